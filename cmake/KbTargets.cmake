@@ -1,0 +1,28 @@
+# Helpers that keep the tree's CMake small: every library and test executable
+# picks up its sources by folder, so adding a file never means editing CMake.
+
+# kb_folder_library(<target> <folder> [RECURSE] [EXCLUDE <subfolder>...] [DEPS <targets>...])
+# Creates a static library from the .cpp files of src/<folder> when there are any.
+function(kb_folder_library target folder)
+  cmake_parse_arguments(ARG "RECURSE" "" "EXCLUDE;DEPS" ${ARGN})
+  set(dir ${PROJECT_SOURCE_DIR}/src/${folder})
+  if(ARG_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  endif()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/${ex}/")
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  foreach(dep IN LISTS ARG_DEPS)
+    if(TARGET ${dep})
+      target_link_libraries(${target} PUBLIC ${dep})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY KB_LIBRARIES ${target})
+endfunction()

@@ -1,0 +1,76 @@
+#include "platform/runtime/NumConvert.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+namespace kb {
+
+namespace {
+
+enum class Rounding { TowardZero, HalfAwayFromZero };
+
+// value x factor, taken on the shortest decimal text that reads back as value,
+// so the result is what a person computing with the shown number would get.
+std::int64_t decimalScale(double value, std::int64_t factor, Rounding mode) {
+    if (std::isnan(value) || std::isinf(value)) {
+        throw NotANumberError("a calculation produced a value that is not a number");
+    }
+    constexpr auto maxI = std::numeric_limits<std::int64_t>::max();
+    constexpr auto minI = std::numeric_limits<std::int64_t>::min();
+    double approx = value * static_cast<double>(factor);
+    if (approx >= 9.2e18) return maxI;
+    if (approx <= -9.2e18) return minI;
+
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string text(buf, res.ptr);
+    // text: [-]d[.ddd]e[+-]xx
+    bool negative = false;
+    std::size_t pos = 0;
+    if (text[pos] == '-') { negative = true; ++pos; }
+    std::string digits;
+    for (; pos < text.size() && text[pos] != 'e'; ++pos) {
+        if (text[pos] != '.') digits += text[pos];
+    }
+    int exp10 = std::atoi(text.c_str() + pos + 1);
+    // value = 0.digits... : integer digits D with decimal exponent (exp10 - (len-1))
+    int scale = exp10 - static_cast<int>(digits.size() - 1);
+    // Strip to a manageable count: at most 17 significant digits come back.
+    __int128 mant = 0;
+    for (char c : digits) mant = mant * 10 + (c - '0');
+    __int128 num = mant * factor;
+    __int128 result;
+    if (scale >= 0) {
+        result = num;
+        for (int i = 0; i < scale; ++i) {
+            result *= 10;
+            if (result > static_cast<__int128>(maxI)) return negative ? minI : maxI;
+        }
+    } else {
+        __int128 div = 1;
+        int steps = -scale;
+        if (steps > 36) return 0;
+        for (int i = 0; i < steps; ++i) div *= 10;
+        result = num / div;
+        __int128 rem = num % div;
+        if (mode == Rounding::HalfAwayFromZero && rem * 2 >= div) result += 1;
+    }
+    if (result > static_cast<__int128>(maxI)) return negative ? minI : maxI;
+    auto r = static_cast<std::int64_t>(result);
+    return negative ? -r : r;
+}
+
+} // namespace
+
+Currency toCurrency(double value) {
+    return Currency::fromRaw(decimalScale(value, Currency::kScale, Rounding::HalfAwayFromZero));
+}
+
+Currency Currency::fromDouble(double value) { return toCurrency(value); }
+
+std::int64_t scaleToInt64(double value, std::int64_t factor) {
+    return decimalScale(value, factor, Rounding::TowardZero);
+}
+
+} // namespace kb
