@@ -32,7 +32,7 @@ public:
 // A clock that moves only when told: sleepTicks advances it at once.
 class VirtualClock : public Clock {
 public:
-    explicit VirtualClock(double startSecondsSince1904 = 3786825600.0 /* 2024-01-01 */)
+    explicit VirtualClock(double startSecondsSince1904 = 3786912000.0 /* 2024-01-01 */)
         : seconds_(startSecondsSince1904) {}
     std::int64_t ticks() override { return ticks_; }
     double secondsSince1904() override { return seconds_ + static_cast<double>(ticks_) / 60.0; }
