@@ -32,6 +32,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/MacRoman.h"
@@ -156,6 +157,24 @@ inline void storeBE(std::uint8_t* p, T v) {
 // Reverses the bytes of every multi-byte number the fields describe.
 void swapFields(std::uint8_t* base, const FieldDesc* fields, std::size_t count);
 
+// The same swap flattened once per record type: runs of numbers of one width
+// that lie back to back (nested records included) become one run, so a swap
+// walks a short list instead of the whole field tree.
+class SwapPlan {
+public:
+    SwapPlan(const FieldDesc* fields, std::size_t count);
+    void apply(std::uint8_t* base) const;
+
+private:
+    struct Run {
+        std::uint32_t offset;
+        std::uint32_t width;
+        std::uint32_t count;
+    };
+    void add(std::uint32_t base, const FieldDesc* fields, std::size_t count);
+    std::vector<Run> runs_;
+};
+
 // Stored text of a field: bytes up to the first zero, at most n of them.
 inline std::string_view storedText(const std::uint8_t* p, std::size_t n) {
     const auto* s = reinterpret_cast<const char*>(p);
@@ -193,15 +212,20 @@ public:
 
     // The record's image in the asked byte order; files always take false.
     std::string StringValue(bool littleEndian) const {
-        std::array<std::uint8_t, N> copy = bytes_;
-        if (littleEndian) swapImage(copy.data());
-        return std::string(reinterpret_cast<const char*>(copy.data()), N);
+        // One copy straight into the result; the stores image every record
+        // they touch, so no intermediate buffer.
+        std::string image(reinterpret_cast<const char*>(bytes_.data()), N);
+        if (littleEndian) swapImage(reinterpret_cast<std::uint8_t*>(image.data()));
+        return image;
     }
 
     // Fills the record from an image; a short image (the end of a damaged
     // file) fills only the leading bytes it has.
     void setStringValue(bool littleEndian, std::string_view image) {
         std::size_t k = std::min(N, image.size());
+        // A short little-endian image is laid over the record in its own
+        // order, so the bytes it does not reach keep their values.
+        if (littleEndian && k < N) swapImage(bytes_.data());
         std::memcpy(bytes_.data(), image.data(), k);
         if (littleEndian) swapImage(bytes_.data());
     }
@@ -226,7 +250,8 @@ protected:
 
 private:
     static void swapImage(std::uint8_t* p) {
-        detail::swapFields(p, Derived::kFields, std::size(Derived::kFields));
+        static const detail::SwapPlan plan(Derived::kFields, std::size(Derived::kFields));
+        plan.apply(p);
     }
 
     std::array<std::uint8_t, N> bytes_;

@@ -94,6 +94,10 @@ std::string utf8ToMacRoman(std::string_view utf8) {
             cp = (cp << 6) | (c & 0x3F);
         }
         if (!ok) { out += '?'; ++i; continue; }
+        // An overlong form (C0 80 for NUL) is no character: it must not slip
+        // a control byte into a stored text.
+        static constexpr char32_t kMinForLength[4] = {0, 0x80, 0x800, 0x10000};
+        if (cp < kMinForLength[extra]) { out += '?'; i += static_cast<std::size_t>(extra) + 1; continue; }
         out += encodeOne(cp);
         i += static_cast<std::size_t>(extra) + 1;
     }

@@ -18,9 +18,11 @@ std::int64_t decimalScale(double value, std::int64_t factor, Rounding mode) {
     }
     constexpr auto maxI = std::numeric_limits<std::int64_t>::max();
     constexpr auto minI = std::numeric_limits<std::int64_t>::min();
+    // Only a quick way out for values far beyond the range: near the limit the
+    // exact product below decides (922337203685477 x 10000 still fits).
     double approx = value * static_cast<double>(factor);
-    if (approx >= 9.2e18) return maxI;
-    if (approx <= -9.2e18) return minI;
+    if (approx >= 1e19) return maxI;
+    if (approx <= -1e19) return minI;
 
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);

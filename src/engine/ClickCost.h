@@ -1,0 +1,29 @@
+#pragma once
+// Press run price of a digital sheet job whose printer is priced by cost per
+// click.
+
+#include <cstdint>
+
+#include "engine/PricingContext.h"
+
+namespace kb {
+
+// Selling price of the run: clicks with toner by coverage, basic setup and
+// RIP charges, with the digital markup and the sliding-scale productivity
+// discount, and in the new price mode the low-quantity bump. Leaves
+// totalClicks, clickDiscountFactor, digRunCost (the run at cost) and
+// pressPaperSell (0: the click price holds no paper) in ctx.out, and in the
+// new mode lowQtyBump, paperSlideDisc and the click discount of the colours
+// used. `sides` is accepted for symmetry with calcDigitalRunCost and unused.
+double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t sides, std::int32_t colorMode,
+                     std::int32_t ripSource, std::int32_t ripPages, std::int32_t clicks);
+
+// Toner multiplier of a digital coverage band (1 "up to 10%" .. 4 "over 50%").
+double tonerCoverageFactor(int coverageBand);
+
+// d / divisor for a price divisor made of the digital markup and discounts;
+// a divisor that is not above 0 (a markup of 100 % or a bump that eats the
+// whole margin) has no meaningful price and is reported as a PricingError.
+double dividePrice(double amount, double divisor, const char* what);
+
+} // namespace kb

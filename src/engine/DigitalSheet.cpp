@@ -1,0 +1,73 @@
+#include "engine/DigitalSheet.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/EngineMath.h"
+#include "platform/runtime/NumConvert.h"
+#include "records/ModuleState.h"
+#include "records/myDigRec.h"
+#include "records/njobRec.h"
+#include "records/productionRec.h"
+
+namespace kb {
+
+std::int32_t calcDigitalSheetChoice(const PricingContext& ctx) {
+    const myDigRec& dig = ctx.dig;
+    std::array<std::pair<std::int32_t, std::int32_t>, 6> sizes;
+    for (int s = 1; s <= 6; ++s) sizes[s - 1] = {dig.stdWidth(s), dig.stdLength(s)};
+    // Narrowest first; equal widths keep their entry order.
+    for (std::size_t i = 1; i < sizes.size(); ++i) {
+        auto entry = sizes[i];
+        std::size_t j = i;
+        while (j > 0 && entry.first < sizes[j - 1].first) {
+            sizes[j] = sizes[j - 1];
+            --j;
+        }
+        sizes[j] = entry;
+    }
+
+    const double g = ctx.job.pressGripper(1);
+    const double l = ctx.job.pressLength(1);
+    // The sides in the standards' own scale, as a typed size would be stored.
+    const std::int32_t shortSide = scaleTo<std::int32_t>(g < l ? g : l, 500);
+    const std::int32_t longSide = scaleTo<std::int32_t>(g < l ? l : g, 500);
+
+    for (const auto& [width, length] : sizes) {
+        if (width >= shortSide && length >= longSide) {
+            for (int s = 1; s <= 6; ++s) {
+                if (dig.stdWidth(s) == width && dig.stdLength(s) == length) return s;
+            }
+        }
+    }
+    return 0;
+}
+
+double digitalFoldSpoilage(const PricingContext& ctx) {
+    const double waste = ctx.prod.wasteFold();
+    if (ctx.job.rightAngleFolds(1) > 0) return 100.0 + 2.0 * waste;
+    if (ctx.job.parallelFolds(1) > 0) return 100.0 + waste;
+    return 100.0;
+}
+
+void calcDigitalPressSheets(PricingContext& ctx, std::int32_t quantity) {
+    njobRec& job = ctx.job;
+    if (job.numberUp(1) < 1) {
+        // The job window refuses to store such a job; one read from elsewhere
+        // cannot be priced.
+        throw PricingError("You must have at least 1 item per pressheet!");
+    }
+    double base = quantity;
+    if (job.proofKind(0) == 6) base += job.proofQty(0);  // additional pieces or sets run with the job
+    const double sheets = base * (job.parts() / 10.0) * digitalFoldSpoilage(ctx) / (job.numberUp(1) * 100.0);
+    job.set_pressSheets(1, roundTo<std::int32_t>(sheets + 0.4));
+}
+
+bool isLargeDigitalSheet(const PricingContext& ctx, int sheetSize) {
+    const bool metric = isMetricUnit(ctx.module.unitMode);
+    const double widthLimit = metric ? 217.0 : 9.0;
+    const double lengthLimit = metric ? 305.0 : 12.0;
+    return ctx.dig.stdWidth(sheetSize) / 500.0 > widthLimit || ctx.dig.stdLength(sheetSize) / 500.0 > lengthLimit;
+}
+
+} // namespace kb

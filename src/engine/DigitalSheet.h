@@ -1,0 +1,30 @@
+#pragma once
+// The standard digital sheet a press sheet runs on, and the press sheets of a
+// digital sheet job with fold spoilage.
+
+#include <cstdint>
+
+#include "engine/PricingContext.h"
+
+namespace kb {
+
+// Index 1..6 of the narrowest standard digital sheet size that holds the
+// job's press sheet (width against the short side, length against the long
+// side; a standard size is never turned), the lowest index among equal
+// sizes; 0 when none holds it.
+std::int32_t calcDigitalSheetChoice(const PricingContext& ctx);
+
+// Press sheets of the digital job for `quantity`, with fold spoilage and
+// proofs of the "additional piece/set" kind counted into the run, stored in
+// njobRec.pressSheets(1). A tenth of a sheet or more adds a sheet.
+void calcDigitalPressSheets(PricingContext& ctx, std::int32_t quantity);
+
+// Fold spoilage of digital and copy work in percent: 100, plus the fold waste
+// with parallel folds only, plus twice it with any right-angle fold.
+double digitalFoldSpoilage(const PricingContext& ctx);
+
+// A standard size s is large (tabloid class) when its width is over 9 in or
+// its length over 12 in (217 and 305 mm in the metric unit modes).
+bool isLargeDigitalSheet(const PricingContext& ctx, int sheetSize);
+
+} // namespace kb

@@ -1,0 +1,58 @@
+#pragma once
+// What one price calculation leaves behind for the calculation summary, the
+// job jackets, the schedule and the production analysis, besides the time and
+// cost slots and the job record's working fields. Every engine entry resets
+// these at its start, so nothing from an earlier job or quantity is ever read
+// back as an input. The sheet-fed and digital calculations add their own
+// members here as they need them.
+
+#include <cstdint>
+#include <string>
+
+namespace kb {
+
+struct EngineOutputs {
+    // Sheet cutting layout: the cutting instruction of the winning
+    // orientation and its stagger sentence (which begins with a blank so that
+    // it can be appended to the instruction directly).
+    std::string cutInstruction;
+    std::string staggerInstruction;
+
+    // Total of the job's author's-alteration amounts as last summed.
+    double aaChargeTotal = 0.0;
+
+    // Running cost before markup of the digital, copy or large-format job
+    // being priced; programming time is added to it by calcFileHandling.
+    double digRunCost = 0.0;
+
+    // Prices of the misc-charge lines 0..4 and the fixed misc charge of the
+    // quantity last priced.
+    double miscPrice0 = 0.0;
+    double miscPrice1 = 0.0;
+    double miscPrice2 = 0.0;
+    double miscPrice3 = 0.0;
+    double miscPrice4 = 0.0;
+    double qtyChargeNow = 0.0;
+
+    // Ink selling amount of the calculation (sheet-fed and large-format; 0
+    // for digital and copy work).
+    double inkCost = 0.0;
+
+    // Digital press price by-products.
+    double clickDiscountFactor = 0.0;
+    double pressPaperSell = 0.0;
+    std::int32_t totalClicks = 0;
+    double lowQtyBump = 0.0;
+    double colorClickDisc = 0.0;
+    double bwClickDisc = 0.0;
+    double paperSlideDisc = 0.0;
+    double digPaperCost = 0.0;
+
+    void reset() { *this = EngineOutputs(); }
+};
+
+// The program's one set of outputs, which the thin wrappers hand to the
+// calculations and the windows read afterwards.
+EngineOutputs& engineOutputs();
+
+} // namespace kb

@@ -1,0 +1,137 @@
+#include "engine/JobPriceRefresh.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/DigitalJob.h"
+#include "engine/OffsetJob.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/NumConvert.h"
+#include "records/ModuleState.h"
+#include "records/njobRec.h"
+
+namespace kb {
+
+namespace {
+
+const char* const kFailureTitle = "Important";
+
+PriceResult notYetPriced(const char* kind) {
+    return PriceResult::failed(std::string("Prices of ") + kind +
+                                   " cannot be worked out by this version of Kestrelbid. The job's prices were "
+                                   "not changed.",
+                               kFailureTitle);
+}
+
+// Runs one engine entry and turns whatever stopped it into a failure the
+// estimator can read; a price that is not a number is a failure too.
+PriceResult priceGuarded(const QuantityPricer& pricer, PricingContext& ctx, std::int32_t quantity) {
+    PriceResult r;
+    try {
+        r = pricer(ctx, quantity);
+    } catch (const PricingError& e) {
+        return PriceResult::failed(e.what(), kFailureTitle);
+    } catch (const NotANumberError&) {
+        return PriceResult::failed(
+            "The job could not be priced: a calculation gave no number. Please check the job's sizes and "
+            "quantities and the standards it uses.",
+            kFailureTitle);
+    } catch (const OutOfBoundsException& e) {
+        return PriceResult::failed(
+            std::string("The job could not be priced: a choice of the job or a standard is out of range (") +
+                e.what() + ").",
+            kFailureTitle);
+    }
+    if (r.ok && !std::isfinite(r.price)) {
+        return PriceResult::failed(
+            "The job could not be priced: a calculation gave no number. Please check the job's sizes and "
+            "quantities and the standards it uses.",
+            kFailureTitle);
+    }
+    return r;
+}
+
+void stampPricedDate(njobRec& job) {
+    job.set_pricedDate(truncateTo<std::uint32_t>(currentClock().secondsSince1904()));
+}
+
+} // namespace
+
+JobEntries defaultJobEntries() {
+    JobEntries e;
+    e.sheet = [](PricingContext& ctx, std::int32_t q) { return calcSheetJobPrice(ctx, q); };
+    e.copy = [](PricingContext&, std::int32_t) { return notYetPriced("digital booklet and copy jobs"); };
+    e.largeFormat = [](PricingContext&, std::int32_t) { return notYetPriced("large-format jobs"); };
+    return e;
+}
+
+bool refreshJobPrices(PricingContext& ctx, const JobEntries& entries) {
+    njobRec& job = ctx.job;
+    ModuleState& m = ctx.module;
+
+    const std::int64_t twice = 2 * static_cast<std::int64_t>(job.quantity(1));
+    if (twice > std::numeric_limits<std::int32_t>::max() || twice < std::numeric_limits<std::int32_t>::min()) {
+        ctx.notifier.pricingFailed(
+            "Quantity 1 is too large to be priced twice over. The job's prices were not changed.", kFailureTitle);
+        return false;
+    }
+    m.qty[6] = static_cast<std::int32_t>(twice);
+    job.set_quantity(6, static_cast<std::int32_t>(twice));
+    m.qty[7] = job.quantity(1);
+    for (int i = 2; i <= 5; ++i) m.qty[i] = job.quantity(i);
+
+    if (job.isJobType('M')) {
+        // A misc job is priced in its own window; only its stamp and
+        // quantities change here.
+        stampPricedDate(job);
+        return true;
+    }
+    const QuantityPricer* pricer = &entries.sheet;
+    if (job.isJobType('X')) pricer = &entries.copy;
+    else if (job.isJobType('L')) pricer = &entries.largeFormat;
+
+    std::array<double, 7> prices{};
+    for (int b = 1; b <= 6; ++b) {
+        PriceResult r = priceGuarded(*pricer, ctx, m.qty[b + 1]);
+        if (!r.ok) {
+            ctx.notifier.pricingFailed(r.failure, r.failureTitle);
+            return false;
+        }
+        prices[b] = r.price;
+    }
+
+    for (int b = 1; b <= 6; ++b) m.price[b] = prices[b];
+    job.set_price(1, toCurrency(prices[6]));
+    for (int k = 2; k <= 6; ++k) job.set_price(k, toCurrency(prices[k - 1]));
+    stampPricedDate(job);
+    return true;
+}
+
+bool refreshJobPrices(PricingContext& ctx) { return refreshJobPrices(ctx, defaultJobEntries()); }
+
+void refreshJobPrices() {
+    PricingContext ctx = appPricingContext();
+    refreshJobPrices(ctx);
+}
+
+PriceResult calcSheetJobPrice(PricingContext& ctx, std::int32_t quantity) {
+    ctx.out.reset();
+    ctx.module.curQty = quantity;
+    if (ctx.job.isJobType('D')) return calcDigitalJob(ctx, quantity);
+    return calcOffsetJob(ctx, quantity);
+}
+
+double calcSheetJobPrice(std::int32_t quantity) {
+    PricingContext ctx = appPricingContext();
+    PriceResult r = priceGuarded([](PricingContext& c, std::int32_t q) { return calcSheetJobPrice(c, q); }, ctx,
+                                 quantity);
+    if (!r.ok) {
+        ctx.notifier.pricingFailed(r.failure, r.failureTitle);
+        return 0.0;
+    }
+    return r.price;
+}
+
+} // namespace kb

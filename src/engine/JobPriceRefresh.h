@@ -1,0 +1,47 @@
+#pragma once
+// Repricing the current job for all six of its quantities through the engine
+// entry of its job type, and the entry for sheet jobs, which chooses between
+// the digital and the sheet-fed calculation.
+//
+// The quantities are priced in the order 2, 3, 4, 5, 6 (twice quantity 1) and
+// quantity 1 last, so that curQty, the time and cost slots and the job's
+// working fields describe quantity 1 afterwards. A refresh is all or nothing:
+// when one quantity cannot be priced the failure is reported once and the
+// job keeps the prices it had; no price of 0 is ever stored for a failure.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/PricingContext.h"
+
+namespace kb {
+
+// Prices one quantity of the job in the context.
+using QuantityPricer = std::function<PriceResult(PricingContext&, std::int32_t)>;
+
+// The engine entries a refresh dispatches to, by job type.
+struct JobEntries {
+    QuantityPricer sheet;        // "D" and every type but "X", "L" and "M"
+    QuantityPricer copy;         // "X": digital booklets and copy jobs
+    QuantityPricer largeFormat;  // "L"
+};
+
+// The program's entries. Copy/booklet and large-format pricing are not part
+// of this version: such jobs are refused with a message, never priced as 0.
+JobEntries defaultJobEntries();
+
+// True when the job's prices were brought up to date (or the job is a misc
+// job, which has no engine price); false when a quantity failed.
+bool refreshJobPrices(PricingContext& ctx, const JobEntries& entries);
+bool refreshJobPrices(PricingContext& ctx);
+void refreshJobPrices();
+
+// The selling price of `quantity` pieces of the job as a sheet job: "D" goes
+// to the digital calculation, every other type to the sheet-fed one. Sets
+// curQty and starts the calculation's outputs afresh.
+PriceResult calcSheetJobPrice(PricingContext& ctx, std::int32_t quantity);
+// For the windows and documents that price one quantity of the current job:
+// a failure is reported through engineNotifier() and gives 0.
+double calcSheetJobPrice(std::int32_t quantity);
+
+} // namespace kb

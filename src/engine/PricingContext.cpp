@@ -1,0 +1,14 @@
+#include "engine/PricingContext.h"
+
+#include "records/AppState.h"
+
+namespace kb {
+
+PricingContext appPricingContext() {
+    AppState& app = AppInstance();
+    return PricingContext{app.grec, app.std,           app.dig,          app,
+                          app.time, app.cost,          engineOutputs(),  engineNotifier(),
+                          app.custdata.discount()};
+}
+
+} // namespace kb

@@ -1,0 +1,82 @@
+#include "platform/headless/RecordingGraphics.h"
+
+#include "platform/headless/FontMetrics.h"
+
+namespace kb::headless {
+
+RecordingGraphics::RecordingGraphics(PrintJob& job) : job_(job) {
+    if (job_.pages.empty()) job_.pages.emplace_back();
+}
+
+RecordingGraphics::~RecordingGraphics() { finish(); }
+
+double RecordingGraphics::stringWidth(const std::string& text) {
+    return FontMetrics::stringWidth(textFont(), textSize(), bold(), text);
+}
+
+double RecordingGraphics::textHeight() { return FontMetrics::lineHeight(textFont(), textSize()); }
+
+double RecordingGraphics::textAscent() { return FontMetrics::ascent(textFont(), textSize()); }
+
+DrawOp RecordingGraphics::op(DrawOp::Kind k, double x, double y, double w, double h) const {
+    DrawOp o;
+    o.kind = k;
+    o.font = textFont();
+    o.size = textSize();
+    o.bold = bold();
+    o.italic = italic();
+    o.underline = underline();
+    o.x = x;
+    o.y = y;
+    o.w = w;
+    o.h = h;
+    o.color = foreColor();
+    o.penWidth = penWidth();
+    return o;
+}
+
+void RecordingGraphics::add(const DrawOp& o) {
+    if (job_.finished) return;
+    job_.pages.back().ops.push_back(o);
+}
+
+void RecordingGraphics::drawTextLine(const std::string& line, double x, double y) {
+    DrawOp o = op(DrawOp::Text, x, y, stringWidth(line), textHeight());
+    o.text = line;
+    add(o);
+}
+
+void RecordingGraphics::drawLine(double x1, double y1, double x2, double y2) { add(op(DrawOp::Line, x1, y1, x2, y2)); }
+void RecordingGraphics::drawRect(double x, double y, double w, double h) { add(op(DrawOp::Rect, x, y, w, h)); }
+void RecordingGraphics::fillRect(double x, double y, double w, double h) { add(op(DrawOp::FillRect, x, y, w, h)); }
+void RecordingGraphics::drawRoundRect(double x, double y, double w, double h, double, double) {
+    add(op(DrawOp::RoundRect, x, y, w, h));
+}
+void RecordingGraphics::fillRoundRect(double x, double y, double w, double h, double, double) {
+    add(op(DrawOp::FillRoundRect, x, y, w, h));
+}
+void RecordingGraphics::drawOval(double x, double y, double w, double h) { add(op(DrawOp::Oval, x, y, w, h)); }
+void RecordingGraphics::fillOval(double x, double y, double w, double h) { add(op(DrawOp::FillOval, x, y, w, h)); }
+
+void RecordingGraphics::drawPicture(const ui::Picture& p, double x, double y) {
+    drawPicture(p, x, y, p.width(), p.height());
+}
+
+void RecordingGraphics::drawPicture(const ui::Picture& p, double x, double y, double w, double h) {
+    DrawOp o = op(DrawOp::Picture, x, y, w, h);
+    o.pictureWidth = p.width();
+    o.pictureHeight = p.height();
+    o.pictureSource = p.sourcePath();
+    add(o);
+}
+
+double RecordingGraphics::width() const { return job_.setup.width; }
+double RecordingGraphics::height() const { return job_.setup.height; }
+
+void RecordingGraphics::nextPage() {
+    if (!job_.finished) job_.pages.emplace_back();
+}
+
+void RecordingGraphics::finish() { job_.finished = true; }
+
+} // namespace kb::headless

@@ -1,0 +1,23 @@
+#pragma once
+// The program's clock while the Qt backend runs: real time, and waits that
+// let due timers fire but take no user input (the busy-file retry loop).
+
+#include "platform/runtime/Clock.h"
+
+#include <functional>
+
+namespace kb::ui {
+
+class QtClock : public kb::Clock {
+public:
+    std::int64_t ticks() override { return system_.ticks(); }
+    double secondsSince1904() override { return system_.secondsSince1904(); }
+    void sleepTicks(std::int64_t n) override;
+    // Told when a wait begins and ends, so timers may fire inside it.
+    std::function<void(bool)> waiting;
+
+private:
+    kb::SystemClock system_;
+};
+
+} // namespace kb::ui

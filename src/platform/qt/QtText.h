@@ -1,0 +1,24 @@
+#pragma once
+// Text between the model (UTF-8, CR line breaks, positions in characters)
+// and Qt (UTF-16 QString, LF line breaks, positions in UTF-16 units).
+
+#include <QString>
+
+#include <string>
+
+namespace kb::ui::qtext {
+
+QString toQ(const std::string& s);
+std::string fromQ(const QString& s);
+// Multi-line texts: CR becomes LF on the way to Qt, and Qt's LF and
+// paragraph separators become CR on the way back; one character each, so
+// positions stay the same.
+QString toQLines(const std::string& s);
+std::string fromQLines(const QString& s);
+// A UTF-16 position in s as a character position, and back.
+int toChars(const QString& s, int utf16Pos);
+int toUtf16(const QString& s, int charPos);
+// Menu and button captions: a literal '&' must not become a mnemonic.
+QString caption(const std::string& s);
+
+} // namespace kb::ui::qtext

@@ -1,0 +1,329 @@
+// Number patterns, Val, Str and CDbl (see NumberText.h for the rules).
+#include "platform/runtime/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/LocaleInfo.h"
+
+namespace kb {
+
+namespace {
+
+// The decimal digits of |value| rounded half away from zero to `decimals`
+// places: returns whole-part digits (no leading zeros, empty for zero) and
+// exactly `decimals` fraction digits. The value is first taken at 15
+// significant digits, what a double holds reliably, so that 1.005 (binary
+// 1.00499999...) rounds as the 1.005 the user sees and sums like
+// 0.1 + 0.2 lose their binary noise.
+void roundedDigits(double value, int decimals, std::string& whole, std::string& frac) {
+    whole.clear();
+    frac.assign(static_cast<std::size_t>(decimals), '0');
+    double a = std::fabs(value);
+    if (a == 0.0) return;
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    std::string text(buf, res.ptr);  // d.ddddddddddddddde[+-]xx
+    std::string digits;
+    std::size_t pos = 0;
+    for (; pos < text.size() && text[pos] != 'e'; ++pos) {
+        if (text[pos] != '.') digits += text[pos];
+    }
+    int exp10 = std::atoi(text.c_str() + pos + 1);
+    // value = 0.<digits> x 10^(exp10 + 1); keep exp10 + 1 + decimals digits.
+    long keep = static_cast<long>(exp10) + 1 + decimals;
+    if (keep < 0) return;
+    std::string kept;
+    bool roundUp = false;
+    if (keep < static_cast<long>(digits.size())) {
+        kept = digits.substr(0, static_cast<std::size_t>(keep));
+        roundUp = digits[static_cast<std::size_t>(keep)] >= '5';
+    } else {
+        kept = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
+    }
+    if (roundUp) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
+            kept[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++kept[static_cast<std::size_t>(i)];
+        } else {
+            kept.insert(kept.begin(), '1');
+        }
+    }
+    if (static_cast<long>(kept.size()) < decimals) {
+        kept.insert(0, static_cast<std::size_t>(decimals) - kept.size(), '0');
+    }
+    std::size_t wholeLen = kept.size() - static_cast<std::size_t>(decimals);
+    whole = kept.substr(0, wholeLen);
+    frac = kept.substr(wholeLen);
+    std::size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? std::string() : whole.substr(nz);
+}
+
+enum class TokKind { Digit0, DigitHash, Point, Minus, Literal };
+
+struct Tok {
+    TokKind kind;
+    char ch;  // the literal character
+};
+
+std::vector<Tok> tokenize(std::string_view pattern) {
+    std::vector<Tok> toks;
+    bool seenPoint = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c == '\\') {
+            if (i + 1 < pattern.size()) {
+                toks.push_back({TokKind::Literal, pattern[++i]});
+            } else {
+                toks.push_back({TokKind::Literal, c});
+            }
+        } else if (c == '#') {
+            toks.push_back({TokKind::DigitHash, c});
+        } else if (c == '0') {
+            toks.push_back({TokKind::Digit0, c});
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+            toks.push_back({TokKind::Point, c});
+        } else if (c == '-') {
+            toks.push_back({TokKind::Minus, c});
+        } else {
+            toks.push_back({TokKind::Literal, c});
+        }
+    }
+    return toks;
+}
+
+bool isDigitTok(const Tok& t) { return t.kind == TokKind::Digit0 || t.kind == TokKind::DigitHash; }
+
+} // namespace
+
+std::string Format(double value, std::string_view pattern) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+    std::vector<Tok> toks = tokenize(pattern);
+    std::size_t pointAt = toks.size();
+    for (std::size_t i = 0; i < toks.size(); ++i) {
+        if (toks[i].kind == TokKind::Point) { pointAt = i; break; }
+    }
+    // Whole-part positions (before the point) and decimal positions (after).
+    std::vector<std::size_t> wholePos, fracPos;
+    for (std::size_t i = 0; i < toks.size(); ++i) {
+        if (!isDigitTok(toks[i])) continue;
+        (i < pointAt ? wholePos : fracPos).push_back(i);
+    }
+    const int decimals = static_cast<int>(fracPos.size());
+
+    std::string whole, frac;
+    roundedDigits(value, decimals, whole, frac);
+    const bool negative = value < 0 && (!whole.empty() || frac.find_first_not_of('0') != std::string::npos);
+
+    // Whole part: the digits shown are at least as many as the leftmost "0"
+    // position asks for; more digits than positions all go in front.
+    const std::size_t n = wholePos.size();
+    std::size_t minShown = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (toks[wholePos[k]].kind == TokKind::Digit0) { minShown = n - k; break; }
+    }
+    std::string shown = whole;
+    if (shown.size() < minShown) shown.insert(0, minShown - shown.size(), '0');
+    const std::size_t extra = shown.size() > n ? shown.size() - n : 0;
+
+    // Decimals: trailing zeros in "#" positions are dropped.
+    std::size_t fracShown = frac.size();
+    while (fracShown > 0 && toks[fracPos[fracShown - 1]].kind == TokKind::DigitHash && frac[fracShown - 1] == '0') {
+        --fracShown;
+    }
+
+    std::string out;
+    bool wholeDigitWritten = false;
+    bool wholeWrittenAnywhere = false;
+    std::size_t wholeIdx = 0, fracIdx = 0;
+    const std::size_t firstWhole = n ? wholePos.front() : toks.size();
+    const std::size_t lastWhole = n ? wholePos.back() : 0;
+    for (std::size_t i = 0; i < toks.size(); ++i) {
+        const Tok& t = toks[i];
+        // With no whole-part positions at all, the whole digits still go
+        // right before the point (or the first decimal position).
+        if (n == 0 && !wholeWrittenAnywhere && (t.kind == TokKind::Point || isDigitTok(t))) {
+            out += whole;
+            wholeWrittenAnywhere = true;
+        }
+        switch (t.kind) {
+        case TokKind::Minus:
+            if (negative) out += '-';
+            break;
+        case TokKind::Point:
+            out += '.';
+            break;
+        case TokKind::Digit0:
+        case TokKind::DigitHash:
+            if (i < pointAt) {
+                std::size_t r = n - 1 - wholeIdx;  // position from the right
+                if (wholeIdx == 0 && extra) {
+                    out.append(shown, 0, extra);
+                    wholeDigitWritten = true;
+                }
+                if (r < shown.size()) {
+                    out += shown[shown.size() - 1 - r];
+                    wholeDigitWritten = true;
+                }
+                ++wholeIdx;
+                wholeWrittenAnywhere = true;
+            } else {
+                if (fracIdx < fracShown) out += frac[fracIdx];
+                ++fracIdx;
+            }
+            break;
+        case TokKind::Literal:
+            if (i > firstWhole && i < lastWhole && !wholeDigitWritten) break;
+            out += t.ch;
+            break;
+        }
+    }
+    if (!wholeWrittenAnywhere) out += whole;
+    return out;
+}
+
+double Val(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string num;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') num += '-';
+        ++i;
+    }
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            num += c;
+            digits = true;
+        } else if (c == '.' && !point) {
+            num += c;
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    double v = 0.0;
+    // from_chars takes no leading "." or sign; give it a leading zero.
+    std::string body = "0" + (num[0] == '-' ? num.substr(1) : num);
+    auto r = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (r.ec == std::errc::result_out_of_range) v = HUGE_VAL;
+    return num[0] == '-' ? -v : v;
+}
+
+std::string Str(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    if (value == 0.0) return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    std::string text(buf, res.ptr);  // [-]d.dddddde[+-]xx
+    bool negative = text[0] == '-';
+    std::size_t pos = negative ? 1 : 0;
+    std::string digits;
+    for (; pos < text.size() && text[pos] != 'e'; ++pos) {
+        if (text[pos] != '.') digits += text[pos];
+    }
+    int exp10 = std::atoi(text.c_str() + pos + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    std::string out = negative ? "-" : "";
+    const int nd = static_cast<int>(digits.size());
+    // Plainly written when the seven digits fit without padding the fraction
+    // with many zeros, or when the value is a whole number the seven digits
+    // state exactly (25000000).
+    bool plain = (exp10 >= -5 && exp10 < 7) ||
+                 (exp10 >= 7 && exp10 < 15 && value == std::trunc(value) &&
+                  std::fabs(value) == std::fabs(std::strtod((digits.substr(0, 1) + "." + digits.substr(1) + "e" +
+                                                             std::to_string(exp10)).c_str(), nullptr)));
+    if (plain) {
+        if (exp10 < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exp10 - 1), '0');
+            out += digits;
+        } else if (exp10 + 1 >= nd) {
+            out += digits;
+            out.append(static_cast<std::size_t>(exp10 + 1 - nd), '0');
+        } else {
+            out += digits.substr(0, static_cast<std::size_t>(exp10 + 1));
+            out += '.';
+            out += digits.substr(static_cast<std::size_t>(exp10 + 1));
+        }
+        return out;
+    }
+    out += digits.substr(0, 1);
+    if (nd > 1) {
+        out += '.';
+        out += digits.substr(1);
+    }
+    out += 'e';
+    out += exp10 < 0 ? '-' : '+';
+    out += std::to_string(std::abs(exp10));
+    return out;
+}
+
+std::string Str(float value) { return Str(static_cast<double>(value)); }
+std::string Str(std::int64_t value) { return std::to_string(value); }
+std::string Str(std::int32_t value) { return std::to_string(value); }
+std::string Str(std::int16_t value) { return std::to_string(value); }
+std::string Str(std::uint32_t value) { return std::to_string(value); }
+std::string Str(std::uint64_t value) { return std::to_string(value); }
+
+double CDbl(std::string_view text) {
+    const LocaleInfo& loc = currentLocale();
+    const std::string dec = loc.decimalSeparator.empty() ? std::string(".") : loc.decimalSeparator;
+    const std::string& thou = loc.thousandsSeparator;
+    std::size_t i = 0;
+    auto at = [&](const std::string& s) { return !s.empty() && text.substr(i, s.size()) == s; };
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    std::string num;  // rebuilt in the C form for from_chars
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    bool digits = false, point = false;
+    num = "0";
+    while (i < text.size()) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            num += c;
+            digits = true;
+            ++i;
+        } else if (!point && at(dec)) {
+            num += '.';
+            point = true;
+            i += dec.size();
+        } else if (!point && digits && thou != dec && at(thou)) {
+            i += thou.size();
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    // An exponent only when digits follow it.
+    if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        std::string ex = "e";
+        if (text[j] == '-' || text[j] == '+') ex += text[j++];
+        std::size_t start = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ex += text[j++];
+        if (j > start) num += ex;
+    }
+    double v = 0.0;
+    auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+    if (r.ec == std::errc::result_out_of_range) v = HUGE_VAL;
+    return negative ? -v : v;
+}
+
+} // namespace kb

@@ -1,0 +1,75 @@
+#include "platform/ui/ComboBox.h"
+
+#include "platform/ui/Application.h"
+
+#include <stdexcept>
+
+namespace kb::ui {
+
+void ComboBox::addRow(const std::string& text) {
+    rows_.push_back(text);
+    rowsChanged({RowChange::Inserted, listCount() - 1, 1});
+}
+
+void ComboBox::insertRow(int row, const std::string& text) {
+    if (row < 0) row = 0;
+    if (row > listCount()) row = listCount();
+    rows_.insert(rows_.begin() + row, text);
+    rowsChanged({RowChange::Inserted, row, 1});
+    if (listIndex_ >= row) {
+        ++listIndex_;
+        changed(Property::ListIndex);
+    }
+}
+
+void ComboBox::removeRow(int row) {
+    if (row < 0 || row >= listCount()) throw std::out_of_range("ComboBox::removeRow: row " + std::to_string(row));
+    rows_.erase(rows_.begin() + row);
+    rowsChanged({RowChange::Removed, row, 1});
+    if (listIndex_ == row) {
+        listIndex_ = -1;
+        changed(Property::ListIndex);
+    } else if (listIndex_ > row) {
+        --listIndex_;
+        changed(Property::ListIndex);
+    }
+}
+
+void ComboBox::deleteAllRows() {
+    // As with popups, emptying the list raises nothing; the typed text stays.
+    bool had = listIndex_ != -1;
+    rows_.clear();
+    listIndex_ = -1;
+    rowsChanged({RowChange::Cleared, 0, 0});
+    if (had) changed(Property::ListIndex);
+}
+
+const std::string& ComboBox::list(int row) const {
+    if (row < 0 || row >= listCount()) throw std::out_of_range("ComboBox::list: row " + std::to_string(row));
+    return rows_[row];
+}
+
+void ComboBox::setListIndex(int i) {
+    if (i != -1 && (i < 0 || i >= listCount())) throw std::out_of_range("ComboBox::setListIndex: row " + std::to_string(i));
+    if (i == listIndex_) return;
+    Application::EventScope scope;
+    listIndex_ = i;
+    changed(Property::ListIndex);
+    // Choosing a row puts its text in the field first, so Change sees it.
+    if (i >= 0 && text_ != rows_[i]) {
+        text_ = rows_[i];
+        changed(Property::Text);
+        if (live()) onTextChange();
+    }
+    if (live()) onChange();
+}
+
+void ComboBox::setText(const std::string& t) {
+    if (t == text_) return;
+    Application::EventScope scope;
+    text_ = t;
+    changed(Property::Text);
+    if (live()) onTextChange();
+}
+
+} // namespace kb::ui

@@ -1,0 +1,96 @@
+#include "platform/ui/Graphics.h"
+
+#include "platform/ui/StyledText.h"
+
+namespace kb::ui {
+
+namespace {
+std::vector<std::string> paragraphs(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    out.push_back(cur);
+    return out;
+}
+} // namespace
+
+std::vector<std::string> Graphics::layoutLines(const std::string& text, double wrapWidth, bool condense) {
+    std::vector<std::string> lines;
+    for (const std::string& para : paragraphs(text)) {
+        if (wrapWidth <= 0) {
+            lines.push_back(para);
+            continue;
+        }
+        if (condense) {
+            if (stringWidth(para) <= wrapWidth) {
+                lines.push_back(para);
+                continue;
+            }
+            // Cut character by character until the text and its ellipsis fit.
+            std::vector<std::string> chars = utf8::chars(para);
+            std::string cut;
+            std::string best = "...";
+            for (const auto& ch : chars) {
+                cut += ch;
+                if (stringWidth(cut + "...") > wrapWidth) break;
+                best = cut + "...";
+            }
+            lines.push_back(best);
+            continue;
+        }
+        // Greedy wrap at spaces; a word wider than the line is broken.
+        std::string line;
+        std::size_t i = 0;
+        bool any = false;
+        while (i < para.size()) {
+            std::size_t sp = para.find(' ', i);
+            std::string word = para.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+            std::string trial = line.empty() ? word : line + " " + word;
+            if (stringWidth(trial) <= wrapWidth || (line.empty() && word.empty())) {
+                line = trial;
+            } else if (!line.empty() && stringWidth(word) <= wrapWidth) {
+                lines.push_back(line);
+                any = true;
+                line = word;
+            } else {
+                if (!line.empty()) {
+                    lines.push_back(line);
+                    any = true;
+                    line.clear();
+                }
+                std::string piece;
+                for (const auto& ch : utf8::chars(word)) {
+                    if (!piece.empty() && stringWidth(piece + ch) > wrapWidth) {
+                        lines.push_back(piece);
+                        any = true;
+                        piece.clear();
+                    }
+                    piece += ch;
+                }
+                line = piece;
+            }
+            if (sp == std::string::npos) break;
+            i = sp + 1;
+        }
+        if (!line.empty() || !any) lines.push_back(line);
+    }
+    return lines;
+}
+
+void Graphics::drawString(const std::string& text, double x, double y, double wrapWidth, bool condense) {
+    std::vector<std::string> lines = layoutLines(text, wrapWidth, condense);
+    double h = textHeight();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty()) drawTextLine(lines[i], x, y + h * static_cast<double>(i));
+}
+
+} // namespace kb::ui

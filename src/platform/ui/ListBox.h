@@ -1,0 +1,178 @@
+#pragma once
+// A list box: rows of cells under optional headings. Column widths are given
+// as the framework writes them ("0,86,70,*" — pixels, percentages or "*");
+// a zero-width column is a hidden key column that the window still reads.
+// Rows and cells carry text tags. Selection is single or multiple;
+// ListIndex is the first selected row (-1: none).
+//
+// Sorting: SortedColumn and the direction say how Sort() orders the rows;
+// setting them does not sort. Sort() asks CompareRows first (return True
+// with the result set to decide) and otherwise compares the cells' text case
+// insensitively; equal rows keep their order. A heading click raises
+// HeaderPressed (True: nothing more), then makes that column the sorted one
+// (a second click on it flips the direction), then SortColumn (True: the
+// window sorts itself, or not at all) before sorting.
+//
+// In-place editing: an editable column's cell is edited after a click on an
+// already selected row, or from code with editCell. CellGotFocus on entry,
+// CellTextChange while typing, CellLostFocus and CellAction when the edit ends.
+// Rows may be dragged to a new place when enableDragReorder is set.
+
+#include "platform/ui/Control.h"
+
+namespace kb::ui {
+
+class ListBox : public Control {
+public:
+    enum class SelectionType { Single, Multiple };
+    enum class ColumnType { Default, Editable, CheckBox };
+    static constexpr int SortAscending = 1, SortDescending = -1, SortNone = 0;
+
+    ListBox() : Control(ControlKind::ListBox) {}
+    bool takesFocus() const override { return true; }
+
+    // --- columns
+    int columnCount() const { return columnCount_; }
+    void setColumnCount(int n);
+    const std::string& columnWidths() const { return columnWidths_; }
+    void setColumnWidths(const std::string& w);
+    // The pixel width of each column as the widths string lays them out in
+    // the list's width (a missing entry shares the rest equally).
+    std::vector<int> columnPixelWidths() const;
+    bool hasHeading() const { return hasHeading_; }
+    void setHasHeading(bool v);
+    // Heading text of a column; column -1 with setHeading sets them all from a
+    // tab-separated text, as the framework's InitialValue does.
+    std::string heading(int column) const;
+    void setHeading(int column, const std::string& text);
+    ColumnType columnType(int column) const;
+    void setColumnType(int column, ColumnType t);
+    Alignment columnAlignment(int column) const;
+    void setColumnAlignment(int column, Alignment a);
+
+    // --- rows
+    int listCount() const { return static_cast<int>(rows_.size()); }
+    // Adds a row with its first cell (other cells empty); returns the row.
+    int addRow(const std::string& firstCell = "");
+    // Adds a row from all its cells.
+    int addRow(const std::vector<std::string>& cells);
+    void insertRow(int row, const std::string& firstCell = "");
+    void removeRow(int row);
+    void deleteAllRows();
+    int lastIndex() const { return lastIndex_; }   // the row added or inserted last
+
+    // Cells; row or column out of range throws std::out_of_range.
+    std::string cell(int row, int column) const;
+    void setCell(int row, int column, const std::string& text);
+    bool cellCheck(int row, int column) const;
+    void setCellCheck(int row, int column, bool v);
+    const std::string& rowTag(int row) const;
+    void setRowTag(int row, const std::string& tag);
+    std::string cellTag(int row, int column) const;
+    void setCellTag(int row, int column, const std::string& tag);
+    bool cellBold(int row, int column) const;
+    void setCellBold(int row, int column, bool v);
+
+    // --- selection
+    SelectionType selectionType() const { return selectionType_; }
+    void setSelectionType(SelectionType t);
+    int listIndex() const;
+    // Selects only that row (-1 clears); Change when the selection changes.
+    void setListIndex(int row);
+    bool selected(int row) const;
+    void setSelected(int row, bool v);
+    int selCount() const;
+
+    // --- sorting
+    int sortedColumn() const { return sortedColumn_; }
+    void setSortedColumn(int column);
+    int columnSortDirection(int column) const;
+    void setColumnSortDirection(int column, int direction);
+    void sort();
+
+    // --- scrolling and editing
+    int scrollPosition() const { return scrollPosition_; }
+    void setScrollPosition(int row);
+    bool enableDragReorder = false;
+    // Starts editing the cell from code (CellGotFocus).
+    void editCell(int row, int column);
+    // The cell being edited, or (-1, -1).
+    int editRow() const { return editRow_; }
+    int editColumn() const { return editColumn_; }
+    // The text of the cell editor while an edit is open.
+    const std::string& editText() const { return editText_; }
+
+    // --- events
+    std::function<void()> Change;                                       // selection changed
+    std::function<void()> DoubleClick;
+    std::function<bool(int row, int column, int x, int y)> CellClick;  // True: handled, no selection
+    std::function<bool(int column)> HeaderPressed;                      // True: no sorting
+    std::function<bool(int column)> SortColumn;                         // True: no sorting
+    std::function<bool(int row1, int row2, int column, int& result)> CompareRows;
+    std::function<void(int row, int column)> CellGotFocus;
+    std::function<void(int row, int column)> CellLostFocus;
+    std::function<void(int row, int column)> CellTextChange;
+    std::function<void(int row, int column)> CellAction;             // edited value committed
+    std::function<bool(int row, int column, const std::string& key)> CellKeyDown;
+    std::function<bool(int fromRow, int toRow)> DragReorderRows;        // True: refused
+
+    virtual void onChange() { if (Change) Change(); }
+    virtual void onDoubleClick() { if (DoubleClick) DoubleClick(); }
+    virtual bool onCellClick(int r, int c, int x, int y) { return CellClick ? CellClick(r, c, x, y) : false; }
+    virtual bool onHeaderPressed(int c) { return HeaderPressed ? HeaderPressed(c) : false; }
+    virtual bool onSortColumn(int c) { return SortColumn ? SortColumn(c) : false; }
+    virtual bool onCompareRows(int r1, int r2, int c, int& result) { return CompareRows ? CompareRows(r1, r2, c, result) : false; }
+    virtual void onCellGotFocus(int r, int c) { if (CellGotFocus) CellGotFocus(r, c); }
+    virtual void onCellLostFocus(int r, int c) { if (CellLostFocus) CellLostFocus(r, c); }
+    virtual void onCellTextChange(int r, int c) { if (CellTextChange) CellTextChange(r, c); }
+    virtual void onCellAction(int r, int c) { if (CellAction) CellAction(r, c); }
+    virtual bool onCellKeyDown(int r, int c, const std::string& k) { return CellKeyDown ? CellKeyDown(r, c, k) : false; }
+    virtual bool onDragReorderRows(int from, int to) { return DragReorderRows ? DragReorderRows(from, to) : false; }
+
+    // The row at a y position within the list (-1 below the last row); rows
+    // are rowHeight pixels under a heading of the same height.
+    int rowFromY(int y) const;
+    int rowHeight() const { return 18; }
+
+private:
+    friend class UserInput;
+    friend class Window;
+    struct Cell {
+        std::string text, tag;
+        bool check = false, bold = false;
+    };
+    struct Row {
+        std::vector<Cell> cells;
+        std::string tag;
+        bool selected = false;
+    };
+    struct Column {
+        std::string heading;
+        ColumnType type = ColumnType::Default;
+        Alignment align = Alignment::Default;
+        int direction = SortAscending;
+    };
+    Row& rowAt(int row);
+    const Row& rowAt(int row) const;
+    void checkColumn(int column) const;
+    Row makeRow() const;
+    // Ends an open cell edit; commit keeps the edited text (CellLostFocus, CellAction).
+    void endEdit(bool commit);
+    void moveRow(int from, int to);
+    void selectOnly(int row, bool raise);
+
+    int columnCount_ = 1;
+    std::string columnWidths_;
+    bool hasHeading_ = false;
+    std::vector<Column> columns_ = std::vector<Column>(1);
+    std::vector<Row> rows_;
+    int lastIndex_ = -1;
+    SelectionType selectionType_ = SelectionType::Single;
+    int sortedColumn_ = -1;
+    int scrollPosition_ = 0;
+    int editRow_ = -1, editColumn_ = -1;
+    std::string editText_;
+    bool editAllSelected_ = false;   // the editor opens with its whole text selected
+};
+
+} // namespace kb::ui

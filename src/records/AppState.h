@@ -1,0 +1,59 @@
+#pragma once
+// The application object's working records, as the layers below the windows
+// see them: the current quote or job, the current customer, the production and
+// digital standards, the time and cost slots of the last calculation, the
+// current paper-order record and the invoice under edit, on top of the shared
+// module state. The main program's application object derives from this and
+// installs itself; tests build one and install it with ScopedAppState.
+
+#include "records/ModuleState.h"
+#include "records/myDigRec.h"
+#include "records/nbillRec.h"
+#include "records/ncompanyRec.h"
+#include "records/njobRec.h"
+#include "records/nragRec.h"
+#include "records/productionRec.h"
+#include "records/rateRec.h"
+
+namespace kb {
+
+class AppState : public ModuleState {
+public:
+    AppState() = default;
+    virtual ~AppState() = default;
+    AppState(const AppState&) = delete;
+    AppState& operator=(const AppState&) = delete;
+
+    njobRec grec;          // the current quote or job
+    ncompanyRec custdata;  // the current customer
+    productionRec std;     // production standards (block 1 of the standards file)
+    myDigRec dig;          // digital standards (block 2)
+    rateRec time;          // hours of each operation of the last calculation
+    rateRec cost;          // money of each operation of the last calculation
+    nragRec pstock;        // the current paper-order record
+    nbillRec invoice;      // the invoice or payment being built
+};
+
+// The application object in use. Throws std::logic_error when none is
+// installed, so a layer that reaches for it too early fails loudly.
+AppState& AppInstance();
+bool hasAppInstance();
+
+// Makes app the current application object; returns the previous one (or
+// nullptr). The application object calls it once it is built.
+AppState* setAppInstance(AppState* app);
+
+// Installs an application object for the lifetime of the guard and puts the
+// previous one back afterwards.
+class ScopedAppState {
+public:
+    explicit ScopedAppState(AppState& app) : previous_(setAppInstance(&app)) {}
+    ~ScopedAppState() { setAppInstance(previous_); }
+    ScopedAppState(const ScopedAppState&) = delete;
+    ScopedAppState& operator=(const ScopedAppState&) = delete;
+
+private:
+    AppState* previous_;
+};
+
+} // namespace kb

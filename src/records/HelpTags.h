@@ -1,0 +1,15 @@
+#pragma once
+// Help texts of the specification window and the main menu, by their fixed
+// entry numbers in helpTags. The windows copy each entry into the help tag of
+// its control.
+
+namespace kb {
+
+struct ModuleState;
+
+// Writes entries 1..44 of helpTags except 9, 10, 26 and 31, which stay as
+// they are (empty once help is switched on from off).
+void setSpecsHelpTags(ModuleState& state);
+void setSpecsHelpTags();
+
+} // namespace kb

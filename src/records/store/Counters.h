@@ -1,0 +1,49 @@
+#pragma once
+// The number counters of the data folder: jobnum (quotes and jobs), inv#
+// (invoices) and paperNum (paper orders). Each holds the last number drawn as
+// a big-endian Int32 in its first four bytes; further bytes are kept as they
+// are. A draw reads, increments and writes the counter under the file's
+// exclusive lock and pushes it to the disk before the lock is released, so
+// two workstations never draw the same number.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kb {
+
+class AppState;
+
+class Counters {
+public:
+    static constexpr std::string_view kJobCounter = "jobnum";
+    static constexpr std::string_view kInvoiceCounter = "inv#";
+    static constexpr std::string_view kPaperOrderCounter = "paperNum";
+
+    // Draws from the named counter of the data folder: the stored value plus
+    // one (or the stored value again when increment is false), written back
+    // before it is handed out. With mustExist a missing counter is taken as a
+    // missing data folder: the user is told and the program asked to quit.
+    // Nothing when the counter could not be opened or written (the user has
+    // been told).
+    static std::optional<std::int32_t> draw(std::string_view name, bool increment, bool mustExist);
+
+    // Sets the named counter so that the next draw gives number + 1. False,
+    // after telling the user, when the counter is missing (then the program is
+    // asked to quit), busy or cannot be written.
+    static bool set(std::string_view name, std::int32_t number);
+};
+
+// Draws the next quote or job number into App.grec and clears
+// historyJobLoaded. False when no number was drawn.
+bool nextJobNumber(AppState& app);
+// Draws the next invoice number (the last one again while invoiceReprint is
+// set) into App.invoice. False when no number was drawn.
+bool nextInvoiceNumber(AppState& app);
+// The next paper-order number, 0 when none could be drawn.
+std::int32_t nextPaperOrderNumber();
+// New starting numbers for the data reset: the next draw gives number + 1.
+bool writeJobCounter(std::int32_t number);
+bool writeInvoiceCounter(std::int32_t number);
+
+} // namespace kb

@@ -1,0 +1,213 @@
+#include "records/store/JobStore.h"
+
+#include <limits>
+#include <string>
+
+#include "records/AppState.h"
+#include "records/Notifier.h"
+#include "records/store/DataFolder.h"
+#include "records/store/DataOpener.h"
+#include "records/store/FieldOffset.h"
+#include "records/store/RecordFile.h"
+
+namespace kb {
+
+namespace {
+
+constexpr std::uint32_t kEntryNumberAt = fieldOffset(xnJobRec::kFields, "jobNumber");
+constexpr std::uint32_t kRecordNumberAt = fieldOffset(njobRec::kFields, "jobNumber");
+
+constexpr const char* kSaveError = "Error saving file! Please contact Kestrelbid support.";
+
+std::int32_t numberAt(const std::uint8_t* image, std::uint32_t offset) {
+    return detail::loadBE<std::int32_t>(image + offset);
+}
+
+// Ten-thousandths to whole cents, halves away from zero, within Int32.
+std::int32_t toCents(Currency c) {
+    std::int64_t raw = c.raw();
+    std::int64_t cents = raw / 100;
+    std::int64_t rest = raw % 100;
+    if (rest >= 50) ++cents;
+    else if (rest <= -50) --cents;
+    if (cents > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (cents < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(cents);
+}
+
+// Index position of the first entry carrying number, or -1; lastFree takes
+// the position of the last free entry seen before it.
+std::int64_t findEntry(DataStream& index, std::int32_t number, std::int64_t* lastFree) {
+    std::int64_t count = RecordFile::count(index, xnJobRec::kSize);
+    return RecordFile::scan(index, xnJobRec::kSize, count, [&](const std::uint8_t* e, std::int64_t i) {
+        std::int32_t n = numberAt(e, kEntryNumberAt);
+        if (n == number) return true;
+        if (n == 0 && lastFree) *lastFree = i;
+        return false;
+    });
+}
+
+} // namespace
+
+JobStore::Pair JobStore::pair(std::int32_t fileSel) {
+    if (fileSel == kQuotes) return {DataFolder::file("quotes"), DataFolder::file("quotesx")};
+    if (fileSel == kJobs) return {DataFolder::file("jobfile"), DataFolder::file("jobfilex")};
+    return {DataFolder::file("oldjobs", DataFolder::numbered("c", fileSel)),
+            DataFolder::file("oldjobs", DataFolder::numbered("c", fileSel, "x"))};
+}
+
+xnJobRec JobStore::indexEntry(const njobRec& job) {
+    xnJobRec e;
+    e.set_companyName_len(job.companyName_len());
+    e.set_companyName_bytes(job.companyName_bytes());
+    e.set_description_len(job.description_len());
+    e.set_description_bytes(job.description_bytes());
+    e.set_poNumber_len(job.poNumber_len());
+    e.set_poNumber_bytes(job.poNumber_bytes());
+    e.set_dueDate(job.dueDate());
+    e.set_reserved128(job.reserved1743());
+    e.set_quantity(job.quantity(1));
+    e.set_parts(job.parts());
+    e.set_priceCents(toCents(job.price(1)));
+    e.set_jobNumber(job.jobNumber());
+    e.set_contact(job.contact());
+    e.set_status(job.status());
+    e.set_jobType_len(job.jobType_len());
+    e.set_jobType_bytes(job.jobType_bytes());
+    // The entry keeps the job's own length byte (up to 51) with the first 25 bytes.
+    e.set_inkSides_len(job.inkSides_len(1));
+    e.set_inkSides_bytes(job.inkSides_bytes(1));
+    return e;
+}
+
+bool JobStore::find(njobRec& job, std::int32_t number, std::int32_t fileSel) {
+    if (number == 0) return false;
+    Pair p = pair(fileSel);
+    auto index = openDataStream(false, p.index);
+    if (!index) return false;
+    auto records = openDataStream(false, p.records);
+    if (!records) return false;
+    std::int64_t at = findEntry(*index, number, nullptr);
+    if (at < 0) return false;
+    njobRec found;
+    if (RecordFile::read(*records, found, at) != njobRec::kSize) return false;  // entry past the records
+    job = found;
+    return true;
+}
+
+bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, std::int32_t fileSel,
+                    std::int32_t& savedAsNew) {
+    if (number == 0) return false;
+    Pair p = pair(fileSel);
+    auto index = openDataStream(true, p.index);
+    if (!index) return false;
+    auto records = openDataStream(true, p.records);
+    if (!records) return false;
+
+    if (RecordFile::count(*index, xnJobRec::kSize) != RecordFile::count(*records, njobRec::kSize)) {
+        records->close();
+        index->close();
+        notifier().MsgBox("Warning-File index out of sync, now rebuilding.", msg::kCaution, "Important");
+        if (!rebuildIndex(fileSel)) {
+            notifier().MsgBox(kSaveError, msg::kCaution, "Important");
+            return false;
+        }
+        index = openDataStream(true, p.index);
+        if (!index) return false;
+        records = openDataStream(true, p.records);
+        if (!records) return false;
+        if (RecordFile::count(*index, xnJobRec::kSize) != RecordFile::count(*records, njobRec::kSize)) {
+            notifier().MsgBox(kSaveError, msg::kCaution, "Important");  // changed again while reopening
+            return false;
+        }
+    }
+
+    std::int64_t lastFree = -1;
+    std::int64_t at = findEntry(*index, number, &lastFree);
+    std::int64_t target;
+    if (replaceOnly) {
+        if (at < 0) return false;
+        target = at;
+    } else {
+        if (at >= 0) {
+            savedAsNew = 0;
+            return false;
+        }
+        savedAsNew = 1;
+        // Quotes and jobs reuse the last free place before the end (never
+        // place 0); a customer's history only grows at its end.
+        target = (lastFree > 0 && fileSel < 0) ? lastFree : RecordFile::count(*index, xnJobRec::kSize);
+    }
+
+    // The record first: a save cut short leaves the index behind the records,
+    // which the next save notices and mends.
+    xnJobRec entry = indexEntry(job);
+    bool ok = RecordFile::write(*records, job, target) && records->flush() &&
+              RecordFile::write(*index, entry, target) && index->flush();
+    if (!ok) {
+        notifier().MsgBox(kSaveError, msg::kCaution, "Important");
+        return false;
+    }
+    return true;
+}
+
+bool JobStore::rebuildIndex(std::int32_t fileSel) {
+    Pair p = pair(fileSel);
+    auto index = openDataStream(true, p.index);
+    if (!index) return false;
+    auto records = openDataStream(true, p.records);
+    if (!records) return false;
+    std::int64_t count = RecordFile::count(*records, njobRec::kSize);
+    if (!index->setLength(0)) return false;
+    bool ok = true;
+    njobRec scratch;  // the current job stays untouched
+    RecordFile::scan(*records, njobRec::kSize, count, [&](const std::uint8_t* image, std::int64_t i) {
+        scratch.setStringValue(false, std::string_view(reinterpret_cast<const char*>(image), njobRec::kSize));
+        ok = RecordFile::write(*index, indexEntry(scratch), i);
+        return !ok;
+    });
+    return ok && index->flush() && index->lastErrorCode() == 0;
+}
+
+bool JobStore::scanRecords(DataStream& records, njobRec& job, std::int32_t number) {
+    if (number == 0) return false;
+    std::int64_t count = RecordFile::count(records, njobRec::kSize);
+    std::int64_t at = RecordFile::scan(records, njobRec::kSize, count, [&](const std::uint8_t* image, std::int64_t) {
+        return numberAt(image, kRecordNumberAt) == number;
+    });
+    if (at < 0) return false;
+    njobRec found;
+    RecordFile::read(records, found, at);
+    job = found;
+    return true;
+}
+
+bool getJob(AppState& app, std::int32_t number, std::int32_t fileSel) {
+    return JobStore::find(app.grec, number, fileSel);
+}
+
+bool saveAny(AppState& app, std::int32_t number, bool replaceOnly, std::int32_t fileSel) {
+    return JobStore::save(app.grec, number, replaceOnly, fileSel, app.savedAsNew);
+}
+
+void pgetjob(AppState& app, std::int32_t& number, DataStream& stream) {
+    if (!JobStore::scanRecords(stream, app.grec, number)) number = 0;
+}
+
+std::optional<DataStream> openCustomerHistory(AppState& app, bool readWrite) {
+    return openDataStream(readWrite, JobStore::pair(app.custdata.number()).records);
+}
+
+bool syncFile(std::int32_t fileSel) { return JobStore::rebuildIndex(fileSel); }
+
+void readJob(DataStream& stream, njobRec& record, std::int32_t i) { RecordFile::read(stream, record, i); }
+
+bool writeJob(DataStream& stream, const njobRec& record, std::int32_t i) {
+    return RecordFile::write(stream, record, i);
+}
+
+bool writeJobIndexEntry(DataStream& index, const njobRec& job, std::int32_t i) {
+    return RecordFile::write(index, JobStore::indexEntry(job), i);
+}
+
+} // namespace kb

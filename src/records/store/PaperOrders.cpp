@@ -1,0 +1,128 @@
+#include "records/store/PaperOrders.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/FolderItem.h"
+#include "platform/runtime/NumConvert.h"
+#include "records/AppState.h"
+#include "records/Notifier.h"
+#include "records/store/DataFolder.h"
+#include "records/store/DataOpener.h"
+#include "records/store/RecordFile.h"
+
+namespace kb {
+
+namespace {
+
+char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+bool sameSize(double job, Currency stored) { return std::fabs(job - stored.toDouble()) < 0.01; }
+
+} // namespace
+
+std::filesystem::path PaperOrders::folder() { return DataFolder::file("paperOrders"); }
+
+std::filesystem::path PaperOrders::requirementsFile() { return DataFolder::file("paperOrders", "PaperRequired"); }
+
+std::int64_t PaperOrders::count(const DataStream& s) { return RecordFile::count(s, nragRec::kSize); }
+
+void readPaperMgmtRec(DataStream& stream, nragRec& rec, std::int32_t n) {
+    nragRec fresh;
+    RecordFile::read(stream, fresh, n);
+    rec = fresh;
+}
+
+bool writePaperMgmtRec(DataStream& stream, const nragRec& rec, std::int32_t n) {
+    return RecordFile::write(stream, rec, n);
+}
+
+bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot) {
+    const njobRec& job = app.grec;
+    const std::string S = job.supplierStockNum(slot);
+    const std::string P = job.paperSupplier(slot);
+    const std::string D = job.paperDesc(slot);
+    const bool largeFormat = job.isJobType('L');
+    const double width = largeFormat ? job.pressGripper(1) : job.parentWidth(slot);
+    const double length = largeFormat ? job.pressLength(1) : job.parentLength(slot);
+
+    auto dir = PaperOrders::folder();
+    if (!FolderItem(dir).createFolder()) {
+        notifier().MsgBox("Unable to open file paperOrders Check if file has been moved or in use and try again",
+                          msg::kStop);
+        return false;
+    }
+    DataFolder::applyFolderMode(dir);
+    auto file = PaperOrders::requirementsFile();
+    DataFolder::applyFileMode(file);
+    auto s = openDataStream(true, file);
+    if (!s) return false;
+
+    const std::int64_t count = PaperOrders::count(*s);
+    nragRec rec;
+    std::int64_t at = count;
+    int line = 1;
+    for (std::int64_t i = 0; i < count; ++i) {
+        nragRec r;
+        readPaperMgmtRec(*s, r, static_cast<std::int32_t>(i));
+        bool byStock = sameText(r.stockNum(), S) && S.size() >= 3 && sameText(r.supplier(), P);
+        bool byDesc = sameText(r.desc(), D) && sameText(r.supplier(), P) && sameSize(width, r.parentWidth()) &&
+                      sameSize(length, r.parentLength());
+        if (!byStock && !byDesc) continue;
+        for (int k = 1; k <= PaperOrders::kLines; ++k) {
+            if (r.lineJobNum(k) == 0 || r.lineJobNum(k) == job.jobNumber()) {
+                rec = r;
+                at = i;
+                line = k;
+                break;
+            }
+        }
+        break;  // the first matching record decides, full or not
+    }
+
+    // The header shows the paper as the job last recorded on it has it.
+    rec.set_supplierLen(job.paperSupplier_len(slot));
+    rec.set_supplier_bytes(job.paperSupplier_bytes(slot));
+    rec.set_stockNum_bytes(job.supplierStockNum_bytes(slot));
+    rec.set_stockNumLen(job.supplierStockNum_len(slot));
+    rec.set_price(0, job.bracket1Price(slot));
+    if (largeFormat) {
+        rec.set_price(1, job.bracket1Price(slot));
+        rec.set_parentWidth(toCurrency(job.pressGripper(1)));
+        rec.set_parentLength(toCurrency(job.pressLength(1)));
+        rec.set_qty(0, 0);
+    } else {
+        rec.set_price(1, job.bracket2Price(slot));
+        rec.set_parentWidth(toCurrency(job.parentWidth(slot)));
+        rec.set_parentLength(toCurrency(job.parentLength(slot)));
+        rec.set_qty(0, job.qtyForBracket2(slot));
+    }
+    rec.set_paperKind(static_cast<std::int16_t>(job.paperKind(slot)));
+    rec.set_jobFlag(job.rollMedia() ? 1 : 0);
+    rec.set_descLen(job.paperDesc_len(slot));
+    rec.set_desc_bytes(job.paperDesc_bytes(slot));
+
+    rec.set_lineSheets(line, job.pressSheets(slot));
+    rec.set_lineFinSize1(line, toCurrency(job.pressLength(1)));
+    rec.set_lineFinSize2(line, toCurrency(job.pressGripper(1)));
+    rec.set_lineJobType_bytes(line, job.jobType_bytes());
+    rec.set_lineJobNum(line, job.jobNumber());
+    rec.set_lineValue(line, needed);
+
+    if (!writePaperMgmtRec(*s, rec, static_cast<std::int32_t>(at)) || !s->flush()) {
+        notifier().MsgBox("Error saving file! Please contact Kestrelbid support.", msg::kCaution, "Important");
+        return false;
+    }
+    return true;
+}
+
+} // namespace kb

@@ -1,0 +1,38 @@
+#pragma once
+// The paper and media stock files: "stdstock" (800 numbered slots of
+// standard papers, slot k holding paper number k + 1), "Splrstock" (the last
+// supplier price list imported) and "LFstock" (large-format media). Each is
+// a plain sequence of materialRec images.
+
+#include <cstdint>
+#include <optional>
+
+#include "records/materialRec.h"
+#include "records/store/DataStream.h"
+
+namespace kb {
+
+class AppState;
+
+class StockPapers {
+public:
+    static constexpr int kStdSlots = 800;
+    static std::int64_t count(const DataStream& s);
+};
+
+std::optional<DataStream> openStdPaperFile(bool forWrite);
+std::optional<DataStream> openSupplierPaperFile(bool forWrite);
+std::optional<DataStream> openLFMediaFile(bool forWrite);
+
+// Slot n; a slot at or past the end of the file reads as an all-zero record
+// (an empty slot).
+void readMaterialRec(DataStream& stream, materialRec& rec, std::int32_t n);
+// Writes slot n; at the record count it appends one record, further out the
+// slots between read back as empty. False when the write failed.
+bool writeMaterialRec(DataStream& stream, const materialRec& rec, std::int32_t n);
+
+// Stores the paper window's paper into the slot of the current job's first
+// standard paper (number 0 gives slot 0). False when it was not stored.
+bool saveNewStdPaper(AppState& app, const materialRec& rec);
+
+} // namespace kb

@@ -1,0 +1,63 @@
+#include "standards/StandardsApp.h"
+
+#include "records/AppState.h"
+#include "records/store/DataFolder.h"
+
+namespace kb {
+
+namespace {
+
+std::function<void(AppState&)>& repricer() {
+    static std::function<void(AppState&)> fn;
+    return fn;
+}
+
+std::filesystem::path dataFolderFor(AppState& app) {
+    std::filesystem::path folder = DataFolder::path();
+    app.standardsFile = folder / stdsfile::kFileName;
+    return folder;
+}
+
+} // namespace
+
+bool saveRates(AppState& app, StdsProgram program) {
+    auto folder = dataFolderFor(app);
+    auto t = StandardsTables::of(app);
+    return saveRates(folder, t, program);
+}
+
+bool loadStandards(AppState& app, StdsProgram program) {
+    auto folder = dataFolderFor(app);
+    auto t = StandardsTables::of(app);
+    return loadStandards(folder, t, program);
+}
+
+bool makeNewStds(AppState& app, StdsProgram program) {
+    auto folder = dataFolderFor(app);
+    auto t = StandardsTables::of(app);
+    return makeNewStds(folder, t, program);
+}
+
+bool startStandards(AppState& app, StdsProgram program) {
+    auto folder = dataFolderFor(app);
+    auto t = StandardsTables::of(app);
+    return startStandards(folder, t, program);
+}
+
+bool saveStandardsAtQuit(AppState& app) {
+    auto folder = dataFolderFor(app);
+    auto t = StandardsTables::of(app);
+    return saveStandardsAtQuit(folder, t);
+}
+
+bool updatestds(AppState& app, bool reprice) {
+    auto folder = dataFolderFor(app);
+    auto t = StandardsTables::of(app);
+    std::function<void()> hook;
+    if (repricer()) hook = [&app] { repricer()(app); };
+    return updatestds(folder, t, reprice, hook);
+}
+
+void setUpdateStandardsRepricer(std::function<void(AppState&)> reprice) { repricer() = std::move(reprice); }
+
+} // namespace kb

@@ -1,0 +1,246 @@
+// Windows and controls on the Qt backend: widgets at their bounds, changes
+// from code mirrored without events of their own, and the user's clicks and
+// keys raising the same events in the same order as on the headless backend.
+
+#include "ParityWindow.h"
+#include "QtBackendFixture.h"
+
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/UiDriver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace kbtest {
+namespace {
+
+using namespace kb::ui;
+
+// What a user does, once per backend.
+class User {
+public:
+    virtual ~User() = default;
+    virtual void clickEmptyField(TextField& f) = 0;
+    virtual void type(TextControl& f, const std::string& text) = 0;
+    virtual void key(TextControl& f, const std::string& key) = 0;
+    virtual void click(Control& c) = 0;
+    virtual void clickRow(ListBox& l, int row) = 0;
+    virtual void clickHeading(ListBox& l, int column) = 0;
+};
+
+class HeadlessUser : public User {
+public:
+    explicit HeadlessUser(kb::headless::UiDriver& d) : d_(d) {}
+    void clickEmptyField(TextField& f) override { d_.clickText(f, 0); }
+    void type(TextControl&, const std::string& text) override { d_.type(text); }
+    void key(TextControl&, const std::string& k) override { d_.key(k); }
+    void click(Control& c) override { d_.click(c); }
+    void clickRow(ListBox& l, int row) override { d_.clickCell(l, row, 0); }
+    void clickHeading(ListBox& l, int column) override { d_.clickHeading(l, column); }
+
+private:
+    kb::headless::UiDriver& d_;
+};
+
+class QtUser : public User {
+public:
+    void clickEmptyField(TextField& f) override {
+        QWidget* w = QtBackend::Impl::widgetOf(f);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() / 2));
+    }
+    void type(TextControl& f, const std::string& text) override {
+        QTest::keyClicks(QtBackend::Impl::widgetOf(f), QString::fromStdString(text));
+    }
+    void key(TextControl& f, const std::string& k) override {
+        Qt::Key q = k == keys::Tab ? Qt::Key_Tab : k == keys::Return ? Qt::Key_Return : k == keys::Backspace ? Qt::Key_Backspace : Qt::Key_Left;
+        QTest::keyClick(QtBackend::Impl::widgetOf(f), q);
+    }
+    void click(Control& c) override { QTest::mouseClick(QtBackend::Impl::widgetOf(c), Qt::LeftButton); }
+    void clickRow(ListBox& l, int row) override {
+        auto* t = static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l));
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, 0)).center());
+    }
+    void clickHeading(ListBox& l, int column) override {
+        auto* t = static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l));
+        QHeaderView* h = t->horizontalHeader();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 10, h->height() / 2));
+    }
+};
+
+// Typing with a KeyDown filter, Tab, Return on the default button, a check
+// box, a radio button in a group, a list row and a heading (sorted by the model).
+void scenario(User& u, ParityWindow& w) {
+    u.clickEmptyField(*w.name);
+    u.type(*w.name, "azb");
+    u.key(*w.name, keys::Left);
+    u.type(*w.name, "c");
+    u.key(*w.name, keys::Tab);
+    u.type(*w.city, "Laval");
+    u.key(*w.city, keys::Backspace);
+    u.key(*w.city, keys::Return);
+    u.click(*w.rush);
+    u.click(*w.radioB);
+    u.click(*w.radioA);
+    u.clickRow(*w.list, 1);
+    u.clickHeading(*w.list, 0);
+    u.click(*w.ok);
+}
+
+std::vector<std::string> headlessRun() {
+    kb::headless::HeadlessBackend hb;
+    Application app(&hb);
+    kb::headless::UiDriver d(app, hb);
+    auto& w = app.openNew<ParityWindow>();
+    HeadlessUser u(d);
+    scenario(u, w);
+    return w.log;
+}
+
+QStringList tableColumn(QTableWidget* t, int column) {
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r) out << (t->item(r, column) ? t->item(r, column)->text() : QString());
+    return out;
+}
+
+TEST_F(QtBackendTest, WidgetsSitAtTheirControlsBoundsInTheContentArea) {
+    auto& w = app->openNew<ParityWindow>();
+    QWidget* area = content(w);
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(frame(w)->isVisible());
+    EXPECT_EQ(frame(w)->windowTitle(), QString("Parity"));
+    EXPECT_EQ(area->size(), QSize(420, 330));
+    for (Control* c : w.controls()) {
+        QWidget* wd = widget(*c);
+        ASSERT_NE(wd, nullptr) << c->name();
+        EXPECT_EQ(wd->parentWidget(), area) << c->name();
+        EXPECT_EQ(wd->geometry(), QRect(c->left(), c->top(), c->width(), c->height())) << c->name();
+        EXPECT_TRUE(wd->isVisibleTo(area)) << c->name();
+        // The model moves the focus; Qt never does (buttons never take it).
+        EXPECT_EQ(wd->focusPolicy(), Qt::NoFocus) << c->name();
+    }
+    EXPECT_EQ(static_cast<QLabel*>(widget(*w.caption))->text(), QString("Customer"));
+    EXPECT_EQ(static_cast<QRadioButton*>(widget(*w.radioB))->text(), QString("Customer"));
+
+    // A list: headings, the hidden key column, every row.
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    EXPECT_EQ(t->columnCount(), 3);
+    EXPECT_TRUE(t->isColumnHidden(1));
+    EXPECT_EQ(t->columnWidth(0), 120);
+    EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QString("City"));
+    EXPECT_EQ(tableColumn(t, 0), QStringList({"Zeta Press", "alpha Print", "Beta Graphics"}));
+    EXPECT_EQ(static_cast<QComboBox*>(widget(*w.popup))->count(), 2);
+}
+
+TEST_F(QtBackendTest, ChangesFromCodeAreMirroredAndRaiseTheirEventOnce) {
+    auto& w = app->openNew<ParityWindow>();
+    w.log.clear();
+    w.name->setBounds({20, 200, 90, 24});
+    EXPECT_EQ(widget(*w.name)->geometry(), QRect(20, 200, 90, 24));
+    w.name->setText("Acme");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(*w.name))->text(), QString("Acme"));
+    w.notes->setText("line one\rline two");
+    EXPECT_EQ(static_cast<QTextEdit*>(widget(*w.notes))->toPlainText(), QString("line one\nline two"));
+    w.rush->setValue(true);
+    EXPECT_TRUE(static_cast<QCheckBox*>(widget(*w.rush))->isChecked());
+    w.popup->setListIndex(1);
+    EXPECT_EQ(static_cast<QComboBox*>(widget(*w.popup))->currentIndex(), 1);
+    w.list->setListIndex(2);
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    ASSERT_EQ(t->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(t->selectionModel()->selectedRows().front().row(), 2);
+    // Each change raised its event once, from the model only.
+    EXPECT_EQ(w.log, (std::vector<std::string>{"name.TextChange Acme", "notes.TextChange line one\rline two",
+                                               "rush.Action 1", "popup.Change Uncoated", "list.Change 2"}));
+
+    // Containers hide and disable what they hold.
+    w.group->setVisible(false);
+    EXPECT_FALSE(widget(*w.radioA)->isVisibleTo(content(w)));
+    w.group->setVisible(true);
+    w.group->setEnabled(false);
+    EXPECT_TRUE(widget(*w.radioA)->isVisibleTo(content(w)));
+    EXPECT_FALSE(widget(*w.radioA)->isEnabled());
+    // A disabled control takes no click.
+    w.log.clear();
+    QTest::mouseClick(widget(*w.radioA), Qt::LeftButton);
+    EXPECT_TRUE(w.log.empty());
+}
+
+TEST_F(QtBackendTest, ClicksAndKeysRaiseTheSameEventsInTheSameOrderAsHeadless) {
+    std::vector<std::string> expected = headlessRun();
+    auto& w = app->openNew<ParityWindow>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+    QtUser u;
+    scenario(u, w);
+    EXPECT_EQ(w.log, expected);
+    for (auto& s : w.log) std::fprintf(stderr, "LOG %s\n", s.c_str());
+    // Sanity of the scenario itself: the swallowed key never landed.
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "name.TextChange acb"), w.log.end());
+    EXPECT_NE(std::find(w.log.begin(), w.log.end(), "ok.Action"), w.log.end());
+
+    // The screen shows the model.
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(*w.name))->text(), QString("acb"));
+    EXPECT_EQ(w.city->text(), "Lava");
+    EXPECT_EQ(static_cast<QLineEdit*>(widget(*w.city))->text(), QString("Lava"));
+    EXPECT_TRUE(static_cast<QCheckBox*>(widget(*w.rush))->isChecked());
+    EXPECT_TRUE(static_cast<QRadioButton*>(widget(*w.radioA))->isChecked());
+    EXPECT_FALSE(static_cast<QRadioButton*>(widget(*w.radioB))->isChecked());
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    EXPECT_EQ(tableColumn(t, 0), QStringList({"alpha Print", "Beta Graphics", "Zeta Press"}));
+    ASSERT_EQ(t->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(t->selectionModel()->selectedRows().front().row(), w.list->listIndex());
+    EXPECT_EQ(w.list->cell(w.list->listIndex(), 0), "alpha Print");
+}
+
+TEST_F(QtBackendTest, TheCloseBoxAsksTheWindow) {
+    struct Stubborn : ParityWindow {
+        bool refuse = true;
+        bool Event_CancelClose() override { return refuse; }
+    };
+    auto& w = app->openNew<Stubborn>();
+    frame(w)->close();
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_TRUE(frame(w)->isVisible());
+    w.refuse = false;
+    frame(w)->close();
+    EXPECT_FALSE(w.isOpen());
+}
+
+TEST_F(QtBackendTest, KeysWithoutAFocusedControlGoToTheWindow) {
+    struct KeyWindow : Window {
+        std::vector<std::string> keysSeen;
+        void layout() override { setBounds({10, 10, 200, 100}); }
+        bool Event_KeyDown(const std::string& k) override {
+            keysSeen.push_back(k);
+            return true;
+        }
+    };
+    auto& w = app->openNew<KeyWindow>();
+    QTest::keyClicks(frame(w), "q1");
+    QTest::keyClick(frame(w), Qt::Key_Escape);
+    EXPECT_EQ(w.keysSeen, (std::vector<std::string>{"q", "1", keys::Escape}));
+}
+
+TEST_F(QtBackendTest, ATextAreaTakesReturnAsALineBreak) {
+    auto& w = app->openNew<ParityWindow>();
+    QWidget* viewport = static_cast<QTextEdit*>(widget(*w.notes))->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(w.notes->hasFocus());
+    QTest::keyClicks(widget(*w.notes), "ab");
+    QTest::keyClick(widget(*w.notes), Qt::Key_Return);
+    QTest::keyClicks(widget(*w.notes), "c");
+    EXPECT_EQ(w.notes->text(), "ab\rc");
+    EXPECT_EQ(w.notes->selStart(), 4);
+    // Return in a multi-line area is the area's, not the default button's.
+    EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "ok.Action"), 0);
+}
+
+} // namespace
+} // namespace kbtest

@@ -1,0 +1,264 @@
+// Binary and text streams and atomic whole-file replacement.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/BinaryStream.h"
+#include "platform/runtime/TextInputStream.h"
+#include "platform/runtime/TextOutputStream.h"
+#include "TempFolder.h"
+
+namespace kb {
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void spit(const std::filesystem::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+TEST(BinaryStream, WritesBigEndianAndReadsBack) {
+    test::TempFolder dir;
+    auto path = dir / "data";
+    {
+        BinaryStream s = BinaryStream::create(path);
+        ASSERT_TRUE(s.isOpen());
+        s.writeInt8(-2);
+        s.writeUInt8(200);
+        s.writeInt16(0x1234);
+        s.writeInt32(-2);
+        s.writeUInt32(0xDEADBEEF);
+        s.writeInt64(0x0102030405060708);
+        s.writeSingle(2.5f);
+        s.writeDouble(-0.1);
+        s.writeCurrency(Currency::fromRaw(199900));
+        s.write("abc");
+        EXPECT_TRUE(s.ok());
+        EXPECT_TRUE(s.flush());
+        EXPECT_EQ(s.position(), 1 + 1 + 2 + 4 + 4 + 8 + 4 + 8 + 8 + 3);
+    }
+    std::string raw = slurp(path);
+    ASSERT_EQ(raw.size(), 43u);
+    EXPECT_EQ(raw.substr(0, 4), std::string("\xFE\xC8\x12\x34", 4));
+    EXPECT_EQ(raw.substr(4, 4), std::string("\xFF\xFF\xFF\xFE", 4));
+    EXPECT_EQ(raw.substr(8, 4), std::string("\xDE\xAD\xBE\xEF", 4));
+    EXPECT_EQ(raw.substr(12, 8), std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    EXPECT_EQ(raw.substr(20, 4), std::string("\x40\x20\x00\x00", 4));  // 2.5f
+
+    BinaryStream s = BinaryStream::open(path, BinaryStream::Mode::Read);
+    ASSERT_TRUE(s.isOpen());
+    EXPECT_EQ(s.readInt8(), -2);
+    EXPECT_EQ(s.readUInt8(), 200);
+    EXPECT_EQ(s.readInt16(), 0x1234);
+    EXPECT_EQ(s.readInt32(), -2);
+    EXPECT_EQ(s.readUInt32(), 0xDEADBEEFu);
+    EXPECT_EQ(s.readInt64(), 0x0102030405060708);
+    EXPECT_EQ(s.readSingle(), 2.5f);
+    EXPECT_EQ(s.readDouble(), -0.1);
+    EXPECT_EQ(s.readCurrency().raw(), 199900);
+    EXPECT_EQ(s.read(3), "abc");
+    EXPECT_TRUE(s.ok());
+    EXPECT_TRUE(s.eof());
+}
+
+TEST(BinaryStream, FailuresAreKeptNotSilent) {
+    test::TempFolder dir;
+    auto path = dir / "short";
+    spit(path, std::string("\x00\x01", 2));
+
+    BinaryStream s = BinaryStream::open(path, BinaryStream::Mode::Read);
+    EXPECT_EQ(s.readInt32(), 0) << "a partial number reads as zero";
+    EXPECT_EQ(s.lastError(), endOfFileError());
+    s.clearError();
+    s.setPosition(0);
+    EXPECT_EQ(s.readInt16(), 1);
+    EXPECT_TRUE(s.ok());
+    EXPECT_EQ(s.read(10), "");
+    EXPECT_FALSE(s.ok());
+
+    s.clearError();
+    s.writeInt32(5);
+    EXPECT_EQ(s.lastError(), std::errc::permission_denied) << "write on a read-only stream";
+    s.clearError();
+    s.setLength(0);
+    EXPECT_FALSE(s.ok());
+
+    BinaryStream missing = BinaryStream::open(dir / "nope", BinaryStream::Mode::ReadWrite);
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.lastError(), std::errc::no_such_file_or_directory);
+    missing.clearError();
+    missing.writeInt8(1);
+    EXPECT_FALSE(missing.ok());
+
+    // The first failure is the one kept.
+    BinaryStream t = BinaryStream::open(path, BinaryStream::Mode::Read);
+    t.setPosition(2);
+    t.readInt8();
+    t.writeInt8(1);
+    EXPECT_EQ(t.lastError(), endOfFileError());
+}
+
+TEST(BinaryStream, LengthPositionAndOpenOrCreate) {
+    test::TempFolder dir;
+    auto path = dir / "grow";
+    BinaryStream s = BinaryStream::openOrCreate(path);
+    ASSERT_TRUE(s.isOpen());
+    EXPECT_EQ(s.length(), 0);
+    s.setPosition(10);
+    s.writeInt16(7);  // writing past the end grows the file with zeros
+    EXPECT_EQ(s.length(), 12);
+    s.setPosition(0);
+    EXPECT_EQ(s.readInt64(), 0);
+    s.setLength(4);
+    EXPECT_EQ(s.length(), 4);
+    EXPECT_EQ(s.position(), 4) << "a position past the new end moves back";
+    s.setLength(100);
+    EXPECT_EQ(s.length(), 100);
+    s.setPosition(99);
+    EXPECT_EQ(s.readUInt8(), 0);
+    EXPECT_TRUE(s.ok());
+    s.setPosition(-1);
+    EXPECT_FALSE(s.ok());
+    EXPECT_TRUE(s.close());
+
+    // openOrCreate keeps what is there; create empties it.
+    BinaryStream again = BinaryStream::openOrCreate(path);
+    EXPECT_EQ(again.length(), 100);
+    BinaryStream emptied = BinaryStream::create(path);
+    EXPECT_EQ(emptied.length(), 0);
+}
+
+TEST(TextInputStream, ReadsLinesWithAnyEnding) {
+    const struct {
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a\rb\rc", {"a", "b", "c"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb\r\n\r\nc", {"a", "b", "", "c"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"", {}},
+        {"\n", {""}},
+    };
+    for (const auto& c : cases) {
+        TextInputStream t = TextInputStream::fromText(c.text);
+        std::vector<std::string> got;
+        while (!t.eof()) got.push_back(t.readLine());
+        EXPECT_EQ(got, c.lines) << c.text;
+    }
+    TextInputStream t = TextInputStream::fromText("one\rtwo\rthree");
+    t.readLine();
+    EXPECT_EQ(t.readAll(), "two\rthree");
+    EXPECT_TRUE(t.eof());
+}
+
+TEST(TextStreams, FileRoundTripAndErrors) {
+    test::TempFolder dir;
+    auto path = dir / "footer";
+    {
+        TextOutputStream out = TextOutputStream::create(path);
+        ASSERT_TRUE(out.isOpen());
+        out.writeLine("Terms: net 30");
+        out.setLineEnding("\r");
+        out.writeLine("Thank you");
+        out.write("end");
+        EXPECT_TRUE(out.close());
+    }
+    EXPECT_EQ(slurp(path), "Terms: net 30\nThank you\rend");
+    {
+        TextOutputStream out = TextOutputStream::append(path);
+        out.write("!");
+        EXPECT_TRUE(out.close());
+    }
+    TextInputStream in = TextInputStream::open(path);
+    ASSERT_TRUE(in.isOpen());
+    EXPECT_EQ(in.readLine(), "Terms: net 30");
+    EXPECT_EQ(in.readLine(), "Thank you");
+    EXPECT_EQ(in.readLine(), "end!");
+
+    TextInputStream missing = TextInputStream::open(dir / "none");
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.lastError(), std::errc::no_such_file_or_directory);
+    TextOutputStream bad = TextOutputStream::create(dir / "no" / "such" / "folder");
+    EXPECT_FALSE(bad.isOpen());
+    bad.write("x");
+    EXPECT_FALSE(bad.close());
+}
+
+TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
+    test::TempFolder dir;
+    auto path = dir / "KB14digitalstds";
+    EXPECT_FALSE(writeFileAtomically(path, "first"));
+    EXPECT_EQ(slurp(path), "first");
+    ::chmod(path.c_str(), 0640);
+    EXPECT_FALSE(writeFileAtomically(path, std::string(100000, 'x')));
+    EXPECT_EQ(slurp(path), std::string(100000, 'x'));
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
+    // No temporary is left behind.
+    int count = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++count;
+    }
+    EXPECT_EQ(count, 1);
+
+    // A folder that refuses the temporary: an error, and the old file stays.
+    if (::geteuid() != 0) {
+        ::chmod(dir.path().c_str(), 0500);
+        std::error_code ec = writeFileAtomically(path, "second");
+        ::chmod(dir.path().c_str(), 0700);
+        EXPECT_TRUE(ec);
+        EXPECT_EQ(slurp(path), std::string(100000, 'x'));
+    }
+    // A write the disk refuses (here: a file size limit) leaves the old file.
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        std::error_code ec = writeFileAtomically(path, std::string(10000, 'y'));
+        ::_exit(ec ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write is reported";
+    EXPECT_EQ(slurp(path), std::string(100000, 'x'));
+    count = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++count;
+    }
+    EXPECT_EQ(count, 1) << "the temporary is removed after a failure";
+
+    // The target is a folder: rename fails, nothing else changes.
+    std::filesystem::create_directory(dir / "sub");
+    spit(dir / "sub" / "keep", "k");
+    EXPECT_TRUE(writeFileAtomically(dir / "sub", "x"));
+    EXPECT_EQ(slurp(dir / "sub" / "keep"), "k");
+    EXPECT_TRUE(writeFileAtomically(dir / "missing" / "file", "x"));
+
+    spit(dir / "newquotes", "new");
+    EXPECT_FALSE(replaceFileWith(dir / "newquotes", dir / "quotes"));
+    EXPECT_EQ(slurp(dir / "quotes"), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir / "newquotes"));
+    EXPECT_TRUE(replaceFileWith(dir / "newquotes", dir / "quotes"));
+    EXPECT_EQ(slurp(dir / "quotes"), "new");
+}
+
+} // namespace
+} // namespace kb

@@ -1,0 +1,200 @@
+// List boxes: sorting (compare callback, stability, headings), cell editing,
+// row drags, selection.
+
+#include "UiFixture.h"
+
+#include "platform/runtime/NumberText.h"
+
+using namespace kbtest;
+namespace ui = kb::ui;
+
+namespace {
+
+class ListWindow : public ui::Window {
+public:
+    Log log;
+    ui::ListBox* list = nullptr;
+    ui::TextField* field = nullptr;
+    void layout() override {
+        field = add<ui::TextField>("field", {0, 0, 100, 20});
+        list = add<ui::ListBox>("list", {0, 30, 300, 200});
+        list->setColumnCount(3);
+        list->setColumnWidths("0,150,*");
+        list->setHasHeading(true);
+        list->setHeading(-1, "key\tName\tAmount");
+        list->Change = [this] { log.push_back("Change"); };
+    }
+    void fill(const std::vector<std::vector<std::string>>& rows) {
+        list->deleteAllRows();
+        for (const auto& r : rows) list->addRow(r);
+    }
+    std::string column(int c) const {
+        std::string out;
+        for (int r = 0; r < list->listCount(); ++r) out += (r ? "," : "") + list->cell(r, c);
+        return out;
+    }
+};
+
+class ListTest : public UiTest {
+protected:
+    ListWindow& w = app.openNew<ListWindow>();
+};
+
+TEST_F(ListTest, ColumnWidthsKeepHiddenKeyColumns) {
+    EXPECT_EQ(w.list->columnPixelWidths(), (std::vector<int>{0, 150, 150}));
+    EXPECT_EQ(w.list->heading(2), "Amount");
+    w.list->setHeading(1, "Customer");   // headings change at run time
+    EXPECT_EQ(w.list->heading(1), "Customer");
+}
+
+struct SortCase {
+    const char* name;
+    int column;
+    int direction;
+    bool numericCompare;
+    std::string keysAfter;
+};
+
+class SortTest : public ListTest, public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SortTest, SortsStablyByTextOrTheWindowsCompare) {
+    w.fill({{"1", "beta", "10"}, {"2", "Alpha", "9"}, {"3", "alpha", "100"}, {"4", "Beta", "9"}});
+    if (GetParam().numericCompare)
+        w.list->CompareRows = [this](int a, int b, int col, int& result) {
+            if (col != 2) return false;
+            double x = kb::Val(w.list->cell(a, col)), y = kb::Val(w.list->cell(b, col));
+            result = x < y ? -1 : (x > y ? 1 : 0);
+            return true;
+        };
+    w.list->setSortedColumn(GetParam().column);
+    w.list->setColumnSortDirection(GetParam().column, GetParam().direction);
+    w.list->sort();
+    EXPECT_EQ(w.column(0), GetParam().keysAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortTest,
+    ::testing::Values(
+        // Case-insensitive; equal names keep their order.
+        SortCase{"NameAscending", 1, ui::ListBox::SortAscending, false, "2,3,1,4"},
+        SortCase{"NameDescending", 1, ui::ListBox::SortDescending, false, "1,4,2,3"},
+        // As text "10" < "100" < "9"; the window's compare reads numbers.
+        SortCase{"AmountAsText", 2, ui::ListBox::SortAscending, false, "1,3,2,4"},
+        SortCase{"AmountByCompare", 2, ui::ListBox::SortAscending, true, "2,4,1,3"},
+        SortCase{"AmountByCompareDescending", 2, ui::ListBox::SortDescending, true, "3,1,2,4"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListTest, SortedColumnAloneDoesNotSort) {
+    w.fill({{"1", "b"}, {"2", "a"}});
+    w.list->setSortedColumn(1);
+    EXPECT_EQ(w.column(0), "1,2");
+    w.list->sort();
+    EXPECT_EQ(w.column(0), "2,1");
+}
+
+TEST_F(ListTest, SelectionAndTagsMoveWithTheirRows) {
+    w.fill({{"1", "b"}, {"2", "a"}});
+    w.list->setRowTag(0, "tag-b");
+    w.list->setListIndex(0);
+    w.log.clear();
+    w.list->setSortedColumn(1);
+    w.list->sort();
+    EXPECT_EQ(w.list->listIndex(), 1);
+    EXPECT_EQ(w.list->rowTag(1), "tag-b");
+    EXPECT_EQ(w.log, Log{});   // the same row stays selected
+}
+
+struct HeadingCase {
+    const char* name;
+    bool headerPressedTakes, sortColumnTakes;
+    std::string keysAfter;
+    int sortedColumnAfter;
+};
+
+class HeadingTest : public ListTest, public ::testing::WithParamInterface<HeadingCase> {};
+
+TEST_P(HeadingTest, HeadingClickSortsUnlessAHandlerTakesIt) {
+    w.fill({{"1", "b"}, {"2", "a"}});
+    w.list->HeaderPressed = [this](int) { return GetParam().headerPressedTakes; };
+    w.list->SortColumn = [this](int) { return GetParam().sortColumnTakes; };
+    drv.clickHeading(*w.list, 1);
+    EXPECT_EQ(w.column(0), GetParam().keysAfter);
+    EXPECT_EQ(w.list->sortedColumn(), GetParam().sortedColumnAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeadingTest,
+                         ::testing::Values(HeadingCase{"Sorts", false, false, "2,1", 1},
+                                           HeadingCase{"HeaderPressedTakesIt", true, false, "1,2", -1},
+                                           HeadingCase{"SortColumnTakesIt", false, true, "1,2", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListTest, SecondHeadingClickFlipsTheDirection) {
+    w.fill({{"1", "b"}, {"2", "a"}, {"3", "c"}});
+    drv.clickHeading(*w.list, 1);
+    EXPECT_EQ(w.column(0), "2,1,3");
+    drv.clickHeading(*w.list, 1);
+    EXPECT_EQ(w.column(0), "3,1,2");
+    EXPECT_EQ(w.list->columnSortDirection(1), ui::ListBox::SortDescending);
+}
+
+TEST_F(ListTest, CellEditingRaisesItsEventsInOrder) {
+    w.fill({{"1", "a", "5"}, {"2", "b", "6"}});
+    w.list->setColumnType(2, ui::ListBox::ColumnType::Editable);
+    w.list->CellGotFocus = [this](int r, int c) { w.log.push_back("CellGotFocus " + std::to_string(r) + "," + std::to_string(c)); };
+    w.list->CellTextChange = [this](int, int) { w.log.push_back("CellTextChange " + w.list->editText()); };
+    w.list->CellLostFocus = [this](int, int) { w.log.push_back("CellLostFocus"); };
+    w.list->CellAction = [this](int r, int c) { w.log.push_back("CellAction " + w.list->cell(r, c)); };
+    drv.editCell(*w.list, 1, 2, "42");
+    EXPECT_EQ(w.list->cell(1, 2), "42");
+    EXPECT_EQ(w.log, (Log{"Change", "CellGotFocus 1,2", "CellTextChange 4", "CellTextChange 42", "CellLostFocus", "CellAction 42"}));
+    // A non-editable column opens no editor.
+    EXPECT_THROW(drv.editCell(*w.list, 0, 1, "x"), std::logic_error);
+}
+
+TEST_F(ListTest, EscapeCancelsTheCellEdit) {
+    w.fill({{"1", "a", "5"}});
+    w.list->setColumnType(2, ui::ListBox::ColumnType::Editable);
+    drv.clickCell(*w.list, 0, 2);
+    drv.clickCell(*w.list, 0, 2);
+    ASSERT_EQ(w.list->editRow(), 0);
+    drv.type("9");
+    drv.key(ui::keys::Escape);
+    EXPECT_EQ(w.list->cell(0, 2), "5");
+    EXPECT_EQ(w.list->editRow(), -1);
+}
+
+TEST_F(ListTest, DragReordersRowsUnlessRefused) {
+    w.fill({{"1"}, {"2"}, {"3"}});
+    drv.dragRow(*w.list, 0, 2);
+    EXPECT_EQ(w.column(0), "1,2,3");   // dragging is off by default
+    w.list->enableDragReorder = true;
+    drv.dragRow(*w.list, 0, 2);
+    EXPECT_EQ(w.column(0), "2,3,1");
+    w.list->DragReorderRows = [](int, int) { return true; };
+    drv.dragRow(*w.list, 0, 2);
+    EXPECT_EQ(w.column(0), "2,3,1");
+}
+
+TEST_F(ListTest, MultipleSelectionWithModifiers) {
+    w.fill({{"1"}, {"2"}, {"3"}, {"4"}});
+    w.list->setSelectionType(ui::ListBox::SelectionType::Multiple);
+    drv.clickCell(*w.list, 1);
+    ui::Modifiers shift;
+    shift.shift = true;
+    drv.clickCell(*w.list, 3, 0, shift);
+    EXPECT_EQ(w.list->selCount(), 3);
+    ui::Modifiers ctrl;
+    ctrl.control = true;
+    drv.clickCell(*w.list, 2, 0, ctrl);
+    EXPECT_FALSE(w.list->selected(2));
+    EXPECT_EQ(w.list->listIndex(), 1);
+}
+
+TEST_F(ListTest, CellAccessOutOfRangeThrows) {
+    w.fill({{"1"}});
+    EXPECT_THROW(w.list->cell(1, 0), std::out_of_range);
+    EXPECT_THROW(w.list->cell(0, 3), std::out_of_range);
+    EXPECT_THROW(w.list->setListIndex(2), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// Printing through the headless backend: deterministic metrics, wrapped and
+// condensed text, pages, the styled-text printer and printer setups.
+
+#include "UiFixture.h"
+
+#include "platform/headless/FontMetrics.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/StyledTextPrinter.h"
+
+using namespace kbtest;
+namespace ui = kb::ui;
+using kb::headless::DrawOp;
+using kb::headless::FontMetrics;
+
+namespace {
+
+struct WidthCase {
+    const char* font;
+    bool bold;
+    const char* text;
+    double size;
+    double width;
+};
+
+class WidthTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(WidthTest, StandardWidthTables) {
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(FontMetrics::stringWidth(c.font, c.size, c.bold, c.text), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, WidthTest,
+                         ::testing::Values(WidthCase{"Helvetica", false, "Hello", 12, 27.336},
+                                           WidthCase{"Helvetica", true, "Hello", 12, 29.34},
+                                           WidthCase{"Helvetica Bold", false, "Hello", 12, 29.34},
+                                           WidthCase{"Courier", false, "Hello", 10, 30.0},
+                                           WidthCase{"System", false, "1,234.50", 10, 38.92},
+                                           WidthCase{"smallSystem", false, "", 9, 0.0}));
+
+TEST_F(UiTest, PrintedPagesRecordFontSizeBoldAndBaseline) {
+    backend.dialogs.expectPrint(true, 2, 3);
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(nullptr);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->firstPage(), 2);
+    EXPECT_EQ(g->lastPage(), 3);
+    g->setTextFont("Helvetica");
+    g->setTextSize(10);
+    g->setBold(true);
+    g->drawString("INVOICE", 72, 36);
+    g->drawLine(0, 40, 540, 40);
+    g->nextPage();
+    g->setBold(false);
+    g->drawString("Page 2", 0, 12);
+    g->drawPicture(ui::Picture(100, 50), 10, 20, 200, 100);
+    g.reset();
+    ASSERT_EQ(backend.printJobs.size(), 1u);
+    const auto& job = backend.printJobs[0];
+    EXPECT_TRUE(job.finished);
+    ASSERT_EQ(job.pages.size(), 2u);
+    const DrawOp* t = job.pages[0].findText("INVOICE");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->font, "Helvetica");
+    EXPECT_EQ(t->size, 10);
+    EXPECT_TRUE(t->bold);
+    EXPECT_EQ(t->x, 72);
+    EXPECT_EQ(t->y, 36);
+    EXPECT_EQ(job.pages[0].ops[1].kind, DrawOp::Line);
+    EXPECT_EQ(job.pages[1].text(), "Page 2");
+    EXPECT_EQ(job.pages[1].ops[1].kind, DrawOp::Picture);
+    EXPECT_EQ(job.pages[1].ops[1].w, 200);
+    EXPECT_EQ(job.pages[1].ops[1].pictureWidth, 100);
+}
+
+TEST_F(UiTest, CancelledPrintDialogGivesNoJob) {
+    backend.dialogs.expectPrint(false);
+    EXPECT_EQ(ui::OpenPrinterDialog(nullptr), nullptr);
+    EXPECT_TRUE(backend.printJobs.empty());
+}
+
+struct LayoutCase {
+    const char* name;
+    std::string text;
+    double wrap;
+    bool condense;
+    std::vector<std::string> lines;
+};
+
+class LayoutTest : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, WrapsAndCondenses) {
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinter(nullptr);
+    g->setTextFont("Courier");   // 6 points a character at size 10
+    g->setTextSize(10);
+    EXPECT_EQ(g->layoutLines(GetParam().text, GetParam().wrap, GetParam().condense), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayoutTest,
+    ::testing::Values(LayoutCase{"NoWrap", "one two\rthree", 0, false, {"one two", "three"}},
+                      LayoutCase{"WrapAtSpaces", "aaa bbb ccc", 42, false, {"aaa bbb", "ccc"}},
+                      LayoutCase{"LongWordBroken", "abcdefghij", 24, false, {"abcd", "efgh", "ij"}},
+                      LayoutCase{"EmptyLineKept", "a\r\rb", 60, false, {"a", "", "b"}},
+                      LayoutCase{"CondenseFits", "short", 60, true, {"short"}},
+                      LayoutCase{"CondenseCuts", "Northwest Printing", 60, true, {"Northwe..."}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, DrawStringPutsWrappedLinesOneLineHeightApart) {
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinter(nullptr);
+    g->setTextFont("Courier");
+    g->setTextSize(10);
+    g->drawString("aaa bbb ccc", 5, 100, 42);
+    g.reset();
+    const auto& ops = backend.printJobs[0].pages[0].ops;
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[1].text, "ccc");
+    EXPECT_DOUBLE_EQ(ops[1].y, 112);
+}
+
+TEST_F(UiTest, StyledTextPrinterBreaksPagesBlockByBlock) {
+    ui::StyledText st;
+    ui::StyleRun base;
+    base.font = "Courier";
+    base.size = 10;
+    std::string text;
+    for (int i = 1; i <= 10; ++i) text += "line " + std::to_string(i) + "\r";
+    st.setText(text, base);
+    st.setBold(0, 6, true);   // "line 1" bold
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinter(nullptr);
+    ui::StyledTextPrinter stp(*g, st, 300);
+    int pages = 0;
+    while (!stp.eof()) {
+        if (pages) g->nextPage();
+        stp.drawBlock(0, 0, 48);   // four 12-point lines a page
+        ++pages;
+        ASSERT_LT(pages, 10);
+    }
+    g.reset();
+    const auto& job = backend.printJobs[0];
+    ASSERT_EQ(job.pages.size(), 3u);
+    EXPECT_EQ(job.pages[0].text(), "line\n1\nline\n2\nline\n3\nline\n4");
+    EXPECT_TRUE(job.pages[0].ops[0].bold);
+    EXPECT_FALSE(job.pages[0].ops[2].bold);
+    EXPECT_EQ(job.pages[2].text(), "line\n9\nline\n10");
+    EXPECT_DOUBLE_EQ(job.pages[1].ops[0].y, FontMetrics::ascent("Courier", 10));
+}
+
+TEST_F(UiTest, PrinterSetupStringRoundTrips) {
+    ui::PrinterSetup setup;
+    backend.dialogs.expectPageSetup(true);
+    ui::PrinterSetup choice;
+    choice.landscape = true;
+    choice.pageWidth = 792;
+    choice.pageHeight = 612;
+    choice.width = 720;
+    choice.height = 540;
+    backend.pageSetupChoice = choice;
+    ASSERT_TRUE(ui::PageSetupDialog(setup));
+    std::string stored = setup.setupString();
+    ui::PrinterSetup restored;
+    ASSERT_TRUE(restored.setSetupString(stored));
+    EXPECT_TRUE(restored.landscape);
+    EXPECT_EQ(restored.width, 720);
+    // Text that is no setup of ours leaves the setup as it was.
+    ui::PrinterSetup other;
+    EXPECT_FALSE(other.setSetupString("garbage"));
+    EXPECT_FALSE(other.landscape);
+    EXPECT_EQ(other.setupString(), "");
+    backend.dialogs.expectPageSetup(false);
+    EXPECT_FALSE(ui::PageSetupDialog(other));
+}
+
+} // namespace

@@ -1,0 +1,376 @@
+// Windows (opening order, one per class, closing inside a handler), menus
+// (routing and enabling), timers on the virtual clock, dialogs and the
+// recorded desktop services.
+
+#include "UiFixture.h"
+
+#include "platform/runtime/Clock.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/Services.h"
+
+using namespace kbtest;
+namespace ui = kb::ui;
+
+namespace {
+
+Log gLog;
+
+class OrderWindow : public ui::Window {
+public:
+    ui::PushButton* closeBtn = nullptr;
+    ui::Label* label = nullptr;
+    bool refuseClose = false;
+    void layout() override {
+        gLog.push_back("layout");
+        setTitle("Order");
+        label = add<ui::Label>("label", {0, 0, 10, 10});
+        closeBtn = add<ui::PushButton>("closeBtn", {0, 20, 10, 10});
+        label->Open = [] { gLog.push_back("label.Open"); };
+        closeBtn->Open = [] { gLog.push_back("closeBtn.Open"); };
+        closeBtn->Action = [this] {
+            close();
+            // Still valid after closing itself, until the handler returns.
+            gLog.push_back("after close " + title() + (isClosed() ? " closed" : " open"));
+        };
+    }
+    void Event_Open() override { gLog.push_back("Open shown=" + std::to_string(visible())); }
+    bool Event_CancelClose() override { return refuseClose; }
+    void Event_Close() override { gLog.push_back("Close"); }
+};
+
+class OtherWindow : public ui::Window {
+public:
+    void layout() override { setTitle("Other"); }
+};
+
+class WindowTest : public UiTest {
+protected:
+    void SetUp() override { gLog.clear(); }
+};
+
+TEST_F(WindowTest, OpeningRunsLayoutControlsOpenWindowOpenThenShows) {
+    auto& w = app.instance<OrderWindow>();
+    EXPECT_EQ(gLog, (Log{"layout", "label.Open", "closeBtn.Open", "Open shown=0"}));
+    EXPECT_TRUE(w.visible());
+    EXPECT_EQ(app.frontWindow(), &w);
+    EXPECT_EQ(backend.shownWindows().front(), &w);
+}
+
+TEST_F(WindowTest, OneWindowPerClassThroughItsAccessor) {
+    auto& a = app.instance<OrderWindow>();
+    auto& other = app.instance<OtherWindow>();
+    EXPECT_EQ(app.frontWindow(), &other);
+    gLog.clear();
+    EXPECT_EQ(&app.instance<OrderWindow>(), &a);
+    EXPECT_EQ(gLog, Log{});   // not opened again
+    EXPECT_EQ(app.frontWindow(), &other);
+    app.showInstance<OrderWindow>();
+    EXPECT_EQ(app.frontWindow(), &a);
+    // Several windows of one class when the program asks for new objects.
+    app.openNew<OtherWindow>();
+    EXPECT_EQ(app.windows().size(), 3u);
+}
+
+TEST_F(WindowTest, CloseIfOpenNeverCreates) {
+    app.closeIfOpen<OrderWindow>();
+    EXPECT_EQ(app.findWindow<OrderWindow>(), nullptr);
+    EXPECT_EQ(gLog, Log{});
+    app.instance<OrderWindow>();
+    app.closeIfOpen<OrderWindow>();
+    EXPECT_EQ(app.findWindow<OrderWindow>(), nullptr);
+    EXPECT_EQ(gLog.back(), "Close");
+}
+
+TEST_F(WindowTest, ClosedInsideItsOwnHandlerStaysValidUntilItReturns) {
+    auto& w = app.instance<OrderWindow>();
+    gLog.clear();
+    drv.click(*w.closeBtn);
+    EXPECT_EQ(gLog, (Log{"Close", "after close Order closed"}));
+    EXPECT_EQ(app.findWindow<OrderWindow>(), nullptr);
+    // The accessor now makes a fresh window.
+    auto& again = app.instance<OrderWindow>();
+    EXPECT_TRUE(again.isOpen());
+}
+
+TEST_F(WindowTest, CloseBoxHonoursCancelCloseAndTheFlag) {
+    auto& w = app.instance<OrderWindow>();
+    w.refuseClose = true;
+    drv.closeBox(w);
+    EXPECT_TRUE(w.isOpen());
+    w.refuseClose = false;
+    w.setCloseBox(false);   // a window without a close box
+    drv.closeBox(w);
+    EXPECT_TRUE(w.isOpen());
+    w.setCloseBox(true);
+    drv.closeBox(w);
+    EXPECT_FALSE(app.findWindow<OrderWindow>());
+}
+
+TEST_F(WindowTest, ClosingSendsNoLostFocus) {
+    auto& w = app.openNew<TestWindow>();
+    drv.focus(*w.qtyField);
+    w.log.clear();
+    w.close();
+    EXPECT_EQ(w.log, Log{});
+}
+
+// ---------------------------------------------------------------- menus
+
+class MenuWindow : public ui::Window {
+public:
+    Log* log = nullptr;
+    bool takePrint = true;
+    bool enablePrint = true;
+    ui::TextField* field = nullptr;
+    void layout() override {
+        setTitle("Menu window");
+        field = add<ui::TextField>("field", {0, 0, 100, 20});
+        bindMenu("FilePrint", [this] {
+            log->push_back("window FilePrint");
+            return takePrint;
+        });
+    }
+    void Event_EnableMenuItems() override {
+        log->push_back("window enable");
+        if (enablePrint) app().menuBar()->item("FilePrint")->setEnabled(true);
+    }
+};
+
+class MenuTest : public UiTest {
+protected:
+    Log log;
+    void SetUp() override {
+        auto bar = std::make_unique<ui::MenuBar>();
+        ui::Menu& file = bar->add("FileMenu", "File");
+        file.add("FilePrint", "Print...", "P");
+        file.addSeparator();
+        file.add("FileQuit", "Quit", "Q").autoEnable = true;
+        ui::Menu& edit = bar->add("EditMenu", "Edit");
+        edit.add("EditCopy", "Copy", "C");
+        edit.add("EditPaste", "Paste", "V");
+        edit.add("EditSelectAll", "Select All", "A");
+        app.setMenuBar(std::move(bar));
+        app.bindMenu("FilePrint", [this] {
+            log.push_back("app FilePrint");
+            return true;
+        });
+        app.bindMenu("FileQuit", [this] {
+            app.quit();
+            return true;
+        });
+        app.EnableMenuItems = [this] { log.push_back("app enable"); };
+    }
+};
+
+struct RouteCase {
+    const char* name;
+    bool windowOpen, windowTakes, windowEnables;
+    bool result;
+    Log expected;
+};
+
+class RouteTest : public MenuTest, public ::testing::WithParamInterface<RouteCase> {};
+
+TEST_P(RouteTest, EnableStepThenFrontWindowThenApplication) {
+    if (GetParam().windowOpen) {
+        auto& w = app.openNew<MenuWindow>();
+        w.log = &log;
+        w.takePrint = GetParam().windowTakes;
+        w.enablePrint = GetParam().windowEnables;
+    }
+    EXPECT_EQ(drv.chooseMenu("FilePrint"), GetParam().result);
+    EXPECT_EQ(log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RouteTest,
+    ::testing::Values(
+        RouteCase{"WindowTakesIt", true, true, true, true, {"window enable", "app enable", "window FilePrint"}},
+        RouteCase{"WindowDeclines", true, false, true, true,
+                  {"window enable", "app enable", "window FilePrint", "app FilePrint"}},
+        RouteCase{"DisabledRunsNothing", true, true, false, false, {"window enable", "app enable"}},
+        RouteCase{"NoWindowNotEnabled", false, true, true, false, {"app enable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, ShortcutRunsTheEnableStepFirst) {
+    auto& w = app.openNew<MenuWindow>();
+    w.log = &log;
+    EXPECT_TRUE(drv.shortcut("p"));
+    EXPECT_EQ(log, (Log{"window enable", "app enable", "window FilePrint"}));
+    EXPECT_FALSE(drv.shortcut("K"));
+    EXPECT_TRUE(drv.shortcut("Q"));   // auto-enabled
+    EXPECT_TRUE(app.quitRequested());
+    EXPECT_TRUE(backend.quitRequested);
+}
+
+TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl) {
+    auto& w = app.openNew<MenuWindow>();
+    w.log = &log;
+    w.field->setText("hello");
+    EXPECT_FALSE(drv.menuEnabled("EditCopy"));   // nothing focused
+    drv.focus(*w.field);
+    w.field->setSelection(0, 4);
+    EXPECT_TRUE(drv.menuEnabled("EditCopy"));
+    EXPECT_FALSE(drv.menuEnabled("EditPaste"));   // empty clipboard
+    EXPECT_TRUE(drv.chooseMenu("EditCopy"));
+    EXPECT_EQ(backend.clipboard, "hell");
+    w.field->setSelection(5, 0);
+    EXPECT_TRUE(drv.chooseMenu("EditPaste"));
+    EXPECT_EQ(w.field->text(), "hellohell");
+    EXPECT_TRUE(drv.chooseMenu("EditSelectAll"));
+    EXPECT_EQ(w.field->selLength(), 9);
+}
+
+// ---------------------------------------------------------------- timers
+
+class TimerWindow : public ui::Window {
+public:
+    Log log;
+    ui::Timer* fast = nullptr;
+    ui::Timer* slow = nullptr;
+    ui::Timer* once = nullptr;
+    void layout() override {
+        fast = add<ui::Timer>("fast", {});
+        slow = add<ui::Timer>("slow", {});
+        once = add<ui::Timer>("once", {});
+        fast->setPeriod(100);
+        fast->setMode(ui::Timer::ModeMultiple);
+        slow->setPeriod(250);
+        slow->setMode(ui::Timer::ModeMultiple);
+        once->setPeriod(150);
+        once->setMode(ui::Timer::ModeSingle);
+        fast->Action = [this] { log.push_back("fast"); };
+        slow->Action = [this] { log.push_back("slow"); };
+        once->Action = [this] { log.push_back("once"); };
+    }
+};
+
+TEST_F(UiTest, TimersFireInOrderOnTheVirtualClock) {
+    auto& w = app.openNew<TimerWindow>();
+    drv.advance(99);
+    EXPECT_EQ(w.log, Log{});
+    drv.advance(401);
+    EXPECT_EQ(w.log, (Log{"fast", "once", "fast", "slow", "fast", "fast", "slow", "fast"}));
+    EXPECT_EQ(w.once->mode(), ui::Timer::ModeOff);
+    EXPECT_EQ(backend.virtualClock().milliseconds(), 500);
+}
+
+TEST_F(UiTest, LettingTimePassRunsTimersButNoInput) {
+    auto& w = app.openNew<TimerWindow>();
+    // The busy-file retry waits through the process clock.
+    kb::currentClock().sleepTicks(6);   // 100 ms
+    EXPECT_EQ(w.log, Log{"fast"});
+    app.doEvents(50);
+    EXPECT_EQ(w.log, (Log{"fast", "once"}));   // 150 ms: the single timer's turn
+}
+
+TEST_F(UiTest, ChangingTheModeRestartsAndClosingStopsTimers) {
+    auto& w = app.openNew<TimerWindow>();
+    w.once->setMode(ui::Timer::ModeOff);
+    w.slow->setMode(ui::Timer::ModeOff);
+    drv.advance(50);
+    w.fast->reset();   // counts 100 ms from now
+    drv.advance(60);
+    EXPECT_EQ(w.log, Log{});
+    drv.advance(40);
+    EXPECT_EQ(w.log, Log{"fast"});
+    w.close();
+    drv.advance(1000);
+    EXPECT_EQ(w.log, Log{"fast"});
+    EXPECT_EQ(backend.scheduledTimers(), 0u);
+}
+
+TEST_F(UiTest, TimerClosingItsWindowStopsAtOnce) {
+    auto& w = app.openNew<TimerWindow>();
+    w.fast->Action = [&w] {
+        w.log.push_back("fast");
+        w.close();
+    };
+    drv.advance(1000);
+    EXPECT_EQ(w.log, Log{"fast"});
+}
+
+// ---------------------------------------------------------------- dialogs
+
+TEST_F(UiTest, DialogsAnswerFromTheQueueAndRecordEverything) {
+    backend.dialogs.expectMsgBox("Delete", ui::mb::AnswerNo);
+    backend.dialogs.expectOpenFile(std::string("/tmp/a.txt"));
+    backend.dialogs.expectSaveFile(std::nullopt);
+    EXPECT_EQ(ui::MsgBox("Delete this customer?", ui::mb::YesNo + ui::mb::Question, "Important"), ui::mb::AnswerNo);
+    ui::FileType text{"Text Files", {"txt", "tab", "tsv", "csv", "asc"}};
+    EXPECT_EQ(ui::GetOpenFile({text}).value_or(""), "/tmp/a.txt");
+    EXPECT_FALSE(ui::GetSaveFile("Quote 12.txt", text).has_value());
+    ASSERT_EQ(backend.dialogs.shown().size(), 3u);
+    EXPECT_EQ(backend.dialogs.shown()[0].title, "Important");
+    EXPECT_EQ(backend.dialogs.shown()[0].style, 36);
+    EXPECT_EQ(backend.dialogs.shown()[2].suggestedName, "Quote 12.txt");
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_TRUE(text.matches("/x/LIST.CSV"));
+    EXPECT_FALSE(text.matches("/x/list.csv.bak"));
+}
+
+TEST_F(UiTest, UnexpectedDialogFailsWithItsText) {
+    try {
+        ui::MsgBox("Unable to open file");
+        FAIL() << "no exception";
+    } catch (const kb::headless::UnexpectedDialog& e) {
+        EXPECT_NE(std::string(e.what()).find("Unable to open file"), std::string::npos);
+    }
+    // A message other than the one expected next is unexpected too.
+    backend.dialogs.expectMsgBox("Quote has been saved.");
+    EXPECT_THROW(ui::MsgBox("Unable to open file"), kb::headless::UnexpectedDialog);
+    EXPECT_EQ(backend.dialogs.pending(), 1u);
+}
+
+TEST_F(UiTest, WrongDialogKindIsUnexpected) {
+    backend.dialogs.expectOpenFile(std::string("/tmp/x"));
+    EXPECT_THROW(ui::MsgBox("Hello"), kb::headless::UnexpectedDialog);
+}
+
+// ---------------------------------------------------------------- services
+
+TEST_F(UiTest, ServicesAreRecorded) {
+    auto& w = app.openNew<TestWindow>();
+    ui::Beep();
+    app.setCursor(ui::Cursor::Wait);
+    app.setCursor(ui::Cursor::Standard);
+    EXPECT_TRUE(ui::ShowURL("mailto:a@b.com?subject=Quote 12&body=x y"));
+    EXPECT_TRUE(ui::LaunchDocument("/tmp/q.pdf"));
+    EXPECT_TRUE(ui::MoveToTrash("/tmp/old"));
+    std::vector<std::string> args{"--subject", "Quote; rm -rf ~", "--attach", "/tmp/q 1.pdf", "a@b.com"};
+    EXPECT_TRUE(ui::MailHandOff(args));
+    ui::Picture p = ui::WindowPicture(w);
+    EXPECT_EQ(backend.beeps, 1);
+    EXPECT_EQ(backend.cursors, (std::vector<ui::Cursor>{ui::Cursor::Wait, ui::Cursor::Standard}));
+    EXPECT_EQ(backend.urls.at(0), "mailto:a@b.com?subject=Quote 12&body=x y");
+    EXPECT_EQ(backend.launches.at(0), "/tmp/q.pdf");
+    EXPECT_EQ(backend.trashMoves.at(0), "/tmp/old");
+    EXPECT_EQ(backend.mails.at(0), args);   // the arguments as given, never a command line
+    EXPECT_EQ(p.width(), w.width());
+    EXPECT_EQ(ui::ShortVersion(), "14.0.0");
+    backend.trashSucceeds = false;
+    EXPECT_FALSE(ui::MoveToTrash("/tmp/busy"));
+}
+
+TEST_F(UiTest, HandlersShareOneLambdaPerControlArrayIndex) {
+    struct ArrayWindow : ui::Window {
+        std::vector<int> changed;
+        void layout() override {
+            for (int i = 0; i < 72; ++i) {
+                auto* f = add<ui::TextField>("tmprice", {0, i * 20, 50, 18}, i);
+                f->TextChange = [this, i] { tmprice_TextChange(i); };
+            }
+        }
+        void tmprice_TextChange(int index) { changed.push_back(index); }
+    };
+    auto& w = app.openNew<ArrayWindow>();
+    drv.click(w, "tmprice", 71);
+    drv.type("5");
+    w.find<ui::TextField>("tmprice", 3)->setText("1");
+    EXPECT_EQ(w.changed, (std::vector<int>{71, 3}));
+    EXPECT_EQ(w.controlArray("tmprice").size(), 72u);
+}
+
+} // namespace
