@@ -1,0 +1,77 @@
+// Prepares a new, empty data folder for a shop's first start: the record,
+// index and counter files, the subfolders, and a starter standards file with
+// every rate at zero for the shop to fill in with KBSetup14. An existing
+// folder is left exactly as it is.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "standards/StandardsFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool makeEmpty(const fs::path& p, std::size_t zeroBytes = 0) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < zeroBytes; ++i) out.put('\0');
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "kb-newdata: could not write %s\n", p.c_str());
+        return false;
+    }
+    fs::permissions(p, fs::perms(0660), fs::perm_options::replace);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: kb-newdata <path-to-KBdata>\n");
+        return 2;
+    }
+    const fs::path dir = argv[1];
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(dir, ec))) return 0;
+
+    // Build it under a temporary name and rename it into place, so a failed
+    // start never leaves a half-made data folder that would then be trusted.
+    const fs::path temp = dir.parent_path() / (dir.filename().string() + ".new");
+    fs::remove_all(temp, ec);
+    for (const char* sub : {"", "oldjobs", "accounts", "paperOrders", "KBtext"}) {
+        fs::path d = temp / sub;
+        fs::create_directories(d, ec);
+        if (ec) {
+            std::fprintf(stderr, "kb-newdata: could not create %s: %s\n", d.c_str(), ec.message().c_str());
+            return 1;
+        }
+        fs::permissions(d, fs::perms(0770), fs::perm_options::replace, ec);
+    }
+    bool ok = true;
+    for (const char* f : {"quotes", "quotesx", "jobfile", "jobfilex", "customers", "customersx", "stdstock",
+                          "Splrstock", "LFstock", "ink", "paperOrders/PaperRequired"}) {
+        ok = ok && makeEmpty(temp / f);
+    }
+    // Counters hold the last number drawn as a four-byte big-endian integer,
+    // so the first quote, invoice, delivery ticket and paper order is number 1.
+    for (const char* f : {"jobnum", "inv#", "delTicketNum", "paperNum"}) {
+        ok = ok && makeEmpty(temp / f, 4);
+    }
+    if (!ok || !kb::writeStarterStandards(temp)) {
+        std::fprintf(stderr, "kb-newdata: could not prepare the data folder\n");
+        fs::remove_all(temp, ec);
+        return 1;
+    }
+    fs::rename(temp, dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "kb-newdata: could not move the new data folder into place: %s\n", ec.message().c_str());
+        fs::remove_all(temp, ec);
+        return 1;
+    }
+    std::printf("kb-newdata: prepared a new data folder at %s\n", dir.c_str());
+    return 0;
+}
