@@ -58,11 +58,11 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
     if (large && dig.tabloid2Clicks(n) > 0) {
         // A large sheet counts two clicks: the doubling rides on the price per
         // click, the run still counts its own clicks.
-        out.totalClicks = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX));
+        out.clickCount = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX));
         clickPrice = 2.0 * (modeToner + modeCpc / 5000.0);
         blackClickPrice = 2.0 * (dig.cpcBW(n) / 5000.0 + blackToner);
     } else {
-        out.totalClicks = clicks;
+        out.clickCount = clicks;
         clickPrice = modeToner + modeCpc / 5000.0;
         blackClickPrice = blackToner + dig.cpcBW(n) / 5000.0;
     }
@@ -80,7 +80,7 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
 
     const double maxDiscount = dig.prodDisc(n) / 5000.0;
     const double slide = dig.clickSlide(n);
-    out.clickDiscountFactor = 1.0 - slidingFraction(maxDiscount, out.totalClicks, slide);
+    out.clickDiscountFactor = 1.0 - slidingFraction(maxDiscount, out.clickCount, slide);
 
     const double base = ripPerJob + dig.basicSetup(n) / 500.0;
     const double markup = dig.dMarkup() / 50000.0;
@@ -100,8 +100,8 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
         price = dividePrice(cost * out.clickDiscountFactor, 1.0 - markup, "digital markup");
     } else {
         const double hinge = dig.lowQtyHinge(n);
-        out.lowQtyBump = out.totalClicks < hinge
-                             ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - out.totalClicks / hinge)
+        out.lowQtyBump = out.clickCount < hinge
+                             ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - out.clickCount / hinge)
                              : 0.0;
         // The new-mode discounts count press sheets per printed side.
         const double sheets = job.pressSheets(1);

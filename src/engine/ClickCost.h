@@ -11,7 +11,7 @@ namespace kb {
 // Selling price of the run: clicks with toner by coverage, basic setup and
 // RIP charges, with the digital markup and the sliding-scale productivity
 // discount, and in the new price mode the low-quantity bump. Leaves
-// totalClicks, clickDiscountFactor, digRunCost (the run at cost) and
+// clickCount, clickDiscountFactor, digRunCost (the run at cost) and
 // pressPaperSell (0: the click price holds no paper) in ctx.out, and in the
 // new mode lowQtyBump, paperSlideDisc and the click discount of the colours
 // used. `sides` is accepted for symmetry with calcDigitalRunCost and unused.

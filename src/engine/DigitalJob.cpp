@@ -80,7 +80,7 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     EngineOutputs& out = ctx.out;
 
     const double f = markupFactor(ctx.prod.markup());
-    out.qtyChargeNow = 0.0;
+    out.qtyChargePrice = 0.0;
     calcDigitalPressSheets(ctx, q);
     calcNumberOut(ctx);
     const double sheets = job.pressSheets(1);

@@ -62,7 +62,7 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
 
     // A large sheet counts two clicks for the production analysis only; every
     // charge here counts the run's own clicks.
-    out.totalClicks = large && dig.tabloid2Clicks(n) > 0
+    out.clickCount = large && dig.tabloid2Clicks(n) > 0
                           ? static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX))
                           : clicks;
     const double perClick = dig.bhrCpc(n) / 5000.0;

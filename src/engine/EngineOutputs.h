@@ -15,11 +15,11 @@ struct EngineOutputs {
     // Sheet cutting layout: the cutting instruction of the winning
     // orientation and its stagger sentence (which begins with a blank so that
     // it can be appended to the instruction directly).
-    std::string cutInstruction;
-    std::string staggerInstruction;
+    std::string cutInstruction1;
+    std::string cutInstruction2;
 
     // Total of the job's author's-alteration amounts as last summed.
-    double aaChargeTotal = 0.0;
+    double miscUnitsTotal = 0.0;
 
     // Running cost before markup of the digital, copy or large-format job
     // being priced; programming time is added to it by calcFileHandling.
@@ -27,26 +27,40 @@ struct EngineOutputs {
 
     // Prices of the misc-charge lines 0..4 and the fixed misc charge of the
     // quantity last priced.
-    double miscPrice0 = 0.0;
-    double miscPrice1 = 0.0;
-    double miscPrice2 = 0.0;
-    double miscPrice3 = 0.0;
-    double miscPrice4 = 0.0;
-    double qtyChargeNow = 0.0;
+    double miscLinePrice0 = 0.0;
+    double miscLinePrice1 = 0.0;
+    double miscLinePrice2 = 0.0;
+    double miscLinePrice3 = 0.0;
+    double miscLinePrice4 = 0.0;
+    double qtyChargePrice = 0.0;
 
     // Ink selling amount of the calculation (sheet-fed and large-format; 0
     // for digital and copy work).
-    double inkCost = 0.0;
+    double jobInkCost = 0.0;
 
     // Digital press price by-products.
     double clickDiscountFactor = 0.0;
     double pressPaperSell = 0.0;
-    std::int32_t totalClicks = 0;
+    std::int32_t clickCount = 0;
     double lowQtyBump = 0.0;
     double colorClickDisc = 0.0;
     double bwClickDisc = 0.0;
     double paperSlideDisc = 0.0;
     double digPaperCost = 0.0;
+
+    // Copy, booklet and digital by-products that the summary and the
+    // production analysis read.
+    std::int32_t copyJobCopies = 0;
+    std::int32_t copyJobBlankInserts = 0;
+    double clickCost = 0.0;
+    double productivityFactor = 0.0;
+    double clickDiscount1 = 0.0;
+    double clickDiscount2 = 0.0;
+    double clickDiscount3 = 0.0;
+    double lowQtyIncrease = 0.0;
+    double digitalPaperPrice = 0.0;
+    double digitalPaperAdjust = 0.0;
+    double copyClickPrice = 0.0;
 
     void reset() { *this = EngineOutputs(); }
 };

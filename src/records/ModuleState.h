@@ -64,29 +64,11 @@ struct ModuleState {
     std::int32_t priceListStartQty = 0;
     std::int32_t priceListIncrement = 0;
 
-    // ---- What the engine leaves for the quantity it priced last ----
-    double jobInkCost = 0.0;
-    double miscLinePrice0 = 0.0;
-    double miscLinePrice1 = 0.0;
-    double miscLinePrice2 = 0.0;
-    double miscLinePrice3 = 0.0;
-    double miscLinePrice4 = 0.0;
-    double qtyChargePrice = 0.0;
-    std::int32_t copyJobCopies = 0;
-    std::int32_t copyJobBlankInserts = 0;
-    double clickCost = 0.0;
-    std::int32_t clickCount = 0;
-    double productivityFactor = 0.0;
-    double clickDiscount1 = 0.0;
-    double clickDiscount2 = 0.0;
-    double clickDiscount3 = 0.0;
-    double lowQtyIncrease = 0.0;
-    double digitalPaperPrice = 0.0;
-    double digitalPaperAdjust = 0.0;
-    double copyClickPrice = 0.0;
-    double miscUnitsTotal = 0.0;
-    std::string cutInstruction1;
-    std::string cutInstruction2;
+    // What the estimating engine leaves for the quantity it priced last (ink
+    // cost, misc-line prices, clicks, cutting instructions, ...) lives with the
+    // engine, in EngineOutputs, reset at the start of every calculation.
+
+    // ---- Paper checks ----
     std::string paperMessage;
     std::string paperAvailText;
 

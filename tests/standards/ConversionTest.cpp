@@ -21,7 +21,7 @@ std::string previousFile() {
         at(pos).writeUInt8(len);
         w.writeBytes(s);
     };
-    // Part 1, rates.
+    // First part: rates.
     at(0).writeBytes("OLDRSV");
     at(6).writeInt16(3550);        // markup 35.5
     at(16).writeInt16(-1);         // imagesetPrice -0.01
@@ -50,7 +50,7 @@ std::string previousFile() {
     at(2160).writeInt16(125);      // presetdf(0) 1.25
     at(2316).writeInt32(100);      // totalCopies(0) 1.0
     at(2364).writeBytes(std::string(60, '\xEE'));
-    // Part 2, digital: texts as pairs of length byte and text.
+    // Second part, digital standards: texts as pairs of length byte and text.
     const std::size_t dig = 2424;
     text(dig + 42, 5, "Setup");                          // progDesc(1)
     at(dig + 506).writeInt32(30000);                     // progRate
@@ -60,12 +60,12 @@ std::string previousFile() {
     text(dig + 6398 + 82, 9, "Thank you");               // invBottomText(1)
     at(dig + 7516).writeBytes(std::string(42, '\xFF'));  // dropped
     at(dig + 7640).writeInt16(7);                        // reserved7600(20)
-    // Part 3, presets, as block 3.
+    // Third part: presets, laid out as block 3.
     aaMiscrec preset;
     preset.set_desc("Old preset");
     preset.set_sell500(6250);
     at(10066 + 276).writeBytes(preset.StringValue(false));
-    // Part 4, arrays, as block 4.
+    // Fourth part: arrays, laid out as block 4.
     {
         auto d = std::make_unique<StandardsData>();
         d->mitem(8, 1) = "Proof one";
@@ -73,7 +73,7 @@ std::string previousFile() {
         at(21106);
         writeStdArrays(w, d->cprice, d->cbreak, d->mitem, d->shtSize, d->cpriceB);
     }
-    // Part 5, tail: five text tables as pairs.
+    // Fifth part, the tail: five text tables as pairs.
     const std::size_t tail = 268988;
     text(tail + 31, 7, "Banner1");                       // lfFinSizeName(1)
     text(tail + 11879 + 42 * 6, 9, "Numbering");         // miscName(6)
@@ -200,6 +200,17 @@ TEST_F(ConversionTest, MainProgramConvertsWritesThenRenames) {
     EXPECT_TRUE(startStandards(data, t, StdsProgram::Kestrelbid));
     EXPECT_EQ(bytesOf(kept()), old);
     EXPECT_TRUE(notes.messages.empty());
+}
+
+TEST_F(ConversionTest, AnOlderKeptCopyIsNeverOverwritten) {
+    put(previous(), previousFile());
+    put(kept(), "an earlier kept copy");
+    auto t = tables();
+    ASSERT_TRUE(makeNewStds(data, t, StdsProgram::Kestrelbid));
+    EXPECT_EQ(bytesOf(kept()), "an earlier kept copy");
+    EXPECT_TRUE(fs::exists(previous()));  // nothing lost; it is not read again
+    EXPECT_EQ(fs::file_size(stdsFile), 287598u);
+    EXPECT_FALSE(makeNewStds(data, t, StdsProgram::Kestrelbid));  // never over a current file
 }
 
 TEST_F(ConversionTest, SetupProgramKeepsTheOldPriceModeAndMemory) {

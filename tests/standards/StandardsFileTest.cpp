@@ -78,6 +78,16 @@ TEST_F(StandardsFileTest, SaveWritesTheWholeFileAndNamesTheHandPricedCharge) {
     EXPECT_EQ(other.std, app.std);
 }
 
+TEST_F(StandardsFileTest, SavesSetTheFileModeOnlyInTheMainProgram) {
+    putSample();
+    fs::permissions(stdsFile, fs::perms(0640));
+    auto t = tables();
+    ASSERT_TRUE(saveRates(data, t, StdsProgram::KBSetup14));
+    EXPECT_EQ(fs::status(stdsFile).permissions() & fs::perms::mask, fs::perms(0640));
+    ASSERT_TRUE(saveRates(data, t, StdsProgram::Kestrelbid));
+    EXPECT_EQ(fs::status(stdsFile).permissions() & fs::perms::mask, fs::perms(DataFolder::modes().file));
+}
+
 TEST_F(StandardsFileTest, SetupProgramSavesNameFortyTwoAsItStands) {
     putSample();
     auto t = tables();

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -179,7 +180,8 @@ bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
 
 bool QtInputFilter::keyPress(QObject* o, QKeyEvent* e) {
     Window* wp = d_.windowOf(o);
-    if (!wp) return false;
+    // The menu bar's own keyboard navigation (after Alt) stays the menu bar's.
+    if (!wp || qobject_cast<QMenuBar*>(o)) return false;
     Window& w = *wp;
     if (!w.isOpen()) return true;
     Modifiers m = modifiers(e->modifiers());
@@ -188,11 +190,18 @@ bool QtInputFilter::keyPress(QObject* o, QKeyEvent* e) {
         // runs first); otherwise the field's own editing key (copy, paste).
         std::string name = shortcutName(e);
         Application* app = d_.app;
+        // No KeyDown went out for it, so no KeyUp either.
+        upDone_.insert(e->key());
         if (app && app->menuBar() && app->menuBar()->itemForShortcut(name, m.shift)) {
-            upDone_.insert(e->key());
             d_.input([&] { UserInput::shortcut(name, m.shift); });
             return true;
         }
+        // Editing keys of the focused field (select all, paste, undo) act in
+        // the widget; what they did reaches the model like typing (a paste
+        // skips KeyDown, as the framework's does).
+        Control* f = w.focus();
+        if (editsNatively(f))
+            if (QWidget* target = Impl::keyTarget(*f)) return deliver(target, e, *f);
         return false;
     }
     std::optional<std::string> key = modelKey(e);
@@ -217,7 +226,7 @@ bool QtInputFilter::keyPress(QObject* o, QKeyEvent* e) {
 
 bool QtInputFilter::keyRelease(QObject* o, QKeyEvent* e) {
     Window* wp = d_.windowOf(o);
-    if (!wp) return false;
+    if (!wp || qobject_cast<QMenuBar*>(o)) return false;
     if (upDone_.erase(e->key())) return true;
     std::optional<std::string> key = modelKey(e);
     if (!key) return false;

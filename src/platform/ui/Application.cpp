@@ -88,7 +88,21 @@ Window& Application::open(std::unique_ptr<Window> w) {
     Window* raw = w.get();
     owned_.push_back(std::move(w));
     zOrder_.push_back(raw);
-    raw->openNow(*this);
+    try {
+        raw->openNow(*this);
+    } catch (...) {
+        // A window that failed while opening does not stay half-open.
+        if (raw->isOpen()) {
+            raw->state_ = Window::State::Closed;
+            raw->visible_ = false;
+            if (backend_) backend_->windowClosed(*raw);
+            windowClosed(raw);
+        } else if (!raw->isClosed()) {
+            zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), raw), zOrder_.end());
+            owned_.erase(std::find_if(owned_.begin(), owned_.end(), [raw](const auto& p) { return p.get() == raw; }));
+        }
+        throw;
+    }
     return *raw;
 }
 
@@ -189,9 +203,26 @@ bool Application::handleMenuCommand(const std::string& name) {
     return false;
 }
 
-void Application::quit() {
+bool Application::quit() {
+    if (quitRequested_ || quitting_) return true;
+    EventScope scope;
+    struct Quitting {
+        bool& flag;
+        explicit Quitting(bool& f) : flag(f) { flag = true; }
+        ~Quitting() { flag = false; }
+    } quitting(quitting_);
+    if (Event_CancelClose()) return false;
+    // Windows close as their close boxes would close them, so what a window
+    // saves on closing (a setup window rewrites the standards) is saved.
+    std::vector<Window*> open = zOrder_;
+    for (Window* w : open) {
+        if (!w->isOpen()) continue;
+        if (!w->close()) return false;
+    }
+    Event_Close();
     quitRequested_ = true;
     if (backend_) backend_->quit();
+    return true;
 }
 
 void Application::run() {

@@ -89,9 +89,19 @@ public:
     // handler took it.
     bool runMenuItem(MenuItem& item);
 
+    // --- quitting
+    // The quit sequence: Event_CancelClose (True keeps the program running),
+    // then every open window closes front to back as by its close box (a
+    // window whose Event_CancelClose refuses stops the quit there), then
+    // Event_Close, then the backend leaves its event loop once the current
+    // event is done. Returns false when the quit was cancelled.
+    bool quit();
+    // The application's own part of quitting (override in the program's
+    // application class).
+    virtual bool Event_CancelClose() { return false; }
+    virtual void Event_Close() {}
+
     // --- the rest of the application
-    // Asks the program to end once the current event is done.
-    void quit();
     bool quitRequested() const { return quitRequested_; }
     // Runs the event loop until quit (the backend's loop; headless returns at once).
     void run();
@@ -134,6 +144,7 @@ private:
     std::unique_ptr<MenuBar> menuBar_;
     std::map<std::string, std::function<bool()>> menuHandlers_;
     bool quitRequested_ = false;
+    bool quitting_ = false;
     int depth_ = 0;
     Cursor cursor_ = Cursor::Standard;
 };

@@ -20,6 +20,8 @@
 
 #include "platform/ui/Control.h"
 
+#include <initializer_list>
+
 namespace kb::ui {
 
 class ListBox : public Control {
@@ -56,6 +58,7 @@ public:
     int addRow(const std::string& firstCell = "");
     // Adds a row from all its cells.
     int addRow(const std::vector<std::string>& cells);
+    int addRow(std::initializer_list<std::string> cells) { return addRow(std::vector<std::string>(cells)); }
     void insertRow(int row, const std::string& firstCell = "");
     void removeRow(int row);
     void deleteAllRows();

@@ -239,6 +239,11 @@ void UserInput::keyUp(Window& w, const std::string& key) {
 
 void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
     Application::EventScope scope;
+    // Ctrl with a character is a menu shortcut; it never reaches KeyDown or the text.
+    if ((m.control || m.meta) && key.size() == 1 && static_cast<unsigned char>(key[0]) > 32 && key[0] != 127) {
+        shortcut(key, m.shift);
+        return;
+    }
     if (keyDown(w, key, m) == KeyResult::PassOn && w.isOpen()) {
         Control* f = w.focus();
         if (auto* t = dynamic_cast<TextControl*>(f)) {

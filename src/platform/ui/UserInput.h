@@ -72,7 +72,8 @@ public:
     // --- keys
     static KeyResult keyDown(Window& w, const std::string& key, Modifiers m = {});
     static void keyUp(Window& w, const std::string& key);
-    // One key, as typed: keyDown, then (when passed on) applied to the focused control, then keyUp.
+    // One key, as typed: keyDown, then (when passed on) applied to the focused
+    // control, then keyUp. Ctrl (or Meta) with a character goes to shortcut instead.
     static void typeKey(Window& w, const std::string& key, Modifiers m = {});
     // Each character of text through typeKey.
     static void typeText(Window& w, const std::string& text);

@@ -166,11 +166,13 @@ void Window::bringToFront() {
 bool Window::close() {
     if (!isOpen() || closing_) return false;
     Application::EventScope scope;
-    closing_ = true;
-    if (Event_CancelClose()) {
-        closing_ = false;
-        return false;
-    }
+    // Reset however the close ends, a handler's exception included.
+    struct Closing {
+        bool& flag;
+        explicit Closing(bool& f) : flag(f) { flag = true; }
+        ~Closing() { flag = false; }
+    } closing(closing_);
+    if (Event_CancelClose()) return false;
     // The focused control is not told it lost the focus: the window goes with
     // it, and a field check must not stop the close or show a message after it.
     if (focus_) {
@@ -180,7 +182,6 @@ bool Window::close() {
     Event_Close();
     state_ = State::Closed;
     visible_ = false;
-    closing_ = false;
     if (Backend* b = app().backend()) {
         for (Control* c : order_)
             if (c->kind() == ControlKind::Timer) b->timerChanged(static_cast<Timer&>(*c));

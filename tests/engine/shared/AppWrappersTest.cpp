@@ -22,7 +22,7 @@ protected:
 TEST_F(AppWrappers, CuttingLayoutWritesTheApplicationsRecords) {
     engineOutputs().reset();
     EXPECT_EQ(calcParentSheetCut(12, 19, 3.5, 5, 0, 0, 0, 0), 11);
-    EXPECT_EQ(engineOutputs().staggerInstruction, " Use stagger cut to cut 2 additional from offcut.");
+    EXPECT_EQ(engineOutputs().cutInstruction2, " Use stagger cut to cut 2 additional from offcut.");
     EXPECT_EQ(app->grec.outStraight(0), 0.0f);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
+#include "platform/ui/Services.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,7 +181,6 @@ TEST_F(QtBackendTest, ClicksAndKeysRaiseTheSameEventsInTheSameOrderAsHeadless) {
     QtUser u;
     scenario(u, w);
     EXPECT_EQ(w.log, expected);
-    for (auto& s : w.log) std::fprintf(stderr, "LOG %s\n", s.c_str());
     // Sanity of the scenario itself: the swallowed key never landed.
     EXPECT_NE(std::find(w.log.begin(), w.log.end(), "name.TextChange acb"), w.log.end());
     EXPECT_NE(std::find(w.log.begin(), w.log.end(), "ok.Action"), w.log.end());
@@ -240,6 +240,26 @@ TEST_F(QtBackendTest, ATextAreaTakesReturnAsALineBreak) {
     EXPECT_EQ(w.notes->selStart(), 4);
     // Return in a multi-line area is the area's, not the default button's.
     EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "ok.Action"), 0);
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, EditingKeysOfAFieldReachTheModelWithoutKeyDown) {
+    auto& w = app->openNew<ParityWindow>();
+    kb::ui::SetClipboardText("Dupont");
+    QWidget* name = widget(*w.name);
+    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(3, name->height() / 2));
+    w.log.clear();
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.name->text(), "Dupont");
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(w.name->selStart(), 0);
+    EXPECT_EQ(w.name->selLength(), 6);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"name.TextChange Dupont", "name.SelChange 6,0", "name.SelChange 0,6"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UserInput.h"
 
@@ -144,6 +145,31 @@ TEST_F(UiTest, ResizingMovesAnchoredControls) {
     ui::UserInput::resized(w, 500, 400);
     EXPECT_EQ(w.btn->bounds(), (ui::Rect{400, 360, 80, 20}));
     EXPECT_EQ(w.list->bounds(), (ui::Rect{10, 10, 480, 340}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UiTest, WindowFailingToOpenDoesNotStayHalfOpen) {
+    struct Failing : ui::Window {
+        void layout() override { setTitle("Failing"); }
+        void Event_Open() override { throw std::runtime_error("no data"); }
+    };
+    EXPECT_THROW(app.instance<Failing>(), std::runtime_error);
+    EXPECT_EQ(app.findWindow<Failing>(), nullptr);
+    EXPECT_TRUE(backend.shownWindows().empty());
+    // A dialog that fails the test inside a close handler leaves the window closable.
+    struct Asking : ui::Window {
+        bool ask = true;
+        void Event_Close() override {
+            if (ask) ui::MsgBox("Save changes?");
+        }
+    };
+    auto& w = app.openNew<Asking>();
+    EXPECT_THROW(w.close(), kb::headless::UnexpectedDialog);
+    w.ask = false;
+    EXPECT_TRUE(w.close());
 }
 
 } // namespace

@@ -200,6 +200,14 @@ TEST_F(MenuTest, ShortcutRunsTheEnableStepFirst) {
     EXPECT_TRUE(drv.shortcut("p"));
     EXPECT_EQ(log, (Log{"window enable", "app enable", "window FilePrint"}));
     EXPECT_FALSE(drv.shortcut("K"));
+    // Typed with Ctrl in a field, the key is the shortcut and never text.
+    drv.focus(*w.field);
+    log.clear();
+    ui::Modifiers ctrl;
+    ctrl.control = true;
+    drv.key("p", ctrl);
+    EXPECT_EQ(w.field->text(), "");
+    EXPECT_EQ(log, (Log{"window enable", "app enable", "window FilePrint"}));
     EXPECT_TRUE(drv.shortcut("Q"));   // auto-enabled
     EXPECT_TRUE(app.quitRequested());
     EXPECT_TRUE(backend.quitRequested);
@@ -372,5 +380,58 @@ TEST_F(UiTest, HandlersShareOneLambdaPerControlArrayIndex) {
     EXPECT_EQ(w.changed, (std::vector<int>{71, 3}));
     EXPECT_EQ(w.controlArray("tmprice").size(), 72u);
 }
+
+} // namespace
+
+namespace {
+
+class QuitApp : public ui::Application {
+public:
+    using ui::Application::Application;
+    Log log;
+    bool refuse = false;
+    bool Event_CancelClose() override {
+        log.push_back("App.CancelClose");
+        return refuse;
+    }
+    void Event_Close() override { log.push_back("App.Close"); }
+};
+
+class SavingWindow : public ui::Window {
+public:
+    Log* log = nullptr;
+    bool refuse = false;
+    void layout() override { setTitle("Saving"); }
+    bool Event_CancelClose() override { return refuse; }
+    void Event_Close() override { log->push_back("Saving.Close"); }
+};
+
+struct QuitCase {
+    const char* name;
+    bool appRefuses, windowRefuses;
+    bool quits;
+    Log expected;
+};
+
+class QuitTest : public ::testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitTest, QuitClosesEveryWindowUnlessSomeoneRefuses) {
+    kb::headless::HeadlessBackend backend;
+    QuitApp app(&backend);
+    app.refuse = GetParam().appRefuses;
+    auto& w = app.openNew<SavingWindow>();
+    w.log = &app.log;
+    w.refuse = GetParam().windowRefuses;
+    EXPECT_EQ(app.quit(), GetParam().quits);
+    EXPECT_EQ(app.quitRequested(), GetParam().quits);
+    EXPECT_EQ(backend.quitRequested, GetParam().quits);
+    EXPECT_EQ(app.log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuitTest,
+                         ::testing::Values(QuitCase{"Quits", false, false, true, {"App.CancelClose", "Saving.Close", "App.Close"}},
+                                           QuitCase{"AppRefuses", true, false, false, {"App.CancelClose"}},
+                                           QuitCase{"WindowRefuses", false, true, false, {"App.CancelClose"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,185 @@
+// Printing on the Qt backend: pages drawn at 72 units per inch from the
+// printable area's corner land where the program put them in the PDF, and
+// the setup string written for a setup reads back to the same setup.
+
+#include "QtBackendFixture.h"
+
+#include "platform/qt/QtPrinterSetup.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/PrinterSetup.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <map>
+
+namespace kbtest {
+namespace {
+
+using namespace kb::ui;
+
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    int page;
+};
+
+struct PdfText {
+    std::multimap<QString, Word> words;
+    std::vector<QSizeF> pages;
+};
+
+// The words of a PDF with their boxes in points from each page's top-left.
+PdfText readPdf(const QString& pdf, const QString& dir) {
+    PdfText out;
+    QString html = dir + "/words.html";
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, html});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0) return out;
+    QFile f(html);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    QString text = QString::fromUtf8(f.readAll());
+    QRegularExpression re(R"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            out.pages.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        out.words.emplace(m.captured(7), Word{m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5).toDouble(),
+                                              m.captured(6).toDouble(), static_cast<int>(out.pages.size())});
+    }
+    return out;
+}
+
+class QtPrintTest : public QtBackendTest {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        ASSERT_TRUE(dir.isValid());
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(QtPrintTest, TextLandsAtItsBaselineFromThePrintableCorner) {
+    QString pdf = dir.path() + "/page.pdf";
+    PrinterSetup setup;   // US Letter, half-inch margins
+    double width = 0, secondLine = 0;
+    {
+        auto g = backend->openPdfJob(pdf.toStdString(), &setup);
+        ASSERT_NE(g, nullptr);
+        EXPECT_NEAR(g->width(), 540, 0.5);
+        EXPECT_NEAR(g->height(), 720, 0.5);
+        g->setTextFont("Helvetica");
+        g->setTextSize(12);
+        g->drawString("Kestrelbid", 72, 100);
+        width = g->stringWidth("Kestrelbid");
+        g->setTextFont("Courier");
+        g->setTextSize(10);
+        g->setBold(true);
+        g->drawString("Quote\r1234", 200, 300);
+        secondLine = g->textHeight();
+        g->nextPage();
+        g->setBold(false);
+        g->drawString("Second", 0, 20);
+        g->finish();
+    }
+    PdfText t = readPdf(pdf, dir.path());
+    ASSERT_EQ(t.pages.size(), 2u);
+    EXPECT_NEAR(t.pages[0].width(), 612, 0.5);
+    EXPECT_NEAR(t.pages[0].height(), 792, 0.5);
+
+    ASSERT_EQ(t.words.count("Kestrelbid"), 1u);
+    Word k = t.words.find("Kestrelbid")->second;
+    EXPECT_EQ(k.page, 1);
+    // 72 points in from a 36-point margin; the baseline 100 points down.
+    EXPECT_NEAR(k.xMin, 108, 1.0);
+    EXPECT_NEAR(k.xMax - k.xMin, width, 1.5);
+    EXPECT_LT(k.yMin, 136);
+    EXPECT_GT(k.yMin, 136 - 14);
+    EXPECT_GT(k.yMax, 136);
+    EXPECT_LT(k.yMax, 136 + 5);
+
+    ASSERT_EQ(t.words.count("Quote"), 1u);
+    ASSERT_EQ(t.words.count("1234"), 1u);
+    Word q = t.words.find("Quote")->second, n = t.words.find("1234")->second;
+    EXPECT_NEAR(q.xMin, 236, 1.0);
+    EXPECT_NEAR(n.yMax - q.yMax, secondLine, 0.5);
+
+    ASSERT_EQ(t.words.count("Second"), 1u);
+    Word s = t.words.find("Second")->second;
+    EXPECT_EQ(s.page, 2);
+    EXPECT_NEAR(s.xMin, 36, 1.0);
+}
+
+TEST_F(QtPrintTest, ALandscapeSetupPrintsAcrossTheLongSide) {
+    PrinterSetup setup;
+    setup.landscape = true;
+    setup.pageWidth = 792;
+    setup.pageHeight = 612;
+    setup.pageLeft = 18;
+    setup.pageTop = 24;
+    setup.width = 756;
+    setup.height = 564;
+    QString pdf = dir.path() + "/wide.pdf";
+    {
+        auto g = backend->openPdfJob(pdf.toStdString(), &setup);
+        ASSERT_NE(g, nullptr);
+        EXPECT_NEAR(g->width(), 756, 0.5);
+        EXPECT_NEAR(g->height(), 564, 0.5);
+        g->setTextFont("Helvetica");
+        g->drawString("Across", 600, 500);
+    }
+    PdfText t = readPdf(pdf, dir.path());
+    ASSERT_EQ(t.pages.size(), 1u);
+    EXPECT_NEAR(t.pages[0].width(), 792, 0.5);
+    EXPECT_NEAR(t.pages[0].height(), 612, 0.5);
+    ASSERT_EQ(t.words.count("Across"), 1u);
+    EXPECT_NEAR(t.words.find("Across")->second.xMin, 618, 1.0);
+    EXPECT_GT(t.words.find("Across")->second.yMax, 524);
+}
+
+TEST_F(QtBackendTest, ASetupStringReadsBackToTheSameSetup) {
+    PrinterSetup chosen;
+    chosen.landscape = true;
+    chosen.pageWidth = 842;   // A4 across
+    chosen.pageHeight = 595;
+    chosen.pageLeft = 20;
+    chosen.pageTop = 30;
+    chosen.width = 800;
+    chosen.height = 540;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    qtprint::configure(printer, &chosen);
+    PrinterSetup written;
+    qtprint::readBack(printer, written);
+    EXPECT_TRUE(written.landscape);
+    EXPECT_NEAR(written.pageWidth, 842, 1);
+    EXPECT_NEAR(written.pageLeft, 20, 0.5);
+    EXPECT_NEAR(written.width, 800, 1);
+    ASSERT_FALSE(written.setupString().empty());
+
+    // Through the model, as a stored setup comes back at the next start.
+    PrinterSetup restored;
+    ASSERT_TRUE(restored.setSetupString(written.setupString()));
+    EXPECT_EQ(restored.landscape, written.landscape);
+    EXPECT_DOUBLE_EQ(restored.pageWidth, written.pageWidth);
+    EXPECT_DOUBLE_EQ(restored.pageHeight, written.pageHeight);
+    EXPECT_DOUBLE_EQ(restored.pageLeft, written.pageLeft);
+    EXPECT_DOUBLE_EQ(restored.pageTop, written.pageTop);
+    EXPECT_DOUBLE_EQ(restored.width, written.width);
+    EXPECT_DOUBLE_EQ(restored.height, written.height);
+
+    // Text this backend did not write leaves a setup as it was.
+    for (const char* bad : {"", "some other program's setup", "kestrelbid-qt-printer-setup 1\npaper=0x0\nmargins=0,0,0,0\n",
+                            "kestrelbid-qt-printer-setup 1\npaper=612x792\nmargins=400,0,400,0\n"}) {
+        PrinterSetup s;
+        EXPECT_FALSE(s.setSetupString(bad)) << bad;
+        EXPECT_DOUBLE_EQ(s.width, 540);
+    }
+}
+
+} // namespace
+} // namespace kbtest

@@ -1,0 +1,248 @@
+// Menus, shortcuts, timers, dialogs and desktop services on the Qt backend.
+
+#include "ParityWindow.h"
+#include "QtBackendFixture.h"
+
+#include "platform/qt/QtFonts.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Timer.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace kbtest {
+namespace {
+
+using namespace kb::ui;
+
+// Answers the next modal message box with the button of that role once it shows.
+void answerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr, QString* title = nullptr) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, text, title] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (text) *text = box->text();
+        if (title) *title = box->windowTitle();
+        if (QAbstractButton* b = box->button(button)) b->click();
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(5);
+}
+
+TEST_F(QtBackendTest, MessageBoxesAnswerWithTheFrameworksCodes) {
+    struct Case {
+        int style;
+        QMessageBox::StandardButton press;
+        int answer;
+    };
+    for (const Case& c : {Case{mb::OK | mb::Note, QMessageBox::Ok, mb::AnswerOK},
+                          Case{mb::OKCancel | mb::Caution, QMessageBox::Cancel, mb::AnswerCancel},
+                          Case{mb::OKCancel, QMessageBox::Ok, mb::AnswerOK},
+                          Case{mb::YesNo | mb::Question, QMessageBox::Yes, mb::AnswerYes},
+                          Case{mb::YesNo | mb::Stop, QMessageBox::No, mb::AnswerNo}}) {
+        QString text, title;
+        answerMessageBox(c.press, &text, &title);
+        EXPECT_EQ(MsgBox("Save the quote?\rIt changed.", c.style, "Important"), c.answer) << c.style;
+        EXPECT_EQ(text, QString("Save the quote?\nIt changed."));
+        EXPECT_EQ(title, QString("Important"));
+    }
+}
+
+struct MenuWindow : Window {
+    bool canSave = false;
+    int saves = 0;
+    void layout() override {
+        setBounds({20, 20, 200, 120});
+        bindMenu("FileSave", [this] {
+            ++saves;
+            return true;
+        });
+    }
+    void Event_EnableMenuItems() override {
+        if (canSave) app().menuBar()->item("FileSave")->setEnabled(true);
+    }
+};
+
+TEST_F(QtBackendTest, ShortcutsAndMenusRunTheEnablingStepFirst) {
+    auto bar = std::make_unique<MenuBar>();
+    Menu& file = bar->add("FileMenu", "File");
+    file.add("FileSave", "Save & Close", "S");
+    file.addSeparator();
+    file.add("FileQuit", "Quit", "Q").autoEnable = true;
+    app->setMenuBar(std::move(bar));
+    auto& w = app->openNew<MenuWindow>();
+
+    QMenuBar* qbar = frame(w)->menuBar();
+    ASSERT_EQ(qbar->actions().size(), 1);
+    QMenu* menu = qbar->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 3);
+    QAction* save = menu->actions().front();
+    EXPECT_EQ(save->text(), QString("Save && Close\tCtrl+S"));
+    EXPECT_TRUE(menu->actions().at(1)->isSeparator());
+
+    // The enabling step runs as the menu opens.
+    Q_EMIT menu->aboutToShow();
+    EXPECT_FALSE(save->isEnabled());
+    w.canSave = true;
+    Q_EMIT menu->aboutToShow();
+    EXPECT_TRUE(save->isEnabled());
+
+    // A shortcut runs the step first: a disabled item does nothing.
+    w.canSave = false;
+    QTest::keyClick(frame(w), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.saves, 0);
+    w.canSave = true;
+    QTest::keyClick(frame(w), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(w.saves, 1);
+    save->trigger();
+    EXPECT_EQ(w.saves, 2);
+}
+
+struct TimerWindow : ParityWindow {
+    Timer* tick = nullptr;
+    int ticks = 0;
+    int ticksDuringDialog = -1;
+    int ticksDuringWait = -1;
+    void layout() override {
+        ParityWindow::layout();
+        tick = add<Timer>("tick", {0, 0, 1, 1});
+        tick->setPeriod(2);
+        tick->Action = [this] { ++ticks; };
+        ok->Action = [this] {
+            int before = ticks;
+            MsgBox("Busy");
+            ticksDuringDialog = ticks - before;
+            before = ticks;
+            app().doEvents(150);
+            ticksDuringWait = ticks - before;
+        };
+    }
+};
+
+TEST_F(QtBackendTest, TimersFireFromTheLoopAndClockWaitsButNotInsideADialog) {
+    auto& w = app->openNew<TimerWindow>();
+    w.tick->setMode(Timer::ModeMultiple);
+    QTest::qWait(60);
+    EXPECT_GE(w.ticks, 3);
+
+    answerMessageBox(QMessageBox::Ok);
+    QTimer::singleShot(60, [] {});
+    QTest::mouseClick(widget(*w.ok), Qt::LeftButton);
+    // The dialog's own loop ran for a while, but no handler ran inside the click's.
+    EXPECT_EQ(w.ticksDuringDialog, 0);
+    EXPECT_GE(w.ticksDuringWait, 3);
+
+    w.tick->setMode(Timer::ModeSingle);
+    w.ticks = 0;
+    QTest::qWait(60);
+    EXPECT_EQ(w.ticks, 1);
+    EXPECT_EQ(w.tick->mode(), Timer::ModeOff);
+}
+
+TEST_F(QtBackendTest, APopupChoiceReachesTheModelOnce) {
+    auto& w = app->openNew<ParityWindow>();
+    auto* box = static_cast<QComboBox*>(widget(*w.popup));
+    w.log.clear();
+    box->showPopup();
+    box->setCurrentIndex(1);   // the list's own highlight, not yet a choice
+    box->hidePopup();
+    Q_EMIT box->activated(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"popup.MouseDown", "popup.Change Uncoated"}));
+    EXPECT_EQ(w.popup->listIndex(), 1);
+
+    // Closed without a choice: MouseDown only, and the row stays.
+    w.log.clear();
+    box->showPopup();
+    box->hidePopup();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.log, (std::vector<std::string>{"popup.MouseDown"}));
+    EXPECT_EQ(box->currentIndex(), 1);
+}
+
+TEST_F(QtBackendTest, AListCellIsEditedInPlace) {
+    auto& w = app->openNew<ParityWindow>();
+    w.list->setColumnType(2, ListBox::ColumnType::Editable);
+    std::vector<std::string> seen;
+    w.list->CellAction = [&](int r, int c) { seen.push_back("CellAction " + std::to_string(r) + "," + std::to_string(c)); };
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    QPoint cell = t->visualRect(t->model()->index(0, 2)).center();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell);
+    ASSERT_EQ(w.list->editRow(), 0);
+    ASSERT_EQ(w.list->editColumn(), 2);
+    QWidget* editor = QtBackend::Impl::keyTarget(*w.list);
+    ASSERT_NE(editor, t);
+    QTest::keyClicks(editor, "Levis");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(w.list->editRow(), -1);
+    EXPECT_EQ(w.list->cell(0, 2), "Levis");
+    EXPECT_EQ(t->item(0, 2)->text(), QString("Levis"));
+    EXPECT_EQ(seen, (std::vector<std::string>{"CellAction 0,2"}));
+}
+
+TEST_F(QtBackendTest, AWindowPictureShowsItsContent) {
+    struct Red : Window {
+        void layout() override {
+            setBounds({10, 10, 120, 80});
+            setHasBackColor(true);
+            setBackColor(Color::rgb(0xCC0000));
+        }
+    };
+    auto& w = app->openNew<Red>();
+    Picture p = WindowPicture(w);
+    ASSERT_EQ(p.width(), 120);
+    ASSERT_EQ(p.height(), 80);
+    EXPECT_EQ(p.pixel(60, 40) & 0xFFFFFF, 0xCC0000u);
+}
+
+TEST(QtFonts, ClassicFamiliesMapToInstalledOnes) {
+    qtApp();
+    if (!QFontDatabase::hasFamily("DejaVu Sans") || !QFontDatabase::hasFamily("DejaVu Sans Mono"))
+        GTEST_SKIP() << "DejaVu fonts are not installed";
+    EXPECT_EQ(qtfonts::family("Helvetica"), QString("DejaVu Sans"));
+    EXPECT_EQ(qtfonts::family("System"), QString("DejaVu Sans"));
+    EXPECT_EQ(qtfonts::family("Courier"), QString("DejaVu Sans Mono"));
+    EXPECT_EQ(qtfonts::family("Monaco"), QString("DejaVu Sans Mono"));
+    EXPECT_EQ(qtfonts::family("No Such Family"), QString("DejaVu Sans"));
+    EXPECT_EQ(qtfonts::family("DejaVu Sans Mono"), QString("DejaVu Sans Mono"));
+}
+
+TEST_F(QtBackendTest, FilesGoToTheTrashOnlyWhenThere) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    // A Trash of our own, not the user's.
+    QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QString file = home.path() + "/Email to Customer q1234.pdf";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF");
+    }
+    EXPECT_TRUE(MoveToTrash(file.toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(MoveToTrash(file.toStdString()));
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
+}
+
+} // namespace
+} // namespace kbtest
