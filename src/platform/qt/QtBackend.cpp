@@ -6,6 +6,7 @@
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtInputFilter.h"
+#include "platform/qt/QtPopupBox.h"
 #include "platform/qt/QtPrinterSetup.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindowPeer.h"
@@ -35,6 +36,7 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
@@ -170,7 +172,10 @@ void QtBackend::controlDestroyed(Control& c) {
         }
         d_->dueTimers.erase(std::remove(d_->dueTimers.begin(), d_->dueTimers.end(), t), d_->dueTimers.end());
     }
-    if (QWidget* w = Impl::widgetOf(c)) w->hide();
+    if (QWidget* w = Impl::widgetOf(c)) {
+        if (auto* box = dynamic_cast<QtPopupBox*>(w)) box->popupClosed = nullptr;
+        w->hide();
+    }
 }
 
 void QtBackend::controlChanged(Control& c, Property p) { d_->apply(c, p); }
@@ -213,6 +218,7 @@ void QtBackend::rowsChanged(Control& c, const RowChange& rc) {
     if (c.kind() != ControlKind::ListBox) return;
     auto& l = static_cast<ListBox&>(c);
     auto* t = static_cast<QTableWidget*>(w);
+    QSignalBlocker blockScroll(t->verticalScrollBar());
     switch (rc.kind) {
     case RowChange::Inserted:
         for (int i = 0; i < rc.count; ++i) {
@@ -267,7 +273,7 @@ void QtBackend::cellEditChanged(Control& list, int row, int column) {
     d_->targets[e] = {&list, QtTarget::Edit};
     ListBox* lp = &l;
     Impl* d = d_.get();
-    QObject::connect(e, &QLineEdit::textEdited, e, [d, e, lp] {
+    QObject::connect(e, &QLineEdit::textEdited, d->filter.get(), [d, e, lp] {
         if (d->targetOf(e).control == lp && d->delivering == 0) d->reconcile(*lp);
     });
     peer->cellEditor = e;

@@ -115,6 +115,9 @@ QtBackend::Impl::~Impl() {
         if (qt) delete qt.data();
     for (auto& m : menus)
         if (m) delete m.data();
+    // Every connection to the model runs in the filter's context: none
+    // outlives the backend, whatever widgets still wait for their deleteLater.
+    filter.reset();
 }
 
 void QtBackend::Impl::reportFailure(const char* what) {
@@ -197,7 +200,7 @@ void QtBackend::Impl::createWidget(Control& c) {
         auto* e = new QLineEdit(content);
         // Edits that did not come through our key handling (input methods,
         // drops, the undo of the widget) are reported the same way.
-        QObject::connect(e, &QLineEdit::textEdited, e, [this, cp, e, live] {
+        QObject::connect(e, &QLineEdit::textEdited, filter.get(), [this, cp, e, live] {
             if (live(e) && delivering == 0) reconcile(*cp);
         });
         w = e;
@@ -209,7 +212,7 @@ void QtBackend::Impl::createWidget(Control& c) {
         e->setTabChangesFocus(false);
         targets[e->viewport()] = {cp, QtTarget::Viewport};
         e->viewport()->setMouseTracking(true);
-        QObject::connect(e, &QTextEdit::textChanged, e, [this, cp, e, live] {
+        QObject::connect(e, &QTextEdit::textChanged, filter.get(), [this, cp, e, live] {
             if (live(e) && delivering == 0) reconcile(*cp);
         });
         w = e;
@@ -220,7 +223,7 @@ void QtBackend::Impl::createWidget(Control& c) {
         auto* p = static_cast<PopupMenu*>(cp);
         // A choice reaches the model once: as the row chosen, or as a list
         // closed without one (its activation comes after the list closed).
-        QObject::connect(b, &QComboBox::activated, b, [this, b, p, live](int row) {
+        QObject::connect(b, &QComboBox::activated, filter.get(), [this, b, p, live](int row) {
             if (!live(b)) return;
             b->setProperty("kbChosen", true);
             input([&] { UserInput::choosePopupRow(*p, row); });
@@ -228,10 +231,12 @@ void QtBackend::Impl::createWidget(Control& c) {
         });
         b->popupClosed = [this, b, p, live] {
             b->setProperty("kbChosen", false);
-            QTimer::singleShot(0, b, [this, b, p, live] {
-                if (!live(b) || b->property("kbChosen").toBool()) return;
+            // In the backend's context: the box may outlive the backend by a deleteLater.
+            QPointer<QtPopupBox> box(b);
+            QTimer::singleShot(0, filter.get(), [this, box, p, live] {
+                if (!box || !live(box) || box->property("kbChosen").toBool()) return;
                 input([&] { UserInput::choosePopupRow(*p, -1); });
-                if (live(b)) syncListIndex(*p);
+                if (box && live(box)) syncListIndex(*p);
             });
         };
         w = b;
@@ -246,7 +251,7 @@ void QtBackend::Impl::createWidget(Control& c) {
         b->lineEdit()->setMouseTracking(true);
         targets[b->lineEdit()] = {cp, QtTarget::Edit};
         auto* cb = static_cast<ComboBox*>(cp);
-        QObject::connect(b, &QComboBox::activated, b, [this, b, cb, live](int row) {
+        QObject::connect(b, &QComboBox::activated, filter.get(), [this, b, cb, live](int row) {
             if (!live(b)) return;
             input([&] { UserInput::chooseComboRow(*cb, row); });
             if (live(b)) {
@@ -254,7 +259,7 @@ void QtBackend::Impl::createWidget(Control& c) {
                 syncText(*cb);
             }
         });
-        QObject::connect(b->lineEdit(), &QLineEdit::textEdited, b, [this, cb, b, live] {
+        QObject::connect(b->lineEdit(), &QLineEdit::textEdited, filter.get(), [this, cb, b, live] {
             if (live(b) && delivering == 0) reconcile(*cb);
         });
         w = b;
@@ -295,7 +300,7 @@ void QtBackend::Impl::createWidget(Control& c) {
         t->viewport()->setMouseTracking(true);
         targets[t->viewport()] = {cp, QtTarget::Viewport};
         auto* l = static_cast<ListBox*>(cp);
-        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, t, [this, t, l, live](int col) {
+        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, filter.get(), [this, t, l, live](int col) {
             if (!live(t)) return;
             input([&] { UserInput::clickHeading(*l, col); });
             if (live(t)) {
@@ -303,7 +308,7 @@ void QtBackend::Impl::createWidget(Control& c) {
                 syncListIndex(*l);
             }
         });
-        QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, t, [this, t, l, live](int v) {
+        QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, filter.get(), [this, t, l, live](int v) {
             if (live(t)) input([&] { UserInput::scrolled(*l, v); });
         });
         w = t;
@@ -360,7 +365,12 @@ void QtBackend::Impl::apply(Control& c, Property p) {
     QSignalBlocker block(w);
     switch (p) {
     case Property::Bounds:
-        w->setGeometry(c.left(), c.top(), std::max(0, c.width()), std::max(0, c.height()));
+        if (auto* t = qobject_cast<QTableWidget*>(w)) {
+            QSignalBlocker blockScroll(t->verticalScrollBar());
+            w->setGeometry(c.left(), c.top(), std::max(0, c.width()), std::max(0, c.height()));
+        } else {
+            w->setGeometry(c.left(), c.top(), std::max(0, c.width()), std::max(0, c.height()));
+        }
         if (c.kind() == ControlKind::ListBox) syncColumns(static_cast<ListBox&>(c));
         break;
     case Property::Enabled:
@@ -682,6 +692,8 @@ void QtBackend::Impl::fillAllRows(ListBox& l) {
     auto* t = qobject_cast<QTableWidget*>(widgetOf(l));
     if (!t) return;
     QSignalBlocker block(t);
+    // Fewer rows move the scroll bar: that is no scrolling by the user.
+    QSignalBlocker blockScroll(t->verticalScrollBar());
     t->setRowCount(l.listCount());
     for (int r = 0; r < l.listCount(); ++r) fillRow(l, t, r);
 }
@@ -723,7 +735,14 @@ void QtBackend::Impl::applyWindowGeometry(Window& w) {
         f->layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     content->resize(w.width(), w.height());
-    f->move(w.bounds().left, std::max(0, w.bounds().top - bar));
+    // Only a place the model set moves the window: a window the user dragged
+    // elsewhere stays there when it is resized or its flags change.
+    QPoint place(w.bounds().left, std::max(0, w.bounds().top - bar));
+    QVariant last = f->property("kbPlace");
+    if (!last.isValid() || last.toPoint() != QPoint(w.bounds().left, w.bounds().top)) {
+        f->move(place);
+        f->setProperty("kbPlace", QPoint(w.bounds().left, w.bounds().top));
+    }
 }
 
 void QtBackend::Impl::installMenus(Window& w) {

@@ -71,6 +71,7 @@ Application::EventScope::~EventScope() {
 }
 
 void Application::freeClosed() {
+    removedControls_.clear();
     while (!closed_.empty()) {
         std::vector<std::unique_ptr<Window>> going = std::move(closed_);
         closed_.clear();

@@ -141,6 +141,7 @@ private:
     std::vector<std::unique_ptr<Window>> owned_;
     std::vector<Window*> zOrder_;
     std::vector<std::unique_ptr<Window>> closed_;
+    std::vector<std::unique_ptr<Control>> removedControls_;
     std::unique_ptr<MenuBar> menuBar_;
     std::map<std::string, std::function<bool()>> menuHandlers_;
     bool quitRequested_ = false;

@@ -27,8 +27,10 @@ void ComboBox::removeRow(int row) {
     rows_.erase(rows_.begin() + row);
     rowsChanged({RowChange::Removed, row, 1});
     if (listIndex_ == row) {
+        Application::EventScope scope;
         listIndex_ = -1;
         changed(Property::ListIndex);
+        if (live()) onChange();
     } else if (listIndex_ > row) {
         --listIndex_;
         changed(Property::ListIndex);

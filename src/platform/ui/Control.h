@@ -104,6 +104,16 @@ public:
     // Whether Tab and a click may give this control the keyboard focus (text
     // fields, text areas, combo boxes, list boxes). Buttons never take it.
     virtual bool takesFocus() const { return false; }
+    // Whether Tab stops at this control. By default the controls that take
+    // the focus (text, combo and list boxes); a window may add its check
+    // boxes, radio buttons, popups or push buttons to the Tab order (they
+    // then hold the focus only by keyboard: Space pushes or toggles them,
+    // and a click still leaves the focus where it was). Bevel buttons never
+    // take the focus.
+    bool tabStop() const { return tabStop_ < 0 ? takesFocus() : tabStop_ == 1; }
+    void setTabStop(bool v) { tabStop_ = v ? 1 : 0; }
+    // takesFocus() or tabStop(): whether the focus may rest here at all.
+    bool focusable() const { return takesFocus() || (tabStop() && kind_ != ControlKind::BevelButton); }
     bool hasFocus() const;
     // Gives it the focus from code: LostFocus on the old, GotFocus on this.
     void setFocus();
@@ -171,6 +181,7 @@ private:
     Color backColor_ = Color::rgb(0xFFFFFF);
     bool hasBackColor_ = false;
     int tabIndex_ = 0;
+    int tabStop_ = -1;   // -1: by kind
     Cursor mouseCursor_ = Cursor::Standard;
     std::unique_ptr<Peer> peer_;
 };

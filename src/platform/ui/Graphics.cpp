@@ -67,16 +67,16 @@ std::vector<std::string> Graphics::layoutLines(const std::string& text, double w
                     any = true;
                     line.clear();
                 }
-                std::string piece;
+                std::string chunk;
                 for (const auto& ch : utf8::chars(word)) {
-                    if (!piece.empty() && stringWidth(piece + ch) > wrapWidth) {
-                        lines.push_back(piece);
+                    if (!chunk.empty() && stringWidth(chunk + ch) > wrapWidth) {
+                        lines.push_back(chunk);
                         any = true;
-                        piece.clear();
+                        chunk.clear();
                     }
-                    piece += ch;
+                    chunk += ch;
                 }
-                line = piece;
+                line = chunk;
             }
             if (sp == std::string::npos) break;
             i = sp + 1;

@@ -3,7 +3,11 @@
 // as the framework writes them ("0,86,70,*" — pixels, percentages or "*");
 // a zero-width column is a hidden key column that the window still reads.
 // Rows and cells carry text tags. Selection is single or multiple;
-// ListIndex is the first selected row (-1: none).
+// ListIndex is the first selected row (-1: none). Change is raised whenever
+// the set of selected rows changes, from code too: removing a selected row
+// or deleting all rows while one is selected raises it (unlike a popup,
+// whose delete-all is quiet); sorting and inserting move the selection with
+// its rows and raise nothing.
 //
 // Sorting: SortedColumn and the direction say how Sort() orders the rows;
 // setting them does not sort. Sort() asks CompareRows first (return True
@@ -108,7 +112,7 @@ public:
     // --- events
     std::function<void()> Change;                                       // selection changed
     std::function<void()> DoubleClick;
-    std::function<bool(int row, int column, int x, int y)> CellClick;  // True: handled, no selection
+    std::function<bool(int row, int column, int x, int y)> CellClick;  // x, y within the cell; True: handled, no selection
     std::function<bool(int column)> HeaderPressed;                      // True: no sorting
     std::function<bool(int column)> SortColumn;                         // True: no sorting
     std::function<bool(int row1, int row2, int column, int& result)> CompareRows;

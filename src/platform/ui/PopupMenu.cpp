@@ -34,9 +34,12 @@ void PopupMenu::removeRow(int row) {
     rows_.erase(rows_.begin() + row);
     rowsChanged({RowChange::Removed, row, 1});
     if (listIndex_ == row) {
-        // The chosen row went away: nothing is chosen, as the framework leaves it.
+        // The chosen row went away: nothing is chosen now, a real change of
+        // the choice, so Change follows (only emptying the whole popup is quiet).
+        Application::EventScope scope;
         listIndex_ = -1;
         changed(Property::ListIndex);
+        if (live()) onChange();
     } else if (listIndex_ > row) {
         --listIndex_;
         changed(Property::ListIndex);

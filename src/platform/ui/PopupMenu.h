@@ -1,7 +1,9 @@
 #pragma once
 // A popup menu: rows of text with tags and the chosen row (ListIndex, -1
 // for none). Choosing a row from code raises Change only when the index
-// changes; deleting all rows clears the choice and raises nothing. MouseDown
+// changes; removing the chosen row clears the choice and raises Change;
+// deleting all rows clears the choice and raises nothing; rows inserted or
+// removed before the chosen one move its index without an event. MouseDown
 // runs before the list opens (True keeps it closed). The arrow-only picker
 // variant shows just the arrow; its row is still the chosen ListIndex.
 

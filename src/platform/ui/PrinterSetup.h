@@ -28,6 +28,12 @@ public:
     bool landscape = false;
     int horizontalResolution = 72, verticalResolution = 72;
 
+    // Turns the setup to landscape or portrait before a dialog or a job: the
+    // paper and the printable area turn with it (width and height swap), so
+    // the fields always describe the page as it will print. Prefer this to
+    // assigning `landscape` alone.
+    void setLandscape(bool v);
+
     // Backends write the string when page setup changes the setup.
     void setSetupStringFromBackend(const std::string& s) { setupString_ = s; }
 

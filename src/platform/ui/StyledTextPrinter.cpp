@@ -40,7 +40,7 @@ void StyledTextPrinter::drawBlock(double x, double y, double height) {
         double w = 0, ascent = 0, lineHeight = 0;
         bool hardBreak = false;
         while (end < words_.size()) {
-            const Piece& p = words_[end];
+            const Chunk& p = words_[end];
             g_.setTextFont(p.style.font);
             g_.setTextSize(p.style.size);
             g_.setBold(p.style.bold);
@@ -63,7 +63,7 @@ void StyledTextPrinter::drawBlock(double x, double y, double height) {
         if (drewLine && top + lineHeight > y + height) return;
         double cx = x;
         for (std::size_t i = pos_; i < end; ++i) {
-            const Piece& p = words_[i];
+            const Chunk& p = words_[i];
             g_.setTextFont(p.style.font);
             g_.setTextSize(p.style.size);
             g_.setBold(p.style.bold);

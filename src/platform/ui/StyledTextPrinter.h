@@ -19,13 +19,13 @@ public:
     double width() const { return width_; }
 
 private:
-    struct Piece {
+    struct Chunk {
         std::string text;   // a word with its trailing spaces, or "\r"
         StyleRun style;     // text unused
     };
     Graphics& g_;
     double width_;
-    std::vector<Piece> words_;
+    std::vector<Chunk> words_;
     std::size_t pos_ = 0;
 };
 

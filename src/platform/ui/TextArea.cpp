@@ -49,6 +49,15 @@ void TextArea::editText(int start, int len, const std::string& with, int newSelS
     TextControl::editText(start, len, with, newSelStart, newSelLength);
 }
 
+bool TextArea::applyKey(const std::string& key) {
+    if (key == keys::Tab) {
+        if (!acceptTabs) return false;
+        if (!readOnly()) insertTyped("\t");
+        return true;
+    }
+    return TextControl::applyKey(key);
+}
+
 void TextArea::setSelBold(bool v) {
     styledText_.setBold(selStart(), selLength(), v);
     changed(Property::Style);

@@ -13,6 +13,9 @@ public:
     TextArea();
 
     bool multiline() const override { return true; }
+    // Tab types a tab character into the text instead of moving the focus.
+    bool acceptTabs = false;
+    bool applyKey(const std::string& key) override;
     bool styled() const { return styled_; }
     void setStyled(bool v);
 

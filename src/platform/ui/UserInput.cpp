@@ -11,6 +11,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/StyledText.h"
+#include "platform/ui/TextArea.h"
 #include "platform/ui/TextControl.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
@@ -193,6 +194,7 @@ KeyResult UserInput::keyDown(Window& w, const std::string& key, Modifiers m) {
     list = f && f->kind() == ControlKind::ListBox ? static_cast<ListBox*>(f) : nullptr;
 
     if (key == keys::Tab && !m.control) {
+        if (auto* ta = dynamic_cast<TextArea*>(f); ta && ta->acceptTabs) return KeyResult::PassOn;
         if (list && list->editRow() >= 0) {
             list->endEdit(true);
             return KeyResult::Consumed;
@@ -246,7 +248,10 @@ void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
     }
     if (keyDown(w, key, m) == KeyResult::PassOn && w.isOpen()) {
         Control* f = w.focus();
-        if (auto* t = dynamic_cast<TextControl*>(f)) {
+        if (f && key == " " && isButtonLike(f->kind())) {
+            // A button reached by Tab: Space pushes or toggles it.
+            clickAction(*f);
+        } else if (auto* t = dynamic_cast<TextControl*>(f)) {
             t->applyKey(key);
         } else if (f && f->kind() == ControlKind::ComboBox) {
             auto& cb = static_cast<ComboBox&>(*f);
@@ -381,7 +386,8 @@ void UserInput::clickListCell(ListBox& l, int row, int column, Modifiers m) {
         l.setListIndex(-1);
         return;
     }
-    if (l.onCellClick(row, column, x, y) || !stillThere(l)) return;
+    // CellClick gets the point within the cell (MouseDown had it within the list).
+    if (l.onCellClick(row, column, 1, 1) || !stillThere(l)) return;
     if (l.selectionType() == ListBox::SelectionType::Multiple && (m.control || m.meta)) {
         l.setSelected(row, !l.selected(row));
         return;

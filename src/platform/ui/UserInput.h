@@ -11,8 +11,10 @@
 //    MouseDown returned True). A disabled or hidden control takes no click.
 //  - A key: KeyDown of the focused control, or the window's Event_KeyDown
 //    when nothing has the focus (True swallows it). Tab not swallowed moves
-//    the focus in tab order (LostFocus, GotFocus, then the entered text
-//    field's whole text is selected: SelChange). Return/Enter not swallowed
+//    the focus in tab order (Window::tabOrder; controls with tabStop) with
+//    LostFocus, GotFocus, then the entered text field's whole text is
+//    selected (SelChange); a text area with acceptTabs types the tab
+//    instead. Space on a button reached by Tab pushes it. Return/Enter not swallowed
 //    in a single-line field push the default button, Escape the cancel button.
 //    Otherwise the key reaches the control (typing, Backspace, arrows), then KeyUp.
 //  - Paste skips KeyDown.

@@ -8,6 +8,7 @@
 #include "platform/ui/Timer.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace kb::ui {
 
@@ -54,7 +55,12 @@ void Window::remove(Control* c) {
     if (attached())
         if (Backend* b = app().backend()) b->controlDestroyed(*c);
     order_.erase(it);
-    owned_.erase(std::find_if(owned_.begin(), owned_.end(), [c](const auto& p) { return p.get() == c; }));
+    auto own = std::find_if(owned_.begin(), owned_.end(), [c](const auto& p) { return p.get() == c; });
+    std::unique_ptr<Control> going = std::move(*own);
+    owned_.erase(own);
+    // Freed when the next event starts, so a control removed inside its own
+    // handler stays valid until that handler returns.
+    if (app_) app_->removedControls_.push_back(std::move(going));
 }
 
 Control* Window::control(const std::string& name, int index) const {
@@ -74,8 +80,29 @@ std::vector<Control*> Window::controlArray(const std::string& name) const {
 }
 
 std::vector<Control*> Window::tabOrder() const {
-    std::vector<Control*> out = order_;
-    std::stable_sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    // By tab index within each parent, the parents taken by their own tab
+    // indexes: a container's contents follow the container itself.
+    std::vector<Control*> out;
+    out.reserve(order_.size());
+    auto childrenOf = [this](const Control* p) {
+        std::vector<Control*> kids;
+        for (Control* c : order_) {
+            const Control* parent = c->parent();
+            // A parent from another window (or removed) counts as none.
+            if (parent && std::find(order_.begin(), order_.end(), parent) == order_.end()) parent = nullptr;
+            if (parent == p) kids.push_back(c);
+        }
+        std::stable_sort(kids.begin(), kids.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+        return kids;
+    };
+    std::function<void(const Control*, int)> visit = [&](const Control* p, int depth) {
+        if (depth > static_cast<int>(order_.size())) return;   // a parent loop: stop
+        for (Control* c : childrenOf(p)) {
+            out.push_back(c);
+            visit(c, depth + 1);
+        }
+    };
+    visit(nullptr, 0);
     return out;
 }
 
@@ -193,7 +220,7 @@ bool Window::close() {
 
 void Window::setFocus(Control* c) {
     if (c == focus_) return;
-    if (c && (c->window_ != this || !c->takesFocus() || !usable(c))) return;
+    if (c && (c->window_ != this || !c->focusable() || !usable(c))) return;
     Application::EventScope scope;
     Control* old = focus_;
     focus_ = c;
@@ -213,7 +240,7 @@ void Window::setFocus(Control* c) {
 void Window::focusNext(bool backwards) {
     std::vector<Control*> cands;
     for (Control* c : tabOrder())
-        if (c->takesFocus() && usable(c)) cands.push_back(c);
+        if (c->tabStop() && c->focusable() && usable(c)) cands.push_back(c);
     if (cands.empty()) return;
     auto it = std::find(cands.begin(), cands.end(), focus_);
     Control* next = nullptr;

@@ -38,6 +38,7 @@ public:
         return raw;
     }
     // Removes a control (for members of a control array made at run time).
+    // The object itself is freed when the next event starts.
     void remove(Control* c);
 
     // Controls in creation order.
@@ -48,7 +49,8 @@ public:
     T* find(const std::string& name, int index = -1) const { return dynamic_cast<T*>(control(name, index)); }
     // The members of a control array by index (null where an index is unused).
     std::vector<Control*> controlArray(const std::string& name) const;
-    // Controls in tab order (tabIndex, then creation order).
+    // Every control in tab order: by tabIndex (then creation order) within
+    // each parent, a container's contents right after the container.
     std::vector<Control*> tabOrder() const;
 
     // --- properties

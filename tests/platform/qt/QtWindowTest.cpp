@@ -264,3 +264,37 @@ TEST_F(QtBackendTest, EditingKeysOfAFieldReachTheModelWithoutKeyDown) {
 
 } // namespace
 } // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, AResizableWindowMovesItsAnchoredControls) {
+    struct Sizable : kb::ui::Window {
+        kb::ui::PushButton* corner = nullptr;
+        kb::ui::ListBox* list = nullptr;
+        int resizes = 0;
+        void layout() override {
+            setBounds({40, 40, 300, 200});
+            setResizable(true);
+            list = add<kb::ui::ListBox>("list", {10, 10, 280, 150});
+            list->lockRight = list->lockBottom = true;
+            corner = add<kb::ui::PushButton>("corner", {210, 170, 80, 22});
+            corner->lockLeft = corner->lockTop = false;
+            corner->lockRight = corner->lockBottom = true;
+        }
+        void Event_Resized() override { ++resizes; }
+    };
+    auto& w = app->openNew<Sizable>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+    QSize extra = frame(w)->size() - content(w)->size();
+    frame(w)->resize(QSize(400, 260) + extra);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.width() == 400; }, 2000));
+    EXPECT_EQ(content(w)->size(), QSize(400, 260));
+    EXPECT_EQ(w.height(), 260);
+    EXPECT_GE(w.resizes, 1);
+    EXPECT_EQ(widget(*w.corner)->geometry(), QRect(310, 230, 80, 22));
+    EXPECT_EQ(widget(*w.list)->geometry(), QRect(10, 10, 380, 210));
+}
+
+} // namespace
+} // namespace kbtest

@@ -173,3 +173,26 @@ TEST_F(UiTest, WindowFailingToOpenDoesNotStayHalfOpen) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiTest, ControlRemovedInsideItsOwnHandlerStaysValidUntilItReturns) {
+    struct W : ui::Window {
+        ui::PushButton* btn = nullptr;
+        std::string seen;
+        void layout() override {
+            btn = add<ui::PushButton>("btn", {0, 0, 50, 20});
+            btn->setCaption("gone");
+            btn->Action = [this] {
+                remove(btn);
+                seen = btn->caption();   // still readable here
+            };
+        }
+    };
+    auto& w = app.openNew<W>();
+    drv.click(*w.btn);
+    EXPECT_EQ(w.seen, "gone");
+    EXPECT_EQ(w.control("btn"), nullptr);
+}
+
+} // namespace

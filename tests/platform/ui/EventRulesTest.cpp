@@ -495,17 +495,18 @@ TEST_F(UiTest, PopupChoiceByUser) {
     }
 }
 
-TEST_F(UiTest, PopupRemovingTheChosenRowClearsTheChoiceQuietly) {
+TEST_F(UiTest, PopupRowsRemovedAroundTheChoice) {
     auto& w = app.openNew<TestWindow>();
     for (const char* r : {"a", "b", "c"}) w.popup->addRow(r);
     w.popup->setListIndex(2);
     w.log.clear();
-    w.popup->removeRow(0);
+    w.popup->removeRow(0);   // the chosen row only moves up
     EXPECT_EQ(w.popup->listIndex(), 1);
     EXPECT_EQ(w.popup->text(), "c");
-    w.popup->removeRow(1);
-    EXPECT_EQ(w.popup->listIndex(), -1);
     EXPECT_EQ(w.log, Log{});
+    w.popup->removeRow(1);   // the chosen row itself goes: the choice changes
+    EXPECT_EQ(w.popup->listIndex(), -1);
+    EXPECT_EQ(w.log, Log{"popup.Change"});
     EXPECT_THROW(w.popup->setListIndex(5), std::out_of_range);
 }
 
@@ -518,6 +519,88 @@ TEST_F(UiTest, ComboTypingChangesNoSelection) {
     EXPECT_EQ(w.combo->text(), "ab");
     EXPECT_EQ(w.combo->listIndex(), -1);
     EXPECT_EQ(w.log, (Log{"combo.KeyDown a", "combo.TextChange", "combo.KeyDown b", "combo.TextChange"}));
+}
+
+} // namespace
+
+namespace {
+
+// Two group boxes with fields, an OK button, a check box in the Tab order.
+class GroupedWindow : public ui::Window {
+public:
+    ui::GroupBox* group1 = nullptr;
+    ui::GroupBox* group2 = nullptr;
+    ui::PushButton* OK = nullptr;
+    ui::CheckBox* flat = nullptr;
+    ui::TextArea* ef = nullptr;
+    void layout() override {
+        // Created out of Tab order on purpose.
+        group2 = add<ui::GroupBox>("group2", {0, 200, 300, 100});
+        group1 = add<ui::GroupBox>("group1", {0, 0, 300, 100});
+        OK = add<ui::PushButton>("OK", {0, 350, 80, 20});
+        group1->setTabIndex(0);
+        group2->setTabIndex(1);
+        OK->setTabIndex(2);
+        OK->setTabStop(true);
+        for (int i = 0; i < 2; ++i) {
+            auto* f = add<ui::TextField>("a", {5, 5 + 25 * i, 80, 20}, i);
+            f->setParent(group1);
+            f->setTabIndex(1 - i);   // a(1) first inside group1
+            auto* g = add<ui::TextField>("b", {5, 205 + 25 * i, 80, 20}, i);
+            g->setParent(group2);
+            g->setTabIndex(i);
+        }
+        flat = add<ui::CheckBox>("flat", {100, 205, 80, 20});
+        flat->setParent(group2);
+        flat->setTabIndex(5);
+        flat->setTabStop(true);
+        ef = add<ui::TextArea>("ef", {0, 400, 300, 100});
+        ef->setTabIndex(3);
+    }
+    std::string focusName() const {
+        const ui::Control* c = focus();
+        if (!c) return "-";
+        return c->index() >= 0 ? c->name() + std::to_string(c->index()) : c->name();
+    }
+};
+
+TEST_F(UiTest, TabFollowsTabIndexWithinEachParent) {
+    auto& w = app.openNew<GroupedWindow>();
+    std::vector<std::string> seen;
+    drv.focus(*w.find<ui::TextField>("a", 1));
+    seen.push_back(w.focusName());
+    for (int i = 0; i < 6; ++i) {
+        drv.tab();
+        seen.push_back(w.focusName());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "a0", "b0", "b1", "flat", "OK", "ef"}));
+}
+
+TEST_F(UiTest, ButtonsInTheTabOrderAnswerSpaceButNotClicksForFocus) {
+    auto& w = app.openNew<GroupedWindow>();
+    drv.focus(*w.find<ui::TextField>("b", 1));
+    drv.tab();
+    ASSERT_EQ(w.focus(), w.flat);
+    drv.type(" ");
+    EXPECT_TRUE(w.flat->value());
+    // A click on the check box toggles it without taking the focus from a field.
+    drv.focus(*w.find<ui::TextField>("a", 0));
+    drv.click(*w.flat);
+    EXPECT_FALSE(w.flat->value());
+    EXPECT_EQ(w.focusName(), "a0");
+}
+
+TEST_F(UiTest, TextAreaThatAcceptsTabsTypesThem) {
+    auto& w = app.openNew<GroupedWindow>();
+    drv.focus(*w.ef);
+    drv.type("a\tb");
+    EXPECT_EQ(w.ef->text(), "a");   // Tab left the area
+    EXPECT_EQ(w.focusName(), "a1");  // and wrapped to the first stop
+    w.ef->acceptTabs = true;
+    drv.focus(*w.ef);
+    drv.type("\tb");
+    EXPECT_EQ(w.ef->text(), "a\tb");
+    EXPECT_EQ(w.focus(), w.ef);
 }
 
 } // namespace

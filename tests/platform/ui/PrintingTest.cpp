@@ -171,3 +171,26 @@ TEST_F(UiTest, PrinterSetupStringRoundTrips) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UiTest, LandscapeBeforeThePageSetupDialogTurnsThePage) {
+    // A print routine with no stored setup turns its setup to landscape first.
+    ui::PrinterSetup setup;
+    setup.setLandscape(true);
+    EXPECT_EQ(setup.width, 720);
+    EXPECT_EQ(setup.height, 540);
+    backend.dialogs.expectPageSetup(true);
+    ASSERT_TRUE(ui::PageSetupDialog(setup));
+    ui::PrinterSetup restored;
+    ASSERT_TRUE(restored.setSetupString(setup.setupString()));
+    EXPECT_TRUE(restored.landscape);
+    EXPECT_EQ(restored.pageWidth, 792);
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinter(&restored);
+    EXPECT_EQ(g->width(), 720);
+    EXPECT_EQ(g->height(), 540);
+    setup.setLandscape(false);
+    EXPECT_EQ(setup.width, 540);
+}
+
+} // namespace
