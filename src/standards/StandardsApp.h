@@ -31,4 +31,11 @@ bool updatestds(AppState& app, bool reprice);
 // and the summary window exist; until then the reload reprices nothing.
 void setUpdateStandardsRepricer(std::function<void(AppState&)> reprice);
 
+// Where Kestrelbid's application object keeps the five font settings of
+// printed documents (monofont, propFontReg, propFontBold, okToBoldPropFont,
+// MonoOkToBold). Every load through the routines above sets them from the
+// name lists (row 24, entries 20 to 24), as Kestrelbid's block-4 reader does.
+// The application object installs this once; the setup program does not.
+void setStandardsFontSettings(std::function<FontSettings(AppState&)> fonts);
+
 } // namespace kb

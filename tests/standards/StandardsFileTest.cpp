@@ -281,7 +281,16 @@ TEST_F(StandardsFileTest, StarterFileLoadsBackAndIsNeverWrittenOverAShopsFile) {
 
 TEST_F(StandardsFileTest, AppWrappersWorkInTheDataFolder) {
     putSample();
+    // The application object's fonts follow the name lists at every load.
+    std::string mono = "Monaco", prop = "Times", propBold = "Times";
+    bool boldProp = false, boldMono = true;
+    setStandardsFontSettings([&](AppState&) { return FontSettings{&mono, &prop, &propBold, &boldProp, &boldMono}; });
     ASSERT_TRUE(startStandards(app));
+    setStandardsFontSettings({});
+    EXPECT_EQ(mono, "Courier");
+    EXPECT_EQ(prop, "");
+    EXPECT_TRUE(boldProp);
+    EXPECT_FALSE(boldMono);
     EXPECT_EQ(app.standardsFile, stdsFile);
     EXPECT_EQ(app.std.markup(), 35.0f);
     int repriced = 0;

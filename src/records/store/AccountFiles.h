@@ -31,8 +31,9 @@ public:
     static std::int64_t count(const DataStream& s);
 };
 
-// Entry n from its image at n x 1002; past the end of the file the entry
-// keeps what it held for the bytes the file lacks.
+// Entry n from its image at n x 1002; an entry the file does not hold whole
+// (past the end, or the partial tail of a damaged ledger) leaves the entry
+// as it was.
 void readAccountRec(DataStream& stream, nbillRec& entry, std::int32_t n);
 // Writes entry n (n equal to the count appends); the bytes behind each text
 // are written as zero bytes. False when the write failed.

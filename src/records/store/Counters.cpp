@@ -26,6 +26,12 @@ void missingFolder() {
     notifier().Quit();
 }
 
+void readFailed(std::string_view name) {
+    notifier().MsgBox("The counter file " + std::string(name) +
+                          " could not be read. Check if it has been moved or is in use and try again.",
+                      msg::kCaution, "Important");
+}
+
 void writeFailed(std::string_view name) {
     notifier().MsgBox("The counter file " + std::string(name) +
                           " could not be written. Check if it has been moved or is in use and try again.",
@@ -44,6 +50,12 @@ std::optional<std::int32_t> Counters::draw(std::string_view name, bool increment
     if (!s) return std::nullopt;
     s->setPosition(0);
     auto value = static_cast<std::uint32_t>(s->readInt32());
+    if (s->lastErrorCode() != 0) {
+        // A counter that cannot be read must not start again from 1: that
+        // would hand out numbers already drawn.
+        readFailed(name);
+        return std::nullopt;
+    }
     if (increment) ++value;  // unsigned: a counter at its limit wraps instead of overflowing
     auto next = static_cast<std::int32_t>(value);
     s->setPosition(0);

@@ -1,8 +1,11 @@
 #include "records/store/InkFile.h"
 
+#include "records/AppState.h"
+#include "records/Notifier.h"
 #include "records/inkRec.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
+#include "records/store/JobStore.h"
 #include "records/store/RecordFile.h"
 
 namespace kb {
@@ -35,6 +38,23 @@ bool resetInkFile() {
     bool ok = s->setLength(0) && s->flush();
     DataFolder::applyFileMode(s->file());
     return ok;
+}
+
+void updateInkandQuotefile(AppState& app) {
+    njobRec& job = app.grec;
+    if (job.isJobType('O')) {
+        if (auto s = openInkFile(true)) {
+            // Appended at the last whole record, so a damaged tail is written over.
+            const auto n = static_cast<std::int32_t>(InkFile::count(*s));
+            if (!writeInkRec(*s, job.inkSides_len(1), job.inkSides_bytes(1), n) || !s->flush()) {
+                notifier().MsgBox("Error saving file! Please contact Kestrelbid support.", msg::kCaution, "Important");
+            }
+        }
+    }
+    // The job now lives in the job file: its quote becomes a free place.
+    const std::int32_t number = job.jobNumber();
+    job.set_jobNumber(0);
+    saveAny(app, number, true, JobStore::kQuotes);
 }
 
 } // namespace kb

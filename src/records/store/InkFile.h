@@ -12,6 +12,8 @@
 
 namespace kb {
 
+class AppState;
+
 class InkFile {
 public:
     static constexpr std::size_t kRecordSize = 50;
@@ -26,5 +28,12 @@ bool writeInkRec(DataStream& stream, std::uint8_t nameLen, std::string_view name
 void readInkRec(DataStream& stream, std::uint8_t& nameLen, std::string& name, std::int32_t n);
 // Empties the ink list (creating it when missing). False when it could not be emptied.
 bool resetInkFile();
+
+// App.updateInkandQuotefile, once a job has gone into production: a
+// sheet-fed job ("O") appends the inks of its first side or part to the ink
+// list; then, for every job type, the job's quote is freed (its record and
+// index entry in quotes/quotesx rewritten with number 0, when the quote index
+// holds the job's number). The current job keeps the number 0 afterwards.
+void updateInkandQuotefile(AppState& app);
 
 } // namespace kb

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/FolderItem.h"
 #include "platform/runtime/NumConvert.h"
+#include "platform/runtime/StringUtil.h"
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/store/DataFolder.h"
@@ -16,14 +17,18 @@ namespace kb {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+// The system's ordinary text comparison: letter case is ignored, accented
+// letters included.
+bool sameText(std::string_view a, std::string_view b) { return equalsText(a, b); }
 
-bool sameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
+// Characters, not bytes: a stock number such as "Bé" is two characters
+// however many bytes its in-memory form takes.
+std::size_t characters(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
     }
-    return true;
+    return n;
 }
 
 bool sameSize(double job, Currency stored) { return std::fabs(job - stored.toDouble()) < 0.01; }
@@ -74,7 +79,7 @@ bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slo
     for (std::int64_t i = 0; i < count; ++i) {
         nragRec r;
         readPaperMgmtRec(*s, r, static_cast<std::int32_t>(i));
-        bool byStock = sameText(r.stockNum(), S) && S.size() >= 3 && sameText(r.supplier(), P);
+        bool byStock = sameText(r.stockNum(), S) && characters(S) >= 3 && sameText(r.supplier(), P);
         bool byDesc = sameText(r.desc(), D) && sameText(r.supplier(), P) && sameSize(width, r.parentWidth()) &&
                       sameSize(length, r.parentLength());
         if (!byStock && !byDesc) continue;

@@ -22,7 +22,7 @@ public:
     static std::int64_t count(const DataStream& s);
 };
 
-// Record n; past the end of the file the missing bytes read as zero.
+// Record n; a record the file does not hold whole reads as all zeros.
 void readPaperMgmtRec(DataStream& stream, nragRec& rec, std::int32_t n);
 // Writes record n (n equal to the count appends). False when the write failed.
 bool writePaperMgmtRec(DataStream& stream, const nragRec& rec, std::int32_t n);

@@ -6,6 +6,7 @@
 // written over it at the last whole record's end, so the file is whole again.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -21,19 +22,32 @@ public:
         return s.length() / static_cast<std::int64_t>(recordSize);
     }
 
-    // Reads record n into the record; a short read (past the end of the file)
-    // fills only the bytes there are. Returns the bytes read.
+    // Reads record n into the record when the file holds it whole; otherwise
+    // (past the end, the partial tail of a damaged file, a failed read) the
+    // record keeps every byte it held, so no caller ever sees half of one
+    // record laid over another. Returns the bytes taken: the record size or 0.
     template <typename R>
     static std::size_t read(DataStream& s, R& rec, std::int64_t n) {
+        if (n < 0 || n >= count(s, R::kSize)) return 0;
+        std::array<std::uint8_t, R::kSize> image;
         s.setPosition(n * static_cast<std::int64_t>(R::kSize));
-        return s.readInto(rec.data(), R::kSize);
+        if (s.readInto(image.data(), R::kSize) != R::kSize) return 0;
+        std::memcpy(rec.data(), image.data(), R::kSize);
+        return R::kSize;
     }
 
     // Writes the record's big-endian image as record n; writing at the record
-    // count appends one record. False when the write failed.
+    // count appends one record. Writing further out leaves the records between
+    // all zero (empty); a partial tail in that gap is dropped first, so it
+    // never turns into a whole record of stray bytes. False when the write
+    // failed.
     template <typename R>
     static bool write(DataStream& s, const R& rec, std::int64_t n) {
-        s.setPosition(n * static_cast<std::int64_t>(R::kSize));
+        if (n < 0) return false;
+        const auto size = static_cast<std::int64_t>(R::kSize);
+        const std::int64_t whole = count(s, R::kSize);
+        if (n > whole && s.length() > whole * size && !s.setLength(whole * size)) return false;
+        s.setPosition(n * size);
         return s.write(rec.data(), R::kSize);
     }
 

@@ -211,6 +211,15 @@ TEST_F(JobStoreTest, WritingAtTheCountGrowsByOneRecord) {
     njobRec back;
     readJob(*s, back, 0);
     EXPECT_EQ(back, job(2));
+    // A negative position is no record: nothing is written over record 0 and
+    // nothing is read from it.
+    EXPECT_FALSE(writeJob(*s, job(3), -1));
+    back = job(9);
+    readJob(*s, back, -1);
+    EXPECT_EQ(back, job(9));
+    readJob(*s, back, 0);
+    EXPECT_EQ(back, job(2));
+    EXPECT_EQ(s->length(), 7184);
 }
 
 TEST_F(JobStoreTest, CustomerHistoryOpensTheCurrentCustomersRecordFile) {

@@ -4,6 +4,7 @@
 #include "records/store/AccountFiles.h"
 #include "records/store/DataOpener.h"
 #include "records/store/InkFile.h"
+#include "records/store/JobStore.h"
 #include "records/store/StockPapers.h"
 
 namespace kb::test {
@@ -73,11 +74,22 @@ TEST_F(LedgerTest, OnlyWholeEntriesCount) {
 }
 
 TEST_F(LedgerTest, ReadingPastTheEndKeepsTheEntry) {
-    auto s = AccountFiles::open(9, true);
-    nbillRec e;
-    e.set_invoiceNumber(77);
-    readAccountRec(*s, e, 3);
-    EXPECT_EQ(e.invoiceNumber(), 77);
+    // An entry the ledger does not hold whole is never read: past the end, or
+    // the partial tail of a damaged ledger (one whole entry and 500 bytes).
+    nbillRec first;
+    first.set_invoiceNumber(5);
+    struct { std::string file; std::int32_t n; } cases[] = {
+        {"", 3}, {first.StringValue(false) + std::string(500, '\x7F'), 1}};
+    for (const auto& c : cases) {
+        put(data / "accounts" / "a9", c.file);
+        auto s = AccountFiles::open(9, false);
+        ASSERT_TRUE(s);
+        nbillRec e;
+        e.set_invoiceNumber(77);
+        readAccountRec(*s, e, c.n);
+        EXPECT_EQ(e.invoiceNumber(), 77) << c.n;
+        EXPECT_EQ(e.entryDate(), 0u) << c.n;
+    }
 }
 
 TEST_F(LedgerTest, ClearInvoiceResetsWhatANewInvoiceNeeds) {
@@ -154,6 +166,20 @@ TEST_F(StockTest, SlotsAppendAtTheCountAndReadEmptyPastTheEnd) {
     readMaterialRec(*s, back, 799);
     EXPECT_EQ(back, materialRec());
     EXPECT_EQ(s->length(), 4 * 584);
+    // The partial tail of a damaged file reads as an empty slot too, and a
+    // paper stored further out leaves that slot empty, not half filled.
+    s.reset();
+    put(data / "stdstock", paper.StringValue(false) + std::string(300, '\x55'));
+    s = openStdPaperFile(true);
+    back.set_desc("left over");
+    readMaterialRec(*s, back, 1);
+    EXPECT_EQ(back, materialRec());
+    ASSERT_TRUE(writeMaterialRec(*s, paper, 2));
+    EXPECT_EQ(s->length(), 3 * 584);
+    readMaterialRec(*s, back, 1);
+    EXPECT_EQ(back, materialRec());
+    readMaterialRec(*s, back, 2);
+    EXPECT_EQ(back, paper);
 }
 
 TEST_F(StockTest, PaperWindowStoresIntoTheJobsStandardPaperSlot) {
@@ -205,6 +231,42 @@ TEST_F(InkTest, ResetLeavesAnEmptyList) {
     ASSERT_TRUE(resetInkFile());
     EXPECT_EQ(sizeOf(data / "ink"), 0u);
     EXPECT_EQ(modeOf(data / "ink"), 0660u);
+}
+
+TEST_F(InkTest, ProductionAddsSheetFedInksAndFreesTheQuote) {
+    struct { const char* type; bool addsInk; } cases[] = {{"O", true}, {"o", true}, {"D", false}, {"M", false}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(data / "ink");
+        std::filesystem::remove(data / "quotes");
+        std::filesystem::remove(data / "quotesx");
+        app.grec = njobRec();
+        app.grec.set_jobType(c.type);
+        app.grec.set_inkSides(1, "Black");
+        app.grec.set_jobNumber(700);
+        app.grec.set_description("Letterhead");
+        ASSERT_TRUE(saveAny(app, 700, false, JobStore::kQuotes));
+        updateInkandQuotefile(app);
+        EXPECT_EQ(app.grec.jobNumber(), 0) << c.type;
+        EXPECT_EQ(bytesOf(data / "ink"), c.addsInk ? std::string("\x05" "Black") + std::string(44, '\0') : "")
+            << c.type;
+        // The quote is freed in place: record and entry keep their place with number 0.
+        ASSERT_EQ(sizeOf(data / "quotesx"), 178u);
+        xnJobRec entry;
+        entry.setStringValue(false, bytesOf(data / "quotesx"));
+        EXPECT_EQ(entry.jobNumber(), 0) << c.type;
+        EXPECT_EQ(entry.description(), "Letterhead");
+        njobRec record;
+        record.setStringValue(false, bytesOf(data / "quotes"));
+        EXPECT_EQ(record.jobNumber(), 0) << c.type;
+    }
+    // A job whose number is not among the quotes leaves the quote files alone.
+    const std::string quotes = bytesOf(data / "quotes");
+    const std::string index = bytesOf(data / "quotesx");
+    app.grec.set_jobNumber(701);
+    updateInkandQuotefile(app);
+    EXPECT_EQ(app.grec.jobNumber(), 0);
+    EXPECT_EQ(bytesOf(data / "quotes"), quotes);
+    EXPECT_EQ(bytesOf(data / "quotesx"), index);
 }
 
 } // namespace

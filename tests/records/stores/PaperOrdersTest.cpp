@@ -95,11 +95,29 @@ TEST_F(PaperOrdersTest, MatchingByStockNumberOrByDescriptionAndSize) {
     app.grec.set_paperDesc(1, "renamed");
     app.grec.set_parentWidth(1, 23.01);
     ASSERT_TRUE(writePaperRequirements(app, 3, 1));
+    // Stock numbers count characters, not bytes: "Bé" is two characters, so
+    // another size is another paper; accented letters compare without case.
+    sheetJob(505, 1);
+    app.grec.set_supplierStockNum(1, "Bé");
+    app.grec.set_paperDesc(1, "Ivory É");
+    ASSERT_TRUE(writePaperRequirements(app, 4, 1));
+    sheetJob(506, 1);
+    app.grec.set_supplierStockNum(1, "Bé");
+    app.grec.set_paperDesc(1, "Ivory é");
+    app.grec.set_parentWidth(1, 24.0);
+    ASSERT_TRUE(writePaperRequirements(app, 5, 1));
+    sheetJob(507, 1);
+    app.grec.set_supplierStockNum(1, "XY");
+    app.grec.set_paperDesc(1, "IVORY é");
+    ASSERT_TRUE(writePaperRequirements(app, 6, 1));
     auto all = records();
-    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[0].lineJobNum(2), 502);
     EXPECT_EQ(all[0].lineJobNum(3), 503);
     EXPECT_EQ(all[1].lineJobNum(1), 504);
+    EXPECT_EQ(all[2].lineJobNum(1), 505);
+    EXPECT_EQ(all[2].lineJobNum(2), 507);
+    EXPECT_EQ(all[3].lineJobNum(1), 506);
 }
 
 TEST_F(PaperOrdersTest, LargeFormatJobStoresItsRoll) {
