@@ -80,7 +80,7 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
 
     const double maxDiscount = dig.prodDisc(n) / 5000.0;
     const double slide = dig.clickSlide(n);
-    out.clickDiscountFactor = 1.0 - slidingFraction(maxDiscount, out.clickCount, slide);
+    out.productivityFactor = 1.0 - slidingFraction(maxDiscount, out.clickCount, slide);
 
     const double base = ripPerJob + dig.basicSetup(n) / 500.0;
     const double markup = dig.dMarkup() / 50000.0;
@@ -96,39 +96,39 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
         } else {
             cost = base + clickPrice * run + ripPages * ripPerPage;
         }
-        out.digRunCost = cost;
-        price = dividePrice(cost * out.clickDiscountFactor, 1.0 - markup, "digital markup");
+        out.clickCost = cost;
+        price = dividePrice(cost * out.productivityFactor, 1.0 - markup, "digital markup");
     } else {
         const double hinge = dig.lowQtyHinge(n);
-        out.lowQtyBump = out.clickCount < hinge
+        out.lowQtyIncrease = out.clickCount < hinge
                              ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - out.clickCount / hinge)
                              : 0.0;
         // The new-mode discounts count press sheets per printed side.
         const double sheets = job.pressSheets(1);
-        out.paperSlideDisc = slidingFraction(maxDiscount, sheets, slide);
+        out.clickDiscount3 = slidingFraction(maxDiscount, sheets, slide);
         const char* what = "digital markup, productivity discount and low-quantity bump";
         if (inkMode == 4) {
-            out.colorClickDisc = slidingFraction(maxDiscount, sheets, slide);
-            out.bwClickDisc = slidingFraction(maxDiscount, sheets, slide);
+            out.clickDiscount1 = slidingFraction(maxDiscount, sheets, slide);
+            out.clickDiscount2 = slidingFraction(maxDiscount, sheets, slide);
             const double colorPart = base + clickPrice * run * 0.5 + ripPages * ripPerPage;
             const double blackPart = blackClickPrice * run * 0.5;
-            out.digRunCost = colorPart + blackPart;
-            price = dividePrice(colorPart, (1.0 - markup) + out.colorClickDisc - out.lowQtyBump, what) +
-                    dividePrice(blackPart, (1.0 - markup) + out.bwClickDisc - out.lowQtyBump, what);
+            out.clickCost = colorPart + blackPart;
+            price = dividePrice(colorPart, (1.0 - markup) + out.clickDiscount1 - out.lowQtyIncrease, what) +
+                    dividePrice(blackPart, (1.0 - markup) + out.clickDiscount2 - out.lowQtyIncrease, what);
         } else {
             const double cost = base + clickPrice * run + ripPages * ripPerPage;
-            out.digRunCost = cost;
+            out.clickCost = cost;
             double discount = 0.0;
             switch (inkMode) {
-            case 1: discount = out.bwClickDisc = slidingFraction(maxDiscount, sheets, slide); break;
-            case 2: discount = out.bwClickDisc = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
-            case 3: discount = out.colorClickDisc = slidingFraction(maxDiscount, sheets, slide); break;
-            default: discount = out.colorClickDisc = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
+            case 1: discount = out.clickDiscount2 = slidingFraction(maxDiscount, sheets, slide); break;
+            case 2: discount = out.clickDiscount2 = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
+            case 3: discount = out.clickDiscount1 = slidingFraction(maxDiscount, sheets, slide); break;
+            default: discount = out.clickDiscount1 = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
             }
-            price = dividePrice(cost, (1.0 - markup) + discount - out.lowQtyBump, what);
+            price = dividePrice(cost, (1.0 - markup) + discount - out.lowQtyIncrease, what);
         }
     }
-    out.pressPaperSell = 0.0;
+    out.digitalPaperPrice = 0.0;
     return price;
 }
 

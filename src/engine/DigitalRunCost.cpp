@@ -83,12 +83,12 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
     double discountHours = 0.0;
     if (job.inkMode() == 4) {
         // "4/1": half the clicks colour, half black, each at its own speed.
-        out.digRunCost = base + (perClick * run / 2.0 + modeToner * run / 2.0) + ripPages * ripPerPage +
+        out.clickCost = base + (perClick * run / 2.0 + modeToner * run / 2.0) + ripPages * ripPerPage +
                          colorHalf * hourly;
-        out.digRunCost += (perClick * run / 2.0 + blackToner * run / 2.0) + blackHalf * hourly;
+        out.clickCost += (perClick * run / 2.0 + blackToner * run / 2.0) + blackHalf * hourly;
         discountHours = colorHalf + blackHalf;
     } else {
-        out.digRunCost = base + (perClick * run + modeToner * run) + ripPages * ripPerPage + hours * hourly;
+        out.clickCost = base + (perClick * run + modeToner * run) + ripPages * ripPerPage + hours * hourly;
         discountHours = hours;
     }
 
@@ -102,19 +102,19 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
     } else if (slideHours > 0) {
         discount = maxDiscount * discountHours / slideHours;
     }
-    out.clickDiscountFactor = 1.0 - discount;
+    out.productivityFactor = 1.0 - discount;
 
     const double runPrice =
-        dividePrice(out.clickDiscountFactor * out.digRunCost, 1.0 - dig.dMarkup() / 50000.0, "digital markup");
+        dividePrice(out.productivityFactor * out.clickCost, 1.0 - dig.dMarkup() / 50000.0, "digital markup");
 
     // The standard paper joins the cost after the run price is taken, and
     // carries the run's discount in its selling price.
     const double paperPrice = dig.stdPaperPrice((colorMode - 1) * 36 + (n - 1) * 6 + sheetSize) / 500.0;
     const double sheets = job.pressSheets(1);
-    out.digRunCost += paperPrice * sheets / 1000.0;
-    out.pressPaperSell = dividePrice(paperPrice * (out.clickDiscountFactor * sheets) / 1000.0,
+    out.clickCost += paperPrice * sheets / 1000.0;
+    out.digitalPaperPrice = dividePrice(paperPrice * (out.productivityFactor * sheets) / 1000.0,
                                      1.0 - dig.dPaperMarkup() / 50000.0, "digital paper markup");
-    return runPrice + out.pressPaperSell;
+    return runPrice + out.digitalPaperPrice;
 }
 
 } // namespace kb

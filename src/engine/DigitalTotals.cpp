@@ -89,12 +89,12 @@ double calcDigitalTotals(PricingContext& ctx, std::int32_t quantity, double mark
     }
 
     // Paper, press run and programming leave the total at their selling
-    // amounts and come back at cost (all held in digRunCost); delivery counts
+    // amounts and come back at cost (all held in clickCost); delivery counts
     // at face value; the rest is brought back to cost by the general markup.
     const double delivery = job.deliveryCharge().toDouble();
     const double jobCost =
         (total - paperSell - delivery - rushAmount - cost.press() - cost.dtp()) / markupFactor + delivery +
-        out.digRunCost;
+        out.clickCost;
     job.set_jobCost(toCurrency(jobCost * 100.0));
 
     // The discount does not touch the price adjustment of the summary.

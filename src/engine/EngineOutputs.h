@@ -22,8 +22,9 @@ struct EngineOutputs {
     double miscUnitsTotal = 0.0;
 
     // Running cost before markup of the digital, copy or large-format job
-    // being priced; programming time is added to it by calcFileHandling.
-    double digRunCost = 0.0;
+    // being priced (the click or run cost); programming time is added to it
+    // by calcFileHandling.
+    double clickCost = 0.0;
 
     // Prices of the misc-charge lines 0..4 and the fixed misc charge of the
     // quantity last priced.
@@ -38,28 +39,29 @@ struct EngineOutputs {
     // for digital and copy work).
     double jobInkCost = 0.0;
 
-    // Digital press price by-products.
-    double clickDiscountFactor = 0.0;
-    double pressPaperSell = 0.0;
-    std::int32_t clickCount = 0;
-    double lowQtyBump = 0.0;
-    double colorClickDisc = 0.0;
-    double bwClickDisc = 0.0;
-    double paperSlideDisc = 0.0;
-    double digPaperCost = 0.0;
-
-    // Copy, booklet and digital by-products that the summary and the
-    // production analysis read.
-    std::int32_t copyJobCopies = 0;
-    std::int32_t copyJobBlankInserts = 0;
-    double clickCost = 0.0;
+    // Digital press price by-products, which the summary and the production
+    // analysis read.
+    // 1 minus the sliding-scale productivity discount of the printer in use.
     double productivityFactor = 0.0;
+    // Clicks of the run, a sheet that counts two clicks counted twice.
+    std::int32_t clickCount = 0;
+    // Productivity-discount fractions of the new cost-per-click mode, one per
+    // kind of click: 1 colour clicks, 2 black clicks, 3 the paper (counted in
+    // press sheets).
     double clickDiscount1 = 0.0;
     double clickDiscount2 = 0.0;
     double clickDiscount3 = 0.0;
+    // Low-quantity increase fraction of the new cost-per-click mode.
     double lowQtyIncrease = 0.0;
+    // The paper selling amount that the press price itself holds (copy price
+    // grid and hourly rate; 0 by cost per click).
     double digitalPaperPrice = 0.0;
+    // The paper cost that the press price does not already hold.
     double digitalPaperAdjust = 0.0;
+
+    // Copy and booklet by-products.
+    std::int32_t copyJobCopies = 0;
+    std::int32_t copyJobBlankInserts = 0;
     double copyClickPrice = 0.0;
 
     void reset() { *this = EngineOutputs(); }

@@ -18,7 +18,9 @@ double storedMinutesToHours(std::int32_t stored) { return stored / 30000.0; }
 double automaticProgrammingHours(const njobRec& job, const myDigRec& dig) {
     double h = 0.0;
     if (job.variableData() > 0) h += storedMinutesToHours(dig.varDataPrg());
-    h += job.numPapers() * storedMinutesToHours(dig.numPaperPrg());
+    // A count times a stored time is formed before the scale is divided out,
+    // so that the hours are the same to the last digit however they are shown.
+    h += static_cast<double>(job.numPapers()) * dig.numPaperPrg() / 30000.0;
 
     double bw = 0.0, colour = 0.0, blank = 0.0;
     for (int p = 1; p <= 6; ++p) {
@@ -28,7 +30,7 @@ double automaticProgrammingHours(const njobRec& job, const myDigRec& dig) {
     }
     // A single original of a kind is not worth a colour mode of its own.
     const int modes = (bw > 1 ? 1 : 0) + (colour > 1 ? 1 : 0) + (blank > 1 ? 1 : 0);
-    h += modes * storedMinutesToHours(dig.clrModePrg());
+    h += static_cast<double>(modes) * dig.clrModePrg() / 30000.0;
 
     const double finishing = storedMinutesToHours(dig.staplePrg());
     if (job.staple() > 1) h += finishing;
@@ -48,7 +50,8 @@ void calcFileHandling(PricingContext& ctx) {
     if (fileType >= 2 && fileType <= 9 && job.numFiles() != 0) {
         const double markup = prod.markup();
         const double gf = markupFactor(markup);
-        const double cost = job.numFiles() * (dig.fileHandCost(fileType) / 500.0) * gf;
+        // Files times the stored charge first, then the scale, then the markup.
+        const double cost = static_cast<double>(job.numFiles()) * dig.fileHandCost(fileType) / 500.0 * gf;
         ctx.cost.set_fileHandle(cost);
         // The cost before markup in hours of pre-press labour; without a
         // labour rate there are no hours to show, the charge still stands.
@@ -76,8 +79,15 @@ void calcFileHandling(PricingContext& ctx) {
     ctx.time.set_dtp(hours);
     if (hours == 0.0) return;
     const double costBeforeMarkup = hours * dig.progRate() / 500.0;
-    ctx.cost.set_dtp(costBeforeMarkup * markupFactor(dig.dMarkup() / 500.0, "digital markup"));
-    ctx.out.digRunCost += costBeforeMarkup;
+    // The digital factor straight from the stored markup (percent x 500):
+    // 1 / (1 - stored / 50000).
+    const double digitalShare = dig.dMarkup() / 50000.0;
+    if (!(digitalShare < 1.0)) {
+        throw PricingError(
+            "The digital markup in the standards must be below 100%. Please correct it in the rate setup.");
+    }
+    ctx.cost.set_dtp(costBeforeMarkup * (1.0 / (1.0 - digitalShare)));
+    ctx.out.clickCost += costBeforeMarkup;
 }
 
 void calcFileHandling() {

@@ -35,5 +35,9 @@ std::string miscChargeTimeText(double firstPrice, double addlPrice, std::int32_t
 // Total of the author's-alteration lines 1..12, kept in out.miscUnitsTotal.
 double sumAAChargeAmounts(PricingContext& ctx);
 double sumAAChargeAmounts();
+// The misc-charge and booklet windows know the same total as
+// sumMiscChargeUnits.
+inline double sumMiscChargeUnits(PricingContext& ctx) { return sumAAChargeAmounts(ctx); }
+inline double sumMiscChargeUnits() { return sumAAChargeAmounts(); }
 
 } // namespace kb

@@ -10,4 +10,9 @@ namespace kb {
 void calcNumberOut(PricingContext& ctx);
 void calcNumberOut();
 
+// The paper, cutting and misc-job windows know the same routine as
+// calcNumberUp.
+inline void calcNumberUp(PricingContext& ctx) { calcNumberOut(ctx); }
+inline void calcNumberUp() { calcNumberOut(); }
+
 } // namespace kb

@@ -210,24 +210,24 @@ struct ClickTest : JobFixture {
 
 TEST_F(ClickTest, OldMode) {
     EXPECT_NEAR(price(), 123.75, 1e-9);
-    EXPECT_NEAR(out.digRunCost, 75.0, 1e-9);
-    EXPECT_NEAR(out.clickDiscountFactor, 0.99, 1e-12);
+    EXPECT_NEAR(out.clickCost, 75.0, 1e-9);
+    EXPECT_NEAR(out.productivityFactor, 0.99, 1e-12);
     EXPECT_EQ(out.clickCount, 1000);
-    EXPECT_EQ(out.pressPaperSell, 0.0);
+    EXPECT_EQ(out.digitalPaperPrice, 0.0);
 }
 
 TEST_F(ClickTest, NewModeWithAndWithoutTheLowQuantityBump) {
     dig.set_newCpcMode(1);
     dig.set_lowQtyHinge(1, 500);
     EXPECT_NEAR(price(), 75.0 / 0.61, 1e-9);
-    EXPECT_EQ(out.lowQtyBump, 0.0);
-    EXPECT_NEAR(out.bwClickDisc, 0.01, 1e-12);
+    EXPECT_EQ(out.lowQtyIncrease, 0.0);
+    EXPECT_NEAR(out.clickDiscount2, 0.01, 1e-12);
 
     dig.set_lowQtyHinge(1, 2000);
     dig.set_lqMaxIncrease(1, 1000);
     EXPECT_NEAR(price(), 75.0 / 0.51, 1e-9);
-    EXPECT_NEAR(out.lowQtyBump, 0.1, 1e-12);
-    EXPECT_NEAR(out.paperSlideDisc, 0.01, 1e-12);
+    EXPECT_NEAR(out.lowQtyIncrease, 0.1, 1e-12);
+    EXPECT_NEAR(out.clickDiscount3, 0.01, 1e-12);
 }
 
 TEST_F(ClickTest, LargeSheetDoublesThePricePerClick) {
@@ -242,7 +242,7 @@ TEST_F(ClickTest, LargeSheetDoublesThePricePerClick) {
 TEST_F(ClickTest, NoClicksAndNoSlideGiveNoDiscount) {
     dig.set_clickSlide(1, 0);
     EXPECT_EQ(calcClickCost(ctx, 1, 1, 1, 2, 1, 0), 5.0 / 0.6);
-    EXPECT_EQ(out.clickDiscountFactor, 1.0);
+    EXPECT_EQ(out.productivityFactor, 1.0);
 }
 
 TEST_F(ClickTest, AMarkupThatLeavesNoMarginIsRefused) {
@@ -279,9 +279,9 @@ struct HourlyTest : JobFixture {
 TEST_F(HourlyTest, BlackAndWhiteRun) {
     const double price = calcDigitalRunCost(ctx, 1, 1, 1, 2, 1, 1000);
     const double factor = 1 - 0.1 * (1.0 / 3) / 2;
-    EXPECT_NEAR(out.clickDiscountFactor, factor, 1e-12);
-    EXPECT_NEAR(out.digRunCost, 60.0, 1e-9);
-    EXPECT_NEAR(out.pressPaperSell, 20 * factor * 1000 / 1000 / 0.75, 1e-9);
+    EXPECT_NEAR(out.productivityFactor, factor, 1e-12);
+    EXPECT_NEAR(out.clickCost, 60.0, 1e-9);
+    EXPECT_NEAR(out.digitalPaperPrice, 20 * factor * 1000 / 1000 / 0.75, 1e-9);
     EXPECT_NEAR(price, factor * 40 / 0.6 + 20 * factor / 0.75, 1e-9);  // 91.7777...
     EXPECT_EQ(out.clickCount, 1000);
 }
@@ -294,7 +294,7 @@ TEST_F(HourlyTest, FourOverOneRunsHalfInColour) {
     const double price = calcDigitalRunCost(ctx, 1, 2, 2, 2, 1, 1000);
     const double hours = 1000.0 / 7200 + 1000.0 / 6000;
     const double factor = 1 - 0.1 * hours / 2;
-    EXPECT_NEAR(price - out.pressPaperSell, factor * (5 + 20 + 7.5 + hours * 60) / 0.6, 1e-9);  // 83.4278
+    EXPECT_NEAR(price - out.digitalPaperPrice, factor * (5 + 20 + 7.5 + hours * 60) / 0.6, 1e-9);  // 83.4278
 }
 
 TEST_F(HourlyTest, NoSpeedNoHoursAndNoSlideNoDiscount) {
@@ -302,8 +302,8 @@ TEST_F(HourlyTest, NoSpeedNoHoursAndNoSlideNoDiscount) {
     dig.set_slideHr(1, 0);
     job.set_pressSheets(1, 0);
     EXPECT_NEAR(calcDigitalRunCost(ctx, 1, 1, 1, 2, 1, 0), 5.0 / 0.6, 1e-12);
-    EXPECT_EQ(out.clickDiscountFactor, 1.0);
-    EXPECT_EQ(out.pressPaperSell, 0.0);
+    EXPECT_EQ(out.productivityFactor, 1.0);
+    EXPECT_EQ(out.digitalPaperPrice, 0.0);
 }
 
 // ---------------------------------------------------------------- RIP
@@ -497,7 +497,7 @@ TEST_F(TotalsTest, RushAndJobCost) {
     job.set_deliveryCharge(money(20.0));
     job.set_miscLineFirstPrice(3, money(30.0));
     job.set_rush(10);
-    out.digRunCost = 60.0;
+    out.clickCost = 60.0;
     EXPECT_DOUBLE_EQ(calcDigitalTotals(ctx, 100, 4.0 / 3.0), 270.0);
     EXPECT_EQ(job.jobCost(), money(17000.0));
     EXPECT_EQ(out.miscLinePrice3, 30.0);
@@ -505,7 +505,7 @@ TEST_F(TotalsTest, RushAndJobCost) {
     EXPECT_EQ(out.jobInkCost, 0.0);
 
     prod.set_rushOnMisc(1);
-    out.digRunCost = 60.0;
+    out.clickCost = 60.0;
     EXPECT_DOUBLE_EQ(calcDigitalTotals(ctx, 100, 4.0 / 3.0), 275.0);
 }
 

@@ -47,24 +47,24 @@ TEST_F(FileHandling, NoLabourRateChargesWithoutHours) {
     calcFileHandling(ctx);
     EXPECT_NEAR(r.cost.fileHandle(), 25.0, 1e-9);
     EXPECT_EQ(r.time.fileHandle(), 0.0);
-    EXPECT_EQ(r.out.digRunCost, 0.0);
+    EXPECT_EQ(r.out.clickCost, 0.0);
 }
 
 TEST_F(FileHandling, VariableDataOfADigitalJob) {
     setJobType("D");
     r.job.set_variableData(1);
-    r.out.digRunCost = 10;
+    r.out.clickCost = 10;
     calcFileHandling(ctx);
     EXPECT_DOUBLE_EQ(r.time.dtp(), 0.5);
     EXPECT_DOUBLE_EQ(r.cost.dtp(), 40.0);
-    EXPECT_DOUBLE_EQ(r.out.digRunCost, 40.0);
+    EXPECT_DOUBLE_EQ(r.out.clickCost, 40.0);
     r.job.set_variableData(0);
     r.time.set_dtp(3);
     r.cost.set_dtp(3);
     calcFileHandling(ctx);
     EXPECT_EQ(r.time.dtp(), 0.0);
     EXPECT_EQ(r.cost.dtp(), 0.0);
-    EXPECT_DOUBLE_EQ(r.out.digRunCost, 40.0);
+    EXPECT_DOUBLE_EQ(r.out.clickCost, 40.0);
 }
 
 TEST_F(FileHandling, AutomaticBookletProgramming) {
@@ -77,7 +77,7 @@ TEST_F(FileHandling, AutomaticBookletProgramming) {
     calcFileHandling(ctx);
     EXPECT_NEAR(r.time.dtp(), 25.0 / 60.0, 1e-12);
     EXPECT_NEAR(r.cost.dtp(), 25.0 / 60.0 * 60 / 0.75, 1e-9);
-    EXPECT_NEAR(r.out.digRunCost, 25.0, 1e-9);
+    EXPECT_NEAR(r.out.clickCost, 25.0, 1e-9);
 
     r.job.set_holePunch(1);
     r.job.set_onlineFold(1);
@@ -100,6 +100,32 @@ TEST_F(FileHandling, PresetBookletProgramming) {
     r.job.set_variableData(1);
     calcFileHandling(ctx);
     EXPECT_DOUBLE_EQ(r.time.dtp(), 0.75);
+}
+
+// The charges are worked in the order the shop's figures are stored: the
+// count times the stored amount or time, then the scale, then the markup
+// factor taken straight from the stored markup. Grouped otherwise the last
+// digit can differ, and a digital price rounded to the cent can turn on it.
+TEST_F(FileHandling, CountsTimesStoredFiguresBeforeTheScale) {
+    setJobType("X");
+    r.prod.set_markup(0.0f);
+    r.job.set_fileType(4);
+    r.job.set_numFiles(3);
+    r.dig.set_fileHandCost(4, 3);  // 0.006 per file
+    r.job.set_programming(1);
+    r.job.set_numPapers(3);
+    r.dig.set_numPaperPrg(3);  // 0.006 minutes per paper
+    calcFileHandling(ctx);
+    EXPECT_EQ(r.cost.fileHandle(), 0.018);
+    EXPECT_EQ(r.time.dtp(), 0.0003);
+
+    setJobType("D");
+    r.job.set_variableData(1);
+    r.dig.set_varDataPrg(30000);  // one hour
+    r.dig.set_progRate(500);      // 1.00 per hour
+    r.dig.set_dMarkup(680);       // 1.36 %
+    calcFileHandling(ctx);
+    EXPECT_EQ(r.cost.dtp(), 1.0 / (1.0 - 0.0136));
 }
 
 TEST_F(FileHandling, MarkupsOfAHundredPercentAreRefused) {
