@@ -1,0 +1,10 @@
+#include "app/CursorPushbutton.h"
+
+namespace kb {
+
+void CursorPushbutton::onMouseEnter() {
+    setMouseCursor(ui::Cursor::PointingHand);
+    ui::PushButton::onMouseEnter();
+}
+
+} // namespace kb

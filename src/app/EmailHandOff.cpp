@@ -1,0 +1,191 @@
+#include "app/EmailHandOff.h"
+
+#include <algorithm>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include "app/MainMenu.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Timer.h"
+#include "records/AppState.h"
+#include "records/store/DataFolder.h"
+
+namespace kb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kWaitLimitSeconds = 3600.0;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool readable(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec) && ::access(p.c_str(), R_OK) == 0;
+}
+
+// A dot file is a lock or a half-written temporary of the print system.
+bool listable(const fs::directory_entry& e) {
+    std::error_code ec;
+    const std::string name = e.path().filename().string();
+    return !name.empty() && name[0] != '.' && e.is_regular_file(ec);
+}
+
+std::vector<fs::path> filesOf(const fs::path& folder) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (listable(*it)) out.push_back(it->path());
+    }
+    std::sort(out.begin(), out.end(), [](const fs::path& a, const fs::path& b) {
+        return a.filename().string() < b.filename().string();
+    });
+    return out;
+}
+
+ui::Timer* mainMenuTimer() {
+    if (!ui::Application::hasCurrent()) return nullptr;
+    MainMenu* menu = ui::Application::current().findWindow<MainMenu>();
+    return menu ? menu->fileReady : nullptr;
+}
+
+// xdg-email reads an argument that starts with "-" as an option; an address
+// of that form is left out and the user types the address in the message.
+bool usableAddress(const std::string& a) {
+    if (a.empty() || a[0] == '-') return false;
+    return std::none_of(a.begin(), a.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
+
+void endWait(AppState& app) {
+    app.emailWaitStart = 0.0;
+    app.awaitedDocNumber = 0;
+}
+
+} // namespace
+
+fs::path emailFolder() { return DataFolder::file("KBtext", "Email to Customer"); }
+
+bool ensureEmailFolder() {
+    const fs::path folder = emailFolder();
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    fs::create_directories(folder, ec);
+    if (ec) return false;
+    DataFolder::applyFolderMode(folder);
+    return true;
+}
+
+FolderSnapshot snapshotFolder(const fs::path& folder) {
+    FolderSnapshot snap;
+    for (const fs::path& p : filesOf(folder)) {
+        std::error_code ec;
+        auto t = fs::last_write_time(p, ec);
+        if (!ec) snap[p.filename().string()] = t;
+    }
+    return snap;
+}
+
+bool namesDocument(const std::string& fileName, std::int32_t number) {
+    if (number == 0) return false;
+    const std::int64_t magnitude = number < 0 ? -static_cast<std::int64_t>(number) : number;
+    const std::string digits = std::to_string(magnitude);
+    for (std::size_t at = fileName.find(digits); at != std::string::npos; at = fileName.find(digits, at + 1)) {
+        const bool before = at == 0 || !isDigit(fileName[at - 1]);
+        const std::size_t next = at + digits.size();
+        const bool after = next >= fileName.size() || !isDigit(fileName[next]);
+        if (before && after) return true;
+    }
+    return false;
+}
+
+std::optional<fs::path> findAwaitedDocument(const fs::path& folder, std::int32_t number,
+                                            const FolderSnapshot& before) {
+    for (const fs::path& p : filesOf(folder)) {
+        const std::string name = p.filename().string();
+        if (!namesDocument(name, number)) continue;
+        auto old = before.find(name);
+        if (old != before.end()) {
+            std::error_code ec;
+            auto t = fs::last_write_time(p, ec);
+            if (ec || t == old->second) continue;   // there before the wait, unchanged
+        }
+        return p;
+    }
+    return std::nullopt;
+}
+
+bool emailPreparedFile(AppState& app, ui::Timer* fileReady) {
+    std::vector<std::string> args{"--subject", app.mailSubject, "--body", app.mailBody};
+    if (!app.preparedFile.empty()) {
+        args.push_back("--attach");
+        args.push_back(app.preparedFile.string());
+    }
+    if (usableAddress(app.mailAddress)) args.push_back(app.mailAddress);
+
+    bool ok = false;
+    try {
+        ok = ui::MailHandOff(args);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+
+    endWait(app);
+    if (fileReady) fileReady->setMode(ui::Timer::ModeOff);
+    app.emailFileFound = true;
+    return ok;
+}
+
+bool emailPreparedFile() { return emailPreparedFile(AppInstance(), mainMenuTimer()); }
+
+void discardPrintFile(AppState& app) {
+    if (app.preparedFile.empty()) return;
+    if (::access(app.preparedFile.c_str(), W_OK) != 0) return;
+    ui::MoveToTrash(app.preparedFile.string());
+    endWait(app);
+    app.emailFileFound = false;
+}
+
+void discardPrintFile() { discardPrintFile(AppInstance()); }
+
+void discardEmailDocuments(AppState& app) {
+    const std::vector<fs::path> files = filesOf(emailFolder());
+    for (const fs::path& p : files) {
+        app.preparedFile = p;
+        discardPrintFile(app);
+    }
+}
+
+void emailWatcherTick(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {
+    const double now = currentClock().secondsSince1904();
+    if (app.awaitedDocNumber != 0) {
+        const bool created = !fs::is_directory(emailFolder());
+        if (created) ensureEmailFolder();
+        if (app.emailWaitStart == 0.0) {
+            app.emailWaitStart = now;
+            snapshot = snapshotFolder(emailFolder());
+        }
+        app.preparedFile.clear();
+        if (!created) {
+            if (auto found = findAwaitedDocument(emailFolder(), app.awaitedDocNumber, snapshot)) {
+                app.preparedFile = *found;
+            }
+        }
+        if (!app.emailFileFound && !app.preparedFile.empty() && readable(app.preparedFile)) {
+            fileReady.setMode(ui::Timer::ModeOff);
+            app.emailFileFound = true;
+            emailPreparedFile(app, &fileReady);
+        }
+    }
+    if (now - app.emailWaitStart > kWaitLimitSeconds) {
+        endWait(app);
+        fileReady.setMode(ui::Timer::ModeOff);
+        app.emailFileFound = false;
+        snapshot.clear();
+    }
+}
+
+} // namespace kb

@@ -1,0 +1,69 @@
+#pragma once
+// Handing a printed document to the user's mail program. A routine that
+// e-mails a quote, statement, purchase order or invoice stores the document's
+// number and the mail texts (AppState: awaitedDocNumber, mailAddress,
+// mailSubject, mailBody) and switches the main menu's timer fileReady on; the
+// user prints the document into KBdata/KBtext/Email to Customer; each tick of
+// the timer looks for it there and hands it over through xdg-email.
+//
+// The wait's state lives in AppState: emailWaitStart (seconds of the first
+// tick of the wait, 0 when none), emailFileFound (a file is being handed over)
+// and preparedFile (the file found last).
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace kb {
+
+class AppState;
+
+namespace ui {
+class Timer;
+}
+
+// What the e-mail folder held when a wait began: name and modification time of
+// each item. Only a document that is not in it, or has changed since, is taken.
+using FolderSnapshot = std::map<std::string, std::filesystem::file_time_type>;
+
+// KBdata/KBtext/Email to Customer.
+std::filesystem::path emailFolder();
+// The folder, created when it is missing; false when it could not be made.
+bool ensureEmailFolder();
+FolderSnapshot snapshotFolder(const std::filesystem::path& folder);
+
+// Whether a file name names document `number`: its decimal digits stand as a
+// whole number in the name, not preceded or followed by another digit
+// ("Invoice 12.pdf" names 12, "Invoice 123.pdf" and "4120.pdf" do not).
+bool namesDocument(const std::string& fileName, std::int32_t number);
+
+// The first file of the folder, in name order, that names the document and
+// appeared (or changed) after the snapshot was taken.
+std::optional<std::filesystem::path> findAwaitedDocument(const std::filesystem::path& folder,
+                                                          std::int32_t number, const FolderSnapshot& before);
+
+// Opens a new message in the user's mail program with preparedFile attached
+// and the address, subject and body of the wait; then ends the wait
+// (awaitedDocNumber and emailWaitStart 0, fileReady off, emailFileFound True).
+// True when the mail program was started.
+bool emailPreparedFile(AppState& app, ui::Timer* fileReady);
+// The same on the application object and the main menu's timer.
+bool emailPreparedFile();
+
+// Moves preparedFile to the Trash when it is set and writable, and ends the
+// wait; does nothing otherwise.
+void discardPrintFile(AppState& app);
+void discardPrintFile();
+
+// Moves every file of the e-mail folder to the Trash (at quit). The folder is
+// listed first and then emptied, so no file is skipped.
+void discardEmailDocuments(AppState& app);
+
+// One tick of the watcher: looks for the awaited document and hands it over;
+// ends a wait that has run for more than an hour. `snapshot` is the watcher's
+// memory of the folder at the start of the wait.
+void emailWatcherTick(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot);
+
+} // namespace kb

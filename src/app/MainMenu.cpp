@@ -1,0 +1,282 @@
+#include "app/MainMenu.h"
+
+#include <cctype>
+
+#include "app/JobStart.h"
+#include "app/MenuBar1.h"
+#include "app/NotAvailable.h"
+#include "app/WebImport.h"
+#include "app/cursorBevBtn.h"
+#include "customers/findCustomer.h"
+#include "platform/runtime/Clock.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Services.h"
+#include "platform/ui/Timer.h"
+#include "records/AppState.h"
+#include "records/store/Counters.h"
+
+namespace kb {
+
+MainMenu& MainMenuInstance() { return ui::Application::current().instance<MainMenu>(); }
+
+void MainMenu::bindHandlers() {
+    offsetBtn->Action = [this] { offsetBtn_Action(); };
+    digitalBtn->Action = [this] { digitalBtn_Action(); };
+    digitalBkltBtn->Action = [this] { digitalBkltBtn_Action(); };
+    miscJktBtn->Action = [this] { miscJktBtn_Action(); };
+    historyBtn->Action = [this] { historyBtn_Action(); };
+    scheduleBtn->Action = [this] { scheduleBtn_Action(); };
+    viewJobBtn->Action = [this] { viewJobBtn_Action(); };
+    paperOrderBtn->Action = [this] { paperOrderBtn_Action(); };
+    statusBtn->Action = [this] { statusBtn_Action(); };
+    customerBtn->Action = [this] { customerBtn_Action(); };
+    loadQuoteBtn->Action = [this] { loadQuoteBtn_Action(); };
+    utilities->Action = [this] { utilities_Action(); };
+    accountingBtn->Action = [this] { accountingBtn_Action(); };
+    invoiceBtn->Action = [this] { invoiceBtn_Action(); };
+    receiptBtn->Action = [this] { receiptBtn_Action(); };
+    vers->Open = [this] { vers_Open(); };
+    lformatBtn->Action = [this] { lformatBtn_Action(); };
+    DelTktBtn->Action = [this] { DelTktBtn_Action(); };
+    fileReady->Action = [this] { fileReady_Action(); };
+    AddMenuHandlers();
+}
+
+void MainMenu::AddMenuHandlers() {
+    bindMenu(menu::FileImportJobFromWebSite, [this] { return _FileImportJobFromWebSite_Action(); });
+}
+
+void MainMenu::Event_Open() {}
+
+// ---- shared steps -----------------------------------------------------------
+
+void MainMenu::openFinder(const char* action) {
+    AppInstance().pendingAction = action;
+    showFindCustomer();
+}
+
+void MainMenu::openQuoteList(const char* action) {
+    AppState& app = AppInstance();
+    app.pendingAction = action;
+    notAvailableYet("loadQuote.showQuotes");
+}
+
+void MainMenu::openJobChooser(bool deliveryTicket) {
+    AppState& app = AppInstance();
+    app.invoiceReprint = 0;
+    app.invoiceMode = "N";
+    app.pendingAction = "INVOICE";
+    app.deliveryTicket = deliveryTicket;
+    notAvailableYet("invoiceJobNum.showJobs");
+}
+
+void MainMenu::showSchedule() {
+    AppInstance().pendingAction = "DUEDATE";
+    notAvailableYet("schedule.showdates");
+}
+
+void MainMenu::startMiscJob() {
+    AppState& app = AppInstance();
+    app.vendorMode = false;
+    NewMisc();
+    // Without a number the job cannot be stored; the user has been told why.
+    if (!nextJobNumber(app)) return;
+    app.pendingAction = "MISC";
+    app.changeJobCustomer = true;
+    showFindCustomer();
+}
+
+// ---- buttons ----------------------------------------------------------------
+
+void MainMenu::offsetBtn_Action() {
+    AppInstance().vendorMode = false;
+    newOffset();
+}
+
+void MainMenu::digitalBtn_Action() {
+    AppInstance().vendorMode = false;
+    newDigital();
+}
+
+void MainMenu::digitalBkltBtn_Action() {
+    AppInstance().vendorMode = false;
+    newbooklet();
+}
+
+void MainMenu::miscJktBtn_Action() { startMiscJob(); }
+
+void MainMenu::historyBtn_Action() {
+    AppState& app = AppInstance();
+    app.pendingAction = "JOBHIST";
+    app.vendorMode = false;
+    showFindCustomer();
+}
+
+void MainMenu::scheduleBtn_Action() {
+    AppState& app = AppInstance();
+    app.pendingAction = "DUEDATE";
+    scheduleBtn->setMouseCursor(ui::Cursor::Wait);
+    app.vendorMode = false;
+    notAvailableYet("schedule.showdates");
+    app.vendorMode = false;
+}
+
+void MainMenu::viewJobBtn_Action() {
+    AppState& app = AppInstance();
+    app.vendorMode = false;
+    app.prevJobNum = 0;
+    app.prevJobPrice = 0;
+    openQuoteList("JOB");
+}
+
+void MainMenu::paperOrderBtn_Action() {
+    AppState& app = AppInstance();
+    app.pendingAction = "PAPER";
+    app.vendorMode = false;
+    notAvailableYet("paperManage.showPaperManage");
+}
+
+void MainMenu::statusBtn_Action() {
+    AppState& app = AppInstance();
+    app.vendorMode = false;
+    app.prevJobNum = 0;
+    app.prevJobPrice = 0;
+    openQuoteList("STATUS");
+}
+
+void MainMenu::customerBtn_Action() {
+    AppInstance().vendorMode = false;
+    openFinder("INFO");
+}
+
+void MainMenu::loadQuoteBtn_Action() {
+    AppInstance().vendorMode = false;
+    openQuoteList("QUOTE");
+}
+
+void MainMenu::utilities_Action() {
+    AppInstance().vendorMode = false;
+    notAvailableYet("fileUtilities.show");
+}
+
+void MainMenu::accountingBtn_Action() {
+    AppInstance().vendorMode = false;
+    notAvailableYet("accountingMenu.show");
+}
+
+void MainMenu::invoiceBtn_Action() {
+    AppInstance().vendorMode = false;
+    openJobChooser(false);
+}
+
+void MainMenu::receiptBtn_Action() {
+    AppState& app = AppInstance();
+    app.invoiceReprint = 0;
+    app.pendingAction = "DEP";
+    app.vendorMode = false;
+    showFindCustomer();
+}
+
+void MainMenu::vers_Open() { vers->setText("ver. " + ui::ShortVersion()); }
+
+void MainMenu::lformatBtn_Action() {
+    AppInstance().vendorMode = false;
+    newLformat();
+}
+
+void MainMenu::DelTktBtn_Action() {
+    AppInstance().vendorMode = false;
+    openJobChooser(true);
+}
+
+void MainMenu::fileReady_Action() { emailWatcherTick(AppInstance(), *fileReady, emailSnapshot_); }
+
+// ---- keys -------------------------------------------------------------------
+
+bool MainMenu::Event_KeyDown(const std::string& key) {
+    if (key.size() != 1) return false;
+    AppState& app = AppInstance();
+    const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    // Every letter clears vendorMode as its button does: a key must not open
+    // the finder on vendors when the button would open it on customers.
+    switch (k) {
+    case 'O': offsetBtn_Action(); break;
+    case 'D': digitalBtn_Action(); break;
+    case 'B': digitalBkltBtn_Action(); break;
+    case 'G': lformatBtn_Action(); break;
+    case 'M': miscJktBtn_Action(); break;
+    case 'H': historyBtn_Action(); break;
+    case 'C': customerBtn_Action(); break;
+    case 'R': receiptBtn_Action(); break;
+    case 'L':
+    case 'Q': loadQuoteBtn_Action(); break;
+    case 'V': viewJobBtn_Action(); break;
+    case 'J': statusBtn_Action(); break;
+    case 'S':
+        app.vendorMode = false;
+        showSchedule();
+        break;
+    case 'P': paperOrderBtn_Action(); break;
+    case 'F': utilities_Action(); break;
+    case 'A': accountingBtn_Action(); break;
+    case 'I': invoiceBtn_Action(); break;
+    case 'T': DelTktBtn_Action(); break;
+    default: break;
+    }
+    // The key is passed on as not handled, also when it started something.
+    return false;
+}
+
+// ---- menu -------------------------------------------------------------------
+
+bool MainMenu::_FileImportJobFromWebSite_Action() {
+    importJobFromWebSite(AppInstance());
+    return false;
+}
+
+// ---- job starts -------------------------------------------------------------
+
+namespace {
+
+double now() { return currentClock().secondsSince1904(); }
+
+// The number is drawn before the customer is chosen, so the counter advances
+// also for estimates that are never saved. Without a number the finder does
+// not open: the user has been told why.
+void drawAndFind(const char* action) {
+    AppState& app = AppInstance();
+    if (!nextJobNumber(app)) return;
+    app.pendingAction = action;
+    showFindCustomer();
+}
+
+} // namespace
+
+void MainMenu::newOffset() {
+    prepareNewJob(AppInstance(), JobKind::Offset, now());
+    drawAndFind("SPECS");
+}
+
+void MainMenu::newbooklet() {
+    prepareNewJob(AppInstance(), JobKind::Booklet, now());
+    drawAndFind("COPY");
+}
+
+void MainMenu::newDigital() {
+    prepareNewJob(AppInstance(), JobKind::Digital, now());
+    drawAndFind("DIG");
+}
+
+void MainMenu::newOffsetBooklet() {}
+
+void MainMenu::blankGrec() { blankJobRecord(AppInstance(), now()); }
+
+void MainMenu::newLformat() {
+    prepareNewJob(AppInstance(), JobKind::LargeFormat, now());
+    drawAndFind("LF");
+}
+
+void MainMenu::NewMisc() { prepareNewJob(AppInstance(), JobKind::Misc, now()); }
+
+} // namespace kb

@@ -1,0 +1,106 @@
+#pragma once
+// The main menu: the window from which every kind of job is started and every
+// other function window opened, by button or by the capital letter of the
+// button's caption. There is one, made by MainMenuInstance at the end of
+// start-up and open until the program quits. It also owns the job starts,
+// the job record's blank defaults, the e-mail document watcher (its timer
+// fileReady) and the web job import command of the File menu.
+
+#include <string>
+#include <vector>
+
+#include "app/EmailHandOff.h"
+#include "platform/ui/Window.h"
+
+namespace kb {
+
+class cursorBevBtn;
+
+namespace ui {
+class Label;
+class Timer;
+}
+
+class MainMenu : public ui::Window {
+public:
+    // Controls, in creation order (MainMenuLayout.cpp).
+    cursorBevBtn* offsetBtn = nullptr;
+    cursorBevBtn* digitalBtn = nullptr;
+    cursorBevBtn* digitalBkltBtn = nullptr;
+    cursorBevBtn* miscJktBtn = nullptr;
+    cursorBevBtn* historyBtn = nullptr;
+    cursorBevBtn* scheduleBtn = nullptr;
+    cursorBevBtn* viewJobBtn = nullptr;
+    cursorBevBtn* paperOrderBtn = nullptr;
+    cursorBevBtn* statusBtn = nullptr;
+    cursorBevBtn* customerBtn = nullptr;
+    cursorBevBtn* loadQuoteBtn = nullptr;
+    cursorBevBtn* utilities = nullptr;
+    cursorBevBtn* accountingBtn = nullptr;
+    cursorBevBtn* invoiceBtn = nullptr;
+    cursorBevBtn* receiptBtn = nullptr;
+    ui::Label* vers = nullptr;
+    cursorBevBtn* lformatBtn = nullptr;
+    cursorBevBtn* DelTktBtn = nullptr;
+    ui::Timer* fileReady = nullptr;
+
+    // The seventeen buttons, in creation order (for the help tags).
+    std::vector<cursorBevBtn*> buttons() const;
+
+    void layout() override;   // MainMenuLayout.cpp
+
+    // --- control handlers
+    void offsetBtn_Action();
+    void digitalBtn_Action();
+    void digitalBkltBtn_Action();
+    void miscJktBtn_Action();
+    void historyBtn_Action();
+    void scheduleBtn_Action();
+    void viewJobBtn_Action();
+    void paperOrderBtn_Action();
+    void statusBtn_Action();
+    void customerBtn_Action();
+    void loadQuoteBtn_Action();
+    void utilities_Action();
+    void accountingBtn_Action();
+    void invoiceBtn_Action();
+    void receiptBtn_Action();
+    void vers_Open();
+    void lformatBtn_Action();
+    void DelTktBtn_Action();
+    void fileReady_Action();
+
+    // --- menus and window events
+    void AddMenuHandlers();
+    void Event_Open() override;
+    // The letter keys; never reports a key as handled.
+    bool Event_KeyDown(const std::string& key) override;
+    bool _FileImportJobFromWebSite_Action();
+
+    // --- starting a job
+    void newOffset();
+    void newbooklet();
+    void newDigital();
+    void newOffsetBooklet();
+    // Resets the current job record to a blank quote.
+    void blankGrec();
+    void newLformat();
+    void NewMisc();
+
+private:
+    void bindHandlers();
+    // The steps shared by a button and its key.
+    void startMiscJob();
+    void openFinder(const char* action);
+    void openQuoteList(const char* action);
+    void openJobChooser(bool deliveryTicket);
+    void showSchedule();
+
+    // What the e-mail folder held when the current wait began.
+    FolderSnapshot emailSnapshot_;
+};
+
+// The one main menu window, created on first use.
+MainMenu& MainMenuInstance();
+
+} // namespace kb

@@ -1,0 +1,67 @@
+#include "app/NotAvailable.h"
+
+#include "platform/ui/Dialogs.h"
+
+namespace kb {
+
+const std::vector<UnavailableFunction>& unavailableFunctions() {
+    static const std::vector<UnavailableFunction> list = {
+        {"EnterSpecs.showEspecs", "Sheet-fed job entry"},
+        {"paperSpecs.showPaperspecs", "Paper specs"},
+        {"miscCharges.showMiscCharges", "Misc. charges"},
+        {"calcSummary.showCalc", "Calculation summary"},
+        {"combineQuotes.chkBtn", "Combined quotes"},
+        {"digJob.showDig", "Digital job entry"},
+        {"digBooklet1.showDigBook", "Digital booklet entry"},
+        {"digBklt2.showdigBklt2", "Digital booklet papers"},
+        {"largeFormat.showLF", "Large-format job entry"},
+        {"LFmiscCharges.showMiscCharges", "Large-format misc. charges"},
+        {"LFpaper.showLFpaper", "Large-format media"},
+        {"miscJob.showMiscJob", "Misc job entry"},
+        {"Cmemo.showCredit", "Credit memo"},
+        {"history.showHistory", "Job history"},
+        {"accountRec.initViewAcct", "Customer ledger"},
+        {"jobStatus.showStatus", "Job status"},
+        {"custInfo.showInfo", "Customer info"},
+        {"receiptForDeposit.showDeposit", "Deposit receipt"},
+        {"emailStatement", "E-mailing a statement"},
+        {"loadQuote.showQuotes", "The list of quotes and jobs"},
+        {"schedule.showdates", "Production schedule"},
+        {"paperManage.showPaperManage", "Paper and media management"},
+        {"fileUtilities.show", "File utilities"},
+        {"accountingMenu.show", "Accounting"},
+        {"invoiceJobNum.showJobs", "Invoicing"},
+        {"jobImport.showJobImport", "Job import"},
+        {"pCatName.show", "Paper preferences"},
+        {"organizePapers.ShowOrgPaper", "Organize standard papers"},
+        {"organizeLFPapers.ShowOrgPaper", "Organize large-format papers"},
+        {"importPaperPriceList", "Paper import"},
+        {"massEmail", "Mass e-mail"},
+        {"App.FilePrintAAReport", "Print AA report"},
+        {"App.FileRemoveThisJob", "Remove this job"},
+        {"App.FileDeleteThisQuote", "Delete this quote"},
+    };
+    return list;
+}
+
+namespace {
+const UnavailableFunction* find(const std::string& function) {
+    for (const UnavailableFunction& f : unavailableFunctions()) {
+        if (function == f.routine || function == f.title) return &f;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool isNotAvailableYet(const std::string& function) { return find(function) != nullptr; }
+
+std::string notAvailableText(const std::string& function) {
+    const UnavailableFunction* f = find(function);
+    return std::string(f ? f->title : function.c_str()) + " is not available yet.";
+}
+
+void notAvailableYet(const std::string& function) {
+    ui::MsgBox(notAvailableText(function), ui::mb::Note, "Important");
+}
+
+} // namespace kb

@@ -1,0 +1,10 @@
+#pragma once
+// The four control classes the windows of the main program use in place of
+// the plain framework controls: hand-cursor bevel and push buttons, a
+// length-limited text field and a select-all text field. A window does not
+// handle again the events these classes handle.
+
+#include "app/CursorPushbutton.h"
+#include "app/LimitEditField.h"
+#include "app/SATextField.h"
+#include "app/cursorBevBtn.h"

@@ -1,0 +1,244 @@
+#include "customers/findCustomer.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/NotAvailable.h"
+#include "app/PendingAction.h"
+#include "app/SharedControls.h"
+#include "customers/CustomerDefaults.h"
+#include "customers/customerData.h"
+#include "platform/runtime/NumConvert.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/UserInput.h"
+#include "records/AppState.h"
+#include "records/store/CustomerStore.h"
+#include "records/store/DataFolder.h"
+#include "records/store/DataOpener.h"
+
+namespace kb {
+
+namespace {
+
+constexpr int kIndexEntrySize = 116;
+
+std::string notFoundText(std::int32_t n) { return "Customer number " + Str(n) + " could not be found!"; }
+
+std::int32_t negativeOf(std::int32_t n) {
+    // -|n| without overflowing on the smallest Int32.
+    return n > 0 ? -n : n;
+}
+
+} // namespace
+
+findCustomer& findCustomerInstance() { return ui::Application::current().instance<findCustomer>(); }
+
+void showFindCustomer() {
+    findCustomer& w = findCustomerInstance();
+    w.showFindCustomer();
+    w.show();
+}
+
+void findCustomer::bindHandlers() {
+    companyName->TextChange = [this] { companyName_TextChange(); };
+    companyName->KeyDown = [this](const std::string& key) { return companyName_KeyDown(key); };
+    find->Action = [this] { find_Action(); };
+    addNew->Action = [this] { addNew_Action(); };
+    CustomerListBox->CellClick = [this](int row, int column, int x, int y) {
+        return CustomerListBox_CellClick(row, column, x, y);
+    };
+    CustomerListBox->MouseDown = [this](int x, int y) { return CustomerListBox_MouseDown(x, y); };
+    CustomerListBox->CompareRows = [this](int r1, int r2, int column, int& result) {
+        return CustomerListBox_CompareRows(r1, r2, column, result);
+    };
+}
+
+std::int32_t findCustomer::wholeValue(const std::string& text) { return truncateTo<std::int32_t>(Val(text)); }
+
+void findCustomer::Event_Open() {
+    SetCustHelp();
+    CustomerListBox->setSelectionType(ui::ListBox::SelectionType::Multiple);
+    if (AppInstance().pendingAction == "MASS") {
+        addNew->setCaption("Continue");
+        find->setDefault(false);
+        addNew->setDefault(true);
+    } else {
+        addNew->setCaption("Add New");
+        addNew->setDefault(false);
+        find->setDefault(true);
+    }
+}
+
+void findCustomer::Event_Close() {
+    if (!hasAppInstance()) return;   // the program is being torn down
+    AppState& a = AppInstance();
+    if (a.pendingAction == "MASS") a.pendingAction.clear();
+    // Closing the finder without choosing or adding a customer abandons a web
+    // job request that was being taken through it; left set, the old request
+    // would be typed into every later search and poured into the next new
+    // customer.
+    if (!ledOn_ && a.webImportPending > 0) a.webImportPending = 0;
+}
+
+void findCustomer::SetCustHelp() {
+    const AppState& a = AppInstance();
+    companyName->setHelpTag(a.helpTags[45]);
+    CustomerListBox->setHelpTag(a.helpTags[46]);
+    customerNumber->setHelpTag(a.helpTags[47]);
+    addNew->setHelpTag(a.helpTags[48]);
+    find->setHelpTag(a.helpTags[49]);
+}
+
+void findCustomer::showFindCustomer() {
+    AppState& a = AppInstance();
+    ledOn_ = false;
+    std::filesystem::path indexFile =
+        a.customersIndexFile.empty() ? DataFolder::file("customersx") : a.customersIndexFile;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(indexFile, ec)) {
+        CustomerListBox->deleteAllRows();
+        setTitle(a.vendorMode ? "Find Vendor" : "Find Customer");
+        if (auto index = openDataStream(false, indexFile)) {
+            // Whole entries only: a torn last entry (a write cut short) is not listed.
+            std::int64_t count = index->length() / kIndexEntrySize;
+            for (std::int64_t i = 0; i < count; ++i) {
+                index->setPosition(i * kIndexEntrySize);
+                lcustdata.setStringValue(false, index->read(kIndexEntrySize));
+                std::int32_t number = lcustdata.number();
+                bool listed = a.vendorMode ? number < 0 : number > 0;
+                if (!listed) continue;
+                std::int64_t shown = number < 0 ? -static_cast<std::int64_t>(number) : number;
+                CustomerListBox->addRow({lcustdata.company(), Str(shown), lcustdata.city(), lcustdata.st(),
+                                         lcustdata.contact(), lcustdata.phone()});
+            }
+        }
+        CustomerListBox->setSortedColumn(0);
+        CustomerListBox->setColumnSortDirection(0, ui::ListBox::SortAscending);
+        CustomerListBox->sort();
+        a.newCustomer = false;
+    }
+    if (a.webImportPending > 0) companyName->setText(Left(a.webImportFields[1], 40));
+    if (a.grec.customerNumber() > 0) customerNumber->setText(Str(a.grec.customerNumber()));
+}
+
+void findCustomer::companyName_TextChange() {
+    int column = CustomerListBox->sortedColumn();
+    if (column < 0 || column >= CustomerListBox->columnCount()) column = 0;
+    const std::string& typed = companyName->text();
+    int len = Len(typed);
+    for (int row = 0; row < CustomerListBox->listCount(); ++row) {
+        if (equalsText(Left(CustomerListBox->cell(row, column), len), typed)) {
+            CustomerListBox->setListIndex(row);
+            CustomerListBox->setScrollPosition(row);
+            return;
+        }
+    }
+}
+
+bool findCustomer::companyName_KeyDown(const std::string& key) {
+    // A printable key starts a search by name, so a number left in the number
+    // field (which Find prefers) must not choose another customer.
+    if (!key.empty() && static_cast<unsigned char>(key[0]) > 32) customerNumber->setText("");
+    return false;
+}
+
+bool findCustomer::CustomerListBox_MouseDown(int, int) { return ui::IsContextualClick(); }
+
+bool findCustomer::CustomerListBox_CompareRows(int row1, int row2, int column, int& result) {
+    if (column != 1) return false;
+    double v1 = Val(CustomerListBox->cell(row1, 1));
+    double v2 = Val(CustomerListBox->cell(row2, 1));
+    result = v1 < v2 ? -1 : (v1 > v2 ? 1 : 0);
+    return true;
+}
+
+bool findCustomer::CustomerListBox_CellClick(int row, int, int, int) {
+    AppState& a = AppInstance();
+    if (a.pendingAction == "MASS") return false;
+    if (row < 0 || row >= CustomerListBox->listCount()) return false;
+    std::int32_t n = wholeValue(CustomerListBox->cell(row, 1));
+    if (a.vendorMode) n = negativeOf(n);
+    chooseNumber(n);
+    return false;
+}
+
+void findCustomer::chooseNumber(std::int32_t n) {
+    AppState& a = AppInstance();
+    if (n != 0) loadCustomerByNumber(a, n);
+    if (n == 0 || a.custdata.number() != n) {
+        ui::MsgBox(notFoundText(n), ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
+    if (a.changeJobCustomer) {
+        a.grec.set_customerNumber(n);
+        a.grec.set_companyName(a.custdata.company(0));
+        a.changeJobCustomer = false;
+    }
+    ledOn_ = true;
+    runPendingAction();
+    close();
+}
+
+void findCustomer::find_Action() {
+    AppState& a = AppInstance();
+    std::int32_t n = 0;
+    if (Val(customerNumber->text()) > 0) {
+        n = wholeValue(customerNumber->text());
+    } else if (!companyName->text().empty() && CustomerListBox->listIndex() >= 0) {
+        n = wholeValue(CustomerListBox->cell(CustomerListBox->listIndex(), 1));
+    }
+    if (a.vendorMode) n = negativeOf(n);
+    if (a.pendingAction == "MASS") return;
+    chooseNumber(n);
+}
+
+void findCustomer::addNew_Action() {
+    AppState& a = AppInstance();
+    if (a.pendingAction == "MASS") {
+        // The mass e-mail window takes the selected rows from here.
+        notAvailableYet("Mass e-mail");
+        return;
+    }
+    if (!(Val(customerNumber->text()) > 0)) {
+        a.newCustomer = false;
+        ui::MsgBox("Please enter a 4 digit customer number, such as the last 4 digits of the customers phone number.",
+                   ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
+    std::int32_t n = wholeValue(customerNumber->text());
+    if (n == 1) {
+        int answer = ui::MsgBox(
+            "Customer number 1 can only be used temporarily for casual quotes. You must enter in complete customer "
+            "info under a different number to print a jo ticket  ",
+            ui::mb::OKCancel | ui::mb::Caution, "Important");
+        if (answer != ui::mb::AnswerOK) {
+            a.newCustomer = false;
+            return;
+        }
+    }
+    if (a.vendorMode) n = negativeOf(n);
+    loadCustomerByNumber(a, n);
+    if (a.custdata.number() == n) {
+        // Refused: the flag must not stay set, or a later save would append
+        // the chosen customer again as a new record.
+        a.newCustomer = false;
+        ui::MsgBox(a.custdata.company(0) + " already has that number!", ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
+    newcust = ncompanyRec{};
+    newcust.set_number(n);
+    applyNewCustomerSettings(newcust, a.std);
+    a.custdata = newcust;
+    a.newCustomer = true;
+    ledOn_ = true;
+    close();
+    customerDataInstance().showcustdata(n);
+}
+
+} // namespace kb

@@ -1,0 +1,211 @@
+// The pending-action dispatch after a customer was chosen: what it copies
+// into the current job, the windows it opens, and the functions of later
+// versions, which say so instead of failing silently.
+
+#include "support/AppTestFixture.h"
+
+#include "app/NotAvailable.h"
+#include "app/PendingAction.h"
+#include "customers/customerData.h"
+#include "customers/findCustomer.h"
+#include "records/store/JobStore.h"
+
+#include <fstream>
+#include <set>
+
+namespace kbtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PendingActionTest : public AppTest {
+protected:
+    void SetUp() override {
+        startApp();
+        app.custdata.set_number(25);
+        app.custdata.set_salesman(0x00070003);   // the job keeps the low 16 bits
+        app.custdata.set_company(0, "Acme Printing");
+        app.grec.set_salesmaker(0);
+        app.grec.set_vendorNumber(0);
+    }
+    std::size_t messagesShown() const { return backend.dialogs.messages().size(); }
+};
+
+struct DispatchCase {
+    const char* action;
+    const char* says;          // "" when nothing is shown
+    bool copiesSalesperson;
+};
+
+class DispatchTable : public PendingActionTest, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(DispatchTable, LaterWindowsSaySoAfterTheirFirstSteps) {
+    const DispatchCase& c = GetParam();
+    app.pendingAction = c.action;
+    if (*c.says) backend.dialogs.expectMsgBox(c.says);
+    const std::size_t before = messagesShown();
+    kb::runPendingAction();
+    EXPECT_EQ(messagesShown() - before, *c.says ? 1u : 0u);
+    EXPECT_EQ(app.grec.salesmaker(), c.copiesSalesperson ? 3 : 0);
+    // The keyword stays.
+    EXPECT_EQ(app.pendingAction, c.action);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, DispatchTable,
+    ::testing::Values(DispatchCase{"SPECS", "Sheet-fed job entry is not available yet.", true},
+                      DispatchCase{"DIG", "Digital job entry is not available yet.", true},
+                      DispatchCase{"LF", "Large-format job entry is not available yet.", true},
+                      DispatchCase{"COPY", "Digital booklet entry is not available yet.", true},
+                      DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
+                      DispatchCase{"SUMMARY", "Calculation summary is not available yet.", false},
+                      DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
+                      DispatchCase{"VACCT", "Customer ledger is not available yet.", false},
+                      DispatchCase{"STATUS", "Job status is not available yet.", false},
+                      DispatchCase{"INFO", "Customer info is not available yet.", false},
+                      DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
+                      DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
+                      DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
+                      DispatchCase{"", "", false}, DispatchCase{"specs", "", false}),
+    [](const ::testing::TestParamInfo<DispatchCase>& i) {
+        std::string n = i.param.action;
+        return n.empty() ? std::string("Empty") : n == "specs" ? std::string("LowerCase") : n;
+    });
+
+TEST_F(PendingActionTest, MiscWithVendorModeTakesTheVendorAndLeavesTheSalesperson) {
+    app.custdata.set_number(-25);
+    app.vendorMode = true;
+    app.pendingAction = "MISC";
+    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
+    kb::runPendingAction();
+    EXPECT_EQ(app.grec.vendorNumber(), -25);
+    EXPECT_EQ(app.grec.salesmaker(), 0);
+}
+
+TEST_F(PendingActionTest, MiscForACustomerCopiesTheSalesperson) {
+    app.vendorMode = false;
+    app.pendingAction = "MISC";
+    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
+    kb::runPendingAction();
+    EXPECT_EQ(app.grec.vendorNumber(), 0);
+    EXPECT_EQ(app.grec.salesmaker(), 3);
+}
+
+TEST_F(PendingActionTest, SummaryOfAMiscJobGoesToTheMiscJobWindow) {
+    app.grec.set_jobType("M");
+    app.pendingAction = "SUMMARY";
+    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
+    kb::runPendingAction();
+}
+
+TEST_F(PendingActionTest, JobHistoryOfACustomerWithoutOne) {
+    app.pendingAction = "JOBHIST";
+    backend.dialogs.expectMsgBox("Acme Printing has no job history.");
+    kb::runPendingAction();
+    ASSERT_EQ(backend.dialogs.shown().size(), 1u);
+    EXPECT_EQ(backend.dialogs.shown()[0].text, "Acme Printing has no job history.");
+    EXPECT_EQ(backend.dialogs.shown()[0].title, "");
+}
+
+TEST_F(PendingActionTest, JobHistoryFileIsNamedByTheSignedNumber) {
+    std::ofstream(h.kbdata() / "oldjobs" / "c-25") << "x";
+    app.pendingAction = "JOBHIST";
+    app.custdata.set_number(-25);
+    backend.dialogs.expectMsgBox("Job history is not available yet.");
+    kb::runPendingAction();
+    app.custdata.set_number(25);
+    backend.dialogs.expectMsgBox("has no job history.");
+    kb::runPendingAction();
+}
+
+TEST_F(PendingActionTest, CustOpensTheCustomerEditor) {
+    app.pendingAction = "CUST";
+    kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::customerData>(), nullptr);
+    EXPECT_EQ(app.frontWindow(), app.findWindow<kb::customerData>());
+}
+
+TEST(NotAvailable, OneMessageNamingTheFunction) {
+    EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
+    EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
+    EXPECT_TRUE(kb::isNotAvailableYet("EnterSpecs.showEspecs"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Sheet-fed job entry"));
+    EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));
+    // Every entry has both names, and no routine is listed twice.
+    std::set<std::string> seen;
+    for (const kb::UnavailableFunction& f : kb::unavailableFunctions()) {
+        EXPECT_TRUE(*f.routine && *f.title);
+        EXPECT_TRUE(seen.insert(f.routine).second) << f.routine;
+    }
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+// Opening a saved quote or a job by number.
+class ViewJobTest : public PendingActionTest {
+protected:
+    // Stores the current job as quote or job `number` for customer `customer`.
+    void store(std::int32_t number, std::int32_t customer, std::int32_t fileSel) {
+        app.grec.set_jobNumber(number);
+        app.grec.set_customerNumber(customer);
+        app.grec.set_jobType("O");
+        app.grec.set_dueDate(1000);
+        ASSERT_TRUE(kb::saveAny(app, number, false, fileSel));
+        app.grec = kb::njobRec{};
+    }
+};
+
+TEST_F(ViewJobTest, NumberZeroDoesNothing) {
+    app.pendingAction = "QUOTE";
+    app.viewjj(0);
+    app.viewjj(-4);
+    EXPECT_EQ(app.pendingAction, "QUOTE");
+}
+
+TEST_F(ViewJobTest, MissingQuoteOrJobIsSaid) {
+    app.pendingAction = "BQUOTE";
+    backend.dialogs.expectMsgBox("Can't find that quote.");
+    app.viewjj(12);
+    app.pendingAction = "JOB";
+    backend.dialogs.expectMsgBox("Can't find that job.");
+    app.viewjj(12);
+    EXPECT_EQ(app.pendingAction, "JOB");
+}
+
+TEST_F(ViewJobTest, QuoteGetsANewDueDateAndOpensItsSummary) {
+    store(7, 25, kb::JobStore::kQuotes);
+    fs::remove(h.kbdata() / "customersx");   // the customer cannot be loaded
+    std::ofstream(h.kbdata() / "customersx");
+    app.custdata = kb::ncompanyRec{};
+    app.prevJobNum = 3;
+    app.prevJobPrice = 40;
+    app.pendingAction = "QUOTE";
+    backend.dialogs.expectMsgBox("Customer number 25 could not be found! Please select a customer.");
+    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
+    app.viewjj(7);
+    EXPECT_EQ(app.grec.jobNumber(), 7);
+    EXPECT_EQ(app.grec.dueDate(), static_cast<std::uint32_t>(kb::currentClock().secondsSince1904()) +
+                                      app.std.turnTime() * 86400u);
+    EXPECT_EQ(app.prevJobNum, 0);
+    EXPECT_EQ(app.prevJobPrice, 0);
+    EXPECT_EQ(app.pendingAction, "SUMMARY");
+    EXPECT_NE(app.findWindow<kb::findCustomer>(), nullptr);
+}
+
+TEST_F(ViewJobTest, StatusStaysStatusAndReadsTheJobFiles) {
+    store(9, 0, kb::JobStore::kJobs);
+    app.pendingAction = "STATUS";
+    backend.dialogs.expectMsgBox("Customer number 0 could not be found!");
+    backend.dialogs.expectMsgBox("Job status is not available yet.");
+    app.viewjj(9);
+    EXPECT_EQ(app.grec.jobNumber(), 9);
+    EXPECT_EQ(app.grec.dueDate(), 1000u) << "only a quote gets a new due date";
+    EXPECT_EQ(app.pendingAction, "STATUS");
+}
+
+} // namespace
+} // namespace kbtest

@@ -1,0 +1,128 @@
+// Reading a job request exported from the shop's web site.
+
+#include "support/AppTestFixture.h"
+
+#include "app/MainMenu.h"
+#include "app/MenuBar1.h"
+#include "app/WebImport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Fields = std::vector<std::string>;
+
+TEST(WebRequestSplit, QuotesAndSeparators) {
+    struct Case {
+        const char* text;
+        char sep;
+        std::vector<Fields> records;
+    } cases[] = {
+        {"a,b,,c\n", ',', {{"a", "b", "", "c"}}},
+        {"a,b,\n", ',', {{"a", "b", ""}}},
+        {"\"Smith, Jones\",x\r\n1,2", ',', {{"Smith, Jones", "x"}, {"1", "2"}}},
+        {"\"say \"\"hi\"\"\",z", ',', {{"say \"hi\"", "z"}}},
+        {"\"two\nlines\"\tb\rnext", '\t', {{"two\nlines", "b"}, {"next"}}},
+        {"a\tb,c\t", '\t', {{"a", "b,c", ""}}},
+        {"h\n\n", ',', {{"h"}, {""}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kb::splitDelimited(c.text, c.sep, 10), c.records) << c.text;
+    EXPECT_EQ(kb::splitDelimited("1\n2\n3\n", ',', 2).size(), 2u);
+}
+
+TEST(WebRequestSplit, SeparatorFromTheNameEnd) {
+    EXPECT_EQ(kb::webRequestSeparator("job.csv"), ',');
+    EXPECT_EQ(kb::webRequestSeparator("JOB.CsV"), ',');
+    EXPECT_EQ(kb::webRequestSeparator("jobcsv"), ',');
+    for (const char* n : {"job.txt", "job.tab", "job.tsv", "job.asc", "job", "cs"})
+        EXPECT_EQ(kb::webRequestSeparator(n), '\t') << n;
+}
+
+std::string requestLine(char sep, int fields, const std::string& company = "Acme Printing") {
+    std::string line;
+    for (int i = 0; i < fields; ++i) {
+        if (i) line.push_back(sep);
+        line += i == 1 ? company : "f" + std::to_string(i);
+    }
+    return line;
+}
+
+class WebImportTest : public kbtest::AppTest {
+protected:
+    void SetUp() override { kb::MainMenuInstance().show(); }
+    std::string file(const std::string& name, const std::string& content) {
+        fs::path p = h.root() / name;
+        std::ofstream(p, std::ios::binary) << content;
+        ::chmod(p.c_str(), 0600);
+        return p.string();
+    }
+    bool importCommand() { return drv.chooseMenu(kb::menu::FileImportJobFromWebSite); }
+};
+
+TEST_F(WebImportTest, CsvRequestFillsTheFieldsAndLeavesTheFileAlone) {
+    const std::string p = file("request.CSV", "heading\n" + requestLine(',', 76, "\"Smith, Jones & Co\"") + "\nignored,line\n");
+    backend.dialogs.expectOpenFile(p);
+    backend.dialogs.expectMsgBox("Job import is not available yet.");
+    importCommand();
+    EXPECT_EQ(app.webImportFields[0], "f0");
+    EXPECT_EQ(app.webImportFields[1], "Smith, Jones & Co") << "a quoted comma stays in its field";
+    EXPECT_EQ(app.webImportFields[2], "f2");
+    EXPECT_EQ(app.webImportFields[75], "f75");
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "the user's file keeps its permissions";
+    EXPECT_EQ(app.webImportPending, 0);
+}
+
+TEST_F(WebImportTest, TabRequestWithTrailingTabAndShorterLine) {
+    const std::string p = file("request.txt", "heading\r\n" + requestLine('\t', 72) + "\t\r\n");
+    app.webImportFields[75] = "old";
+    backend.dialogs.expectOpenFile(p);
+    backend.dialogs.expectMsgBox("not available yet");
+    importCommand();
+    EXPECT_EQ(app.webImportFields[71], "f71");
+    EXPECT_EQ(app.webImportFields[72], "") << "the trailing tab gives an empty last field";
+    EXPECT_EQ(app.webImportFields[75], "") << "the whole array is replaced";
+}
+
+TEST_F(WebImportTest, CancelAndIncompleteRequestsChangeNothing) {
+    app.webImportFields[1] = "previous";
+    backend.dialogs.expectOpenFile(std::nullopt);
+    backend.dialogs.expectMsgBox("No file imported");
+    importCommand();
+
+    const std::string oneLine = file("one.txt", "heading only\n");
+    backend.dialogs.expectOpenFile(oneLine);
+    backend.dialogs.expectMsgBox("no request line");
+    importCommand();
+
+    const std::string shortLine = file("short.csv", "h\n" + requestLine(',', 30) + "\n");
+    backend.dialogs.expectOpenFile(shortLine);
+    backend.dialogs.expectMsgBox("has 30 fields, and 71 are needed");
+    importCommand();
+
+    EXPECT_EQ(app.webImportFields[1], "previous");
+}
+
+TEST_F(WebImportTest, Latin1RequestIsReadAsText) {
+    const std::string p = file("latin.tsv", "h\n" + requestLine('\t', 71, "Caf\xE9 Print"));
+    backend.dialogs.expectOpenFile(p);
+    backend.dialogs.expectMsgBox("not available yet");
+    importCommand();
+    EXPECT_EQ(app.webImportFields[1], "Caf\xC3\xA9 Print");
+}
+
+TEST_F(WebImportTest, OnlyTheMainMenuHandlesTheCommand) {
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileImportJobFromWebSite));
+    app.closeIfOpen<kb::MainMenu>();
+    importCommand();   // no dialog: nothing handles it elsewhere
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// Kestrelbid on the Qt backend, offscreen: the program's own start on a
+// temporary data folder, its main menu on screen, and the customer finder
+// driven from there by real clicks and keys.
+
+#include "customers/CustomerTestSupport.h"
+#include "platform/qt/QtTestApp.h"
+#include "support/AppTestFixture.h"
+
+#include "app/App.h"
+#include "app/MainMenu.h"
+#include "customers/customerData.h"
+#include "customers/findCustomer.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtBackendImpl.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextField.h"
+#include "records/store/CustomerStore.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kbtest {
+namespace {
+
+class ProgramQtTest : public ::testing::Test {
+protected:
+    ProgramQtTest() : data_(tmp_.path() / "KBdata") {
+        qtApp();
+        // The user's settings folder of this run lies in the temporary folder.
+        ::setenv("XDG_DATA_HOME", (tmp_.path() / "share").c_str(), 1);
+        makeKBdata(tmp_.path() / "KBdata");
+        backend = std::make_unique<kb::ui::QtBackend>();
+        app = std::make_unique<kb::App>(backend.get());
+    }
+    ~ProgramQtTest() override {
+        app.reset();
+        backend.reset();
+        flushDeletes();
+        ::unsetenv("XDG_DATA_HOME");
+    }
+
+    static QWidget* widget(const kb::ui::Control& c) { return kb::ui::QtBackend::Impl::widgetOf(c); }
+    static QMainWindow* frame(const kb::ui::Window& w) { return kb::ui::QtBackend::Impl::frameOf(w); }
+
+    AppTempFolder tmp_;
+    ScopedDataFolder data_;
+    std::unique_ptr<kb::ui::QtBackend> backend;
+    std::unique_ptr<kb::App> app;
+};
+
+TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
+    appendCustomer({77, "Abbott Labels", "Boston"});
+    appendCustomer({1234, "Acme Press", "Springfield"});
+
+    ASSERT_TRUE(app->mystart());
+    kb::MainMenu* mm = app->findWindow<kb::MainMenu>();
+    ASSERT_NE(mm, nullptr);
+    QMainWindow* mmFrame = frame(*mm);
+    ASSERT_NE(mmFrame, nullptr);
+    EXPECT_TRUE(mmFrame->isVisible());
+    EXPECT_TRUE(std::filesystem::exists(tmp_.path() / "share" / "KBSettings" / "printSet"));
+    auto* menuBar = mmFrame->menuBar();
+    ASSERT_NE(menuBar, nullptr);
+    EXPECT_EQ(menuBar->actions().size(), 4);
+
+    // "Customer info" opens the finder with both customers listed.
+    QTest::mouseClick(widget(*mm->customerBtn), Qt::LeftButton);
+    EXPECT_EQ(app->pendingAction, "INFO");
+    kb::findCustomer* f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(frame(*f)->isVisible());
+    auto* table = qobject_cast<QTableWidget*>(widget(*f->CustomerListBox));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 2);
+
+    // Search as you type, then Find: the customer is loaded and the pending
+    // action runs; editing the customer's record is the one whose window is
+    // here already.
+    app->pendingAction = "CUST";
+    QTest::mouseClick(widget(*f->companyName), Qt::LeftButton);
+    QTest::keyClicks(widget(*f->companyName), "Acm");
+    EXPECT_EQ(f->companyName->text(), "Acm");
+    EXPECT_EQ(f->CustomerListBox->listIndex(), 1);
+    QTest::mouseClick(widget(*f->find), Qt::LeftButton);
+    EXPECT_EQ(app->custdata.number(), 1234);
+    EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
+    kb::customerData* editor = app->findWindow<kb::customerData>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->company->text(), "Acme Press");
+    editor->close();
+
+    // The finder again: adding customer 4321 opens the editor on it.
+    QTest::mouseClick(widget(*mm->customerBtn), Qt::LeftButton);
+    EXPECT_EQ(app->pendingAction, "INFO");
+    f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(widget(*f->customerNumber), Qt::LeftButton);
+    QTest::keyClicks(widget(*f->customerNumber), "4321");
+    QTest::mouseClick(widget(*f->addNew), Qt::LeftButton);
+    EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
+    editor = app->findWindow<kb::customerData>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(frame(*editor)->isVisible());
+    EXPECT_EQ(app->custdata.number(), 4321);
+    kb::ncompanyRec stored;
+    EXPECT_TRUE(kb::CustomerStore::loadByNumber(stored, 4321)) << "a new customer is on file at once";
+}
+
+} // namespace
+} // namespace kbtest

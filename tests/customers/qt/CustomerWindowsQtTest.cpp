@@ -1,0 +1,97 @@
+// The customer finder and editor on the Qt backend, driven by real widget
+// clicks and keys: search as you type, a row click that opens the editor, an
+// edit saved to disk.
+
+#include "customers/CustomerTestSupport.h"
+#include "platform/qt/QtTestApp.h"
+#include "support/AppTestFixture.h"
+
+#include "app/App.h"
+#include "customers/customerData.h"
+#include "customers/findCustomer.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtBackendImpl.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TextField.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kbtest {
+namespace {
+
+class CustomerWindowsQtTest : public ::testing::Test {
+protected:
+    CustomerWindowsQtTest() : data_(tmp_.path() / "KBdata") {
+        qtApp();
+        makeKBdata(tmp_.path() / "KBdata");
+        backend = std::make_unique<kb::ui::QtBackend>();
+        app = std::make_unique<kb::App>(backend.get());
+    }
+    ~CustomerWindowsQtTest() override {
+        app.reset();
+        backend.reset();
+        flushDeletes();
+    }
+
+    static QWidget* widget(const kb::ui::Control& c) { return kb::ui::QtBackend::Impl::widgetOf(c); }
+    // A click into the field, then the keys, as a user types.
+    static void typeInto(const kb::ui::Control& c, const char* text) {
+        QWidget* w = widget(c);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() / 2));
+        QTest::keyClicks(w, text);
+    }
+
+    AppTempFolder tmp_;
+    ScopedDataFolder data_;
+    std::unique_ptr<kb::ui::QtBackend> backend;
+    std::unique_ptr<kb::App> app;
+};
+
+TEST_F(CustomerWindowsQtTest, FindByTypingClickTheRowEditAndSave) {
+    appendCustomer({77, "Abbott Labels", "Boston"});
+    appendCustomer({1234, "Acme Press", "Springfield"});
+    app->pendingAction = "CUST";
+    kb::showFindCustomer();
+    kb::findCustomer& f = kb::findCustomerInstance();
+
+    auto* table = qobject_cast<QTableWidget*>(widget(*f.CustomerListBox));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(1, 0)->text(), "Acme Press");
+
+    typeInto(*f.companyName, "acm");
+    EXPECT_EQ(f.companyName->text(), "acm");
+    EXPECT_EQ(f.CustomerListBox->listIndex(), 1);
+
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(1, 0)).center());
+    EXPECT_EQ(app->custdata.number(), 1234);
+    EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
+
+    kb::customerData* editor = app->findWindow<kb::customerData>();
+    ASSERT_NE(editor, nullptr);
+    auto* company = qobject_cast<QLineEdit*>(widget(*editor->company));
+    ASSERT_NE(company, nullptr);
+    EXPECT_EQ(company->text(), "Acme Press");
+    auto* addressType = qobject_cast<QComboBox*>(widget(*editor->addressType));
+    ASSERT_NE(addressType, nullptr);
+    EXPECT_EQ(addressType->count(), 7);
+
+    typeInto(*editor->website, "acme.example");
+    EXPECT_EQ(editor->website->text(), "acme.example");
+    QTest::mouseClick(widget(*editor->saveBtn), Qt::LeftButton);
+    EXPECT_EQ(app->findWindow<kb::customerData>(), nullptr);
+    EXPECT_EQ(recordAt(1).website(), "acme.example");
+    EXPECT_EQ(recordAt(1).company(1), "Acme Press") << "Ship To filled from Bill To";
+}
+
+} // namespace
+} // namespace kbtest
