@@ -7,7 +7,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    return kb::ui::runQtApplication(argc, argv, "14.0.0", [](kb::ui::Backend& backend) {
+    return kb::ui::runQtApplication(argc, argv, KB_VERSION, [](kb::ui::Backend& backend) {
         auto app = std::make_unique<kb::App>(&backend);
         // A start that cannot go on has told the user why and asked to quit;
         // the application object then ends without running the event loop.
