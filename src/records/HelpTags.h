@@ -1,5 +1,5 @@
 #pragma once
-// Help texts of the specification window and the main menu, by their fixed
+// Help texts of the job-specs entry window (EnterSpecs) and the main menu, by their fixed
 // entry numbers in helpTags. The windows copy each entry into the help tag of
 // its control.
 

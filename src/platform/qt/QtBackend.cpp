@@ -112,8 +112,10 @@ void QtBackend::windowChanged(Window& w, WindowProperty p) {
     case WindowProperty::Title: f->setWindowTitle(toQ(w.title())); break;
     case WindowProperty::Bounds: d_->applyWindowGeometry(w); break;
     case WindowProperty::BackColor:
-    case WindowProperty::Backdrop:
         if (QWidget* c = Impl::contentOf(w)) c->update();
+        break;
+    case WindowProperty::Backdrop:
+        if (auto* c = dynamic_cast<QtContentWidget*>(Impl::contentOf(w))) c->pictureChanged();
         break;
     case WindowProperty::Flags:
         d_->applyWindowFlags(w);

@@ -83,6 +83,12 @@ bool reachEnabled(const Control& c) {
     return true;
 }
 
+int maxLengthFor(const TextField& t) {
+    int chars = static_cast<int>(toQ(t.text()).size());
+    if (t.limitText() <= 0) return std::max(32767, chars);
+    return std::max(t.limitText(), chars);
+}
+
 bool inside(const Control* c, const Control* container) {
     for (const Control* p = c; p; p = p->parent())
         if (p == container) return true;
@@ -449,7 +455,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
             e->setAlignment(horizontal(t.alignment()) | Qt::AlignVCenter);
             e->setReadOnly(t.readOnly());
             e->setEchoMode(t.password() ? QLineEdit::Password : QLineEdit::Normal);
-            e->setMaxLength(t.limitText() > 0 ? t.limitText() : 32767);
+            e->setMaxLength(maxLengthFor(t));
             break;
         }
         case ControlKind::TextArea: {
@@ -493,6 +499,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
                 q->setIconSize(img.size());
             }
         }
+        if (auto* shape = dynamic_cast<QtShapeWidget*>(w)) shape->pictureChanged();
         w->update();
         break;
     case Property::Columns:
@@ -526,7 +533,16 @@ void QtBackend::Impl::syncText(Control& c) {
     case ControlKind::TextField: {
         auto* e = static_cast<QLineEdit*>(w);
         QString t = toQ(static_cast<TextField&>(c).text());
-        if (e->text() != t) e->setText(t);
+        // The limit is on typing: a longer text set from code is shown whole
+        // (QLineEdit would cut it, and the cut would come back as an edit).
+        e->setMaxLength(maxLengthFor(static_cast<TextField&>(c)));
+        bool shown = e->text() == t ||
+                     (e->property("kbShown").toString() == t && e->text() == e->property("kbShownAs").toString());
+        if (!shown) e->setText(t);
+        // What the widget made of the text (it may drop line breaks), so a
+        // click never reports that as the user's edit.
+        e->setProperty("kbShown", t);
+        e->setProperty("kbShownAs", e->text());
         syncSelection(static_cast<TextControl&>(c));
         break;
     }
@@ -684,7 +700,7 @@ void QtBackend::Impl::fillRow(ListBox& l, QTableWidget* t, int row) {
         QFont f = base;
         f.setBold(l.cellBold(row, col));
         it->setFont(f);
-        it->setTextAlignment(static_cast<int>(horizontal(l.columnAlignment(col)) | Qt::AlignVCenter));
+        it->setTextAlignment(horizontal(l.columnAlignment(col)) | Qt::AlignVCenter);
     }
 }
 
@@ -702,6 +718,8 @@ void QtBackend::Impl::syncScroll(ListBox& l) {
     auto* t = qobject_cast<QTableWidget*>(widgetOf(l));
     if (!t) return;
     QSignalBlocker block(t->verticalScrollBar());
+    // The scroll range follows the rows only once the view laid them out.
+    t->doItemsLayout();
     t->verticalScrollBar()->setValue(l.scrollPosition());
 }
 
@@ -835,7 +853,11 @@ void QtBackend::Impl::reconcile(Control& c) {
         }
         std::string s = qtext::fromQLines(text);
         int ca = qtext::toChars(text, a), cb = qtext::toChars(text, b);
-        if (s != t.text()) {
+        bool edited = s != t.text();
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->property("kbShownAs").toString() == text &&
+                                                   e->property("kbShown").toString() == toQ(t.text()))
+            edited = false;
+        if (edited) {
             // A text area has no native limit: typing past it is refused here.
             if (c.kind() == ControlKind::TextArea && t.limitText() > 0 && utf8::length(s) > t.limitText() &&
                 utf8::length(s) > t.length()) {

@@ -19,7 +19,10 @@ void QtContentWidget::paintEvent(QPaintEvent*) {
         const Color& c = window_.backColor();
         p.fillRect(rect(), QColor(c.r, c.g, c.b));
     }
-    if (!window_.backdrop().isNull()) p.drawImage(QPoint(0, 0), qtimages::toImage(window_.backdrop()));
+    if (!window_.backdrop().isNull()) {
+        if (image_.isNull()) image_ = qtimages::toImage(window_.backdrop());
+        p.drawImage(QPoint(0, 0), image_);
+    }
 }
 
 } // namespace kb::ui

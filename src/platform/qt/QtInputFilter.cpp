@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <optional>
 
@@ -160,7 +161,20 @@ bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::WindowActivate: {
         Window* w = d_.windowOf(o);
-        if (w && Impl::frameOf(*w) == o && w->isOpen()) d_.input([&] { UserInput::activated(*w); });
+        if (!w || Impl::frameOf(*w) != o || !w->isOpen()) return false;
+        if (d_.modelDepth == 0) {
+            d_.input([&] { UserInput::activated(*w); });
+        } else {
+            // Activated while the model is busy (a window hidden inside a
+            // handler): tell it once the handler is done, if still so.
+            QPointer<QObject> frame(o);
+            QTimer::singleShot(0, this, [this, frame] {
+                if (!frame) return;
+                Window* later = d_.windowOf(frame);
+                if (later && later->isOpen() && static_cast<QWidget*>(frame.data())->isActiveWindow())
+                    d_.input([&] { UserInput::activated(*later); });
+            });
+        }
         return false;
     }
     case QEvent::Resize: {
@@ -212,6 +226,13 @@ bool QtInputFilter::keyPress(QObject* o, QKeyEvent* e) {
         // Lists, and windows without a focused control: the model applies the key.
         upDone_.insert(e->key());
         d_.input([&] { UserInput::typeKey(w, *key, m); });
+        // A list follows its selection moved by the keyboard; the scroll
+        // reaches the model as the user's (UserInput::scrolled).
+        if (f && f->kind() == ControlKind::ListBox && w.isOpen() && w.focus() == f)
+            if (auto* tw = qobject_cast<QTableWidget*>(Impl::widgetOf(*f))) {
+                int row = static_cast<ListBox*>(f)->listIndex();
+                if (row >= 0 && row < tw->rowCount()) tw->scrollTo(tw->model()->index(row, 0));
+            }
         return true;
     }
     KeyResult r = KeyResult::Swallowed;
@@ -261,9 +282,22 @@ bool QtInputFilter::mousePress(QObject* o, QMouseEvent* e, bool dbl) {
     press_.control = &c;
     press_.receiver = o;
     if (e->button() == Qt::RightButton) {
-        // A contextual click: MouseDown decides, MouseUp follows when it took it.
+        // A contextual click (IsContextualClick): on a list it is a click on
+        // its cell; elsewhere MouseDown decides, MouseUp follows when it took it.
+        Modifiers m = modifiers(e->modifiers());
+        m.contextual = true;
+        if (c.kind() == ControlKind::ListBox && t.role == QtTarget::Viewport) {
+            auto* tw = qobject_cast<QTableWidget*>(w);
+            auto& l = static_cast<ListBox&>(c);
+            QModelIndex idx = tw->indexAt(local);
+            int row = idx.isValid() ? idx.row() : -1;
+            int col = idx.isValid() ? idx.column() : std::max(0, tw->columnAt(local.x()));
+            press_ = PressState{};
+            d_.input([&] { UserInput::clickListCell(l, row, col, m); });
+            return true;
+        }
         press_.kind = Press::Stages;
-        d_.input([&] { press_.handled = UserInput::mouseDown(c, x, y); });
+        d_.input([&] { press_.handled = UserInput::mouseDown(c, x, y, m); });
         return true;
     }
     if (e->button() != Qt::LeftButton) return true;

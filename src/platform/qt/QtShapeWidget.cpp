@@ -53,7 +53,10 @@ void QtShapeWidget::paintEvent(QPaintEvent*) {
     case ControlKind::Canvas: {
         auto& c = static_cast<Canvas&>(control_);
         if (control_.hasBackColor()) p.fillRect(rect(), qc(control_.backColor()));
-        if (!c.backdrop().isNull()) p.drawImage(QPoint(0, 0), qtimages::toImage(c.backdrop()));
+        if (!c.backdrop().isNull()) {
+            if (image_.isNull()) image_ = qtimages::toImage(c.backdrop());
+            p.drawImage(QPoint(0, 0), image_);
+        }
         break;
     }
     case ControlKind::ImageWell: {
@@ -64,8 +67,8 @@ void QtShapeWidget::paintEvent(QPaintEvent*) {
         opt.state |= QStyle::State_Sunken;
         style()->drawPrimitive(QStyle::PE_Frame, &opt, &p, this);
         if (!iw.image().isNull()) {
-            QImage img = qtimages::toImage(iw.image());
-            p.drawImage(QPoint((width() - img.width()) / 2, (height() - img.height()) / 2), img);
+            if (image_.isNull()) image_ = qtimages::toImage(iw.image());
+            p.drawImage(QPoint((width() - image_.width()) / 2, (height() - image_.height()) / 2), image_);
         }
         break;
     }

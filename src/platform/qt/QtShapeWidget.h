@@ -3,6 +3,7 @@
 // round rectangles, lines, canvases (backdrop), image wells and the
 // progress wheel.
 
+#include <QImage>
 #include <QWidget>
 
 namespace kb::ui {
@@ -13,10 +14,14 @@ class QtShapeWidget : public QWidget {
 public:
     QtShapeWidget(Control& c, QWidget* parent);
 
+    // The picture changed: convert it again at the next paint.
+    void pictureChanged() { image_ = QImage(); update(); }
+
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    QImage image_;
     Control& control_;
 };
 

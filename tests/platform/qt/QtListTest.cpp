@@ -4,6 +4,10 @@
 #include "ParityWindow.h"
 #include "QtBackendFixture.h"
 
+#include "platform/ui/ComboBox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -38,6 +42,7 @@ TEST_F(QtBackendTest, ScrollingReachesTheModelButEmptyingTheListDoesNotComeBack)
     for (int i = 0; i < 100; ++i) w.list->addRow(std::vector<std::string>{"Row " + std::to_string(i), "", ""});
     QTableWidget* t = table(*w.list);
     ASSERT_EQ(t->rowCount(), 103);
+    QCoreApplication::processEvents();
     t->verticalScrollBar()->setValue(10);
     EXPECT_EQ(w.list->scrollPosition(), 10);
     w.list->setScrollPosition(20);
@@ -66,6 +71,67 @@ TEST_F(QtBackendTest, ACheckBoxColumnAndBoldCellsShowTheModel) {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 1)).center());
     EXPECT_TRUE(w.list->cellCheck(0, 1));
     EXPECT_EQ(t->item(0, 1)->checkState(), Qt::Checked);
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, AComboBoxTakesTypingAndChoicesThroughTheModel) {
+    struct ComboWindow : Window {
+        ComboBox* combo = nullptr;
+        std::vector<std::string> log;
+        void layout() override {
+            setBounds({30, 30, 240, 80});
+            combo = add<ComboBox>("combo", {10, 10, 200, 24});
+            combo->addRow("Gloss");
+            combo->addRow("Matte");
+            combo->TextChange = [this] { log.push_back("TextChange " + combo->text()); };
+            combo->Change = [this] { log.push_back("Change " + std::to_string(combo->listIndex())); };
+            combo->KeyDown = [this](const std::string& k) {
+                log.push_back("KeyDown " + k);
+                return false;
+            };
+        }
+    };
+    auto& w = app->openNew<ComboWindow>();
+    auto* box = static_cast<QComboBox*>(QtBackend::Impl::widgetOf(*w.combo));
+    ASSERT_EQ(box->count(), 2);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, QPoint(3, box->lineEdit()->height() / 2));
+    ASSERT_TRUE(w.combo->hasFocus());
+    QTest::keyClicks(box->lineEdit(), "Si");
+    EXPECT_EQ(w.combo->text(), "Si");
+    Q_EMIT box->activated(1);
+    EXPECT_EQ(w.combo->text(), "Matte");
+    EXPECT_EQ(box->currentText(), QString("Matte"));
+    EXPECT_EQ(w.log, (std::vector<std::string>{"KeyDown S", "TextChange S", "KeyDown i", "TextChange Si", "TextChange Matte",
+                                               "Change 1"}));
+    // Text set from code replaces what shows; the chosen row stays.
+    w.combo->setText("Silk");
+    EXPECT_EQ(box->currentText(), QString("Silk"));
+    EXPECT_EQ(w.combo->listIndex(), 1);
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, ArrowKeysMoveTheSelectionAndTheListFollows) {
+    auto& w = app->openNew<ParityWindow>();
+    for (int i = 0; i < 60; ++i) w.list->addRow(std::vector<std::string>{"Row " + std::to_string(i), "", ""});
+    QTableWidget* t = table(*w.list);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 0)).center());
+    ASSERT_TRUE(w.list->hasFocus());
+    for (int i = 0; i < 30; ++i) QTest::keyClick(t, Qt::Key_Down);
+    EXPECT_EQ(w.list->listIndex(), 30);
+    EXPECT_GT(w.list->scrollPosition(), 0);
+    EXPECT_EQ(t->verticalScrollBar()->value(), w.list->scrollPosition());
+    EXPECT_TRUE(t->viewport()->rect().intersects(t->visualRect(t->model()->index(30, 0))));
 }
 
 } // namespace

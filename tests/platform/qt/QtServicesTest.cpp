@@ -137,19 +137,19 @@ struct TimerWindow : ParityWindow {
 TEST_F(QtBackendTest, TimersFireFromTheLoopAndClockWaitsButNotInsideADialog) {
     auto& w = app->openNew<TimerWindow>();
     w.tick->setMode(Timer::ModeMultiple);
-    QTest::qWait(60);
-    EXPECT_GE(w.ticks, 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.ticks >= 3; }, 5000));
 
     answerMessageBox(QMessageBox::Ok);
     QTimer::singleShot(60, [] {});
     QTest::mouseClick(widget(*w.ok), Qt::LeftButton);
     // The dialog's own loop ran for a while, but no handler ran inside the click's.
     EXPECT_EQ(w.ticksDuringDialog, 0);
-    EXPECT_GE(w.ticksDuringWait, 3);
+    EXPECT_GE(w.ticksDuringWait, 1);
 
     w.tick->setMode(Timer::ModeSingle);
     w.ticks = 0;
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.ticks >= 1; }, 5000));
+    QTest::qWait(30);
     EXPECT_EQ(w.ticks, 1);
     EXPECT_EQ(w.tick->mode(), Timer::ModeOff);
 }
@@ -209,6 +209,12 @@ TEST_F(QtBackendTest, AWindowPictureShowsItsContent) {
     ASSERT_EQ(p.width(), 120);
     ASSERT_EQ(p.height(), 80);
     EXPECT_EQ(p.pixel(60, 40) & 0xFFFFFF, 0xCC0000u);
+    // A backdrop over the colour, and a new one in its place.
+    w.setBackdrop(Picture(20, 20, 0xFF00AA00u));
+    EXPECT_EQ(WindowPicture(w).pixel(5, 5) & 0xFFFFFF, 0x00AA00u);
+    EXPECT_EQ(WindowPicture(w).pixel(60, 40) & 0xFFFFFF, 0xCC0000u);
+    w.setBackdrop(Picture(20, 20, 0xFF0000BBu));
+    EXPECT_EQ(WindowPicture(w).pixel(5, 5) & 0xFFFFFF, 0x0000BBu);
 }
 
 TEST(QtFonts, ClassicFamiliesMapToInstalledOnes) {

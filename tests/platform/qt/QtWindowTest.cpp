@@ -8,6 +8,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/UserInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +241,15 @@ TEST_F(QtBackendTest, ATextAreaTakesReturnAsALineBreak) {
     EXPECT_EQ(w.notes->selStart(), 4);
     // Return in a multi-line area is the area's, not the default button's.
     EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "ok.Action"), 0);
+    // An area that takes tabs types them; others pass the focus on.
+    w.notes->acceptTabs = true;
+    QTest::keyClick(widget(*w.notes), Qt::Key_Tab);
+    EXPECT_EQ(w.notes->text(), "ab\rc\t");
+    EXPECT_TRUE(w.notes->hasFocus());
+    w.notes->acceptTabs = false;
+    QTest::keyClick(widget(*w.notes), Qt::Key_Tab);
+    EXPECT_EQ(w.notes->text(), "ab\rc\t");
+    EXPECT_TRUE(w.list->hasFocus());
 }
 
 } // namespace
@@ -294,6 +304,106 @@ TEST_F(QtBackendTest, AResizableWindowMovesItsAnchoredControls) {
     EXPECT_GE(w.resizes, 1);
     EXPECT_EQ(widget(*w.corner)->geometry(), QRect(310, 230, 80, 22));
     EXPECT_EQ(widget(*w.list)->geometry(), QRect(10, 10, 380, 210));
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, ALimitStopsTypingButNeverCutsTextSetFromCode) {
+    auto& w = app->openNew<ParityWindow>();
+    w.name->setLimitText(5);
+    w.name->setText("Imprimerie Dupont");
+    auto* e = static_cast<QLineEdit*>(widget(*w.name));
+    EXPECT_EQ(e->text(), QString("Imprimerie Dupont"));
+    // A click and a key in the field leave the stored text whole.
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_Right);
+    EXPECT_EQ(w.name->text(), "Imprimerie Dupont");
+    w.name->setText("Abc");
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
+    QTest::keyClicks(e, "defg");
+    EXPECT_EQ(w.name->text(), "Abcde");
+    EXPECT_EQ(e->text(), QString("Abcde"));
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, ALineBreakInAFieldsTextIsNotLostByAClick) {
+    auto& w = app->openNew<ParityWindow>();
+    w.city->setText("Laval\rQuebec");
+    w.log.clear();
+    auto* e = static_cast<QLineEdit*>(widget(*w.city));
+    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
+    QTest::keyClick(e, Qt::Key_Left);
+    EXPECT_EQ(w.city->text(), "Laval\rQuebec");
+    for (const std::string& s : w.log) EXPECT_EQ(s.find("TextChange"), std::string::npos) << s;
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, ARightClickIsTheContextualClick) {
+    auto& w = app->openNew<ParityWindow>();
+    std::vector<std::string> seen;
+    w.caption->MouseDown = [&](int, int) {
+        seen.push_back(std::string("caption ") + (kb::ui::IsContextualClick() ? "contextual" : "plain"));
+        return true;
+    };
+    w.caption->MouseUp = [&](int, int) { seen.push_back("caption up"); };
+    w.list->CellClick = [&](int row, int, int, int) {
+        seen.push_back("cell " + std::to_string(row) + (kb::ui::IsContextualClick() ? " contextual" : " plain"));
+        return false;
+    };
+    QTest::mouseClick(widget(*w.caption), Qt::RightButton);
+    QTest::mouseClick(widget(*w.caption), Qt::LeftButton);
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    QTest::mouseClick(t->viewport(), Qt::RightButton, {}, t->visualRect(t->model()->index(2, 0)).center());
+    EXPECT_EQ(seen, (std::vector<std::string>{"caption contextual", "caption up", "caption plain", "caption up",
+                                              "cell 2 contextual"}));
+    EXPECT_FALSE(kb::ui::IsContextualClick());
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, TheWindowTheUserActivatesComesToTheFront) {
+    struct Plain : kb::ui::Window {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        void layout() override { setBounds({20, 20, 150, 80}); }
+        void Event_Activate() override { log->push_back(name + " activate"); }
+        void Event_Deactivate() override { log->push_back(name + " deactivate"); }
+    };
+    std::vector<std::string> log;
+    auto first = std::make_unique<Plain>();
+    first->log = &log;
+    first->name = "first";
+    auto& a = static_cast<Plain&>(app->open(std::move(first)));
+    auto second = std::make_unique<Plain>();
+    second->log = &log;
+    second->name = "second";
+    auto& b = static_cast<Plain&>(app->open(std::move(second)));
+    ASSERT_EQ(app->frontWindow(), &b);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame(b)));
+    log.clear();
+    frame(a)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame(a)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(app->frontWindow(), &a);
+    EXPECT_EQ(log, (std::vector<std::string>{"second deactivate", "first activate"}));
 }
 
 } // namespace
