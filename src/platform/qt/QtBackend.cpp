@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -137,6 +138,8 @@ void QtBackend::windowHidden(Window& w) {
 
 void QtBackend::windowToFront(Window& w) {
     if (QMainWindow* f = Impl::frameOf(w)) {
+        d_->requestedFront = f;
+        d_->requestedAt = QDateTime::currentMSecsSinceEpoch();
         f->raise();
         f->activateWindow();
     }

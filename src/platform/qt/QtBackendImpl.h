@@ -51,6 +51,11 @@ struct QtBackend::Impl {
     bool flushPosted = false;
     bool overrideCursor = false;
     int delivering = 0;    // a key or click is being handed to a widget by us
+    // The frame we last asked the window system to activate, and when: until
+    // it is active, activations of other frames are the system catching up
+    // on older requests, not the user's.
+    QPointer<QWidget> requestedFront;
+    qint64 requestedAt = 0;
 
     // Runs one model input call. Exceptions must not cross Qt's event
     // handling: they are reported and the event ends there.

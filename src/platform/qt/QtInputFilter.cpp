@@ -10,6 +10,7 @@
 #include "platform/ui/Window.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -162,6 +163,14 @@ bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
     case QEvent::WindowActivate: {
         Window* w = d_.windowOf(o);
         if (!w || Impl::frameOf(*w) != o || !w->isOpen()) return false;
+        if (d_.requestedFront) {
+            bool ours = d_.requestedFront == o;
+            bool recent = QDateTime::currentMSecsSinceEpoch() - d_.requestedAt < 1000;
+            if (ours || !recent) d_.requestedFront = nullptr;
+            // The model already has it in front; or this is an older request
+            // of ours still arriving: neither is the user's choice.
+            if (ours || recent) return false;
+        }
         if (d_.modelDepth == 0) {
             d_.input([&] { UserInput::activated(*w); });
         } else {
