@@ -28,6 +28,7 @@
 #include "platform/ui/UserInput.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -127,7 +128,11 @@ QtBackend::Impl::~Impl() {
 }
 
 void QtBackend::Impl::reportFailure(const char* what) {
+    // The action stopped half-way: say so on the screen, never only in a
+    // terminal nobody reads, so the user does not take it for done.
     std::fprintf(stderr, "Kestrelbid: an event handler failed: %s\n", what);
+    QMessageBox::critical(nullptr, QStringLiteral("Important"),
+                          QStringLiteral("This action could not be completed:\n") + QString::fromUtf8(what));
 }
 
 void QtBackend::Impl::afterInput() {
