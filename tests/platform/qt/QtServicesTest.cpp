@@ -252,3 +252,26 @@ TEST_F(QtBackendTest, FilesGoToTheTrashOnlyWhenThere) {
 
 } // namespace
 } // namespace kbtest
+
+namespace kbtest {
+
+struct FirstWindow : Window {
+    void layout() override { setBounds({20, 20, 200, 120}); }
+};
+struct SecondWindow : Window {
+    void layout() override { setBounds({260, 20, 200, 120}); }
+};
+
+// With several windows open the message box must still be answerable: the
+// windows must not keep taking the front from each other while it waits.
+TEST_F(QtBackendTest, AMessageBoxAnswersWithSeveralWindowsOpen) {
+    app->showInstance<FirstWindow>();
+    app->showInstance<SecondWindow>();
+    QTest::qWait(50);
+    answerMessageBox(QMessageBox::Yes);
+    EXPECT_EQ(MsgBox("Delete this customer?", mb::YesNo | mb::Question), mb::AnswerYes);
+    answerMessageBox(QMessageBox::Ok);
+    EXPECT_EQ(MsgBox("Done."), mb::AnswerOK);
+}
+
+} // namespace kbtest
