@@ -4,26 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
+#include "../tests/support/EngineRecords.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/ParentSheetCut.h"
 #include "engine/PricingContext.h"
 
 namespace {
 
-struct BenchRecords {
-    kb::njobRec job;
-    kb::productionRec prod;
-    kb::myDigRec dig;
-    std::unique_ptr<kb::ModuleState> module = std::make_unique<kb::ModuleState>();
-    kb::rateRec time;
-    kb::rateRec cost;
-    kb::EngineOutputs out;
-    kb::RecordingEngineNotifier notifier;
-
-    kb::PricingContext context() { return kb::PricingContext{job, prod, dig, *module, time, cost, out, notifier, 0}; }
-};
+using BenchRecords = kb::test::EngineRecords;
 
 void BM_calcParentSheetCut(benchmark::State& state) {
     BenchRecords r;

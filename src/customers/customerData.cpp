@@ -67,6 +67,40 @@ void removeIfPresent(const std::filesystem::path& p) {
     if (std::filesystem::is_regular_file(p, ec)) std::filesystem::remove(p, ec);
 }
 
+// An address or contact slot copied whole into another: every byte of each
+// text and its length byte, as the record holds them.
+void copyAddress(ncompanyRec& c, int from, int to) {
+    c.set_company_bytes(to, c.company_bytes(from));
+    c.set_companyLen(to, c.companyLen(from));
+    c.set_addressLine1_bytes(to, c.addressLine1_bytes(from));
+    c.set_addressLine1Len(to, c.addressLine1Len(from));
+    c.set_addressLine2_bytes(to, c.addressLine2_bytes(from));
+    c.set_addressLine2Len(to, c.addressLine2Len(from));
+    c.set_addressLine3_bytes(to, c.addressLine3_bytes(from));
+    c.set_addressLine3Len(to, c.addressLine3Len(from));
+    c.set_city_bytes(to, c.city_bytes(from));
+    c.set_cityLen(to, c.cityLen(from));
+    c.set_st_bytes(to, c.st_bytes(from));
+    c.set_stLen(to, c.stLen(from));
+    c.set_zip_bytes(to, c.zip_bytes(from));
+    c.set_zipLen(to, c.zipLen(from));
+    c.set_country_bytes(to, c.country_bytes(from));
+    c.set_countryLen(to, c.countryLen(from));
+    c.set_phone_bytes(to, c.phone_bytes(from));
+    c.set_phoneLen(to, c.phoneLen(from));
+    c.set_fax_bytes(to, c.fax_bytes(from));
+    c.set_faxLen(to, c.faxLen(from));
+}
+
+void copyContact(ncompanyRec& c, int from, int to) {
+    c.set_contact_bytes(to, c.contact_bytes(from));
+    c.set_contactLen(to, c.contactLen(from));
+    c.set_email_bytes(to, c.email_bytes(from));
+    c.set_emailLen(to, c.emailLen(from));
+    c.set_cellPhone_bytes(to, c.cellPhone_bytes(from));
+    c.set_cellPhoneLen(to, c.cellPhoneLen(from));
+}
+
 } // namespace
 
 customerData& customerDataInstance() { return ui::Application::current().instance<customerData>(); }
@@ -285,26 +319,7 @@ void customerData::shippingSame_Action() {
     int shownSlot = addressType->listIndex();
     if (shownSlot >= 0) saveAddress(shownSlot);
     ncompanyRec& c = AppInstance().custdata;
-    c.set_company_bytes(1, c.company_bytes(0));
-    c.set_companyLen(1, c.companyLen(0));
-    c.set_addressLine1_bytes(1, c.addressLine1_bytes(0));
-    c.set_addressLine1Len(1, c.addressLine1Len(0));
-    c.set_addressLine2_bytes(1, c.addressLine2_bytes(0));
-    c.set_addressLine2Len(1, c.addressLine2Len(0));
-    c.set_addressLine3_bytes(1, c.addressLine3_bytes(0));
-    c.set_addressLine3Len(1, c.addressLine3Len(0));
-    c.set_city_bytes(1, c.city_bytes(0));
-    c.set_cityLen(1, c.cityLen(0));
-    c.set_st_bytes(1, c.st_bytes(0));
-    c.set_stLen(1, c.stLen(0));
-    c.set_zip_bytes(1, c.zip_bytes(0));
-    c.set_zipLen(1, c.zipLen(0));
-    c.set_country_bytes(1, c.country_bytes(0));
-    c.set_countryLen(1, c.countryLen(0));
-    c.set_phone_bytes(1, c.phone_bytes(0));
-    c.set_phoneLen(1, c.phoneLen(0));
-    c.set_fax_bytes(1, c.fax_bytes(0));
-    c.set_faxLen(1, c.faxLen(0));
+    copyAddress(c, 0, 1);
     if (shownSlot == 1) setaddress(1);
 }
 
@@ -355,34 +370,10 @@ bool customerData::savecust() {
 void customerData::copyBill2Ship() {
     ncompanyRec& c = AppInstance().custdata;
     if (c.contactLen(0) > 1 && c.contactLen(1) < 2) {
-        c.set_contact_bytes(1, c.contact_bytes(0));
-        c.set_contactLen(1, c.contactLen(0));
-        c.set_email_bytes(1, c.email_bytes(0));
-        c.set_emailLen(1, c.emailLen(0));
-        c.set_cellPhone_bytes(1, c.cellPhone_bytes(0));
-        c.set_cellPhoneLen(1, c.cellPhoneLen(0));
+        copyContact(c, 0, 1);
     }
     if (c.companyLen(0) > 1 && c.companyLen(1) < 2) {
-        c.set_company_bytes(1, c.company_bytes(0));
-        c.set_companyLen(1, c.companyLen(0));
-        c.set_addressLine1_bytes(1, c.addressLine1_bytes(0));
-        c.set_addressLine1Len(1, c.addressLine1Len(0));
-        c.set_addressLine2_bytes(1, c.addressLine2_bytes(0));
-        c.set_addressLine2Len(1, c.addressLine2Len(0));
-        c.set_addressLine3_bytes(1, c.addressLine3_bytes(0));
-        c.set_addressLine3Len(1, c.addressLine3Len(0));
-        c.set_city_bytes(1, c.city_bytes(0));
-        c.set_cityLen(1, c.cityLen(0));
-        c.set_st_bytes(1, c.st_bytes(0));
-        c.set_stLen(1, c.stLen(0));
-        c.set_zip_bytes(1, c.zip_bytes(0));
-        c.set_zipLen(1, c.zipLen(0));
-        c.set_country_bytes(1, c.country_bytes(0));
-        c.set_countryLen(1, c.countryLen(0));
-        c.set_phone_bytes(1, c.phone_bytes(0));
-        c.set_phoneLen(1, c.phoneLen(0));
-        c.set_fax_bytes(1, c.fax_bytes(0));
-        c.set_faxLen(1, c.faxLen(0));
+        copyAddress(c, 0, 1);
     }
 }
 

@@ -32,6 +32,22 @@ double tonerCoverageFactor(int coverageBand) {
     }
 }
 
+double tonerPerClick(const myDigRec& dig, int tonerSlot, int coverageBand) {
+    return dig.toner(tonerSlot) * tonerCoverageFactor(coverageBand) / 50000.0;
+}
+
+DigitalRipRates digitalRipRates(const njobRec& job, const myDigRec& dig, int n, std::int32_t ripSource) {
+    DigitalRipRates rates;
+    if (job.noRip()) return rates;
+    if (ripSource == 1) {
+        rates.perPage = dig.ripPerPageHard(n) / 5000.0;
+    } else {
+        rates.perPage = dig.ripPerPageFile(n) / 5000.0;
+        rates.perJob = dig.ripPerJob(n) / 500.0;
+    }
+    return rates;
+}
+
 double dividePrice(double amount, double divisor, const char* what) {
     if (!(divisor > 0.0) || !std::isfinite(divisor)) {
         throw PricingError(std::string("No price can be worked out with the ") + what +
@@ -48,9 +64,8 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
     const int n = job.printer();
 
     const bool large = isLargeDigitalSheet(ctx, sheetSize);
-    const double coverage = tonerCoverageFactor(job.coverage(1));
-    const double modeToner = dig.toner(n + 6 * (colorMode - 1)) * coverage / 50000.0;
-    const double blackToner = dig.toner(n) * coverage / 50000.0;
+    const double modeToner = tonerPerClick(dig, n + 6 * (colorMode - 1), job.coverage(1));
+    const double blackToner = tonerPerClick(dig, n, job.coverage(1));
     const double modeCpc = colorMode == 2 ? dig.cpcColor(n) : dig.cpcBW(n);
 
     double clickPrice = 0.0;
@@ -67,16 +82,9 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
         blackClickPrice = blackToner + dig.cpcBW(n) / 5000.0;
     }
 
-    double ripPerPage = 0.0;
-    double ripPerJob = 0.0;
-    if (!job.noRip()) {
-        if (ripSource == 1) {
-            ripPerPage = dig.ripPerPageHard(n) / 5000.0;
-        } else {
-            ripPerPage = dig.ripPerPageFile(n) / 5000.0;
-            ripPerJob = dig.ripPerJob(n) / 500.0;
-        }
-    }
+    const DigitalRipRates rip = digitalRipRates(job, dig, n, ripSource);
+    const double ripPerPage = rip.perPage;
+    const double ripPerJob = rip.perJob;
 
     const double maxDiscount = dig.prodDisc(n) / 5000.0;
     const double slide = dig.clickSlide(n);

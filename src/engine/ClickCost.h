@@ -22,6 +22,19 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t s
 // Toner multiplier of a digital coverage band (1 "up to 10%" .. 4 "over 50%").
 double tonerCoverageFactor(int coverageBand);
 
+// Toner cost of one click from the toner slot given (printer n, n + 6 for
+// colour) at the job's coverage band.
+double tonerPerClick(const myDigRec& dig, int tonerSlot, int coverageBand);
+
+// RIP charges of a digital run on printer n: per page by the pages' source
+// (1 hard copy, else files, which also pay the per-job charge); none when the
+// job is marked not to be ripped.
+struct DigitalRipRates {
+    double perPage = 0.0;
+    double perJob = 0.0;
+};
+DigitalRipRates digitalRipRates(const njobRec& job, const myDigRec& dig, int n, std::int32_t ripSource);
+
 // d / divisor for a price divisor made of the digital markup and discounts;
 // a divisor that is not above 0 (a markup of 100 % or a bump that eats the
 // whole margin) has no meaningful price and is reported as a PricingError.

@@ -56,9 +56,8 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
         blackHalf *= slower;
     }
 
-    const double coverage = tonerCoverageFactor(job.coverage(1));
-    const double modeToner = dig.toner(n + 6 * (colorMode - 1)) * coverage / 50000.0;
-    const double blackToner = dig.toner(n) * coverage / 50000.0;
+    const double modeToner = tonerPerClick(dig, n + 6 * (colorMode - 1), job.coverage(1));
+    const double blackToner = tonerPerClick(dig, n, job.coverage(1));
 
     // A large sheet counts two clicks for the production analysis only; every
     // charge here counts the run's own clicks.
@@ -67,16 +66,9 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
                           : clicks;
     const double perClick = dig.bhrCpc(n) / 5000.0;
 
-    double ripPerPage = 0.0;
-    double ripPerJob = 0.0;
-    if (!job.noRip()) {
-        if (ripSource == 1) {
-            ripPerPage = dig.ripPerPageHard(n) / 5000.0;
-        } else {
-            ripPerPage = dig.ripPerPageFile(n) / 5000.0;
-            ripPerJob = dig.ripPerJob(n) / 500.0;
-        }
-    }
+    const DigitalRipRates rip = digitalRipRates(job, dig, n, ripSource);
+    const double ripPerPage = rip.perPage;
+    const double ripPerJob = rip.perJob;
     const double base = ripPerJob + dig.basicSetup(n) / 500.0;
     const double hourly = dig.bhrHourly(n) / 500.0;
 

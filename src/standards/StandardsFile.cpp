@@ -129,6 +129,19 @@ void storeOtherMiscName(extraStdsRec& extraStds) {
     extraStds.set_miscName(extraStdsRec::kOtherMiscName, extraStdsRec::kOtherMiscText);
 }
 
+// Saves these standards as a whole new file; false, with the failure shown,
+// when it could not be saved.
+bool saveNewStandards(const fs::path& target, StandardsData& d) {
+    std::string image(kFileSize, '\0');
+    writeStandardsImage(image, StandardsTables::of(d));
+    std::string failure = replaceWhole(target, image, std::nullopt);
+    if (!failure.empty()) {
+        showImportant(saveFailedText(failure));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<DataStream> openStandardsFile(const fs::path& folder, bool readWrite) {
@@ -232,13 +245,7 @@ bool makeNewStds(const fs::path& folder, StandardsTables& t, StdsProgram program
         storeOtherMiscName(d->extraStds);
     }
 
-    std::string image(kFileSize, '\0');
-    writeStandardsImage(image, StandardsTables::of(*d));
-    std::string failure = replaceWhole(target, image, std::nullopt);
-    if (!failure.empty()) {
-        showImportant(saveFailedText(failure));
-        return false;
-    }
+    if (!saveNewStandards(target, *d)) return false;
     // Only now that the new file is safely saved does the old one take its
     // kept name; an older kept copy is never overwritten.
     const fs::path kept = folder / kKeptPreviousName;
@@ -290,14 +297,7 @@ bool writeStarterStandards(const fs::path& folder) {
     if (fileExists(target)) return false;
     auto d = std::make_unique<StandardsData>();
     storeOtherMiscName(d->extraStds);
-    std::string image(kFileSize, '\0');
-    writeStandardsImage(image, StandardsTables::of(*d));
-    std::string failure = replaceWhole(target, image, std::nullopt);
-    if (!failure.empty()) {
-        showImportant(saveFailedText(failure));
-        return false;
-    }
-    return true;
+    return saveNewStandards(target, *d);
 }
 
 } // namespace kb

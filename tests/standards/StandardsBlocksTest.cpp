@@ -10,17 +10,7 @@ namespace {
 
 using test::sampleStandards;
 
-std::string hexAt(const std::string& img, std::size_t off, std::size_t n) {
-    static const char* d = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        auto b = static_cast<unsigned char>(img.at(off + i));
-        if (i) out += ' ';
-        out += d[b >> 4];
-        out += d[b & 15];
-    }
-    return out;
-}
+using test::hexAt;
 
 std::string composed(StandardsData& d, std::string base = {}) {
     writeStandardsImage(base, StandardsTables::of(d));

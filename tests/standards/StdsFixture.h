@@ -3,22 +3,14 @@
 // an application object installed, plus helpers to build standards data and
 // to read and write raw file bytes.
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "platform/runtime/Clock.h"
-#include "records/AppState.h"
-#include "records/Notifier.h"
-#include "records/store/DataFolder.h"
 #include "standards/StandardsBlocks.h"
 #include "standards/StandardsFile.h"
+#include "support/DataFolderTest.h"
+#include "support/FileBytes.h"
 
 namespace kb::test {
 
@@ -50,32 +42,16 @@ inline std::unique_ptr<StandardsData> sampleStandards() {
     return d;
 }
 
-class StdsFixture : public ::testing::Test {
+class StdsFixture : public DataFolderTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/kbstdsXXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
-        data = root / "KBdata";
-        std::filesystem::create_directories(data);
-        DataFolder::setForTesting(data);
-        DataFolder::modes() = DataFileModes{};
+        DataFolderTest::SetUp();
+        if (HasFatalFailure()) return;
         stdsFile = data / stdsfile::kFileName;
     }
-    void TearDown() override {
-        DataFolder::setForTesting({});
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-    }
 
-    std::string bytesOf(const std::filesystem::path& p) const {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    void put(const std::filesystem::path& p, const std::string& bytes) const {
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
+    std::string bytesOf(const std::filesystem::path& p) const { return fileBytes(p); }
+    void put(const std::filesystem::path& p, const std::string& bytes) const { putFileBytes(p, bytes); }
     // The image a save of these standards makes on an empty file.
     static std::string imageOf(StandardsData& d) {
         std::string img;
@@ -94,15 +70,7 @@ protected:
         return false;
     }
 
-    std::filesystem::path root;
-    std::filesystem::path data;
     std::filesystem::path stdsFile;
-    VirtualClock clock;
-    ScopedClock clockGuard{clock};
-    RecordingNotifier notes;
-    ScopedNotifier notesGuard{notes};
-    AppState app;
-    ScopedAppState appGuard{app};
 };
 
 } // namespace kb::test

@@ -15,6 +15,7 @@
 #include "platform/headless/UiDriver.h"
 #include "records/store/DataFolder.h"
 #include "standards/StandardsFile.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,25 +32,7 @@
 namespace kbtest {
 
 // A fresh temporary folder, removed with everything in it afterwards.
-class AppTempFolder {
-public:
-    AppTempFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "kbapp-XXXXXX").string();
-        char* made = ::mkdtemp(templ.data());
-        if (!made) throw std::runtime_error("cannot make a temporary folder");
-        path_ = made;
-    }
-    ~AppTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    AppTempFolder(const AppTempFolder&) = delete;
-    AppTempFolder& operator=(const AppTempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using AppTempFolder = kb::test::TempFolder;
 
 // Prepares an empty data folder as a new installation does: the empty
 // record, index and counter files and the subfolders; the counters hold 0,

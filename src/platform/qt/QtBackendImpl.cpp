@@ -232,21 +232,23 @@ void QtBackend::Impl::createWidget(Control& c) {
     case ControlKind::PopupMenu: {
         auto* b = new QtPopupBox(content);
         auto* p = static_cast<PopupMenu*>(cp);
-        // A choice reaches the model once: as the row chosen, or as a list
-        // closed without one (its activation comes after the list closed).
+        // MouseDown runs as the list opens, before it shows; the row chosen
+        // then reaches the model once (a list closed without one adds nothing).
+        b->popupOpening = [this, b, p, live] {
+            if (!live(b)) return false;
+            bool open = false;
+            input([&] { open = UserInput::popupOpening(*p); });
+            return open && live(b);
+        };
         QObject::connect(b, &QComboBox::activated, filter.get(), [this, b, p, live](int row) {
             if (!live(b)) return;
-            b->setProperty("kbChosen", true);
-            input([&] { UserInput::choosePopupRow(*p, row); });
+            input([&] { UserInput::popupRowChosen(*p, row); });
             if (live(b)) syncListIndex(*p);
         });
         b->popupClosed = [this, b, p, live] {
-            b->setProperty("kbChosen", false);
             // In the backend's context: the box may outlive the backend by a deleteLater.
             QPointer<QtPopupBox> box(b);
             QTimer::singleShot(0, filter.get(), [this, box, p, live] {
-                if (!box || !live(box) || box->property("kbChosen").toBool()) return;
-                input([&] { UserInput::choosePopupRow(*p, -1); });
                 if (box && live(box)) syncListIndex(*p);
             });
         };

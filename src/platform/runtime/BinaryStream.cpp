@@ -89,14 +89,20 @@ BinaryStream BinaryStream::create(const std::filesystem::path& path) {
 
 void BinaryStream::setErrno() { setError(std::error_code(errno, std::generic_category())); }
 
-bool BinaryStream::readExact(void* buf, std::size_t n) {
-    std::memset(buf, 0, n);
+bool BinaryStream::checkUsable(bool forWriting) {
     if (fd_ < 0) {
         setError(std::make_error_code(std::errc::bad_file_descriptor));
         return false;
     }
+    if (forWriting && mode_ != Mode::ReadWrite) {
+        setError(std::make_error_code(std::errc::permission_denied));
+        return false;
+    }
+    return true;
+}
+
+std::size_t BinaryStream::readAvailable(char* p, std::size_t n) {
     std::size_t got = 0;
-    auto* p = static_cast<char*>(buf);
     while (got < n) {
         ssize_t r = ::pread(fd_, p + got, n - got, static_cast<off_t>(pos_ + static_cast<std::int64_t>(got)));
         if (r < 0) {
@@ -111,7 +117,14 @@ bool BinaryStream::readExact(void* buf, std::size_t n) {
         got += static_cast<std::size_t>(r);
     }
     pos_ += static_cast<std::int64_t>(got);
-    if (got < n) {
+    return got;
+}
+
+bool BinaryStream::readExact(void* buf, std::size_t n) {
+    std::memset(buf, 0, n);
+    if (!checkUsable(false)) return false;
+    auto* p = static_cast<char*>(buf);
+    if (readAvailable(p, n) < n) {
         std::memset(p, 0, n);  // a partial number is no number: give zeros
         return false;
     }
@@ -119,14 +132,7 @@ bool BinaryStream::readExact(void* buf, std::size_t n) {
 }
 
 void BinaryStream::writeBytes(const void* buf, std::size_t n) {
-    if (fd_ < 0) {
-        setError(std::make_error_code(std::errc::bad_file_descriptor));
-        return;
-    }
-    if (mode_ != Mode::ReadWrite) {
-        setError(std::make_error_code(std::errc::permission_denied));
-        return;
-    }
+    if (!checkUsable(true)) return;
     std::size_t done = 0;
     const auto* p = static_cast<const char*>(buf);
     while (done < n) {
@@ -170,27 +176,9 @@ double BinaryStream::readDouble() { return std::bit_cast<double>(readBE<std::uin
 Currency BinaryStream::readCurrency() { return Currency::fromRaw(readBE<std::int64_t>()); }
 
 std::string BinaryStream::read(std::size_t n) {
+    if (!checkUsable(false)) return {};
     std::string out(n, '\0');
-    if (fd_ < 0) {
-        setError(std::make_error_code(std::errc::bad_file_descriptor));
-        return {};
-    }
-    std::size_t got = 0;
-    while (got < n) {
-        ssize_t r = ::pread(fd_, out.data() + got, n - got, static_cast<off_t>(pos_ + static_cast<std::int64_t>(got)));
-        if (r < 0) {
-            if (errno == EINTR) continue;
-            setErrno();
-            break;
-        }
-        if (r == 0) {
-            setError(endOfFileError());
-            break;
-        }
-        got += static_cast<std::size_t>(r);
-    }
-    out.resize(got);
-    pos_ += static_cast<std::int64_t>(got);
+    out.resize(readAvailable(out.data(), n));
     return out;
 }
 
@@ -223,14 +211,7 @@ std::int64_t BinaryStream::length() const {
 }
 
 void BinaryStream::setLength(std::int64_t length) {
-    if (fd_ < 0) {
-        setError(std::make_error_code(std::errc::bad_file_descriptor));
-        return;
-    }
-    if (mode_ != Mode::ReadWrite) {
-        setError(std::make_error_code(std::errc::permission_denied));
-        return;
-    }
+    if (!checkUsable(true)) return;
     if (length < 0 || ::ftruncate(fd_, static_cast<off_t>(length)) != 0) {
         if (length < 0) setError(std::make_error_code(std::errc::invalid_argument));
         else setErrno();
@@ -240,10 +221,7 @@ void BinaryStream::setLength(std::int64_t length) {
 }
 
 bool BinaryStream::flush() {
-    if (fd_ < 0) {
-        setError(std::make_error_code(std::errc::bad_file_descriptor));
-        return false;
-    }
+    if (!checkUsable(false)) return false;
     if (mode_ == Mode::ReadWrite && ::fsync(fd_) != 0) {
         setErrno();
         return false;

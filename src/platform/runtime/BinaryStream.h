@@ -88,6 +88,12 @@ private:
         if (!error_) error_ = ec;
     }
     void setErrno();
+    // False, with the error recorded, when the stream is closed or (for
+    // writing) opened read-only.
+    bool checkUsable(bool forWriting);
+    // Reads up to n bytes at the position and moves past what was read; stops
+    // at the end of the file or an error, recorded. Returns the count read.
+    std::size_t readAvailable(char* p, std::size_t n);
     bool readExact(void* buf, std::size_t n);
     void writeBytes(const void* buf, std::size_t n);
     template <typename T> T readBE();

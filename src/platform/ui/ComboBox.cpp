@@ -8,42 +8,26 @@ namespace kb::ui {
 
 void ComboBox::addRow(const std::string& text) {
     rows_.push_back(text);
-    rowsChanged({RowChange::Inserted, listCount() - 1, 1});
+    rowInserted(listCount() - 1);
 }
 
 void ComboBox::insertRow(int row, const std::string& text) {
     if (row < 0) row = 0;
     if (row > listCount()) row = listCount();
     rows_.insert(rows_.begin() + row, text);
-    rowsChanged({RowChange::Inserted, row, 1});
-    if (listIndex_ >= row) {
-        ++listIndex_;
-        changed(Property::ListIndex);
-    }
+    rowInserted(row);
 }
 
 void ComboBox::removeRow(int row) {
     if (row < 0 || row >= listCount()) throw std::out_of_range("ComboBox::removeRow: row " + std::to_string(row));
     rows_.erase(rows_.begin() + row);
-    rowsChanged({RowChange::Removed, row, 1});
-    if (listIndex_ == row) {
-        Application::EventScope scope;
-        listIndex_ = -1;
-        changed(Property::ListIndex);
-        if (live()) onChange();
-    } else if (listIndex_ > row) {
-        --listIndex_;
-        changed(Property::ListIndex);
-    }
+    rowRemoved(row);
 }
 
 void ComboBox::deleteAllRows() {
     // As with popups, emptying the list raises nothing; the typed text stays.
-    bool had = listIndex_ != -1;
     rows_.clear();
-    listIndex_ = -1;
-    rowsChanged({RowChange::Cleared, 0, 0});
-    if (had) changed(Property::ListIndex);
+    rowsCleared();
 }
 
 const std::string& ComboBox::list(int row) const {

@@ -14,46 +14,25 @@ void checkRow(int row, int count, const char* what) {
 
 void PopupMenu::addRow(const std::string& text) {
     rows_.push_back({text, {}});
-    rowsChanged({RowChange::Inserted, listCount() - 1, 1});
+    rowInserted(listCount() - 1);
 }
 
 void PopupMenu::insertRow(int row, const std::string& text) {
     if (row < 0) row = 0;
     if (row > listCount()) row = listCount();
     rows_.insert(rows_.begin() + row, Row{text, {}});
-    rowsChanged({RowChange::Inserted, row, 1});
-    // The chosen row stays the same row.
-    if (listIndex_ >= row) {
-        ++listIndex_;
-        changed(Property::ListIndex);
-    }
+    rowInserted(row);
 }
 
 void PopupMenu::removeRow(int row) {
     checkRow(row, listCount(), "PopupMenu::removeRow");
     rows_.erase(rows_.begin() + row);
-    rowsChanged({RowChange::Removed, row, 1});
-    if (listIndex_ == row) {
-        // The chosen row went away: nothing is chosen now, a real change of
-        // the choice, so Change follows (only emptying the whole popup is quiet).
-        Application::EventScope scope;
-        listIndex_ = -1;
-        changed(Property::ListIndex);
-        if (live()) onChange();
-    } else if (listIndex_ > row) {
-        --listIndex_;
-        changed(Property::ListIndex);
-    }
+    rowRemoved(row);
 }
 
 void PopupMenu::deleteAllRows() {
-    // Emptying a popup clears its choice silently: windows refill popups
-    // freely and must not see a Change for it.
-    bool hadChoice = listIndex_ != -1;
     rows_.clear();
-    listIndex_ = -1;
-    rowsChanged({RowChange::Cleared, 0, 0});
-    if (hadChoice) changed(Property::ListIndex);
+    rowsCleared();
 }
 
 const std::string& PopupMenu::list(int row) const {

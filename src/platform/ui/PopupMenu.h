@@ -7,13 +7,13 @@
 // runs before the list opens (True keeps it closed). The arrow-only picker
 // variant shows just the arrow; its row is still the chosen ListIndex.
 
-#include "platform/ui/Control.h"
+#include "platform/ui/ChoiceList.h"
 
 namespace kb::ui {
 
-class PopupMenu : public Control {
+class PopupMenu : public ChoiceList {
 public:
-    PopupMenu() : Control(ControlKind::PopupMenu) {}
+    PopupMenu() : ChoiceList(ControlKind::PopupMenu) {}
 
     void addRow(const std::string& text);
     void insertRow(int row, const std::string& text);
@@ -26,7 +26,6 @@ public:
     const std::string& rowTag(int row) const;
     void setRowTag(int row, const std::string& tag);
 
-    int listIndex() const { return listIndex_; }
     // Out-of-range values other than -1 throw std::out_of_range.
     void setListIndex(int i);
     // The chosen row's text ("" when none).
@@ -35,15 +34,11 @@ public:
     bool arrowOnly() const { return arrowOnly_; }
     void setArrowOnly(bool v) { if (v != arrowOnly_) { arrowOnly_ = v; changed(Property::Style); } }
 
-    std::function<void()> Change;
-    virtual void onChange() { if (Change) Change(); }
-
 private:
     struct Row {
         std::string text, tag;
     };
     std::vector<Row> rows_;
-    int listIndex_ = -1;
     bool arrowOnly_ = false;
 };
 

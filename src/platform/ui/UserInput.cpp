@@ -342,11 +342,24 @@ void UserInput::paste(TextControl& c, const std::string& text) {
 void UserInput::choosePopupRow(PopupMenu& p, int row) {
     if (!reachable(p)) return;
     Application::EventScope scope;
+    if (!popupOpening(p)) return;
+    popupRowChosen(p, row);
+}
+
+bool UserInput::popupOpening(PopupMenu& p) {
+    if (!reachable(p)) return false;
+    Application::EventScope scope;
     if (p.onMouseDown(1, 1)) {
         if (stillThere(p)) p.onMouseUp(1, 1);
-        return;
+        return false;
     }
-    if (!stillThere(p) || row < 0 || row >= p.listCount()) return;
+    return stillThere(p);
+}
+
+void UserInput::popupRowChosen(PopupMenu& p, int row) {
+    if (!reachable(p)) return;
+    Application::EventScope scope;
+    if (row < 0 || row >= p.listCount()) return;
     p.setListIndex(row);
 }
 

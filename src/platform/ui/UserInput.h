@@ -92,6 +92,12 @@ public:
     // chose a row (-1: closed it without choosing). Change when it differs.
     static void choosePopupRow(PopupMenu& p, int row);
     static void chooseComboRow(ComboBox& c, int row);
+    // The same in two steps, for a backend whose list opens on screen:
+    // popupOpening runs MouseDown before the list shows (a window may fill
+    // the rows there) and returns false when MouseDown kept it closed;
+    // popupRowChosen then takes the row chosen (-1: none).
+    static bool popupOpening(PopupMenu& p);
+    static void popupRowChosen(PopupMenu& p, int row);
     // A click on a list cell (row -1: below the rows), with modifiers for
     // multiple selection (shift: range, control/meta: toggle).
     static void clickListCell(ListBox& l, int row, int column, Modifiers m = {});

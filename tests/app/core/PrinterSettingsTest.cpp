@@ -2,6 +2,7 @@
 // that keeps one bad setup from stopping every later start.
 
 #include "support/AppTestFixture.h"
+#include "support/FileBytes.h"
 
 #include "app/MenuBar1.h"
 #include "app/PrinterSettings.h"
@@ -17,21 +18,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string readBytes(const fs::path& p) { return kb::test::fileBytes(p); }
 
 void writeBytes(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    kb::test::putFileBytes(p, bytes);
 }
 
-mode_t modeOf(const fs::path& p) {
-    struct stat st {};
-    ::stat(p.c_str(), &st);
-    return st.st_mode & 07777;
-}
+mode_t modeOf(const fs::path& p) { return kb::test::fileMode(p); }
 
 const char* const kNames[5] = {"jobTickSettings", "ReportSettings", "paperOrderSettings", "digBookletSettings",
                                "scheduleSetup"};

@@ -3,6 +3,7 @@
 // date and the main menu; what quit writes back and clears away.
 
 #include "support/AppTestFixture.h"
+#include "support/FileBytes.h"
 
 #include "app/MainMenu.h"
 #include "platform/runtime/LocaleInfo.h"
@@ -17,10 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string readBytes(const fs::path& p) { return kb::test::fileBytes(p); }
 
 
 TEST_F(AppTest, FreshDataFolderStartsWithTheMainMenuInFront) {

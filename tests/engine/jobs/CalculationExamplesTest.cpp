@@ -128,7 +128,7 @@ TEST_F(JobFixture, PaperThatDoesNotFitItsParentSheetHasNoPrice) {
 struct InkTest : JobFixture {
     InkTest() {
         prod.set_inkCost(0, 5.0);
-        module.extraStds.set_inkCovPercent(0, 10.0);
+        module->extraStds.set_inkCovPercent(0, 10.0);
         job.set_pressSheets(1, 1000);
         job.set_numberUp(1, 4);
         job.set_finishedWidth(8.5f);
@@ -146,7 +146,7 @@ TEST_F(InkTest, AreaMethodInInchesAndMillimetres) {
     EXPECT_NEAR(out.jobInkCost, 50.0, 1e-9);
 
     prod.set_markup(0.0f);
-    module.unitMode = 2;
+    module->unitMode = 2;
     job.set_finishedWidth(210.0f);
     job.set_finishedLength(297.0f);
     calcInkCost(ctx);
@@ -155,7 +155,7 @@ TEST_F(InkTest, AreaMethodInInchesAndMillimetres) {
 
 TEST_F(InkTest, AreaMethodTakesTheFirstEntryWhenNoneIsChosen) {
     job.set_coverage(1, 0);
-    module.extraStds.set_inkCovPercent(0, 50.0);
+    module->extraStds.set_inkCovPercent(0, 50.0);
     calcInkCost(ctx);
     EXPECT_NEAR(out.jobInkCost, 200.0, 1e-9);
     EXPECT_EQ(job.coverage(1), 1);
@@ -501,7 +501,7 @@ TEST_F(TotalsTest, RushAndJobCost) {
     EXPECT_DOUBLE_EQ(calcDigitalTotals(ctx, 100, 4.0 / 3.0), 270.0);
     EXPECT_EQ(job.jobCost(), money(17000.0));
     EXPECT_EQ(out.miscLinePrice3, 30.0);
-    EXPECT_EQ(module.curQty, 100);
+    EXPECT_EQ(module->curQty, 100);
     EXPECT_EQ(out.jobInkCost, 0.0);
 
     prod.set_rushOnMisc(1);

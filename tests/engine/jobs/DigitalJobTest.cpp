@@ -12,63 +12,7 @@ namespace kb::test {
 namespace {
 
 struct DigitalJobTest : JobFixture {
-    DigitalJobTest() {
-        prod.set_markup(20.0f);  // f = 1.25
-        prod.set_cutRate(40.0);
-        prod.set_cutSheetsHr(2000);
-
-        dig.set_stdWidth(1, 6000);  // 12 x 18
-        dig.set_stdLength(1, 9000);
-        dig.set_stdWidth(2, 4250);  // 8.5 x 11
-        dig.set_stdLength(2, 5500);
-        dig.set_stdPaperPrice(2, 12500);  // 25.00 per 1000, black and white, printer 1, size 2
-        dig.set_stdPaperDesc(2, "Laser 80#");
-        dig.set_dMarkup(15000);       // 30 %
-        dig.set_dPaperMarkup(10000);  // 20 %
-        dig.set_cpmBwLetter(1, 50);
-        dig.set_cpcDif(1, 50);        // 0.01 per click for difficulty 1
-        dig.set_ddf(1, 10000);        // and 20 % slower
-        dig.set_priceMethod(1, 1);
-
-        // Copy price grid, black and white: 2 originals in range 2, 250 copies in range 5.
-        const std::int16_t originals[5] = {1, 5, 10, 25, 50};
-        const std::int16_t copies[11] = {10, 25, 50, 100, 250, 500, 1000, 2500, 5000, 10000, 25000};
-        for (int c = 1; c <= 2; ++c) {
-            for (int i = 1; i <= 5; ++i) module.cbreak(c, 1, i) = originals[i - 1];
-            for (int i = 1; i <= 11; ++i) module.cbreak(c, 2, i) = copies[i - 1];
-        }
-        module.cpriceB(1, 2, 2, 5, 2, 1) = 2500;  // 0.05 per copy
-
-        // Cost per click and hourly rate of printer 1.
-        dig.set_cpcBW(1, 250);
-        dig.set_toner(1, 1000);
-        dig.set_ripPerPageFile(1, 500);
-        dig.set_ripPerJob(1, 2500);
-        dig.set_basicSetup(1, 2500);
-        dig.set_prodDisc(1, 500);
-        dig.set_clickSlide(1, 10000);
-        dig.set_bhrHourly(1, 30000);
-        dig.set_bhrCpc(1, 50);
-        dig.set_slideHr(1, 100);
-
-        job.set_jobType("D");
-        job.set_printer(1);
-        job.set_inkMode(2);  // 1/1
-        job.set_numberUp(1, 2);
-        job.set_fileType(2);
-        job.set_coverage(1, 1);
-        job.set_pressGripper(1, 8.5);
-        job.set_pressLength(1, 11.0);
-        job.set_parentWidth(1, 17.0);
-        job.set_parentLength(1, 22.0);  // 4 out
-        job.set_qtyForBracket2(1, 100);
-        job.set_bracket1Price(1, money(120.0));  // 30.00 per 1000 press sheets
-        job.set_bracket2Price(1, money(90.0));
-        job.set_paperDesc(1, "Gloss 100#");
-        job.set_quantity(1, 500);
-        job.set_deliveryCharge(money(10.0));
-        ctx.customerDiscount = 10;
-    }
+    DigitalJobTest() { loadSampleDigitalJob(); }
 
     // Figures shared by every method: 250 press sheets, 1 original per side
     // (2 counted), trimming 2 cuts, cutting from 4 out.
@@ -206,8 +150,8 @@ TEST_F(DigitalJobTest, FourOverOneOnTheGridAndTheProofsThatRunWithTheJob) {
     dig.set_cpmClrLetter(1, 40);
     dig.set_cpmBwLetter(1, 51);
     dig.set_stdPaperPrice(38, 12500);  // colour paper slot of printer 1, size 2
-    module.cpriceB(1, 2, 2, 5, 2, 1) = 1000;  // black back side
-    module.cpriceB(1, 2, 2, 6, 2, 2) = 4000;  // colour front side: 248 + 4 copies
+    module->cpriceB(1, 2, 2, 5, 2, 1) = 1000;  // black back side
+    module->cpriceB(1, 2, 2, 6, 2, 2) = 4000;  // colour front side: 248 + 4 copies
     job.set_proofKind(0, 6);
     job.set_proofQty(0, 4);
     time.set_proofs(3.0);
@@ -232,7 +176,7 @@ TEST_P(GridRangeTest, CopiesFallIntoTheirBreakPointRange) {
     const GridRangeCase& c = GetParam();
     dig.set_cpcDif(1, 0);
     prod.set_totalCopies(0, c.totalCopies ? 1.0 : 0.0);
-    module.cpriceB(1, 2, c.originalsRange, c.copiesRange, 2, 1) = 5000;  // 0.10 a copy; every other cell 0
+    module->cpriceB(1, 2, c.originalsRange, c.copiesRange, 2, 1) = 5000;  // 0.10 a copy; every other cell 0
     ASSERT_TRUE(calcDigitalJob(ctx, c.quantity).ok);
     EXPECT_NEAR(cost.press(), 2 * job.pressSheets(1) * 0.1, 1e-9);
 }
@@ -249,7 +193,7 @@ TEST_F(DigitalJobTest, LargeSheets) {
     for (const Case& c : {Case{0, 12, 18, true}, Case{0, 12, 9, true}, Case{0, 9, 12, false},
                           Case{0, 9.01, 12, true}, Case{7, 9, 12, false}, Case{2, 297, 420, true},
                           Case{15, 210, 297, false}, Case{108, 217, 305, false}}) {
-        module.unitMode = c.unitMode;
+        module->unitMode = c.unitMode;
         dig.set_stdWidth(3, x(c.width, 500));
         dig.set_stdLength(3, x(c.length, 500));
         EXPECT_EQ(isLargeDigitalSheet(ctx, 3), c.large) << c.width << " x " << c.length;
@@ -287,7 +231,7 @@ TEST_F(DigitalJobTest, RefreshPricesQuantityOneLast) {
     ASSERT_TRUE(refreshJobPrices(ctx));
     EXPECT_EQ(job.price(1), money(54.8));
     EXPECT_EQ(job.pressSheets(1), 250);
-    EXPECT_EQ(module.curQty, 500);
+    EXPECT_EQ(module->curQty, 500);
 }
 
 } // namespace

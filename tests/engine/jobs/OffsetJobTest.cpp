@@ -9,93 +9,7 @@ namespace kb::test {
 namespace {
 
 struct OffsetJobTest : JobFixture {
-    OffsetJobTest() {
-        prod.set_markup(20.0f);        // f = 1.25
-        prod.set_paperMarkup(25.0f);
-        prod.set_wasteFirstPass(5.0f);
-        prod.set_wasteAddPass(3.0f);
-        prod.set_wasteFold(2.0f);
-        prod.set_plateMR(0, 10.4);     // 10 make-ready sheets per plate
-        prod.set_plateTime(0, 6.0);
-        prod.set_plateMat(0, 4.0);
-        prod.set_ctpTim(0, 3.0);
-        prod.set_ctpMat(0, 7.0);
-        prod.set_pplateTime(0, 5.0);
-        prod.set_pplateMat(0, 2.0);
-        prod.set_prePressRate(60.0);
-        prod.set_pressSetup(0, 30.0);
-        prod.set_pressWash(0, 15.0);
-        prod.set_pressClose(0, 6.0);
-        prod.set_pressMat(0, 5.0);
-        prod.set_IPH(0, 5000);
-        prod.set_pressRate(0, 80.0);
-        prod.set_slidePercent(10.0);
-        prod.set_slideHr(8.0);
-        prod.set_boxRate(20.0);
-        prod.set_boxIPH(10000);
-        prod.set_boxMat(15.0);
-        prod.set_cutRate(40.0);
-        prod.set_cutSheetsHr(2000);
-        prod.set_inkCost(0, 5.0);
-        module.extraStds.set_inkCovPercent(0, 10.0);
-        prod.set_brknPak(50.0);
-        prod.set_foldSetup(12.0);
-        prod.set_foldPlate(6.0);
-        prod.set_foldIPH(4000);
-        prod.set_foldRate(30.0);
-        prod.set_prevTimepf(0, 10.0);
-        prod.set_pMin(0, 2.0f);
-        prod.set_pMat(0, 0.5);
-        dig.set_mountPlate(1, 2500);   // 5 minutes per plate
-
-        job.set_jobType("O");
-        job.set_press(1, 1);
-        job.set_parts(10);
-        job.set_passes(1, 2);
-        job.set_parallelFolds(1, 1);
-        job.set_numberUp(1, 4);
-        job.set_metalPlates(1, 4);
-        job.set_closeRegisters(1, 1);
-        job.set_nonBlackInks(1, 2);
-        job.set_fileType(1);           // hard copy
-        job.set_parentWidth(1, 23.0);
-        job.set_parentLength(1, 35.0);
-        job.set_pressGripper(1, 11.5);
-        job.set_pressLength(1, 17.5);  // 4 out of 23 x 35
-        job.set_qtyForBracket2(1, 100);
-        job.set_bracket1Price(1, money(80.0));
-        job.set_bracket2Price(1, money(60.0));
-        job.set_finishedWidth(5.5f);
-        job.set_finishedLength(8.5f);
-        job.set_inkSides(1, "4/4");
-        job.set_proofKind(0, 2);
-        job.set_proofQty(0, 1);
-        // Misc lines: 1 below its minimum, 2 none, 0 by quantity, 3 free text.
-        job.set_miscLinePreset(1, 42);
-        job.set_miscLineBasis(1, 1);
-        job.set_miscLineFirstPrice(1, money(25.0));
-        job.set_miscLineAddlPrice(1, money(10.0));
-        job.set_miscLineMinimum(1, 3000);
-        job.set_miscLinePreset(2, 1);
-        job.set_miscLineBasis(2, 1);
-        job.set_miscLinePreset(0, 42);
-        job.set_miscLineBasis(0, 2);
-        job.set_miscLineFirstPrice(0, money(12.0));
-        job.set_miscLineAddlPrice(0, money(4.0));
-        job.set_miscLineFirstPrice(3, money(50.0));
-        job.set_miscLineAddlPrice(3, money(20.0));
-        job.set_quantity(1, 1000);
-        job.set_quantity(3, 1000);
-        job.set_qtyCharge(0, money(7.0));
-        job.set_qtyCharge(2, money(9.0));  // the last matching quantity wins
-        job.editAaCharge(1, [](aaMiscrec& a) { a.set_ext500(6250); });
-        job.editAaCharge(2, [](aaMiscrec& a) { a.set_ext500(1250); });
-        job.set_designCharge(money(20.0));
-        job.set_deliveryCharge(money(30.0));
-        job.set_rush(10);
-        job.set_miscLineFirstPrice(8, money(10.0));
-        ctx.customerDiscount = 5;
-    }
+    OffsetJobTest() { loadSampleOffsetJob(); }
 
     // Figures of quantity 1000, by hand.
     static constexpr double kSheets = 325;                              // 1000 x 110 / 400 + 10 x 5
@@ -144,7 +58,7 @@ TEST_F(OffsetJobTest, CompleteJobEveryFigure) {
     EXPECT_EQ(cost.strip(), 0.0);
     EXPECT_EQ(cost.fileHandle(), 0.0);
 
-    EXPECT_EQ(module.curQty, 1000);
+    EXPECT_EQ(module->curQty, 1000);
     EXPECT_DOUBLE_EQ(out.miscLinePrice1, 30.0);  // raised to its minimum
     EXPECT_DOUBLE_EQ(out.miscLinePrice2, 0.0);
     EXPECT_DOUBLE_EQ(out.miscLinePrice0, 12.0);
@@ -259,8 +173,8 @@ TEST_F(OffsetJobTest, RefreshLeavesQuantityOne) {
     ASSERT_TRUE(refreshJobPrices(ctx));
     EXPECT_EQ(job.price(1), money(513.0));
     EXPECT_EQ(job.pressSheets(1), 325);
-    EXPECT_EQ(module.curQty, 1000);
-    EXPECT_TRUE(notes.failures.empty());
+    EXPECT_EQ(module->curQty, 1000);
+    EXPECT_TRUE(notifier.failures.empty());
 }
 
 } // namespace

@@ -4,25 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/PricingContext.h"
+#include "support/EngineRecords.h"
 
 namespace kb::test {
-
-struct EngineRecords {
-    njobRec job;
-    productionRec prod;
-    myDigRec dig;
-    std::unique_ptr<ModuleState> module = std::make_unique<ModuleState>();
-    rateRec time;
-    rateRec cost;
-    EngineOutputs out;
-    RecordingEngineNotifier notifier;
-
-    PricingContext context() { return PricingContext{job, prod, dig, *module, time, cost, out, notifier, 0}; }
-};
 
 class EngineTest : public ::testing::Test {
 protected:

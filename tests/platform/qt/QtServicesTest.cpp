@@ -11,6 +11,7 @@
 #include "platform/ui/Timer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -272,6 +273,32 @@ TEST_F(QtBackendTest, AMessageBoxAnswersWithSeveralWindowsOpen) {
     EXPECT_EQ(MsgBox("Delete this customer?", mb::YesNo | mb::Question), mb::AnswerYes);
     answerMessageBox(QMessageBox::Ok);
     EXPECT_EQ(MsgBox("Done."), mb::AnswerOK);
+}
+
+} // namespace kbtest
+
+namespace kbtest {
+
+// MouseDown runs before the list opens, so rows a window fills there are the
+// ones the user sees; MouseDown returning True keeps the list closed.
+TEST_F(QtBackendTest, APopupsMouseDownRunsBeforeItsListOpens) {
+    auto& w = app->openNew<ParityWindow>();
+    auto* box = static_cast<QComboBox*>(widget(*w.popup));
+    bool keepClosed = false;
+    w.popup->MouseDown = [&](int, int) {
+        w.popup->deleteAllRows();
+        for (const char* r : {"Gloss", "Matte", "Silk"}) w.popup->addRow(r);
+        return keepClosed;
+    };
+    box->showPopup();
+    EXPECT_EQ(box->count(), 3);
+    EXPECT_EQ(box->itemText(2), QString("Silk"));
+    box->hidePopup();
+    QCoreApplication::processEvents();
+
+    keepClosed = true;
+    box->showPopup();
+    EXPECT_FALSE(box->view()->isVisible());
 }
 
 } // namespace kbtest

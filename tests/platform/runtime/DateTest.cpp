@@ -11,7 +11,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/LocaleInfo.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "platform/runtime/FileLock.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kb {
 namespace {

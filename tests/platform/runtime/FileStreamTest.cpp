@@ -15,20 +15,14 @@
 #include "platform/runtime/BinaryStream.h"
 #include "platform/runtime/TextInputStream.h"
 #include "platform/runtime/TextOutputStream.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
+#include "support/FileBytes.h"
 
 namespace kb {
 namespace {
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void spit(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary);
-    out << bytes;
-}
+std::string slurp(const std::filesystem::path& p) { return test::fileBytes(p); }
+void spit(const std::filesystem::path& p, const std::string& bytes) { test::putFileBytes(p, bytes); }
 
 TEST(BinaryStream, WritesBigEndianAndReadsBack) {
     test::TempFolder dir;

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/FolderItem.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kb {
 namespace {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -26,20 +25,12 @@
 #include "records/rateRec.h"
 #include "records/xCompany.h"
 #include "records/xnJobRec.h"
+#include "support/FileBytes.h"
 
 namespace kb {
 namespace {
 
-std::string hexAt(const std::string& img, std::size_t off, std::size_t n) {
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        char b[4];
-        std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(img.at(off + i)));
-        if (i) out += ' ';
-        out += b;
-    }
-    return out;
-}
+using test::hexAt;
 
 template <typename R>
 std::string imageOf(const std::function<void(R&)>& fill) {

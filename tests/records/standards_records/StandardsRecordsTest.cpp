@@ -9,6 +9,7 @@
 #include "records/extraStdsRec.h"
 #include "records/myDigRec.h"
 #include "records/productionRec.h"
+#include "support/FileBytes.h"
 
 namespace kb {
 namespace {
@@ -20,17 +21,7 @@ std::string patternImage(std::size_t n, unsigned seed) {
     return s;
 }
 
-std::string hexAt(const std::string& img, std::size_t off, std::size_t n) {
-    static const char* d = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < n; ++i) {
-        auto b = static_cast<unsigned char>(img.at(off + i));
-        if (i) out += ' ';
-        out += d[b >> 4];
-        out += d[b & 15];
-    }
-    return out;
-}
+using test::hexAt;
 
 // One image check: set a field on a zeroed record, expect these bytes at this
 // offset of the big-endian image.

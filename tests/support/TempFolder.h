@@ -4,16 +4,19 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace kb::test {
 
 class TempFolder {
 public:
     TempFolder() {
-        std::string templ = (std::filesystem::temp_directory_path() / "kbrt-XXXXXX").string();
+        std::string templ = (std::filesystem::temp_directory_path() / "kbtest-XXXXXX").string();
         char* made = ::mkdtemp(templ.data());
-        path_ = made ? std::filesystem::path(made) : std::filesystem::path();
+        if (!made) throw std::runtime_error("cannot make a temporary folder");
+        path_ = made;
     }
     ~TempFolder() {
         std::error_code ec;
