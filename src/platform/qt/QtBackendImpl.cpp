@@ -256,7 +256,7 @@ void QtBackend::Impl::createWidget(Control& c) {
         break;
     }
     case ControlKind::ComboBox: {
-        auto* b = new QComboBox(content);
+        auto* b = new QtPopupBox(content);
         b->setEditable(true);
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
@@ -264,9 +264,17 @@ void QtBackend::Impl::createWidget(Control& c) {
         b->lineEdit()->setMouseTracking(true);
         targets[b->lineEdit()] = {cp, QtTarget::Edit};
         auto* cb = static_cast<ComboBox*>(cp);
+        // As with popups: MouseDown as the list opens (a window may rebuild
+        // the rows there), then the row chosen.
+        b->popupOpening = [this, b, cb, live] {
+            if (!live(b)) return false;
+            bool open = false;
+            input([&] { open = UserInput::comboOpening(*cb); });
+            return open && live(b);
+        };
         QObject::connect(b, &QComboBox::activated, filter.get(), [this, b, cb, live](int row) {
             if (!live(b)) return;
-            input([&] { UserInput::chooseComboRow(*cb, row); });
+            input([&] { UserInput::comboRowChosen(*cb, row); });
             if (live(b)) {
                 syncListIndex(*cb);
                 syncText(*cb);

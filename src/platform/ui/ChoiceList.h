@@ -2,8 +2,8 @@
 // A control whose rows hold one chosen row (ListIndex, -1 for none): the
 // popup menu and the combo box. Rows inserted or removed before the chosen
 // one move its index without an event; removing the chosen row clears the
-// choice and raises Change; emptying the list clears the choice and raises
-// nothing, as windows refill these lists freely.
+// choice and raises Change; emptying the list clears the choice, silently for
+// a popup (windows refill popups freely) and with Change for a combo box.
 
 #include <functional>
 

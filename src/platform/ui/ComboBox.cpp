@@ -25,9 +25,14 @@ void ComboBox::removeRow(int row) {
 }
 
 void ComboBox::deleteAllRows() {
-    // As with popups, emptying the list raises nothing; the typed text stays.
+    // Unlike a popup, a combo box whose selection is cleared this way raises
+    // Change (windows that rebuild its list rely on hearing it); the typed
+    // text stays.
+    Application::EventScope scope;
+    bool hadChoice = listIndex() != -1;
     rows_.clear();
     rowsCleared();
+    if (hadChoice && live()) onChange();
 }
 
 const std::string& ComboBox::list(int row) const {

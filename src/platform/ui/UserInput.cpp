@@ -366,11 +366,24 @@ void UserInput::popupRowChosen(PopupMenu& p, int row) {
 void UserInput::chooseComboRow(ComboBox& c, int row) {
     if (!reachable(c)) return;
     Application::EventScope scope;
+    if (!comboOpening(c)) return;
+    comboRowChosen(c, row);
+}
+
+bool UserInput::comboOpening(ComboBox& c) {
+    if (!reachable(c)) return false;
+    Application::EventScope scope;
     if (c.onMouseDown(1, 1)) {
         if (stillThere(c)) c.onMouseUp(1, 1);
-        return;
+        return false;
     }
-    if (!stillThere(c) || row < 0 || row >= c.listCount()) return;
+    return stillThere(c);
+}
+
+void UserInput::comboRowChosen(ComboBox& c, int row) {
+    if (!reachable(c)) return;
+    Application::EventScope scope;
+    if (row < 0 || row >= c.listCount()) return;
     c.setListIndex(row);
 }
 

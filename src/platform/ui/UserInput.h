@@ -98,6 +98,8 @@ public:
     // popupRowChosen then takes the row chosen (-1: none).
     static bool popupOpening(PopupMenu& p);
     static void popupRowChosen(PopupMenu& p, int row);
+    static bool comboOpening(ComboBox& c);
+    static void comboRowChosen(ComboBox& c, int row);
     // A click on a list cell (row -1: below the rows), with modifiers for
     // multiple selection (shift: range, control/meta: toggle).
     static void clickListCell(ListBox& l, int row, int column, Modifiers m = {});

@@ -136,3 +136,33 @@ TEST_F(QtBackendTest, ArrowKeysMoveTheSelectionAndTheListFollows) {
 
 } // namespace
 } // namespace kbtest
+
+namespace kbtest {
+
+// A combo box's MouseDown rebuilds its list before the list shows, as the
+// setup windows do when they store the entry being edited.
+TEST_F(QtBackendTest, AComboBoxsMouseDownRunsBeforeItsListOpens) {
+    struct RebuildWindow : Window {
+        ComboBox* combo = nullptr;
+        void layout() override {
+            setBounds({30, 30, 240, 80});
+            combo = add<ComboBox>("combo", {10, 10, 200, 24});
+            combo->addRow("Old");
+            combo->MouseDown = [this](int, int) {
+                combo->deleteAllRows();
+                for (const char* r : {"12 x 18", "13 x 19"}) combo->addRow(r);
+                return false;
+            };
+        }
+    };
+    auto& w = app->openNew<RebuildWindow>();
+    auto* box = static_cast<QComboBox*>(QtBackend::Impl::widgetOf(*w.combo));
+    box->showPopup();
+    EXPECT_EQ(box->count(), 2);
+    EXPECT_EQ(box->itemText(1), QString("13 x 19"));
+    box->hidePopup();
+    Q_EMIT box->activated(1);
+    EXPECT_EQ(w.combo->text(), "13 x 19");
+}
+
+} // namespace kbtest

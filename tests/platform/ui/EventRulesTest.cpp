@@ -69,6 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                         w.combo->setListIndex(-1);
                     },
                     {"combo.Change"}},
+        CodeSetCase{"ComboDeleteAllWithSelectionRaisesChange",
+                    [](TestWindow& w) {
+                        w.combo->setListIndex(0);
+                        w.log.clear();
+                        w.combo->deleteAllRows();
+                        EXPECT_EQ(w.combo->listIndex(), -1);
+                    },
+                    {"combo.Change"}},
+        CodeSetCase{"ComboDeleteAllWithoutSelectionRaisesNothing",
+                    [](TestWindow& w) { w.combo->deleteAllRows(); },
+                    {}},
         CodeSetCase{"ComboTextKeepsSelection",
                     [](TestWindow& w) {
                         w.combo->setText("typed");
