@@ -806,7 +806,7 @@ void QtBackend::Impl::rebuildMenus(MenuBar* bar) {
     if (bar) {
         for (int i = 0; i < bar->count(); ++i) {
             Menu& menu = bar->menu(i);
-            auto* qm = new QMenu(qtext::caption(menu.text()));
+            auto* qm = new QMenu(qtext::menuCaption(menu.text()));
             Menu* mp = &menu;
             QObject::connect(qm, &QMenu::aboutToShow, filter.get(), [this, mp] { input([&] { UserInput::menuWillShow(*mp); }); });
             for (int k = 0; k < menu.count(); ++k) {
@@ -833,7 +833,7 @@ void QtBackend::Impl::rebuildMenus(MenuBar* bar) {
 void QtBackend::Impl::updateAction(MenuItem& item) {
     auto* p = dynamic_cast<QtMenuItemPeer*>(item.peer());
     if (!p || !p->action) return;
-    QString text = qtext::caption(item.text());
+    QString text = qtext::menuCaption(item.text());
     // The shortcut is shown, not bound: the key goes through the enabling
     // step first (the input filter), so a disabled item never swallows it.
     if (!item.shortcutKey().empty())

@@ -48,4 +48,6 @@ QString caption(const std::string& s) {
     return q;
 }
 
+QString menuCaption(const std::string& s) { return toQ(s); }
+
 } // namespace kb::ui::qtext

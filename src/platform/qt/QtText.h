@@ -18,7 +18,10 @@ std::string fromQLines(const QString& s);
 // A UTF-16 position in s as a character position, and back.
 int toChars(const QString& s, int utf16Pos);
 int toUtf16(const QString& s, int charPos);
-// Menu and button captions: a literal '&' must not become a mnemonic.
+// Control captions: a literal '&' must not become a mnemonic.
 QString caption(const std::string& s);
+// Menu captions: there "&" marks the next letter as the access key and is
+// not shown ("&&" shows one "&"), as Qt reads it too.
+QString menuCaption(const std::string& s);
 
 } // namespace kb::ui::qtext

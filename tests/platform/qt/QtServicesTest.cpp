@@ -80,8 +80,8 @@ struct MenuWindow : Window {
 
 TEST_F(QtBackendTest, ShortcutsAndMenusRunTheEnablingStepFirst) {
     auto bar = std::make_unique<MenuBar>();
-    Menu& file = bar->add("FileMenu", "File");
-    file.add("FileSave", "Save & Close", "S");
+    Menu& file = bar->add("FileMenu", "&File");
+    file.add("FileSave", "&Save", "S");
     file.addSeparator();
     file.add("FileQuit", "Quit", "Q").autoEnable = true;
     app->setMenuBar(std::move(bar));
@@ -92,8 +92,10 @@ TEST_F(QtBackendTest, ShortcutsAndMenusRunTheEnablingStepFirst) {
     QMenu* menu = qbar->actions().front()->menu();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->actions().size(), 3);
+    // In a menu caption "&" marks the access key, as Qt reads it.
+    EXPECT_EQ(menu->title(), QString("&File"));
     QAction* save = menu->actions().front();
-    EXPECT_EQ(save->text(), QString("Save && Close\tCtrl+S"));
+    EXPECT_EQ(save->text(), QString("&Save\tCtrl+S"));
     EXPECT_TRUE(menu->actions().at(1)->isSeparator());
 
     // The enabling step runs as the menu opens.
