@@ -159,6 +159,14 @@ void discardEmailDocuments(AppState& app) {
     }
 }
 
+void beginEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {
+    ensureEmailFolder();
+    app.emailWaitStart = currentClock().secondsSince1904();
+    app.emailFileFound = false;
+    snapshot = snapshotFolder(emailFolder());
+    fileReady.setMode(ui::Timer::ModeMultiple);
+}
+
 void emailWatcherTick(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {
     const double now = currentClock().secondsSince1904();
     if (app.awaitedDocNumber != 0) {

@@ -2,7 +2,8 @@
 // Handing a printed document to the user's mail program. A routine that
 // e-mails a quote, statement, purchase order or invoice stores the document's
 // number and the mail texts (AppState: awaitedDocNumber, mailAddress,
-// mailSubject, mailBody) and switches the main menu's timer fileReady on; the
+// mailSubject, mailBody) and calls MainMenu::awaitDocument, which notes the
+// folder and switches the main menu's timer fileReady on; the
 // user prints the document into KBdata/KBtext/Email to Customer; each tick of
 // the timer looks for it there and hands it over through xdg-email.
 //
@@ -60,6 +61,10 @@ void discardPrintFile();
 // Moves every file of the e-mail folder to the Trash (at quit). The folder is
 // listed first and then emptied, so no file is skipped.
 void discardEmailDocuments(AppState& app);
+
+// Begins a wait now: the folder is made when missing and noted, the wait's
+// start set, and the timer switched on (mode multiple).
+void beginEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot);
 
 // One tick of the watcher: looks for the awaited document and hands it over;
 // ends a wait that has run for more than an hour. `snapshot` is the watcher's

@@ -192,6 +192,8 @@ void MainMenu::DelTktBtn_Action() {
 
 void MainMenu::fileReady_Action() { emailWatcherTick(AppInstance(), *fileReady, emailSnapshot_); }
 
+void MainMenu::awaitDocument() { beginEmailWait(AppInstance(), *fileReady, emailSnapshot_); }
+
 // ---- keys -------------------------------------------------------------------
 
 bool MainMenu::Event_KeyDown(const std::string& key) {

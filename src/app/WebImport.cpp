@@ -64,6 +64,7 @@ std::vector<std::vector<std::string>> splitDelimited(const std::string& text, ch
     std::vector<std::string> record;
     std::string field;
     bool quoted = false;       // inside a quoted stretch
+    bool fieldStart = true;    // nothing of the current field read yet
     std::size_t i = 0;
     const std::size_t n = text.size();
     auto endRecord = [&] {
@@ -71,6 +72,7 @@ std::vector<std::vector<std::string>> splitDelimited(const std::string& text, ch
         field.clear();
         records.push_back(std::move(record));
         record.clear();
+        fieldStart = true;
     };
     while (i < n) {
         const char c = text[i];
@@ -89,11 +91,17 @@ std::vector<std::vector<std::string>> splitDelimited(const std::string& text, ch
             continue;
         }
         if (c == '"') {
-            quoted = true;   // a quote opens a stretch in which separators are text
+            // Only a quote that opens a field starts a stretch in which
+            // separators are text. One inside a field is an inch mark or the
+            // like ('8.5" x 11"'): it is dropped and separators keep their role,
+            // so the fields after it stay in their places.
+            if (fieldStart) quoted = true;
+            fieldStart = false;
             ++i;
         } else if (c == separator) {
             record.push_back(std::move(field));
             field.clear();
+            fieldStart = true;
             ++i;
         } else if (c == '\r' || c == '\n') {
             i += (c == '\r' && i + 1 < n && text[i + 1] == '\n') ? 2 : 1;
@@ -101,6 +109,7 @@ std::vector<std::vector<std::string>> splitDelimited(const std::string& text, ch
             if (records.size() >= maxRecords) return records;
         } else {
             field.push_back(c);
+            fieldStart = false;
             ++i;
         }
     }

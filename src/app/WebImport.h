@@ -2,8 +2,9 @@
 // Job requests from the shop's web site: a text file whose first line is a
 // heading and whose second line holds the request's fields, comma-separated
 // when the file name ends in "csv" (any case) and tab-separated otherwise.
-// Fields may be written in double quotes, which then may hold separators,
-// line breaks and doubled quotes. The command File > "Import Job From Web
+// A field may be written in double quotes, which then may hold separators,
+// line breaks and doubled quotes; any other double quote (an inch mark inside
+// a field) is dropped and does not change the split. The command File > "Import Job From Web
 // Site..." reads one into webImportFields for the job import window.
 
 #include <optional>

@@ -59,6 +59,25 @@ protected:
     }
 };
 
+// A wait begun through the main menu notes the folder at once, so a document
+// printed before the timer's first tick is still taken, and one that was
+// there already is not.
+TEST_F(EmailWatcherTest, AwaitDocumentNotesTheFolderWhenTheWaitBegins) {
+    printed("Quote 12 old.pdf");
+    app.awaitedDocNumber = 12;
+    app.mailAddress = "ann@example.com";
+    app.mailSubject = "Printing quote 12";
+    app.mailBody = "Estimate is attached.";
+    kb::MainMenuInstance().awaitDocument();
+    EXPECT_EQ(timer().mode(), Timer::ModeMultiple);
+    EXPECT_NE(app.emailWaitStart, 0.0);
+    printed("Quote 12.pdf");   // at once, before the first tick
+    drv.advance(2000);
+    ASSERT_EQ(backend.mails.size(), 1u);
+    EXPECT_EQ(backend.mails[0][5], (folder() / "Quote 12.pdf").string());
+    expectIdle();
+}
+
 TEST_F(EmailWatcherTest, HandsOverTheAwaitedDocumentThatAppearedDuringTheWait) {
     // Another customer's document, and one left from an earlier e-mail.
     printed("Quote 123.pdf");

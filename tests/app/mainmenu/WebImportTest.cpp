@@ -32,6 +32,10 @@ TEST(WebRequestSplit, QuotesAndSeparators) {
         {"\"two\nlines\"\tb\rnext", '\t', {{"two\nlines", "b"}, {"next"}}},
         {"a\tb,c\t", '\t', {{"a", "b,c", ""}}},
         {"h\n\n", ',', {{"h"}, {""}}},
+        // A quote inside a field is an inch mark: dropped, and the separators
+        // after it still split.
+        {"8.5\" x 11\"\tgloss\t2\n3", '\t', {{"8.5 x 11", "gloss", "2"}, {"3"}}},
+        {"12\" wide,Smith\n\"a\"b,c", ',', {{"12 wide", "Smith"}, {"ab", "c"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(kb::splitDelimited(c.text, c.sep, 10), c.records) << c.text;
     EXPECT_EQ(kb::splitDelimited("1\n2\n3\n", ',', 2).size(), 2u);
