@@ -315,7 +315,8 @@ void customerData::contactType_Change() {
 void customerData::shippingSame_Action() {
     if (!shippingSame->value()) return;
     // The shown address goes into its own slot (never over Bill To when
-    // another slot is shown); then Ship To becomes a copy of Bill To.
+    // another slot is shown); then Ship To becomes a copy of Bill To, which
+    // is what the box says.
     int shownSlot = addressType->listIndex();
     if (shownSlot >= 0) saveAddress(shownSlot);
     ncompanyRec& c = AppInstance().custdata;
@@ -462,6 +463,8 @@ void customerData::deleteBtn_Action() {
     std::string question = "Customer number " + Str(n) + " has a balance of " +
                            Format(ainvoice.balance().toDouble(), "-######0.00") + "\n and " + Str(history) +
                            " entries in job history.";
+    // The editor stays open while the question is asked, whatever the ledger
+    // holds: Cancel must give back the screen with its unsaved edits.
     if (ui::MsgBox(question, ui::mb::OKCancel | ui::mb::Caution, "Important") != ui::mb::AnswerOK) return;
 
     removeIfPresent(AccountFiles::file(n));

@@ -205,7 +205,9 @@ void findCustomer::addNew_Action() {
         notAvailableYet("Mass e-mail");
         return;
     }
-    if (!(Val(customerNumber->text()) > 0)) {
+    // A number that is not a whole 1 or more (0.5 made whole is 0, the mark of
+    // a deleted customer) is refused like an empty field.
+    if (!(Val(customerNumber->text()) > 0) || wholeValue(customerNumber->text()) <= 0) {
         a.newCustomer = false;
         ui::MsgBox("Please enter a 4 digit customer number, such as the last 4 digits of the customers phone number.",
                    ui::mb::OK | ui::mb::Caution, "Important");

@@ -159,7 +159,9 @@ TEST_F(CustomerDataTest, SaveFillsAnEmptyShipToFromBillTo) {
         kb::ncompanyRec onDisk = recordAt(1);
         EXPECT_EQ(onDisk.company(1), c.expectCompany) << c.shipCompany;
         EXPECT_EQ(onDisk.contact(1), c.expectContact) << c.shipContact;
-        if (c.expectCompany == "Acme Press") EXPECT_EQ(onDisk.city(1), "Springfield");
+        if (c.expectCompany == "Acme Press") {
+            EXPECT_EQ(onDisk.city(1), "Springfield");
+        }
     }
 }
 

@@ -161,6 +161,7 @@ TEST_F(FindCustomerTest, AddNewRefusalsAddNothingAndClearTheNewState) {
         {"", "Please enter a 4 digit customer number", AnswerOK},
         {"abc", "Please enter a 4 digit customer number", AnswerOK},
         {"-5", "Please enter a 4 digit customer number", AnswerOK},
+        {"0.5", "Please enter a 4 digit customer number", AnswerOK},
         {"1205", "Zeta Printing already has that number!", AnswerOK},
         {"1", "Customer number 1 can only be used temporarily", AnswerCancel},
     };
