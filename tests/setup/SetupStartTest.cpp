@@ -8,6 +8,8 @@
 #include "platform/runtime/LocaleInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuBar.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/TextField.h"
 #include "setup/SetupMain.h"
 #include "setup/SetupNotAvailable.h"
 #include "setup/difficulty.h"
@@ -209,6 +211,24 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         drv.click(*button);
     }
     EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
+// A standards file removed while the program runs is not re-created by a
+// save: the user is told, nothing is written, and the window stays with its
+// entries so nothing typed is lost.
+TEST_F(SetupTest, SaveToARemovedStandardsFileSaysSoAndKeepsTheWindow) {
+    startApp();
+    drv.click(*kb::setup::SetupMainInstance().Difficulty);
+    auto* w = dynamic_cast<kb::setup::difficulty*>(&drv.front());
+    ASSERT_NE(w, nullptr);
+    fs::remove(h.stdsFile());
+    w->presetdf[0]->setText("2.5");
+    backend.dialogs.expectMsgBox("Unable to open file KB14digitalstds Check if file has been moved or in use and try again");
+    drv.click(*w->OK);
+    EXPECT_FALSE(fs::exists(h.stdsFile()));
+    EXPECT_TRUE(w->isOpen());
+    EXPECT_EQ(w->presetdf[0]->text(), "2.5");
+    EXPECT_DOUBLE_EQ(app.std.presetdf(0), 2.5) << "memory holds it for the next save";
 }
 
 TEST_F(SetupTest, MenuBarFileAndEdit) {
