@@ -1,14 +1,16 @@
 // KBSetup14 on the Qt backend, offscreen: its own start on a temporary data
-// folder, the main window on screen, and the offset press window driven by
-// keys sent to its top-level window, as the window system delivers them,
-// down to the standards file on disk.
+// folder, the main window on screen, and the offset press window opened and
+// driven by clicks and keys sent to the top-level windows, as the window
+// system delivers them, down to the standards file on disk.
 
+#include "platform/qt/QtInput.h"
 #include "platform/qt/QtTestApp.h"
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
 
 #include "app/LimitEditField.h"
 #include "app/SATextField.h"
+#include "app/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/PushButton.h"
@@ -43,21 +45,13 @@ protected:
     }
 
     static QMainWindow* frame(const kb::ui::Window& w) { return kb::ui::QtBackend::Impl::frameOf(w); }
-    // Keys to the top-level window of w, as the window system sends them.
-    static void keys(const kb::ui::Window& w, const char* text) {
-        QWindow* handle = frame(w)->windowHandle();
-        ASSERT_NE(handle, nullptr);
-        for (const char* c = text; *c; ++c) QTest::keyClick(handle, *c);
-    }
-    static void key(const kb::ui::Window& w, Qt::Key k) { QTest::keyClick(frame(w)->windowHandle(), k); }
-
     AppTempFolder tmp_;
     ScopedDataFolder data_;
     std::unique_ptr<kb::ui::QtBackend> backend;
     std::unique_ptr<kb::setup::App> app;
 };
 
-TEST_F(SetupProgramQtTest, StartsAndEditsAPressByKeys) {
+TEST_F(SetupProgramQtTest, StartsOpensAPressAndSavesItByClicksAndKeys) {
     ASSERT_TRUE(app->Event_Open());
     kb::setup::SetupMain* main = app->findWindow<kb::setup::SetupMain>();
     ASSERT_NE(main, nullptr);
@@ -68,26 +62,25 @@ TEST_F(SetupProgramQtTest, StartsAndEditsAPressByKeys) {
     ASSERT_NE(mainFrame->menuBar(), nullptr);
     EXPECT_EQ(mainFrame->menuBar()->actions().size(), 2);
 
-    main->PressRates_Action();
+    input::click(*main->PressRates);
     auto* w = dynamic_cast<kb::setup::offsetPresses*>(app->frontWindow());
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(frame(*w)->isVisible());
-    frame(*w)->activateWindow();
-    QCoreApplication::processEvents();
+    EXPECT_EQ(frame(*w)->windowTitle(), "Offset Press Setup");
 
-    // Into the press name, then on to the hourly rate.
-    w->setFocus(w->pressName);
-    keys(*w, "Komori");
-    key(*w, Qt::Key_Tab);
-    EXPECT_EQ(w->focus(), w->pressRate);
-    keys(*w, "62.5");
+    // A click into the press name, then on by Tab to the hourly rate.
+    input::typeInto(*w->pressName, "Komori");
     EXPECT_EQ(w->pressName->text(), "Komori");
+    input::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->focus(), w->pressRate);
+    input::type(*w, "62.5");
     EXPECT_EQ(w->pressRate->text(), "62.5");
 
-    // Tab on through the window's keyboard order to OK; the space bar pushes it.
-    for (int i = 0; i < 17; ++i) key(*w, Qt::Key_Tab);
+    // Tab on through the window's keyboard order to OK; the space bar
+    // pushes it (a click would do the same).
+    for (int i = 0; i < 17; ++i) input::key(*w, Qt::Key_Tab);
     ASSERT_EQ(w->focus(), w->OK);
-    key(*w, Qt::Key_Space);
+    input::key(*w, Qt::Key_Space);
     EXPECT_EQ(app->findWindow<kb::setup::offsetPresses>(), nullptr) << "OK closes the window";
     const std::string img = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
     ASSERT_EQ(img.size(), 287598u);
