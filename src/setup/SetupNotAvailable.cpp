@@ -27,19 +27,13 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     return list;
 }
 
-namespace {
-const UnavailableFunction* findSetupWindow(const std::string& routine) {
-    for (const UnavailableFunction& f : unavailableSetupWindows())
-        if (routine == f.routine) return &f;
-    return nullptr;
+bool isSetupWindowNotAvailable(const std::string& routine) {
+    return findUnavailable(unavailableSetupWindows(), routine) != nullptr;
 }
-} // namespace
-
-bool isSetupWindowNotAvailable(const std::string& routine) { return findSetupWindow(routine) != nullptr; }
 
 void setupWindowNotAvailable(const std::string& routine) {
     // The main program's message, named by the window's title.
-    const UnavailableFunction* f = findSetupWindow(routine);
+    const UnavailableFunction* f = findUnavailable(unavailableSetupWindows(), routine);
     notAvailableYet(f ? f->title : routine);
 }
 

@@ -6,31 +6,19 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
+#include "setup/SetupWindowStyle.h"
 #include "platform/ui/TextField.h"
 
 namespace kb::setup {
 
 namespace {
 constexpr int kRowTop = 40, kRowStep = 32;
-const ui::Color kBackdrop = ui::Color::rgb(0xE8E8E8);
-const ui::Color kAccent = ui::Color::rgb(0x89DCB6);
 } // namespace
 
 void difficulty::layout() {
-    setTitle("Offset Difficulty Factors");
-    setBounds({140, 80, 360, 300});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackdrop);
-    setHasBackColor(true);
-
-    Rectangle1 = add<ui::Rectangle>("Rectangle1", {0, 295, 360, 5});
-    Rectangle2 = add<ui::Rectangle>("Rectangle2", {355, 0, 5, 300});
-    for (ui::Rectangle* bar : {Rectangle1, Rectangle2}) {
-        bar->setFillColor(kAccent);
-        bar->setBorderWidth(0);
-    }
+    setupWindowAttributes(*this, "Offset Difficulty Factors", {140, 80, 360, 300});
+    Rectangle1 = addBottomBar(*this);
+    Rectangle2 = addRightBar(*this);
     int tab = 0;
     for (int i = 0; i < kRows; ++i) {
         const int top = kRowTop + i * kRowStep;

@@ -50,17 +50,7 @@ void offsetPresses::showPress() {
     pressBtn->setListIndex(i);
     pressName->setText(app.mitem(kNameRow, p));
 
-    shown_.show(*pressRate, app.std.pressRate(i));
-    shown_.show(*pressSetup, app.std.pressSetup(i));
-    shown_.show(*pressWash, app.std.pressWash(i));
-    shown_.show(*IPH, app.std.IPH(i));
-    shown_.show(*pressClose, app.std.pressClose(i));
-    shown_.show(*pressMat, app.std.pressMat(i));
-    shown_.show(*plateMR, app.std.plateMR(i));
-    shown_.show(*mountPlate, app.dig.mountPlate(p), kScale);
-    shown_.show(*pressWidth, app.dig.pressWidth(p), kScale);
-    shown_.show(*pressLength, app.dig.pressLength(p), kScale);
-    shown_.show(*gripMargin, app.dig.gripMargin(p), kScale);
+    showRatesOf(i);
     shown_.show(*pcolors, app.extraStds.pressColors(i));
     perfecter->setValue(app.extraStds.pressPerfector(i));
 
@@ -81,6 +71,22 @@ void offsetPresses::showPress() {
     StaticText12->setText("Ink cost (" + symbol + ")");
     StaticText10->setText(app.isMetric() ? "Max sheet size (mm)" : "Max sheet size (in.)");
     StaticText11->setText(app.isMetric() ? "Gripper margin (mm)" : "Gripper margin (in.)");
+}
+
+void offsetPresses::showRatesOf(int q) {
+    App& app = AppInstance();
+    const int p = q + 1;
+    shown_.show(*pressRate, app.std.pressRate(q));
+    shown_.show(*pressSetup, app.std.pressSetup(q));
+    shown_.show(*pressWash, app.std.pressWash(q));
+    shown_.show(*IPH, app.std.IPH(q));
+    shown_.show(*pressClose, app.std.pressClose(q));
+    shown_.show(*pressMat, app.std.pressMat(q));
+    shown_.show(*plateMR, app.std.plateMR(q));
+    shown_.show(*mountPlate, app.dig.mountPlate(p), kScale);
+    shown_.show(*pressWidth, app.dig.pressWidth(p), kScale);
+    shown_.show(*pressLength, app.dig.pressLength(p), kScale);
+    shown_.show(*gripMargin, app.dig.gripMargin(p), kScale);
 }
 
 bool offsetPresses::savePress() {
@@ -194,23 +200,12 @@ void offsetPresses::copyRates_Action() {
     const int i = shownPress_;
     if (i == 0) return;  // press 1 has no press above it
     App& app = AppInstance();
-    const int prev = i - 1;
     // The copied values stand in the fields as if shown: stored exactly as
     // the press above holds them when this press is next stored.
-    shown_.show(*pressRate, app.std.pressRate(prev));
-    shown_.show(*pressSetup, app.std.pressSetup(prev));
-    shown_.show(*pressWash, app.std.pressWash(prev));
-    shown_.show(*IPH, app.std.IPH(prev));
-    shown_.show(*pressClose, app.std.pressClose(prev));
-    shown_.show(*pressMat, app.std.pressMat(prev));
+    showRatesOf(i - 1);
     // The ink cost field holds an ink-coverage entry's cost unless the old
     // ink calculation is on: only then is the shop-wide old-ink cost copied.
     if (oldInk->value()) shown_.show(*inkPerImp, app.std.inkPerImp());
-    shown_.show(*plateMR, app.std.plateMR(prev));
-    shown_.show(*mountPlate, app.dig.mountPlate(i), kScale);
-    shown_.show(*pressWidth, app.dig.pressWidth(i), kScale);
-    shown_.show(*pressLength, app.dig.pressLength(i), kScale);
-    shown_.show(*gripMargin, app.dig.gripMargin(i), kScale);
 }
 
 void offsetPresses::OK_Action() {

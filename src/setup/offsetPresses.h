@@ -108,6 +108,8 @@ public:
 
 private:
     void bindHandlers();
+    // Shows the rates, times, speed, make-ready and sizes of press row q.
+    void showRatesOf(int q);
     void fillInkList();
     void showInkEntry(int k);
     // Stores the name, percent and cost the ink controls show into entry

@@ -12,6 +12,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
+#include "setup/SetupWindowStyle.h"
 
 namespace kb::setup {
 
@@ -20,19 +21,10 @@ namespace {
 constexpr int kRowTop = 52, kRowStep = 30;
 constexpr int rowTop(int row) { return kRowTop + row * kRowStep; }
 constexpr int kCaptionLeft = 20, kCaptionWidth = 230, kFieldLeft = 260, kFieldWidth = 80, kFieldHeight = 22;
-// The setup windows' backdrop and this window's accent.
-const ui::Color kBackdrop = ui::Color::rgb(0xE8E8E8);
-const ui::Color kAccent = ui::Color::rgb(0x89DCB6);
 } // namespace
 
 void offsetPresses::layout() {
-    setTitle("Offset Press Setup");
-    setBounds({120, 60, 457, 610});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackdrop);
-    setHasBackColor(true);
+    setupWindowAttributes(*this, "Offset Press Setup", {120, 60, 457, 610});
 
     auto caption = [this](const char* name, const char* text, int row) {
         auto* l = add<ui::Label>(name, {kCaptionLeft, rowTop(row) + 1, kCaptionWidth, 20});
@@ -96,12 +88,8 @@ void offsetPresses::layout() {
     gripMargin = valueField("gripMargin", "####.##", 9);
     inkPerImp = field("inkPerImp", "####.00", {320, 476, 100, kFieldHeight});
 
-    Rectangle1 = add<ui::Rectangle>("Rectangle1", {0, 605, 457, 5});
-    Rectangle2 = add<ui::Rectangle>("Rectangle2", {452, 0, 5, 610});
-    for (ui::Rectangle* bar : {Rectangle1, Rectangle2}) {
-        bar->setFillColor(kAccent);
-        bar->setBorderWidth(0);
-    }
+    Rectangle1 = addBottomBar(*this);
+    Rectangle2 = addRightBar(*this);
 
     copyRates = add<ui::PushButton>("copyRates", {20, 560, 230, 26});
     copyRates->setCaption("Copy rates of previous press");
@@ -126,16 +114,9 @@ void offsetPresses::layout() {
     perfecter->setCaption("Perfector");
 
     // Keyboard order; labels, the line and the bars take no focus.
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{
-             pressBtn, pressName, pressRate, pressSetup, pressWash, IPH, pressClose, pressMat, plateMR, mountPlate,
-             pressWidth, pressLength, gripMargin, pcolors, perfecter, InkCovDesc, covValue, inkPerImp, copyRates, OK,
-             oldInk}) {
-        c->setTabStop(true);
-        c->setTabIndex(tab++);
-    }
-    for (ui::Control* c : controls())
-        if (!c->tabStop()) c->setTabIndex(tab++);
+    setKeyboardOrder(*this, {pressBtn, pressName, pressRate, pressSetup, pressWash, IPH, pressClose, pressMat, plateMR,
+                             mountPlate, pressWidth, pressLength, gripMargin, pcolors, perfecter, InkCovDesc, covValue,
+                             inkPerImp, copyRates, OK, oldInk});
 
     bindHandlers();
 }

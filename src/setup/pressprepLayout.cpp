@@ -9,31 +9,19 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Rectangle.h"
+#include "setup/SetupWindowStyle.h"
 
 namespace kb::setup {
 
 namespace {
 constexpr int kRowTop = 72, kRowStep = 30;
 constexpr int kMatLeft = 220, kTimeLeft = 320, kFieldWidth = 90;
-const ui::Color kBackdrop = ui::Color::rgb(0xE8E8E8);
-const ui::Color kAccent = ui::Color::rgb(0x89DCB6);
 } // namespace
 
 void pressprep::layout() {
-    setTitle("Prep for Offset Presses");
-    setBounds({160, 100, 430, 300});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackdrop);
-    setHasBackColor(true);
-
-    Rectangle1 = add<ui::Rectangle>("Rectangle1", {0, 295, 430, 5});
-    Rectangle2 = add<ui::Rectangle>("Rectangle2", {425, 0, 5, 300});
-    for (ui::Rectangle* bar : {Rectangle1, Rectangle2}) {
-        bar->setFillColor(kAccent);
-        bar->setBorderWidth(0);
-    }
+    setupWindowAttributes(*this, "Prep for Offset Presses", {160, 100, 430, 300});
+    Rectangle1 = addBottomBar(*this);
+    Rectangle2 = addRightBar(*this);
     pressPop = add<ui::PopupMenu>("pressPop", {20, 14, 190, 22});
 
     auto label = [this](const char* name, const char* text, ui::Rect r) {
@@ -69,15 +57,8 @@ void pressprep::layout() {
     metalPlate = add<ui::RadioButton>("metalPlate", {250, 200, 160, 20});
     metalPlate->setCaption("Conventional metal");
 
-    int tab = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{pressPop, stripMat, stripTime, plateMat, plateTime,
-                                                              pplateMat, pplateTime, ctpMat, ctpTim, OK,
-                                                              previousPrep, directPlate, metalPlate}) {
-        c->setTabStop(true);
-        c->setTabIndex(tab++);
-    }
-    for (ui::Control* c : controls())
-        if (!c->tabStop()) c->setTabIndex(tab++);
+    setKeyboardOrder(*this, {pressPop, stripMat, stripTime, plateMat, plateTime, pplateMat, pplateTime, ctpMat, ctpTim,
+                             OK, previousPrep, directPlate, metalPlate});
 
     bindHandlers();
 }
