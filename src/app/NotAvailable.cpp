@@ -44,13 +44,15 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
     return list;
 }
 
-namespace {
-const UnavailableFunction* find(const std::string& function) {
-    for (const UnavailableFunction& f : unavailableFunctions()) {
+const UnavailableFunction* findUnavailable(const std::vector<UnavailableFunction>& list, const std::string& function) {
+    for (const UnavailableFunction& f : list) {
         if (function == f.routine || function == f.title) return &f;
     }
     return nullptr;
 }
+
+namespace {
+const UnavailableFunction* find(const std::string& function) { return findUnavailable(unavailableFunctions(), function); }
 } // namespace
 
 bool isNotAvailableYet(const std::string& function) { return find(function) != nullptr; }

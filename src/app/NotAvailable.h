@@ -17,6 +17,10 @@ struct UnavailableFunction {
 // The list, in no particular order.
 const std::vector<UnavailableFunction>& unavailableFunctions();
 
+// The entry of a list whose routine (or title) is function, or null. The
+// setup program keeps a list of its own and looks it up here too.
+const UnavailableFunction* findUnavailable(const std::vector<UnavailableFunction>& list, const std::string& function);
+
 // True when the routine (or a title) is on the list.
 bool isNotAvailableYet(const std::string& function);
 

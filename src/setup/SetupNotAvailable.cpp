@@ -1,0 +1,40 @@
+#include "setup/SetupNotAvailable.h"
+
+namespace kb::setup {
+
+const std::vector<UnavailableFunction>& unavailableSetupWindows() {
+    static const std::vector<UnavailableFunction> list = {
+        {"General.showgeneral", "General"},
+        {"salesCategories.showCategories", "Sales Categories"},
+        {"accountingSetup.showAcct", "Accounting Setup"},
+        {"Paper.showPaper", "Paper"},
+        {"generalPrePress.showGPrePress", "General Pre-Press"},
+        {"fileHandling.showFileHand", "File Handling"},
+        {"proofs.showProofs", "Proofs"},
+        {"prePressMisc.showppMisc", "AA/Misc. Pre-Press Charges"},
+        {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
+        {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},
+        {"selectCopier.showSelectCopier", "Select Printer/Copier"},
+        {"programming.showProgram", "Booklet programming"},
+        {"lfPrinters.showPrinters", "Large Format Printers"},
+        {"LFpaper.showRoll", "Finished Size Presets"},
+        {"lfFinish.showFin", "Large Format Finishing"},
+        {"onlineBind.showOnline", "Online Bindery"},
+        {"bindery.showBindery", "Offline Bindery"},
+        {"bookbinding.showBook", "Book Binding"},
+        {"miscCharges.showMiscCharges", "Misc Charges"},
+    };
+    return list;
+}
+
+bool isSetupWindowNotAvailable(const std::string& routine) {
+    return findUnavailable(unavailableSetupWindows(), routine) != nullptr;
+}
+
+void setupWindowNotAvailable(const std::string& routine) {
+    // The main program's message, named by the window's title.
+    const UnavailableFunction* f = findUnavailable(unavailableSetupWindows(), routine);
+    notAvailableYet(f ? f->title : routine);
+}
+
+} // namespace kb::setup

@@ -1,0 +1,96 @@
+// KBSetup14 on the Qt backend, offscreen: its own start on a temporary data
+// folder, the main window on screen, and the offset press window opened and
+// driven by clicks and keys sent to the top-level windows, as the window
+// system delivers them, down to the standards file on disk.
+
+#include "platform/qt/QtInput.h"
+#include "platform/qt/QtTestApp.h"
+#include "support/AppTestFixture.h"
+#include "support/FileBytes.h"
+
+#include "app/LimitEditField.h"
+#include "app/SATextField.h"
+#include "app/cursorBevBtn.h"
+#include "platform/qt/QtBackend.h"
+#include "platform/qt/QtBackendImpl.h"
+#include "platform/ui/PushButton.h"
+#include "setup/SetupApp.h"
+#include "setup/SetupMain.h"
+#include "setup/offsetPresses.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace kbtest {
+namespace {
+
+class SetupProgramQtTest : public ::testing::Test {
+protected:
+    SetupProgramQtTest() : data_(tmp_.path() / "KBdata") {
+        qtApp();
+        makeKBdata(tmp_.path() / "KBdata");
+        backend = std::make_unique<kb::ui::QtBackend>();
+        app = std::make_unique<kb::setup::App>(backend.get());
+    }
+    ~SetupProgramQtTest() override {
+        app.reset();
+        backend.reset();
+        flushDeletes();
+    }
+
+    static QMainWindow* frame(const kb::ui::Window& w) { return kb::ui::QtBackend::Impl::frameOf(w); }
+    AppTempFolder tmp_;
+    ScopedDataFolder data_;
+    std::unique_ptr<kb::ui::QtBackend> backend;
+    std::unique_ptr<kb::setup::App> app;
+};
+
+TEST_F(SetupProgramQtTest, StartsOpensAPressAndSavesItByClicksAndKeys) {
+    ASSERT_TRUE(app->Event_Open());
+    kb::setup::SetupMain* main = app->findWindow<kb::setup::SetupMain>();
+    ASSERT_NE(main, nullptr);
+    QMainWindow* mainFrame = frame(*main);
+    ASSERT_NE(mainFrame, nullptr);
+    EXPECT_TRUE(mainFrame->isVisible());
+    EXPECT_EQ(mainFrame->windowTitle(), "Setup Main Menu");
+    ASSERT_NE(mainFrame->menuBar(), nullptr);
+    EXPECT_EQ(mainFrame->menuBar()->actions().size(), 2);
+
+    input::click(*main->PressRates);
+    auto* w = dynamic_cast<kb::setup::offsetPresses*>(app->frontWindow());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(frame(*w)->isVisible());
+    EXPECT_EQ(frame(*w)->windowTitle(), "Offset Press Setup");
+
+    // A click into the press name, then on by Tab to the hourly rate.
+    input::typeInto(*w->pressName, "Komori");
+    EXPECT_EQ(w->pressName->text(), "Komori");
+    input::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->focus(), w->pressRate);
+    input::type(*w, "62.5");
+    EXPECT_EQ(w->pressRate->text(), "62.5");
+
+    // Tab on through the window's keyboard order to OK; the space bar
+    // pushes it (a click would do the same).
+    for (int i = 0; i < 17; ++i) input::key(*w, Qt::Key_Tab);
+    ASSERT_EQ(w->focus(), w->OK);
+    input::key(*w, Qt::Key_Space);
+    EXPECT_EQ(app->findWindow<kb::setup::offsetPresses>(), nullptr) << "OK closes the window";
+    const std::string img = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
+    ASSERT_EQ(img.size(), 287598u);
+    EXPECT_EQ(img.substr(77574 + (2 * 31 + 1) * 42, 7), "\x06Komori");
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits = (bits << 8) | static_cast<unsigned char>(img[1418 + i]);
+    double rate;
+    std::memcpy(&rate, &bits, sizeof rate);
+    EXPECT_DOUBLE_EQ(rate, 62.5);
+}
+
+} // namespace
+} // namespace kbtest
