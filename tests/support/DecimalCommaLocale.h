@@ -33,10 +33,14 @@ public:
         }();
         if (!built) return "no de_DE.UTF-8 locale is installed and localedef could not make one";
         ::setenv("LOCPATH", compiled.path().c_str(), 1);
+        setLocPath_ = true;
         if (std::setlocale(LC_ALL, "de_DE.UTF-8")) return {};
         return "the locale compiled by localedef could not be set";
     }
-    ~DecimalCommaLocale() { std::setlocale(LC_ALL, "C"); }
+    ~DecimalCommaLocale() {
+        std::setlocale(LC_ALL, "C");
+        if (setLocPath_) ::unsetenv("LOCPATH");  // later locale look-ups see the system's again
+    }
 
     // True when the C library really writes a decimal comma now, so a test
     // that passes is known to have run under one.
@@ -45,6 +49,9 @@ public:
         std::snprintf(buf, sizeof buf, "%.1f", 2.5);
         return std::string(buf) == "2,5";
     }
+
+private:
+    bool setLocPath_ = false;
 };
 
 // Skips the current test when the locale cannot be installed.
