@@ -18,7 +18,7 @@ void BM_calcParentSheetCut(benchmark::State& state) {
     kb::PricingContext ctx = r.context();
     for (auto _ : state) {
         benchmark::DoNotOptimize(kb::calcParentSheetCut(ctx, 12, 19, 3.5, 5, 0, 0, 0, 0));
-        benchmark::DoNotOptimize(r.out.cutInstruction1.data());
+        benchmark::DoNotOptimize(r.out.cutInstruction.data());
     }
 }
 BENCHMARK(BM_calcParentSheetCut);

@@ -62,7 +62,7 @@ void resetAaLines(njobRec& job, std::uint32_t date) {
             line.set_qty100(0);
             line.set_sell500(0);
             line.set_reserved12(0);
-            line.set_ext500(0);
+            line.set_amount16x500(0);
             line.set_reserved20(0);
             line.set_desc(" ");
             line.set_notes(" ");

@@ -3,6 +3,8 @@
 #include "app/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
+#include "engine/JobPriceRefresh.h"
+#include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
@@ -36,48 +38,57 @@ void showJobHistory(AppState& app) {
 }
 
 void runPendingAction(AppState& app) {
+    // Keywords compare ignoring letter case, as every text comparison of the
+    // system does.
     const std::string action = app.pendingAction;
-    if (action == "CUST") {
+    auto is = [&action](const char* keyword) { return equalsText(action, keyword); };
+    if (is("CUST")) {
         showcustdata(app.custdata.number());
-    } else if (action == "SPECS") {
+    } else if (is("SPECS")) {
         copySalesperson(app);
         notAvailableYet("EnterSpecs.showEspecs");
-    } else if (action == "BQUOTE") {
+    } else if (is("BQUOTE")) {
         notAvailableYet("combineQuotes.chkBtn");
-    } else if (action == "SUMMARY") {
-        // The repricing belongs with the summary window and comes with it.
-        notAvailableYet(app.grec.jobType() == "M" ? "miscJob.showMiscJob" : "calcSummary.showCalc");
-    } else if (action == "MISC") {
+    } else if (is("SUMMARY")) {
+        if (app.grec.isJobType('M')) {
+            notAvailableYet("miscJob.showMiscJob");
+        } else {
+            // The summary shows prices that match the job's specifications.
+            PricingContext ctx = appPricingContext(app);
+            refreshJobPrices(ctx);
+            notAvailableYet("calcSummary.showCalc");
+        }
+    } else if (is("MISC")) {
         if (app.vendorMode) {
             app.grec.set_vendorNumber(app.custdata.number());
         } else {
             copySalesperson(app);
         }
         notAvailableYet("miscJob.showMiscJob");
-    } else if (action == "CREDIT") {
+    } else if (is("CREDIT")) {
         notAvailableYet("Cmemo.showCredit");
-    } else if (action == "DIG") {
+    } else if (is("DIG")) {
         copySalesperson(app);
         notAvailableYet("digJob.showDig");
-    } else if (action == "LF") {
+    } else if (is("LF")) {
         copySalesperson(app);
         notAvailableYet("largeFormat.showLF");
-    } else if (action == "COPY") {
+    } else if (is("COPY")) {
         copySalesperson(app);
         notAvailableYet("digBooklet1.showDigBook");
-    } else if (action == "INVOICE") {
+    } else if (is("INVOICE")) {
         // Nothing: the invoice windows go on by themselves.
-    } else if (action == "JOBHIST") {
+    } else if (is("JOBHIST")) {
         showJobHistory(app);
-    } else if (action == "VACCT") {
+    } else if (is("VACCT")) {
         notAvailableYet("accountRec.initViewAcct");
-    } else if (action == "STATUS") {
+    } else if (is("STATUS")) {
         notAvailableYet("jobStatus.showStatus");
-    } else if (action == "INFO") {
+    } else if (is("INFO")) {
         notAvailableYet("custInfo.showInfo");
-    } else if (action == "DEP") {
+    } else if (is("DEP")) {
         notAvailableYet("receiptForDeposit.showDeposit");
-    } else if (action == "STMT") {
+    } else if (is("STMT")) {
         notAvailableYet("emailStatement");
     }
 }
@@ -86,26 +97,31 @@ void runPendingAction() { runPendingAction(AppInstance()); }
 
 void viewjj(AppState& app, std::int32_t number) {
     if (number <= 0) return;
-    const std::string& action = app.pendingAction;
-    const bool quotes = action == "QUOTE" || action == "BQUOTE" || action == "QSAVE";
+    auto is = [&app](const char* keyword) { return equalsText(app.pendingAction, keyword); };
+    const bool quotes = is("QUOTE") || is("BQUOTE") || is("QSAVE");
     if (!getJob(app, number, quotes ? JobStore::kQuotes : JobStore::kJobs)) {
         ui::MsgBox(quotes ? "Can't find that quote." : "Can't find that job.", ui::mb::Caution, "Important");
         return;
     }
-    if (action == "QUOTE") {
+    if (is("QUOTE")) {
         const std::int64_t due = Date::now().totalSeconds() + static_cast<std::int64_t>(app.std.turnTime()) * 86400;
         app.grec.set_dueDate(static_cast<std::uint32_t>(std::clamp<std::int64_t>(due, 0, 0xFFFFFFFFll)));
         app.prevJobNum = 0;
         app.prevJobQty = 0;
         app.prevJobPrice = 0;
     }
-    if (app.pendingAction != "STATUS") app.pendingAction = "SUMMARY";
+    if (!is("STATUS")) app.pendingAction = "SUMMARY";
     const std::int32_t customer = app.grec.customerNumber();
     loadCustomerByNumber(app, customer);
     if (app.custdata.number() != customer) {
+        // The current customer is still another one: the window must not open
+        // over that customer's record. The customer picked in the finder
+        // becomes the job's, and the finder then runs the dispatch.
         ui::MsgBox("Customer number " + std::to_string(customer) + " could not be found! Please select a customer.",
                    ui::mb::Caution, "Important");
+        app.changeJobCustomer = true;
         showFindCustomer();
+        return;
     }
     runPendingAction(app);
 }

@@ -73,11 +73,11 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
     if (large && dig.tabloid2Clicks(n) > 0) {
         // A large sheet counts two clicks: the doubling rides on the price per
         // click, the run still counts its own clicks.
-        out.clickCount = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX));
+        out.totalClicks = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX));
         clickPrice = 2.0 * (modeToner + modeCpc / 5000.0);
         blackClickPrice = 2.0 * (dig.cpcBW(n) / 5000.0 + blackToner);
     } else {
-        out.clickCount = clicks;
+        out.totalClicks = clicks;
         clickPrice = modeToner + modeCpc / 5000.0;
         blackClickPrice = blackToner + dig.cpcBW(n) / 5000.0;
     }
@@ -88,7 +88,7 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
 
     const double maxDiscount = dig.prodDisc(n) / 5000.0;
     const double slide = dig.clickSlide(n);
-    out.productivityFactor = 1.0 - slidingFraction(maxDiscount, out.clickCount, slide);
+    out.clickDiscountFactor = 1.0 - slidingFraction(maxDiscount, out.totalClicks, slide);
 
     const double base = ripPerJob + dig.basicSetup(n) / 500.0;
     const double markup = dig.dMarkup() / 50000.0;
@@ -104,39 +104,39 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
         } else {
             cost = base + clickPrice * run + ripPages * ripPerPage;
         }
-        out.clickCost = cost;
-        price = dividePrice(cost * out.productivityFactor, 1.0 - markup, "digital markup");
+        out.digRunCost = cost;
+        price = dividePrice(cost * out.clickDiscountFactor, 1.0 - markup, "digital markup");
     } else {
         const double hinge = dig.lowQtyHinge(n);
-        out.lowQtyIncrease = out.clickCount < hinge
-                             ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - out.clickCount / hinge)
+        out.lowQtyBump = out.totalClicks < hinge
+                             ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - out.totalClicks / hinge)
                              : 0.0;
         // The new-mode discounts count press sheets per printed side.
         const double sheets = job.pressSheets(1);
-        out.clickDiscount3 = slidingFraction(maxDiscount, sheets, slide);
+        out.paperSlideDisc = slidingFraction(maxDiscount, sheets, slide);
         const char* what = "digital markup, productivity discount and low-quantity bump";
         if (inkMode == 4) {
-            out.clickDiscount1 = slidingFraction(maxDiscount, sheets, slide);
-            out.clickDiscount2 = slidingFraction(maxDiscount, sheets, slide);
+            out.colorClickDisc = slidingFraction(maxDiscount, sheets, slide);
+            out.bwClickDisc = slidingFraction(maxDiscount, sheets, slide);
             const double colorPart = base + clickPrice * run * 0.5 + ripPages * ripPerPage;
             const double blackPart = blackClickPrice * run * 0.5;
-            out.clickCost = colorPart + blackPart;
-            price = dividePrice(colorPart, (1.0 - markup) + out.clickDiscount1 - out.lowQtyIncrease, what) +
-                    dividePrice(blackPart, (1.0 - markup) + out.clickDiscount2 - out.lowQtyIncrease, what);
+            out.digRunCost = colorPart + blackPart;
+            price = dividePrice(colorPart, (1.0 - markup) + out.colorClickDisc - out.lowQtyBump, what) +
+                    dividePrice(blackPart, (1.0 - markup) + out.bwClickDisc - out.lowQtyBump, what);
         } else {
             const double cost = base + clickPrice * run + ripPages * ripPerPage;
-            out.clickCost = cost;
+            out.digRunCost = cost;
             double discount = 0.0;
             switch (inkMode) {
-            case 1: discount = out.clickDiscount2 = slidingFraction(maxDiscount, sheets, slide); break;
-            case 2: discount = out.clickDiscount2 = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
-            case 3: discount = out.clickDiscount1 = slidingFraction(maxDiscount, sheets, slide); break;
-            default: discount = out.clickDiscount1 = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
+            case 1: discount = out.bwClickDisc = slidingFraction(maxDiscount, sheets, slide); break;
+            case 2: discount = out.bwClickDisc = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
+            case 3: discount = out.colorClickDisc = slidingFraction(maxDiscount, sheets, slide); break;
+            default: discount = out.colorClickDisc = slidingFraction(maxDiscount, 2.0 * sheets, slide); break;
             }
-            price = dividePrice(cost, (1.0 - markup) + discount - out.lowQtyIncrease, what);
+            price = dividePrice(cost, (1.0 - markup) + discount - out.lowQtyBump, what);
         }
     }
-    out.digitalPaperPrice = 0.0;
+    out.pressPaperSell = 0.0;
     return price;
 }
 

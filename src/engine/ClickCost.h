@@ -11,10 +11,10 @@ namespace kb {
 // Selling price of the run: clicks with toner by coverage, basic setup and
 // RIP charges, with the digital markup and the sliding-scale productivity
 // discount, and in the new price mode the low-quantity bump. Leaves
-// clickCount, productivityFactor, clickCost (the run at cost) and
-// digitalPaperPrice (0: the click price holds no paper) in ctx.out, and in the
-// new mode lowQtyIncrease, the paper's discount clickDiscount3 and the click
-// discounts of the colours used (clickDiscount1 colour, clickDiscount2
+// totalClicks, clickDiscountFactor, digRunCost (the run at cost) and
+// pressPaperSell (0: the click price holds no paper) in ctx.out, and in the
+// new mode lowQtyBump, the paper's discount paperSlideDisc and the click
+// discounts of the colours used (colorClickDisc colour, bwClickDisc
 // black). `sides` is accepted for symmetry with calcDigitalRunCost and unused.
 double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t sides, std::int32_t colorMode,
                      std::int32_t ripSource, std::int32_t ripPages, std::int32_t clicks);

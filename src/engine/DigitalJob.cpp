@@ -80,7 +80,7 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     EngineOutputs& out = ctx.out;
 
     const double f = markupFactor(ctx.prod.markup());
-    out.qtyChargePrice = 0.0;
+    out.qtyChargeNow = 0.0;
     calcDigitalPressSheets(ctx, q);
     calcNumberOut(ctx);
     const double sheets = job.pressSheets(1);
@@ -154,7 +154,7 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     double press = 0.0;
     switch (method) {
     case kCopyGrid: {
-        out.productivityFactor = 1.0;
+        out.clickDiscountFactor = 1.0;
         if (inkMode == 4) {
             press = sheets * module.cpriceB(n, s, blackOriginalsRange, blackCopiesRange, source, 1) / 50000.0 +
                     sheets * module.cpriceB(n, s, originalsRange, copiesRange, source, 2) / 50000.0;
@@ -164,8 +164,8 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
         // The grid price holds the standard paper at its selling price; at
         // cost the run is the grid price without it, plus the paper at cost.
         const double paperCost = sheets * dig.stdPaperPrice(k) / 500000.0;
-        out.digitalPaperPrice = dividePrice(paperCost, paperMarkupDivisor, "digital paper markup");
-        out.clickCost = paperCost + (press - out.digitalPaperPrice) * markupDivisor;
+        out.pressPaperSell = dividePrice(paperCost, paperMarkupDivisor, "digital paper markup");
+        out.digRunCost = paperCost + (press - out.pressPaperSell) * markupDivisor;
         break;
     }
     case kCostPerClick:
@@ -195,13 +195,13 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
         const double surcharge = S * sheets * dig.cpcDif(d) / 5000.0;
         if (dig.newCpcMode()) {
             ctx.cost.set_press(ctx.cost.press() +
-                               dividePrice(surcharge, markupDivisor - out.lowQtyIncrease,
+                               dividePrice(surcharge, markupDivisor - out.lowQtyBump,
                                            "digital markup and low-quantity bump"));
         } else {
             ctx.cost.set_press(ctx.cost.press() +
-                               dividePrice(out.productivityFactor * surcharge, markupDivisor, "digital markup"));
+                               dividePrice(out.clickDiscountFactor * surcharge, markupDivisor, "digital markup"));
         }
-        out.clickCost += surcharge;
+        out.digRunCost += surcharge;
         const double reduction = dig.ddf(d) / 50000.0;
         if (reduction >= 1.0) {
             throw PricingError("The speed reduction of difficulty " + std::to_string(job.digDifficulty(1)) +
@@ -225,7 +225,7 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     case kHourlyRate:
         // The press price already holds the standard paper: only a dearer
         // paper costs extra, and a cheaper one brings no credit.
-        out.digitalPaperAdjust = jobPaper - stdPaper > 0.005 ? (jobPaper - stdPaper) * sheets / 1000.0 : 0.0;
+        out.digPaperCost = jobPaper - stdPaper > 0.005 ? (jobPaper - stdPaper) * sheets / 1000.0 : 0.0;
         if (method == kCopyGrid && deduct >= 1 && inkMode != 1 && inkMode != 3) {
             // The second side of a two-sided copy does not take a second sheet.
             ctx.cost.set_press(ctx.cost.press() - dividePrice((stdPaper / 1000.0) * sheets, paperMarkupDivisor,
@@ -233,18 +233,18 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
         }
         break;
     default:
-        out.digitalPaperAdjust = jobPaper * sheets / 1000.0;  // the click price holds no paper
+        out.digPaperCost = jobPaper * sheets / 1000.0;  // the click price holds no paper
         break;
     }
     double paperSell = 0.0;
     if (dig.newCpcMode()) {
-        paperSell = dividePrice(out.digitalPaperAdjust, paperMarkupDivisor + out.clickDiscount3 - out.lowQtyIncrease,
+        paperSell = dividePrice(out.digPaperCost, paperMarkupDivisor + out.paperSlideDisc - out.lowQtyBump,
                                 "digital paper markup, paper discount and low-quantity bump");
     } else {
-        paperSell = dividePrice(out.digitalPaperAdjust * out.productivityFactor, paperMarkupDivisor, "digital paper markup");
+        paperSell = dividePrice(out.digPaperCost * out.clickDiscountFactor, paperMarkupDivisor, "digital paper markup");
     }
     job.set_paperSell(1, toCurrency(paperSell));
-    out.clickCost += out.digitalPaperAdjust;
+    out.digRunCost += out.digPaperCost;
 
     return PriceResult::success(calcDigitalTotals(ctx, q, f));
 }
@@ -252,7 +252,7 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
 } // namespace
 
 PriceResult calcDigitalJob(PricingContext& ctx, std::int32_t quantity) {
-    // lowQtyIncrease and clickDiscount3 included: a price never builds on what
+    // lowQtyBump and paperSlideDisc included: a price never builds on what
     // was priced before it.
     ctx.out.reset();
     try {

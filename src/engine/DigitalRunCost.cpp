@@ -61,7 +61,7 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
 
     // A large sheet counts two clicks for the production analysis only; every
     // charge here counts the run's own clicks.
-    out.clickCount = large && dig.tabloid2Clicks(n) > 0
+    out.totalClicks = large && dig.tabloid2Clicks(n) > 0
                           ? static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX))
                           : clicks;
     const double perClick = dig.bhrCpc(n) / 5000.0;
@@ -75,12 +75,12 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
     double discountHours = 0.0;
     if (job.inkMode() == 4) {
         // "4/1": half the clicks colour, half black, each at its own speed.
-        out.clickCost = base + (perClick * run / 2.0 + modeToner * run / 2.0) + ripPages * ripPerPage +
+        out.digRunCost = base + (perClick * run / 2.0 + modeToner * run / 2.0) + ripPages * ripPerPage +
                          colorHalf * hourly;
-        out.clickCost += (perClick * run / 2.0 + blackToner * run / 2.0) + blackHalf * hourly;
+        out.digRunCost += (perClick * run / 2.0 + blackToner * run / 2.0) + blackHalf * hourly;
         discountHours = colorHalf + blackHalf;
     } else {
-        out.clickCost = base + (perClick * run + modeToner * run) + ripPages * ripPerPage + hours * hourly;
+        out.digRunCost = base + (perClick * run + modeToner * run) + ripPages * ripPerPage + hours * hourly;
         discountHours = hours;
     }
 
@@ -94,19 +94,19 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
     } else if (slideHours > 0) {
         discount = maxDiscount * discountHours / slideHours;
     }
-    out.productivityFactor = 1.0 - discount;
+    out.clickDiscountFactor = 1.0 - discount;
 
     const double runPrice =
-        dividePrice(out.productivityFactor * out.clickCost, 1.0 - dig.dMarkup() / 50000.0, "digital markup");
+        dividePrice(out.clickDiscountFactor * out.digRunCost, 1.0 - dig.dMarkup() / 50000.0, "digital markup");
 
     // The standard paper joins the cost after the run price is taken, and
     // carries the run's discount in its selling price.
     const double paperPrice = dig.stdPaperPrice((colorMode - 1) * 36 + (n - 1) * 6 + sheetSize) / 500.0;
     const double sheets = job.pressSheets(1);
-    out.clickCost += paperPrice * sheets / 1000.0;
-    out.digitalPaperPrice = dividePrice(paperPrice * (out.productivityFactor * sheets) / 1000.0,
+    out.digRunCost += paperPrice * sheets / 1000.0;
+    out.pressPaperSell = dividePrice(paperPrice * (out.clickDiscountFactor * sheets) / 1000.0,
                                      1.0 - dig.dPaperMarkup() / 50000.0, "digital paper markup");
-    return runPrice + out.digitalPaperPrice;
+    return runPrice + out.pressPaperSell;
 }
 
 } // namespace kb

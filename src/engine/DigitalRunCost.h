@@ -12,8 +12,8 @@ namespace kb {
 // printer and colour mode: run hours at the hourly rate (slowed by the
 // paper's difficulty and inline folding), a charge per click, toner, basic
 // setup and RIP, discounted by a sliding scale on the run hours, with the
-// digital markup and paper markup. Leaves clickCount, productivityFactor,
-// clickCost (run and paper at cost) and digitalPaperPrice in ctx.out. `sides`
+// digital markup and paper markup. Leaves totalClicks, clickDiscountFactor,
+// digRunCost (run and paper at cost) and pressPaperSell in ctx.out. `sides`
 // is accepted for symmetry with calcClickCost and unused.
 double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t sides, std::int32_t colorMode,
                           std::int32_t ripSource, std::int32_t ripPages, std::int32_t clicks);

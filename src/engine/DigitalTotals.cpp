@@ -33,11 +33,11 @@ double freeTextLinePrice(PricingContext& ctx, int line) {
 
 void priceMiscChargeLines(PricingContext& ctx) {
     checkChargePresets(ctx);
-    ctx.out.miscLinePrice1 = presetLinePrice(ctx, 1);
-    ctx.out.miscLinePrice2 = presetLinePrice(ctx, 2);
-    ctx.out.miscLinePrice0 = presetLinePrice(ctx, 0);
-    ctx.out.miscLinePrice3 = freeTextLinePrice(ctx, 3);
-    ctx.out.miscLinePrice4 = freeTextLinePrice(ctx, 4);
+    ctx.out.miscPrice1 = presetLinePrice(ctx, 1);
+    ctx.out.miscPrice2 = presetLinePrice(ctx, 2);
+    ctx.out.miscPrice0 = presetLinePrice(ctx, 0);
+    ctx.out.miscPrice3 = freeTextLinePrice(ctx, 3);
+    ctx.out.miscPrice4 = freeTextLinePrice(ctx, 4);
 }
 
 double fixedChargeOfQuantity(const PricingContext& ctx, std::int32_t quantity) {
@@ -50,8 +50,8 @@ double fixedChargeOfQuantity(const PricingContext& ctx, std::int32_t quantity) {
 
 double addMiscCharges(const PricingContext& ctx, double start, double aa) {
     const EngineOutputs& out = ctx.out;
-    return start + ctx.job.designCharge().toDouble() + ctx.job.deliveryCharge().toDouble() + out.miscLinePrice1 +
-           out.miscLinePrice2 + out.miscLinePrice3 + out.miscLinePrice4 + out.miscLinePrice0 + aa + out.qtyChargePrice;
+    return start + ctx.job.designCharge().toDouble() + ctx.job.deliveryCharge().toDouble() + out.miscPrice1 +
+           out.miscPrice2 + out.miscPrice3 + out.miscPrice4 + out.miscPrice0 + aa + out.qtyChargeNow;
 }
 
 double calcDigitalTotals(PricingContext& ctx, std::int32_t quantity, double markupFactor) {
@@ -59,7 +59,7 @@ double calcDigitalTotals(PricingContext& ctx, std::int32_t quantity, double mark
     EngineOutputs& out = ctx.out;
     const rateRec& cost = ctx.cost;
 
-    out.jobInkCost = 0.0;  // a digital sheet job carries no ink cost
+    out.inkCost = 0.0;  // a digital sheet job carries no ink cost
     ctx.time.set_box(0.0);
     ctx.cost.set_box(0.0);
     calcFoldStitch(ctx, quantity, markupFactor);
@@ -70,11 +70,11 @@ double calcDigitalTotals(PricingContext& ctx, std::int32_t quantity, double mark
     const double paperSell = job.paperSell(1).toDouble();
     const double production = paperSell + cost.negs() + cost.prep8() + cost.strip() + cost.proofs() + cost.plates() +
                               cost.press() + cost.fold() + cost.dtp();
-    const double bindery = (cost.box() + out.jobInkCost) + cost.cut() + cost.trim() + cost.fileHandle() + cost.stitch();
+    const double bindery = (cost.box() + out.inkCost) + cost.cut() + cost.trim() + cost.fileHandle() + cost.stitch();
 
     priceMiscChargeLines(ctx);
     const double aa = sumAAChargeAmounts(ctx);
-    out.qtyChargePrice = fixedChargeOfQuantity(ctx, quantity);
+    out.qtyChargeNow = fixedChargeOfQuantity(ctx, quantity);
 
     const double rush = job.rush();
     double total = 0.0;
@@ -89,12 +89,12 @@ double calcDigitalTotals(PricingContext& ctx, std::int32_t quantity, double mark
     }
 
     // Paper, press run and programming leave the total at their selling
-    // amounts and come back at cost (all held in clickCost); delivery counts
+    // amounts and come back at cost (all held in digRunCost); delivery counts
     // at face value; the rest is brought back to cost by the general markup.
     const double delivery = job.deliveryCharge().toDouble();
     const double jobCost =
         (total - paperSell - delivery - rushAmount - cost.press() - cost.dtp()) / markupFactor + delivery +
-        out.clickCost;
+        out.digRunCost;
     job.set_jobCost(toCurrency(jobCost * 100.0));
 
     // The discount does not touch the price adjustment of the summary.

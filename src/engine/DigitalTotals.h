@@ -17,7 +17,7 @@ double calcDigitalTotals(PricingContext& ctx, std::int32_t quantity, double mark
 
 // Prices misc-charge lines 1, 2 and 0 (preset lines) and 3 and 4 (free-text
 // lines, whose first price is also their minimum) at the current quantity
-// into ctx.out.miscLinePrice0..4. Brings lines 0..2 in line with their presets first.
+// into ctx.out.miscPrice0..4. Brings lines 0..2 in line with their presets first.
 void priceMiscChargeLines(PricingContext& ctx);
 
 // The fixed charge entered for `quantity`: njobRec.qtyCharge(i - 1) of the

@@ -87,7 +87,7 @@ void calcFileHandling(PricingContext& ctx) {
             "The digital markup in the standards must be below 100%. Please correct it in the rate setup.");
     }
     ctx.cost.set_dtp(costBeforeMarkup * (1.0 / (1.0 - digitalShare)));
-    ctx.out.clickCost += costBeforeMarkup;
+    ctx.out.digRunCost += costBeforeMarkup;
 }
 
 void calcFileHandling() {

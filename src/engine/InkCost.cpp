@@ -59,7 +59,7 @@ void calcInkCost(PricingContext& ctx) {
               perArea;
         ink = ink / 1000.0;
     }
-    ctx.out.jobInkCost = ink * f;
+    ctx.out.inkCost = ink * f;
 }
 
 } // namespace kb

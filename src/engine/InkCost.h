@@ -7,7 +7,7 @@
 
 namespace kb {
 
-// Leaves the ink selling amount in ctx.out.jobInkCost: by printed area against
+// Leaves the ink selling amount in ctx.out.inkCost: by printed area against
 // the shop's ink-coverage list, or by impressions when the shop keeps the old
 // ink calculation. The area method puts a job without a coverage choice on
 // the first entry of the list (njobRec.coverage(1) becomes 1).

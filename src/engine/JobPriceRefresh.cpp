@@ -1,6 +1,5 @@
 #include "engine/JobPriceRefresh.h"
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,10 +18,8 @@ namespace {
 const char* const kFailureTitle = "Important";
 
 PriceResult notYetPriced(const char* kind) {
-    return PriceResult::failed(std::string("Prices of ") + kind +
-                                   " cannot be worked out by this version of Kestrelbid. The job's prices were "
-                                   "not changed.",
-                               kFailureTitle);
+    return PriceResult::failed(
+        std::string("Prices of ") + kind + " cannot be worked out by this version of Kestrelbid.", kFailureTitle);
 }
 
 // Runs one engine entry and turns whatever stopped it into a failure the
@@ -70,43 +67,54 @@ JobEntries defaultJobEntries() {
 bool refreshJobPrices(PricingContext& ctx, const JobEntries& entries) {
     njobRec& job = ctx.job;
     ModuleState& m = ctx.module;
+    stampPricedDate(job);
+
+    // Only the first failure is reported: one message per refresh, however
+    // many quantities it stopped. The others still get their prices, and the
+    // ones that failed show 0, so the job never keeps prices that no longer
+    // match its specifications.
+    PriceResult firstFailure;
+    auto noteFailure = [&firstFailure](const PriceResult& r) {
+        if (firstFailure.ok) firstFailure = r;
+    };
 
     const std::int64_t twice = 2 * static_cast<std::int64_t>(job.quantity(1));
-    if (twice > std::numeric_limits<std::int32_t>::max() || twice < std::numeric_limits<std::int32_t>::min()) {
-        ctx.notifier.pricingFailed(
-            "Quantity 1 is too large to be priced twice over. The job's prices were not changed.", kFailureTitle);
-        return false;
+    const bool twiceFits =
+        twice <= std::numeric_limits<std::int32_t>::max() && twice >= std::numeric_limits<std::int32_t>::min();
+    if (!twiceFits) {
+        // No 32-bit quantity is twice quantity 1; the sixth quantity is
+        // stored as 0 and priced as nothing rather than wrapped.
+        noteFailure(PriceResult::failed("Quantity 1 is too large to be priced twice over.", kFailureTitle));
     }
-    m.qty[6] = static_cast<std::int32_t>(twice);
-    job.set_quantity(6, static_cast<std::int32_t>(twice));
+    m.qty[6] = twiceFits ? static_cast<std::int32_t>(twice) : 0;
+    job.set_quantity(6, m.qty[6]);
     m.qty[7] = job.quantity(1);
     for (int i = 2; i <= 5; ++i) m.qty[i] = job.quantity(i);
 
     if (job.isJobType('M')) {
         // A misc job is priced in its own window; only its stamp and
         // quantities change here.
-        stampPricedDate(job);
-        return true;
+        if (!firstFailure.ok) ctx.notifier.pricingFailed(firstFailure.failure, firstFailure.failureTitle);
+        return firstFailure.ok;
     }
     const QuantityPricer* pricer = &entries.sheet;
     if (job.isJobType('X')) pricer = &entries.copy;
     else if (job.isJobType('L')) pricer = &entries.largeFormat;
 
-    std::array<double, 7> prices{};
     for (int b = 1; b <= 6; ++b) {
-        PriceResult r = priceGuarded(*pricer, ctx, m.qty[b + 1]);
-        if (!r.ok) {
-            ctx.notifier.pricingFailed(r.failure, r.failureTitle);
-            return false;
+        if (b == 5 && !twiceFits) {
+            m.price[b] = 0.0;
+            continue;
         }
-        prices[b] = r.price;
+        PriceResult r = priceGuarded(*pricer, ctx, m.qty[b + 1]);
+        if (!r.ok) noteFailure(r);
+        m.price[b] = r.ok ? r.price : 0.0;
     }
 
-    for (int b = 1; b <= 6; ++b) m.price[b] = prices[b];
-    job.set_price(1, toCurrency(prices[6]));
-    for (int k = 2; k <= 6; ++k) job.set_price(k, toCurrency(prices[k - 1]));
-    stampPricedDate(job);
-    return true;
+    job.set_price(1, toCurrency(m.price[6]));
+    for (int k = 2; k <= 6; ++k) job.set_price(k, toCurrency(m.price[k - 1]));
+    if (!firstFailure.ok) ctx.notifier.pricingFailed(firstFailure.failure, firstFailure.failureTitle);
+    return firstFailure.ok;
 }
 
 bool refreshJobPrices(PricingContext& ctx) { return refreshJobPrices(ctx, defaultJobEntries()); }

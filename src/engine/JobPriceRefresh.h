@@ -5,9 +5,9 @@
 //
 // The quantities are priced in the order 2, 3, 4, 5, 6 (twice quantity 1) and
 // quantity 1 last, so that curQty, the time and cost slots and the job's
-// working fields describe quantity 1 afterwards. A refresh is all or nothing:
-// when one quantity cannot be priced the failure is reported once and the
-// job keeps the prices it had; no price of 0 is ever stored for a failure.
+// working fields describe quantity 1 afterwards. Every quantity that can be
+// priced is priced; one that cannot stores 0 (which the summary shows), and
+// the failure is reported once per refresh, not once per quantity.
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +27,12 @@ struct JobEntries {
 };
 
 // The program's entries. Copy/booklet and large-format pricing are not part
-// of this version: such jobs are refused with a message, never priced as 0.
+// of this version: such a job's refresh stores 0 for every quantity and says
+// why once.
 JobEntries defaultJobEntries();
 
-// True when the job's prices were brought up to date (or the job is a misc
-// job, which has no engine price); false when a quantity failed.
+// True when every quantity was priced (or the job is a misc job, which has no
+// engine price); false when one or more quantities failed and stored 0.
 bool refreshJobPrices(PricingContext& ctx, const JobEntries& entries);
 bool refreshJobPrices(PricingContext& ctx);
 void refreshJobPrices();

@@ -141,8 +141,8 @@ std::string miscChargeTimeText(const PricingContext& ctx, double /*firstPrice*/,
 
 double sumAAChargeAmounts(PricingContext& ctx) {
     double total = 0.0;
-    for (int i = 1; i <= 12; ++i) total += ctx.job.aaCharges(i).ext500() / 500.0;
-    ctx.out.miscUnitsTotal = total;
+    for (int i = 1; i <= 12; ++i) total += ctx.job.aaCharges(i).amount16x500() / 500.0;
+    ctx.out.aaChargeTotal = total;
     return total;
 }
 

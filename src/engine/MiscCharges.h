@@ -32,7 +32,7 @@ std::string miscChargeTimeText(const PricingContext& ctx, double firstPrice, dou
                                std::int32_t preset, std::int32_t setSize);
 std::string miscChargeTimeText(double firstPrice, double addlPrice, std::int32_t preset, std::int32_t setSize);
 
-// Total of the author's-alteration lines 1..12, kept in out.miscUnitsTotal.
+// Total of the author's-alteration lines 1..12, kept in out.aaChargeTotal.
 double sumAAChargeAmounts(PricingContext& ctx);
 double sumAAChargeAmounts();
 // The misc-charge and booklet windows know the same total as

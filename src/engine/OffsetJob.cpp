@@ -50,7 +50,7 @@ double priceOffsetJob(PricingContext& ctx, std::int32_t q) {
     const productionRec& prod = ctx.prod;
     EngineOutputs& out = ctx.out;
 
-    out.qtyChargePrice = 0.0;
+    out.qtyChargeNow = 0.0;
     const double f = markupFactor(prod.markup());
     const double spoilage = offsetSpoilage(job, prod);
 
@@ -142,12 +142,12 @@ double priceOffsetJob(PricingContext& ctx, std::int32_t q) {
 
     const rateRec& cost = ctx.cost;
     const double paperSell = job.paperSell(1).toDouble();
-    const double production = paperSell + out.jobInkCost + cost.cut() + cost.trim() + cost.fold() + cost.stitch() +
+    const double production = paperSell + out.inkCost + cost.cut() + cost.trim() + cost.fold() + cost.stitch() +
                               cost.dtp() + cost.box() + cost.negs() + cost.prep8() + cost.strip() + cost.plates() +
                               cost.proofs() + cost.press() + cost.fileHandle();
 
     priceMiscChargeLines(ctx);
-    out.qtyChargePrice = fixedChargeOfQuantity(ctx, q);
+    out.qtyChargeNow = fixedChargeOfQuantity(ctx, q);
     const double aa = sumAAChargeAmounts(ctx);
     const double misc = addMiscCharges(ctx, 0.0, aa);
 

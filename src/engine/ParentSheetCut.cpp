@@ -66,8 +66,8 @@ Orientation layOut(double sl, double sw, double usable, double pAlong, double pA
 std::int32_t calcParentSheetCut(PricingContext& ctx, double sheetLength, double sheetWidth, double pieceLength,
                                 double pieceWidth, double gripperAllowance, std::int32_t lengthCode,
                                 std::int32_t widthCode, std::int32_t layoutKind) {
-    ctx.out.cutInstruction1.clear();
-    ctx.out.cutInstruction2.clear();
+    ctx.out.cutInstruction.clear();
+    ctx.out.staggerInstruction.clear();
     const bool evenRule = layoutKind == 1 || layoutKind == 3;
     const bool metric = ctx.module.isMetric();
     const char* pattern = metric ? "######" : "##.00";
@@ -99,8 +99,8 @@ std::int32_t calcParentSheetCut(PricingContext& ctx, double sheetLength, double 
     }
 
     const Orientation& win = second.total < first.total ? first : second;
-    ctx.out.cutInstruction1 = win.cutText;
-    ctx.out.cutInstruction2 = win.staggerText;
+    ctx.out.cutInstruction = win.cutText;
+    ctx.out.staggerInstruction = win.staggerText;
     ctx.job.set_outStraight(0, second.total < first.total ? 0.0f : 1.0f);
     return truncateTo<std::int32_t>(win.total);
 }

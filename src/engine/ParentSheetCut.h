@@ -2,7 +2,7 @@
 // How many pieces of one size one sheet yields and how the cutter cuts them:
 // the piece laid both ways, pieces from the offcut by a stagger cut, the
 // better orientation kept. The cutting instruction and the stagger sentence
-// are left in out.cutInstruction1 and out.cutInstruction2, and element 0 of
+// are left in out.cutInstruction and out.staggerInstruction, and element 0 of
 // the job's outStraight records the winner (0 first, 1 second orientation).
 
 #include <cstdint>

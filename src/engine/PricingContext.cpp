@@ -4,8 +4,9 @@
 
 namespace kb {
 
-PricingContext appPricingContext() {
-    AppState& app = AppInstance();
+PricingContext appPricingContext() { return appPricingContext(AppInstance()); }
+
+PricingContext appPricingContext(AppState& app) {
     return PricingContext{app.grec, app.std,           app.dig,          app,
                           app.time, app.cost,          engineOutputs(),  engineNotifier(),
                           app.custdata.discount()};

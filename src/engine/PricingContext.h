@@ -27,6 +27,8 @@
 
 namespace kb {
 
+class AppState;
+
 struct PricingContext {
     njobRec& job;               // the job priced (App.grec for the running program)
     const productionRec& prod;  // production standards (App.std)
@@ -65,5 +67,7 @@ public:
 // A context over the application object's records, module state, the
 // program's EngineOutputs and engineNotifier(): what the thin wrappers price with.
 PricingContext appPricingContext();
+// The same over the records of a given application object.
+PricingContext appPricingContext(AppState& app);
 
 } // namespace kb

@@ -3,6 +3,8 @@
 // charge. The same 276-byte layout serves the shop's forty presets (gAAmisc)
 // and the thirteen lines embedded in every job record (njobRec.aaCharges).
 // Quantities are stored times 100 and money times 500, as whole numbers.
+// amount16x500, the extended amount the estimate adds, is also known as
+// ext500 in the record's own description.
 
 #include "records/RecordImage.h"
 
@@ -13,7 +15,7 @@ namespace kb {
     F(I32, qty100, 4, 1, 4)             \
     F(I32, sell500, 8, 1, 4)            \
     F(I32, reserved12, 12, 1, 4)        \
-    F(I32, ext500, 16, 1, 4)            \
+    F(I32, amount16x500, 16, 1, 4)      \
     F(I32, reserved20, 20, 1, 4)        \
     F(LTEXT, desc, 24, 1, 41)           \
     F(LTEXT, notes, 66, 1, 151)         \

@@ -28,7 +28,7 @@ void writeAAmiscTable(ByteWriter& out, const PresetTable& presets) {
     for (int i = 0; i < ModuleState::kAAmiscPresets; ++i) {
         const std::string img = presets(i).StringValue(false);
         const std::string_view v(img);
-        out.writeBytes(v.substr(0, 24));  // date, qty100, sell500, reserved12, ext500, reserved20
+        out.writeBytes(v.substr(0, 24));  // date, qty100, sell500, reserved12, amount16x500, reserved20
         for (const auto& slot : kAAmiscTexts) {
             out.writeBytes(v.substr(slot.offset, 1));
             std::string_view text = v.substr(slot.offset + 1, slot.width);

@@ -112,8 +112,8 @@ struct JobRecords : EngineRecords {
         job.set_quantity(3, 1000);
         job.set_qtyCharge(0, money(7.0));
         job.set_qtyCharge(2, money(9.0));  // the last matching quantity wins
-        job.editAaCharge(1, [](aaMiscrec& a) { a.set_ext500(6250); });
-        job.editAaCharge(2, [](aaMiscrec& a) { a.set_ext500(1250); });
+        job.editAaCharge(1, [](aaMiscrec& a) { a.set_amount16x500(6250); });
+        job.editAaCharge(2, [](aaMiscrec& a) { a.set_amount16x500(1250); });
         job.set_designCharge(money(20.0));
         job.set_deliveryCharge(money(30.0));
         job.set_rush(10);

@@ -9,6 +9,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -202,17 +203,33 @@ std::optional<std::string> HeadlessBackend::saveFileDialog(const std::string& su
 }
 
 std::string HeadlessBackend::encodeSetup(const ui::PrinterSetup& s) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, "kbhl1;%g;%g;%g;%g;%g;%g;%d", s.pageWidth, s.pageHeight, s.pageLeft, s.pageTop, s.width,
-                  s.height, s.landscape ? 1 : 0);
-    return buf;
+    // Written and read with to_chars/from_chars so that a setup stored under
+    // one locale reads back under any other.
+    std::string out = "kbhl1";
+    for (double v : {s.pageWidth, s.pageHeight, s.pageLeft, s.pageTop, s.width, s.height}) {
+        char buf[32];
+        auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out += ';';
+        out.append(buf, r.ptr);
+    }
+    out += s.landscape ? ";1" : ";0";
+    return out;
 }
 
 bool HeadlessBackend::readSetupString(ui::PrinterSetup& setup, const std::string& s) {
-    double pw, ph, l, t, w, h;
-    int land;
     if (s.rfind("kbhl1;", 0) != 0) return false;
-    if (std::sscanf(s.c_str() + 6, "%lf;%lf;%lf;%lf;%lf;%lf;%d", &pw, &ph, &l, &t, &w, &h, &land) != 7) return false;
+    double v[6];
+    int land = 0;
+    const char* p = s.data() + 6;
+    const char* end = s.data() + s.size();
+    for (double& d : v) {
+        auto r = std::from_chars(p, end, d);
+        if (r.ec != std::errc() || r.ptr == end || *r.ptr != ';') return false;
+        p = r.ptr + 1;
+    }
+    auto r = std::from_chars(p, end, land);
+    if (r.ec != std::errc()) return false;
+    const double pw = v[0], ph = v[1], l = v[2], t = v[3], w = v[4], h = v[5];
     if (pw <= 0 || ph <= 0 || w <= 0 || h <= 0) return false;
     setup.pageWidth = pw;
     setup.pageHeight = ph;

@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include <cmath>
+#include <locale>
 #include <map>
 #include <sstream>
 
@@ -37,6 +38,7 @@ std::map<std::string, std::string> fields(const std::string& text) {
 
 bool numbers(const std::string& s, char sep, int count, double* out) {
     std::istringstream in(s);
+    in.imbue(std::locale::classic());  // stored text reads the same under every locale
     for (int i = 0; i < count; ++i) {
         if (!(in >> out[i]) || !std::isfinite(out[i]) || out[i] < 0) return false;
         if (i + 1 < count) {
@@ -49,6 +51,7 @@ bool numbers(const std::string& s, char sep, int count, double* out) {
 
 std::string num(double v) {
     std::ostringstream o;
+    o.imbue(std::locale::classic());
     o.precision(10);
     o << v;
     return o.str();

@@ -1,7 +1,6 @@
 #include "platform/runtime/NumConvert.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <string>
 
 namespace kb {
@@ -35,7 +34,11 @@ std::int64_t decimalScale(double value, std::int64_t factor, Rounding mode) {
     for (; pos < text.size() && text[pos] != 'e'; ++pos) {
         if (text[pos] != '.') digits += text[pos];
     }
-    int exp10 = std::atoi(text.c_str() + pos + 1);
+    // The exponent is read with from_chars: never through the locale.
+    int exp10 = 0;
+    std::size_t expAt = pos + 1;
+    if (expAt < text.size() && text[expAt] == '+') ++expAt;
+    std::from_chars(text.data() + expAt, text.data() + text.size(), exp10);
     // value = 0.digits... : integer digits D with decimal exponent (exp10 - (len-1))
     int scale = exp10 - static_cast<int>(digits.size() - 1);
     // Strip to a manageable count: at most 17 significant digits come back.

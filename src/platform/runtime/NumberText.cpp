@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,17 @@
 namespace kb {
 
 namespace {
+
+// The exponent after the "e" of to_chars' scientific text. Read with
+// from_chars, never strtod or atoi: number text must not follow the locale
+// the program runs under (a decimal comma would stop strtod at the ".").
+int exponentAt(const std::string& text, std::size_t ePos) {
+    std::size_t i = ePos + 1;
+    if (i < text.size() && text[i] == '+') ++i;
+    int exp10 = 0;
+    std::from_chars(text.data() + i, text.data() + text.size(), exp10);
+    return exp10;
+}
 
 // The decimal digits of |value| rounded half away from zero to `decimals`
 // places: returns whole-part digits (no leading zeros, empty for zero) and
@@ -32,7 +42,7 @@ void roundedDigits(double value, int decimals, std::string& whole, std::string& 
     for (; pos < text.size() && text[pos] != 'e'; ++pos) {
         if (text[pos] != '.') digits += text[pos];
     }
-    int exp10 = std::atoi(text.c_str() + pos + 1);
+    int exp10 = exponentAt(text, pos);
     // value = 0.<digits> x 10^(exp10 + 1); keep exp10 + 1 + decimals digits.
     long keep = static_cast<long>(exp10) + 1 + decimals;
     if (keep < 0) return;
@@ -235,17 +245,21 @@ std::string Str(double value) {
     for (; pos < text.size() && text[pos] != 'e'; ++pos) {
         if (text[pos] != '.') digits += text[pos];
     }
-    int exp10 = std::atoi(text.c_str() + pos + 1);
+    int exp10 = exponentAt(text, pos);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = negative ? "-" : "";
     const int nd = static_cast<int>(digits.size());
     // Plainly written when the seven digits fit without padding the fraction
     // with many zeros, or when the value is a whole number the seven digits
     // state exactly (25000000).
+    auto sevenDigitsAreExact = [&] {
+        const std::string seven = digits + "e" + std::to_string(exp10 - (nd - 1));
+        double back = 0.0;
+        std::from_chars(seven.data(), seven.data() + seven.size(), back);
+        return std::fabs(value) == back;
+    };
     bool plain = (exp10 >= -5 && exp10 < 7) ||
-                 (exp10 >= 7 && exp10 < 15 && value == std::trunc(value) &&
-                  std::fabs(value) == std::fabs(std::strtod((digits.substr(0, 1) + "." + digits.substr(1) + "e" +
-                                                             std::to_string(exp10)).c_str(), nullptr)));
+                 (exp10 >= 7 && exp10 < 15 && value == std::trunc(value) && sevenDigitsAreExact());
     if (plain) {
         if (exp10 < 0) {
             out += "0.";

@@ -1,5 +1,6 @@
 #include "platform/ui/ListBox.h"
 
+#include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
@@ -58,10 +59,11 @@ std::vector<int> ListBox::columnPixelWidths() const {
         const std::string& p = parts[static_cast<std::size_t>(c)];
         if (p.empty() || p == "*") continue;
         int v = 0;
+        // Val, not atof: a width text reads the same under every locale.
         if (p.back() == '%')
-            v = static_cast<int>(std::atof(p.c_str()) * width() / 100.0);
+            v = static_cast<int>(Val(p) * width() / 100.0);
         else
-            v = std::atoi(p.c_str());
+            v = static_cast<int>(Val(p));
         out[static_cast<std::size_t>(c)] = std::max(0, v);
         used += std::max(0, v);
     }

@@ -11,6 +11,7 @@
 #include "records/Notifier.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
+#include "records/store/PaperMatch.h"
 #include "records/store/RecordFile.h"
 
 namespace kb {
@@ -20,18 +21,6 @@ namespace {
 // The system's ordinary text comparison: letter case is ignored, accented
 // letters included.
 bool sameText(std::string_view a, std::string_view b) { return equalsText(a, b); }
-
-// Characters, not bytes: a stock number such as "Bé" is two characters
-// however many bytes its in-memory form takes.
-std::size_t characters(std::string_view utf8) {
-    std::size_t n = 0;
-    for (char c : utf8) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-
-bool sameSize(double job, Currency stored) { return std::fabs(job - stored.toDouble()) < 0.01; }
 
 } // namespace
 

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
                       DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
-                      DispatchCase{"", "", false}, DispatchCase{"specs", "", false}),
+                      DispatchCase{"", "", false},
+                      DispatchCase{"specs", "Sheet-fed job entry is not available yet.", true}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) {
         std::string n = i.param.action;
         return n.empty() ? std::string("Empty") : n == "specs" ? std::string("LowerCase") : n;
@@ -98,8 +99,21 @@ TEST_F(PendingActionTest, SummaryOfAMiscJobGoesToTheMiscJobWindow) {
     kb::runPendingAction();
 }
 
+TEST_F(PendingActionTest, SummaryRepricesTheJobFirst) {
+    app.grec.set_jobType("O");  // no press: the sheet-fed calculation prices it at 0
+    app.grec.set_quantity(1, 1000);
+    for (int k = 1; k <= 6; ++k) app.grec.set_price(k, kb::Currency::fromCents(4200));
+    app.grec.set_pricedDate(17);
+    app.pendingAction = "summary";
+    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
+    kb::runPendingAction();
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(app.grec.price(k), kb::Currency()) << k;
+    EXPECT_EQ(app.grec.quantity(6), 2000);
+    EXPECT_NE(app.grec.pricedDate(), 17u);
+}
+
 TEST_F(PendingActionTest, JobHistoryOfACustomerWithoutOne) {
-    app.pendingAction = "JOBHIST";
+    app.pendingAction = "jobhist";
     backend.dialogs.expectMsgBox("Acme Printing has no job history.");
     kb::runPendingAction();
     ASSERT_EQ(backend.dialogs.shown().size(), 1u);
@@ -178,13 +192,9 @@ TEST_F(ViewJobTest, MissingQuoteOrJobIsSaid) {
 
 TEST_F(ViewJobTest, QuoteGetsANewDueDateAndOpensItsSummary) {
     store(7, 25, kb::JobStore::kQuotes);
-    fs::remove(h.kbdata() / "customersx");   // the customer cannot be loaded
-    std::ofstream(h.kbdata() / "customersx");
-    app.custdata = kb::ncompanyRec{};
     app.prevJobNum = 3;
     app.prevJobPrice = 40;
-    app.pendingAction = "QUOTE";
-    backend.dialogs.expectMsgBox("Customer number 25 could not be found! Please select a customer.");
+    app.pendingAction = "quote";
     backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     app.viewjj(7);
     EXPECT_EQ(app.grec.jobNumber(), 7);
@@ -193,13 +203,24 @@ TEST_F(ViewJobTest, QuoteGetsANewDueDateAndOpensItsSummary) {
     EXPECT_EQ(app.prevJobNum, 0);
     EXPECT_EQ(app.prevJobPrice, 0);
     EXPECT_EQ(app.pendingAction, "SUMMARY");
+}
+
+TEST_F(ViewJobTest, AJobWhoseCustomerIsMissingOpensNoWindowOverAnotherCustomer) {
+    store(7, 31, kb::JobStore::kQuotes);  // customer 25 is the current one, 31 is on no file
+    app.pendingAction = "QUOTE";
+    backend.dialogs.expectMsgBox("Customer number 31 could not be found! Please select a customer.");
+    app.viewjj(7);
+    EXPECT_EQ(app.grec.jobNumber(), 7);
+    EXPECT_EQ(app.custdata.number(), 25);
+    EXPECT_EQ(app.pendingAction, "SUMMARY");
+    EXPECT_TRUE(app.changeJobCustomer) << "the customer picked next becomes the job's";
     EXPECT_NE(app.findWindow<kb::findCustomer>(), nullptr);
+    EXPECT_EQ(backend.dialogs.shown().size(), 1u) << "no summary opened";
 }
 
 TEST_F(ViewJobTest, StatusStaysStatusAndReadsTheJobFiles) {
-    store(9, 0, kb::JobStore::kJobs);
+    store(9, 25, kb::JobStore::kJobs);
     app.pendingAction = "STATUS";
-    backend.dialogs.expectMsgBox("Customer number 0 could not be found!");
     backend.dialogs.expectMsgBox("Job status is not available yet.");
     app.viewjj(9);
     EXPECT_EQ(app.grec.jobNumber(), 9);

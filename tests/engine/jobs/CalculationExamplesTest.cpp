@@ -140,24 +140,24 @@ struct InkTest : JobFixture {
 
 TEST_F(InkTest, AreaMethodInInchesAndMillimetres) {
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 40.0, 1e-9);
+    EXPECT_NEAR(out.inkCost, 40.0, 1e-9);
     prod.set_markup(20.0f);
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 50.0, 1e-9);
+    EXPECT_NEAR(out.inkCost, 50.0, 1e-9);
 
     prod.set_markup(0.0f);
     module->unitMode = 2;
     job.set_finishedWidth(210.0f);
     job.set_finishedLength(297.0f);
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 40.0, 1e-9);
+    EXPECT_NEAR(out.inkCost, 40.0, 1e-9);
 }
 
 TEST_F(InkTest, AreaMethodTakesTheFirstEntryWhenNoneIsChosen) {
     job.set_coverage(1, 0);
     module->extraStds.set_inkCovPercent(0, 50.0);
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 200.0, 1e-9);
+    EXPECT_NEAR(out.inkCost, 200.0, 1e-9);
     EXPECT_EQ(job.coverage(1), 1);
 }
 
@@ -170,7 +170,7 @@ TEST_F(InkTest, PrintedSides) {
     job.set_inkSides(1, "4/0");
     job.set_workAndTurn(1);
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 40.0, 1e-9);  // work-and-turn prints both sides
+    EXPECT_NEAR(out.inkCost, 40.0, 1e-9);  // work-and-turn prints both sides
 }
 
 TEST_F(InkTest, OldMethodByImpressions) {
@@ -180,10 +180,10 @@ TEST_F(InkTest, OldMethodByImpressions) {
     job.set_passes(1, 2);
     job.set_coverage(1, 3);
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 80.0, 1e-9);
+    EXPECT_NEAR(out.inkCost, 80.0, 1e-9);
     job.set_coverage(1, 0);
     calcInkCost(ctx);
-    EXPECT_NEAR(out.jobInkCost, 16.0, 1e-9);
+    EXPECT_NEAR(out.inkCost, 16.0, 1e-9);
     EXPECT_EQ(job.coverage(1), 0);  // the old method leaves the choice as it was
 }
 
@@ -210,31 +210,31 @@ struct ClickTest : JobFixture {
 
 TEST_F(ClickTest, OldMode) {
     EXPECT_NEAR(price(), 123.75, 1e-9);
-    EXPECT_NEAR(out.clickCost, 75.0, 1e-9);
-    EXPECT_NEAR(out.productivityFactor, 0.99, 1e-12);
-    EXPECT_EQ(out.clickCount, 1000);
-    EXPECT_EQ(out.digitalPaperPrice, 0.0);
+    EXPECT_NEAR(out.digRunCost, 75.0, 1e-9);
+    EXPECT_NEAR(out.clickDiscountFactor, 0.99, 1e-12);
+    EXPECT_EQ(out.totalClicks, 1000);
+    EXPECT_EQ(out.pressPaperSell, 0.0);
 }
 
 TEST_F(ClickTest, NewModeWithAndWithoutTheLowQuantityBump) {
     dig.set_newCpcMode(1);
     dig.set_lowQtyHinge(1, 500);
     EXPECT_NEAR(price(), 75.0 / 0.61, 1e-9);
-    EXPECT_EQ(out.lowQtyIncrease, 0.0);
-    EXPECT_NEAR(out.clickDiscount2, 0.01, 1e-12);
+    EXPECT_EQ(out.lowQtyBump, 0.0);
+    EXPECT_NEAR(out.bwClickDisc, 0.01, 1e-12);
 
     dig.set_lowQtyHinge(1, 2000);
     dig.set_lqMaxIncrease(1, 1000);
     EXPECT_NEAR(price(), 75.0 / 0.51, 1e-9);
-    EXPECT_NEAR(out.lowQtyIncrease, 0.1, 1e-12);
-    EXPECT_NEAR(out.clickDiscount3, 0.01, 1e-12);
+    EXPECT_NEAR(out.lowQtyBump, 0.1, 1e-12);
+    EXPECT_NEAR(out.paperSlideDisc, 0.01, 1e-12);
 }
 
 TEST_F(ClickTest, LargeSheetDoublesThePricePerClick) {
     dig.set_stdWidth(1, 4505);  // 9.01 in
     dig.set_tabloid2Clicks(1, 1);
     EXPECT_NEAR(price(), (5.0 + 0.14 * 1000) * (1 - 0.1 * 2000 / 10000) / 0.6, 1e-9);
-    EXPECT_EQ(out.clickCount, 2000);
+    EXPECT_EQ(out.totalClicks, 2000);
     dig.set_stdWidth(1, 4500);  // exactly 9 in is not large
     EXPECT_NEAR(price(), 123.75, 1e-9);
 }
@@ -242,7 +242,7 @@ TEST_F(ClickTest, LargeSheetDoublesThePricePerClick) {
 TEST_F(ClickTest, NoClicksAndNoSlideGiveNoDiscount) {
     dig.set_clickSlide(1, 0);
     EXPECT_EQ(calcClickCost(ctx, 1, 1, 1, 2, 1, 0), 5.0 / 0.6);
-    EXPECT_EQ(out.productivityFactor, 1.0);
+    EXPECT_EQ(out.clickDiscountFactor, 1.0);
 }
 
 TEST_F(ClickTest, AMarkupThatLeavesNoMarginIsRefused) {
@@ -279,11 +279,11 @@ struct HourlyTest : JobFixture {
 TEST_F(HourlyTest, BlackAndWhiteRun) {
     const double price = calcDigitalRunCost(ctx, 1, 1, 1, 2, 1, 1000);
     const double factor = 1 - 0.1 * (1.0 / 3) / 2;
-    EXPECT_NEAR(out.productivityFactor, factor, 1e-12);
-    EXPECT_NEAR(out.clickCost, 60.0, 1e-9);
-    EXPECT_NEAR(out.digitalPaperPrice, 20 * factor * 1000 / 1000 / 0.75, 1e-9);
+    EXPECT_NEAR(out.clickDiscountFactor, factor, 1e-12);
+    EXPECT_NEAR(out.digRunCost, 60.0, 1e-9);
+    EXPECT_NEAR(out.pressPaperSell, 20 * factor * 1000 / 1000 / 0.75, 1e-9);
     EXPECT_NEAR(price, factor * 40 / 0.6 + 20 * factor / 0.75, 1e-9);  // 91.7777...
-    EXPECT_EQ(out.clickCount, 1000);
+    EXPECT_EQ(out.totalClicks, 1000);
 }
 
 TEST_F(HourlyTest, FourOverOneRunsHalfInColour) {
@@ -294,7 +294,7 @@ TEST_F(HourlyTest, FourOverOneRunsHalfInColour) {
     const double price = calcDigitalRunCost(ctx, 1, 2, 2, 2, 1, 1000);
     const double hours = 1000.0 / 7200 + 1000.0 / 6000;
     const double factor = 1 - 0.1 * hours / 2;
-    EXPECT_NEAR(price - out.digitalPaperPrice, factor * (5 + 20 + 7.5 + hours * 60) / 0.6, 1e-9);  // 83.4278
+    EXPECT_NEAR(price - out.pressPaperSell, factor * (5 + 20 + 7.5 + hours * 60) / 0.6, 1e-9);  // 83.4278
 }
 
 TEST_F(HourlyTest, NoSpeedNoHoursAndNoSlideNoDiscount) {
@@ -302,8 +302,8 @@ TEST_F(HourlyTest, NoSpeedNoHoursAndNoSlideNoDiscount) {
     dig.set_slideHr(1, 0);
     job.set_pressSheets(1, 0);
     EXPECT_NEAR(calcDigitalRunCost(ctx, 1, 1, 1, 2, 1, 0), 5.0 / 0.6, 1e-12);
-    EXPECT_EQ(out.productivityFactor, 1.0);
-    EXPECT_EQ(out.digitalPaperPrice, 0.0);
+    EXPECT_EQ(out.clickDiscountFactor, 1.0);
+    EXPECT_EQ(out.pressPaperSell, 0.0);
 }
 
 // ---------------------------------------------------------------- RIP
@@ -497,15 +497,15 @@ TEST_F(TotalsTest, RushAndJobCost) {
     job.set_deliveryCharge(money(20.0));
     job.set_miscLineFirstPrice(3, money(30.0));
     job.set_rush(10);
-    out.clickCost = 60.0;
+    out.digRunCost = 60.0;
     EXPECT_DOUBLE_EQ(calcDigitalTotals(ctx, 100, 4.0 / 3.0), 270.0);
     EXPECT_EQ(job.jobCost(), money(17000.0));
-    EXPECT_EQ(out.miscLinePrice3, 30.0);
+    EXPECT_EQ(out.miscPrice3, 30.0);
     EXPECT_EQ(module->curQty, 100);
-    EXPECT_EQ(out.jobInkCost, 0.0);
+    EXPECT_EQ(out.inkCost, 0.0);
 
     prod.set_rushOnMisc(1);
-    out.clickCost = 60.0;
+    out.digRunCost = 60.0;
     EXPECT_DOUBLE_EQ(calcDigitalTotals(ctx, 100, 4.0 / 3.0), 275.0);
 }
 
@@ -519,7 +519,7 @@ TEST_F(TotalsTest, FixedChargeOfTheLastMatchingQuantity) {
     EXPECT_EQ(fixedChargeOfQuantity(ctx, 500), 50.0);
     EXPECT_EQ(fixedChargeOfQuantity(ctx, 700), 0.0);
     EXPECT_DOUBLE_EQ(calcDigitalTotals(ctx, 1000, 1.0), 60.0);
-    EXPECT_EQ(out.qtyChargePrice, 60.0);
+    EXPECT_EQ(out.qtyChargeNow, 60.0);
 }
 
 TEST_F(TotalsTest, FreeTextLineNeverBelowItsFirstPrice) {

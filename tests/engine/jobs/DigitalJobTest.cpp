@@ -41,12 +41,12 @@ TEST_F(DigitalJobTest, CopyPriceGridOldMode) {
     // Grid 2 x 250 x 0.05, difficulty 5.00 at cost, second side's paper off.
     const double press = 25.0 + 1.0 * 5.0 / 0.7 - 0.025 * 250 / 0.8;
     EXPECT_NEAR(cost.press(), press, 1e-9);
-    EXPECT_NEAR(out.digitalPaperPrice, 7.8125, 1e-12);
-    EXPECT_NEAR(out.digitalPaperAdjust, 1.25, 1e-12);  // 30.00 over 25.00 per 1000
+    EXPECT_NEAR(out.pressPaperSell, 7.8125, 1e-12);
+    EXPECT_NEAR(out.digPaperCost, 1.25, 1e-12);  // 30.00 over 25.00 per 1000
     EXPECT_EQ(job.paperSell(1), money(1.5625));
     const double runCost = 6.25 + (25 - 7.8125) * 0.7 + 5.0 + 1.25;
-    EXPECT_NEAR(out.clickCost, runCost, 1e-9);
-    EXPECT_EQ(out.productivityFactor, 1.0);
+    EXPECT_NEAR(out.digRunCost, runCost, 1e-9);
+    EXPECT_EQ(out.clickDiscountFactor, 1.0);
     expectTotals(r, press, runCost);
     EXPECT_DOUBLE_EQ(r.price, 54.8);
 }
@@ -57,7 +57,7 @@ TEST_F(DigitalJobTest, CopyPriceGridOnTheStandardPaper) {
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(job.bracket1Price(1), money(25.0));
     EXPECT_EQ(job.bracket2Price(1), money(25.0));
-    EXPECT_EQ(out.digitalPaperAdjust, 0.0);
+    EXPECT_EQ(out.digPaperCost, 0.0);
     EXPECT_EQ(job.paperSell(1), Currency());
 }
 
@@ -68,11 +68,11 @@ TEST_F(DigitalJobTest, CostPerClickOldMode) {
     const double factor = 1 - 0.1 * 500 / 10000;
     const double press = 45.2 * factor / 0.7 + factor * 5.0 / 0.7;
     EXPECT_NEAR(cost.press(), press, 1e-9);
-    EXPECT_NEAR(out.productivityFactor, factor, 1e-12);
-    EXPECT_NEAR(out.digitalPaperAdjust, 7.5, 1e-12);  // the whole paper
+    EXPECT_NEAR(out.clickDiscountFactor, factor, 1e-12);
+    EXPECT_NEAR(out.digPaperCost, 7.5, 1e-12);  // the whole paper
     EXPECT_EQ(job.paperSell(1), toCurrency(7.5 * factor / 0.8));
     const double runCost = 45.2 + 5.0 + 7.5;
-    EXPECT_NEAR(out.clickCost, runCost, 1e-9);
+    EXPECT_NEAR(out.digRunCost, runCost, 1e-9);
     EXPECT_NEAR(time.press(), kPressHours / 0.8, 1e-12);
     expectTotals(r, press, runCost);
     EXPECT_DOUBLE_EQ(r.price, 104.12);
@@ -85,9 +85,9 @@ TEST_F(DigitalJobTest, CostPerClickNewMode) {
     dig.set_lqMaxIncrease(1, 1000);
     const PriceResult r = calcDigitalJob(ctx, 500);
     // Bump 0.2 x (1 - 500 / 1000); black discount by 2 x 250 sheets; paper by 250.
-    EXPECT_NEAR(out.lowQtyIncrease, 0.1, 1e-12);
-    EXPECT_NEAR(out.clickDiscount2, 0.005, 1e-12);
-    EXPECT_NEAR(out.clickDiscount3, 0.0025, 1e-12);
+    EXPECT_NEAR(out.lowQtyBump, 0.1, 1e-12);
+    EXPECT_NEAR(out.bwClickDisc, 0.005, 1e-12);
+    EXPECT_NEAR(out.paperSlideDisc, 0.0025, 1e-12);
     const double press = 45.2 / (0.7 + 0.005 - 0.1) + 5.0 / (0.7 - 0.1);
     EXPECT_NEAR(cost.press(), press, 1e-9);
     EXPECT_EQ(job.paperSell(1), toCurrency(7.5 / (0.8 + 0.0025 - 0.1)));
@@ -103,19 +103,19 @@ TEST_F(DigitalJobTest, BudgetedHourlyRateChargesOnlyThePaperAboveTheStandard) {
     const double paperSell = 25 * (factor * 250) / 1000 / 0.8;
     const double press = factor * run / 0.7 + paperSell;
     EXPECT_NEAR(cost.press(), press, 1e-9);
-    EXPECT_NEAR(out.digitalPaperPrice, paperSell, 1e-12);
+    EXPECT_NEAR(out.pressPaperSell, paperSell, 1e-12);
     EXPECT_NEAR(time.press(), hours, 1e-12);  // the rate reckons its own difficulty
-    EXPECT_NEAR(out.digitalPaperAdjust, 1.25, 1e-12);
+    EXPECT_NEAR(out.digPaperCost, 1.25, 1e-12);
     EXPECT_EQ(job.paperSell(1), toCurrency(1.25 * factor / 0.8));
     const double runCost = run + 6.25 + 1.25;
-    EXPECT_NEAR(out.clickCost, runCost, 1e-9);
+    EXPECT_NEAR(out.digRunCost, runCost, 1e-9);
     expectTotals(r, press, runCost);
     EXPECT_DOUBLE_EQ(r.price, 84.75);
 
     // On the standard paper itself the paper is in the press price once.
     job.set_paperDesc(1, "Laser 80#");
     ASSERT_TRUE(calcDigitalJob(ctx, 500).ok);
-    EXPECT_EQ(out.digitalPaperAdjust, 0.0);
+    EXPECT_EQ(out.digPaperCost, 0.0);
     EXPECT_EQ(job.paperSell(1), Currency());
 }
 
@@ -134,13 +134,13 @@ TEST_F(DigitalJobTest, NewModeGridPriceDoesNotBorrowTheLastBump) {
     dig.set_lqMaxIncrease(1, 1000);
     dig.set_priceMethod(1, 2);
     ASSERT_TRUE(calcDigitalJob(ctx, 500).ok);
-    ASSERT_GT(out.lowQtyIncrease, 0.0);
+    ASSERT_GT(out.lowQtyBump, 0.0);
 
     dig.set_priceMethod(1, 1);
     const PriceResult r = calcDigitalJob(ctx, 500);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(out.lowQtyIncrease, 0.0);
-    EXPECT_EQ(out.clickDiscount3, 0.0);
+    EXPECT_EQ(out.lowQtyBump, 0.0);
+    EXPECT_EQ(out.paperSlideDisc, 0.0);
     EXPECT_NEAR(cost.press(), 25.0 + 5.0 / 0.7, 1e-9);
     EXPECT_EQ(job.paperSell(1), money(1.5625));
 }
@@ -206,11 +206,11 @@ TEST_F(DigitalJobTest, ParentSheetBracketAtTheBreakAndNoSpeedNoTime) {
     job.set_parentLength(1, 22.0);  // 2 out: 125 parent sheets
     job.set_qtyForBracket2(1, 124);
     ASSERT_TRUE(calcDigitalJob(ctx, 500).ok);
-    EXPECT_NEAR(out.digitalPaperAdjust, (45.0 - 25.0) * 250 / 1000, 1e-12);  // 90.00 / 2 out
+    EXPECT_NEAR(out.digPaperCost, (45.0 - 25.0) * 250 / 1000, 1e-12);  // 90.00 / 2 out
     EXPECT_EQ(time.press(), 0.0);
     job.set_qtyForBracket2(1, 125);
     ASSERT_TRUE(calcDigitalJob(ctx, 500).ok);
-    EXPECT_NEAR(out.digitalPaperAdjust, (60.0 - 25.0) * 250 / 1000, 1e-12);  // 120.00 / 2 out
+    EXPECT_NEAR(out.digPaperCost, (60.0 - 25.0) * 250 / 1000, 1e-12);  // 120.00 / 2 out
 }
 
 TEST_F(DigitalJobTest, ChosenSizeNeverRunsOnTheStandardPaper) {
@@ -221,7 +221,7 @@ TEST_F(DigitalJobTest, ChosenSizeNeverRunsOnTheStandardPaper) {
     job.set_paperDesc(1, "Laser 80#");
     ASSERT_TRUE(calcDigitalJob(ctx, 500).ok);
     EXPECT_EQ(job.bracket1Price(1), money(120.0));
-    EXPECT_NEAR(out.digitalPaperAdjust, 1.25, 1e-12);  // the job's own 30.00 against 25.00
+    EXPECT_NEAR(out.digPaperCost, 1.25, 1e-12);  // the job's own 30.00 against 25.00
 }
 
 TEST_F(DigitalJobTest, RefreshPricesQuantityOneLast) {

@@ -39,7 +39,7 @@ TEST_F(OffsetJobTest, CompleteJobEveryFigure) {
     EXPECT_EQ(job.pressSheets(1), 325);
     EXPECT_EQ(job.numberOut(1), 4.0f);
     EXPECT_EQ(job.paperSell(1), money(10.0));
-    EXPECT_NEAR(out.jobInkCost, 8.125, 1e-9);
+    EXPECT_NEAR(out.inkCost, 8.125, 1e-9);
     EXPECT_EQ(job.coverage(1), 1);
     EXPECT_NEAR(time.plates(), 0.4, 1e-12);
     EXPECT_NEAR(cost.plates(), 50.0, 1e-9);
@@ -59,12 +59,12 @@ TEST_F(OffsetJobTest, CompleteJobEveryFigure) {
     EXPECT_EQ(cost.fileHandle(), 0.0);
 
     EXPECT_EQ(module->curQty, 1000);
-    EXPECT_DOUBLE_EQ(out.miscLinePrice1, 30.0);  // raised to its minimum
-    EXPECT_DOUBLE_EQ(out.miscLinePrice2, 0.0);
-    EXPECT_DOUBLE_EQ(out.miscLinePrice0, 12.0);
-    EXPECT_DOUBLE_EQ(out.miscLinePrice3, 50.0);
-    EXPECT_DOUBLE_EQ(out.qtyChargePrice, 9.0);
-    EXPECT_DOUBLE_EQ(out.miscUnitsTotal, 15.0);
+    EXPECT_DOUBLE_EQ(out.miscPrice1, 30.0);  // raised to its minimum
+    EXPECT_DOUBLE_EQ(out.miscPrice2, 0.0);
+    EXPECT_DOUBLE_EQ(out.miscPrice0, 12.0);
+    EXPECT_DOUBLE_EQ(out.miscPrice3, 50.0);
+    EXPECT_DOUBLE_EQ(out.qtyChargeNow, 9.0);
+    EXPECT_DOUBLE_EQ(out.aaChargeTotal, 15.0);
 
     const double rush = kProduction * 10 / 100;
     const double total = kProduction + rush + kMisc;
@@ -122,10 +122,10 @@ TEST_F(OffsetJobTest, NoPressClearsWhatThePreviousJobLeft) {
         EXPECT_EQ(cost.slot(slot), 0.0) << slot;
     }
     EXPECT_EQ(job.jobCost(), Currency());
-    EXPECT_EQ(out.miscLinePrice0, 0.0);
-    EXPECT_EQ(out.miscLinePrice3, 0.0);
-    EXPECT_EQ(out.qtyChargePrice, 0.0);
-    EXPECT_EQ(out.jobInkCost, 0.0);
+    EXPECT_EQ(out.miscPrice0, 0.0);
+    EXPECT_EQ(out.miscPrice3, 0.0);
+    EXPECT_EQ(out.qtyChargeNow, 0.0);
+    EXPECT_EQ(out.inkCost, 0.0);
 }
 
 TEST_F(OffsetJobTest, StandardsThatWouldDivideByZeroAreReported) {

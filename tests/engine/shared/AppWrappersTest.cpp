@@ -22,17 +22,17 @@ protected:
 TEST_F(AppWrappers, CuttingLayoutWritesTheApplicationsRecords) {
     engineOutputs().reset();
     EXPECT_EQ(calcParentSheetCut(12, 19, 3.5, 5, 0, 0, 0, 0), 11);
-    EXPECT_EQ(engineOutputs().cutInstruction2, " Use stagger cut to cut 2 additional from offcut.");
+    EXPECT_EQ(engineOutputs().staggerInstruction, " Use stagger cut to cut 2 additional from offcut.");
     EXPECT_EQ(app->grec.outStraight(0), 0.0f);
 }
 
-TEST_F(AppWrappers, RefusedRefreshIsReportedOnce) {
+TEST_F(AppWrappers, RefusedRefreshIsReportedOnceAndStoresZero) {
     app->grec.set_jobType("L");
     app->grec.set_price(1, Currency::fromCents(4200));
     refreshJobPrices();
     ASSERT_EQ(failures.failures.size(), 1u);
     EXPECT_EQ(failures.failures[0].title, "Important");
-    EXPECT_EQ(app->grec.price(1), Currency::fromCents(4200));
+    EXPECT_EQ(app->grec.price(1), Currency::fromCents(0));
 }
 
 TEST_F(AppWrappers, SingleQuantityOfASheetJob) {

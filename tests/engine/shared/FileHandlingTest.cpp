@@ -47,24 +47,24 @@ TEST_F(FileHandling, NoLabourRateChargesWithoutHours) {
     calcFileHandling(ctx);
     EXPECT_NEAR(r.cost.fileHandle(), 25.0, 1e-9);
     EXPECT_EQ(r.time.fileHandle(), 0.0);
-    EXPECT_EQ(r.out.clickCost, 0.0);
+    EXPECT_EQ(r.out.digRunCost, 0.0);
 }
 
 TEST_F(FileHandling, VariableDataOfADigitalJob) {
     setJobType("D");
     r.job.set_variableData(1);
-    r.out.clickCost = 10;
+    r.out.digRunCost = 10;
     calcFileHandling(ctx);
     EXPECT_DOUBLE_EQ(r.time.dtp(), 0.5);
     EXPECT_DOUBLE_EQ(r.cost.dtp(), 40.0);
-    EXPECT_DOUBLE_EQ(r.out.clickCost, 40.0);
+    EXPECT_DOUBLE_EQ(r.out.digRunCost, 40.0);
     r.job.set_variableData(0);
     r.time.set_dtp(3);
     r.cost.set_dtp(3);
     calcFileHandling(ctx);
     EXPECT_EQ(r.time.dtp(), 0.0);
     EXPECT_EQ(r.cost.dtp(), 0.0);
-    EXPECT_DOUBLE_EQ(r.out.clickCost, 40.0);
+    EXPECT_DOUBLE_EQ(r.out.digRunCost, 40.0);
 }
 
 TEST_F(FileHandling, AutomaticBookletProgramming) {
@@ -77,7 +77,7 @@ TEST_F(FileHandling, AutomaticBookletProgramming) {
     calcFileHandling(ctx);
     EXPECT_NEAR(r.time.dtp(), 25.0 / 60.0, 1e-12);
     EXPECT_NEAR(r.cost.dtp(), 25.0 / 60.0 * 60 / 0.75, 1e-9);
-    EXPECT_NEAR(r.out.clickCost, 25.0, 1e-9);
+    EXPECT_NEAR(r.out.digRunCost, 25.0, 1e-9);
 
     r.job.set_holePunch(1);
     r.job.set_onlineFold(1);

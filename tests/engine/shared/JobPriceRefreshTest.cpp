@@ -95,35 +95,38 @@ struct FailureCase {
     const char* message;  // nullptr: only checked not empty
 };
 
-TEST_F(Refresh, AFailedQuantityKeepsThePreviousPrices) {
+TEST_F(Refresh, AFailedQuantityStoresZeroAndTheOthersArePriced) {
+    // Quantity 3 and twice quantity 1 are both 2000 and both fail: every
+    // other quantity is still priced, the failures store 0 and the refresh
+    // reports once.
     const FailureCase cases[] = {
         {"entry refuses",
          [](std::int32_t q) {
              return q == 2000 ? PriceResult::failed("The sheet is larger than any standard size!", "Important")
-                              : PriceResult::success(1.0);
+                              : PriceResult::success(q / 10.0);
          },
          "The sheet is larger than any standard size!"},
         {"pricing error",
          [](std::int32_t q) -> PriceResult {
              if (q == 2000) throw PricingError("no folder speed");
-             return PriceResult::success(1.0);
+             return PriceResult::success(q / 10.0);
          },
          "no folder speed"},
         {"not a number",
          [](std::int32_t q) -> PriceResult {
              if (q == 2000) throw NotANumberError("nan");
-             return PriceResult::success(1.0);
+             return PriceResult::success(q / 10.0);
          },
          nullptr},
         {"out of bounds",
          [](std::int32_t q) -> PriceResult {
              if (q == 2000) throw OutOfBoundsException("index 13");
-             return PriceResult::success(1.0);
+             return PriceResult::success(q / 10.0);
          },
          nullptr},
         {"infinite price",
          [](std::int32_t q) {
-             return PriceResult::success(q == 2000 ? std::numeric_limits<double>::infinity() : 1.0);
+             return PriceResult::success(q == 2000 ? std::numeric_limits<double>::infinity() : q / 10.0);
          },
          nullptr},
     };
@@ -131,31 +134,35 @@ TEST_F(Refresh, AFailedQuantityKeepsThePreviousPrices) {
         SCOPED_TRACE(c.name);
         EngineRecords fresh;
         PricingContext fctx = fresh.context();
-        fresh.job.set_quantity(1, 1000);
-        fresh.job.set_quantity(2, 500);
-        fresh.job.set_quantity(3, 2000);
+        const std::int32_t q[] = {0, 1000, 500, 2000, 3000, 4000};
+        for (int i = 1; i <= 5; ++i) fresh.job.set_quantity(i, q[i]);
         for (int k = 1; k <= 6; ++k) fresh.job.set_price(k, Currency::fromCents(100 * k));
         fresh.job.set_pricedDate(17);
-        fresh.module->price[1] = 42.0;
+        fresh.module->price[2] = 42.0;
         int calls = 0;
-        auto pricer = [&](PricingContext&, std::int32_t q) {
+        auto pricer = [&](PricingContext&, std::int32_t qty) {
             ++calls;
-            return c.outcome(q);
+            return c.outcome(qty);
         };
         EXPECT_FALSE(refreshJobPrices(fctx, JobEntries{pricer, pricer, pricer}));
-        EXPECT_EQ(calls, 2);  // stopped at the failing quantity
+        EXPECT_EQ(calls, 6);
         ASSERT_EQ(fresh.notifier.failures.size(), 1u);
         if (c.message) {
             EXPECT_EQ(fresh.notifier.failures[0].text, c.message);
         }
         EXPECT_FALSE(fresh.notifier.failures[0].text.empty());
-        for (int k = 1; k <= 6; ++k) EXPECT_EQ(fresh.job.price(k), Currency::fromCents(100 * k));
-        EXPECT_EQ(fresh.module->price[1], 42.0);
-        EXPECT_EQ(fresh.job.pricedDate(), 17u);
+        EXPECT_EQ(fresh.job.price(1), Currency::fromCents(10000));
+        EXPECT_EQ(fresh.job.price(2), Currency::fromCents(5000));
+        EXPECT_EQ(fresh.job.price(3), Currency::fromCents(0));
+        EXPECT_EQ(fresh.job.price(4), Currency::fromCents(30000));
+        EXPECT_EQ(fresh.job.price(5), Currency::fromCents(40000));
+        EXPECT_EQ(fresh.job.price(6), Currency::fromCents(0));
+        EXPECT_EQ(fresh.module->price[2], 0.0);
+        EXPECT_EQ(fresh.job.pricedDate(), 3786915600u);
     }
 }
 
-TEST_F(Refresh, CopyAndLargeFormatJobsAreRefusedNotPricedAsZero) {
+TEST_F(Refresh, CopyAndLargeFormatJobsStoreZeroWithOneReport) {
     for (const char* type : {"X", "L"}) {
         SCOPED_TRACE(type);
         r.notifier.failures.clear();
@@ -163,16 +170,21 @@ TEST_F(Refresh, CopyAndLargeFormatJobsAreRefusedNotPricedAsZero) {
         EXPECT_FALSE(refreshJobPrices(ctx));
         ASSERT_EQ(r.notifier.failures.size(), 1u);
         EXPECT_NE(r.notifier.failures[0].text.find("cannot be worked out"), std::string::npos);
-        EXPECT_EQ(r.job.price(1), Currency::fromCents(100));
+        for (int k = 1; k <= 6; ++k) EXPECT_EQ(r.job.price(k), Currency::fromCents(0)) << k;
+        EXPECT_EQ(r.job.pricedDate(), 3786915600u);
     }
 }
 
-TEST_F(Refresh, QuantityTooLargeToDoubleIsRefused) {
+TEST_F(Refresh, QuantityTooLargeToDoubleStoresZeroForTheSixth) {
     r.job.set_quantity(1, 1'500'000'000);
     EXPECT_FALSE(refreshJobPrices(ctx, entries));
-    EXPECT_TRUE(priced.empty());
-    EXPECT_EQ(r.job.quantity(6), 12345);
-    EXPECT_EQ(r.notifier.failures.size(), 1u);
+    EXPECT_EQ(priced, (std::vector<std::int32_t>{500, 1000, 2000, 5000, 1'500'000'000}));
+    EXPECT_EQ(r.job.quantity(6), 0);
+    EXPECT_EQ(r.job.price(6), Currency::fromCents(0));
+    EXPECT_EQ(r.job.price(1), toCurrency(150'000'000.0));
+    EXPECT_EQ(r.job.price(2), Currency::fromCents(5000));
+    ASSERT_EQ(r.notifier.failures.size(), 1u);
+    EXPECT_NE(r.notifier.failures[0].text.find("too large"), std::string::npos);
 }
 
 TEST_F(Refresh, SheetJobWithoutAPressGoesThroughTheOffsetEntry) {

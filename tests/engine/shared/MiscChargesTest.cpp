@@ -167,14 +167,14 @@ TEST_F(TimeText, ZeroSetSizeShowsNoTime) {
 }
 
 TEST_F(EngineTest, AuthorsAlterationsAreTotalled) {
-    r.out.miscUnitsTotal = 99;
+    r.out.aaChargeTotal = 99;
     EXPECT_EQ(sumAAChargeAmounts(ctx), 0.0);
-    EXPECT_EQ(r.out.miscUnitsTotal, 0.0);
-    r.job.editAaCharge(1, [](aaMiscrec& l) { l.set_ext500(50000); });
-    r.job.editAaCharge(12, [](aaMiscrec& l) { l.set_ext500(6250); });
-    r.job.editAaCharge(0, [](aaMiscrec& l) { l.set_ext500(500000); });  // line 0 is not in use
+    EXPECT_EQ(r.out.aaChargeTotal, 0.0);
+    r.job.editAaCharge(1, [](aaMiscrec& l) { l.set_amount16x500(50000); });
+    r.job.editAaCharge(12, [](aaMiscrec& l) { l.set_amount16x500(6250); });
+    r.job.editAaCharge(0, [](aaMiscrec& l) { l.set_amount16x500(500000); });  // line 0 is not in use
     EXPECT_DOUBLE_EQ(sumAAChargeAmounts(ctx), 112.50);
-    EXPECT_DOUBLE_EQ(r.out.miscUnitsTotal, 112.50);
+    EXPECT_DOUBLE_EQ(r.out.aaChargeTotal, 112.50);
 }
 
 } // namespace

@@ -49,20 +49,20 @@ TEST(ParentSheetCut, WorkedLayouts) {
         EngineRecords r;
         PricingContext ctx = r.context();
         r.module->unitMode = c.unitMode;
-        r.out.cutInstruction1 = "stale";
-        r.out.cutInstruction2 = "stale";
+        r.out.cutInstruction = "stale";
+        r.out.staggerInstruction = "stale";
         std::int32_t n = calcParentSheetCut(ctx, c.sheetLength, c.sheetWidth, c.pieceLength, c.pieceWidth, c.gripper,
                                             c.lengthCode, c.widthCode, c.layoutKind);
         EXPECT_EQ(n, c.count);
         EXPECT_EQ(r.job.outStraight(0), c.flag);
         if (c.cut) {
-            EXPECT_EQ(r.out.cutInstruction1, c.cut);
+            EXPECT_EQ(r.out.cutInstruction, c.cut);
         }
         if (c.stagger) {
-            EXPECT_EQ(r.out.cutInstruction2, c.stagger);
+            EXPECT_EQ(r.out.staggerInstruction, c.stagger);
         }
-        EXPECT_NE(r.out.cutInstruction1, "stale");
-        EXPECT_NE(r.out.cutInstruction2, "stale");
+        EXPECT_NE(r.out.cutInstruction, "stale");
+        EXPECT_NE(r.out.staggerInstruction, "stale");
     }
 }
 

@@ -190,7 +190,7 @@ TEST(RecordLayout, FieldsLandAtTheirOffsetsBigEndian) {
                          "00 00 00 FA"),
         check<aaMiscrec>("aaMiscrec.sell500", [](aaMiscrec& r) { r.set_sell500(scaleTo<std::int32_t>(40.0, 500)); },
                          8, "00 00 4E 20"),
-        check<aaMiscrec>("aaMiscrec.ext500", [](aaMiscrec& r) { r.set_ext500(scaleTo<std::int32_t>(100.0, 500)); },
+        check<aaMiscrec>("aaMiscrec.amount16x500", [](aaMiscrec& r) { r.set_amount16x500(scaleTo<std::int32_t>(100.0, 500)); },
                          16, "00 00 C3 50"),
         check<aaMiscrec>("aaMiscrec.notes", [](aaMiscrec& r) { r.set_notes(std::string(150, 'n')); }, 66, "96 6E"),
         check<aaMiscrec>("aaMiscrec.timeText", [](aaMiscrec& r) { r.set_timeText("1:30"); }, 218, "04 31"),

@@ -1,0 +1,38 @@
+#include "app/QuoteActions.h"
+
+#include "app/MainMenu.h"
+#include "app/NotAvailable.h"
+#include "records/AppState.h"
+#include "records/store/JobDocuments.h"
+
+namespace kb {
+
+void AppSaveFollowUps::makeWrittenQuote() { notAvailableYet("makeWrittenQuote"); }
+
+void AppSaveFollowUps::printOrEmailEstimate() { notAvailableYet("printOrEmailEstimate"); }
+
+// The calculation summary is not part of this version, so none is open.
+void AppSaveFollowUps::closeCalcSummary() {}
+
+void AppSaveFollowUps::showMainMenu() { MainMenuInstance().show(); }
+
+void AppSaveFollowUps::showCombinedTicket() { notAvailableYet("printCombined.show"); }
+
+void saveQuote() {
+    AppSaveFollowUps next;
+    saveQuote(AppInstance(), next);
+}
+
+bool resaveJob() {
+    AppSaveFollowUps next;
+    return resaveJob(AppInstance(), next);
+}
+
+void jacketfiles() {
+    AppSaveFollowUps next;
+    jacketfiles(AppInstance(), next);
+}
+
+void loadcombine() { notAvailableYet("combineQuotes.showbook"); }
+
+} // namespace kb

@@ -1,0 +1,31 @@
+#pragma once
+// The application object's save actions as the windows call them: each runs
+// the records layer's routine on the running application object and leads
+// on to the windows and documents that follow (the main menu in front, the
+// summary closed; the written quotation, the estimate, the combine window and
+// the combined job ticket say "not available yet" until they are built).
+
+#include <cstdint>
+
+#include "records/store/QuoteSaving.h"
+
+namespace kb {
+
+// What follows a save in the running program.
+class AppSaveFollowUps : public SaveFollowUps {
+public:
+    void makeWrittenQuote() override;
+    void printOrEmailEstimate() override;
+    void closeCalcSummary() override;
+    void showMainMenu() override;
+    void showCombinedTicket() override;
+};
+
+// App.saveQuote, App.resaveJob, App.jacketfiles on the running application.
+void saveQuote();
+bool resaveJob();
+void jacketfiles();
+// App.loadcombine: the combine window showing the current record.
+void loadcombine();
+
+} // namespace kb

@@ -1,0 +1,36 @@
+#pragma once
+// The paper availability check: every paper of the current job is looked up
+// in the stock files ("stdstock", or "LFstock" for large-format jobs), its
+// need in parent sheets (or roll length) is worked out, and two texts are
+// built: paperMessage, one line per paper that falls short, and
+// paperAvailText, the availability column of the calculation summary.
+//
+// In booking mode (after a job ticket printed, when a job is saved again) the
+// needed sheets are also taken out of stock and the need is recorded in
+// "paperOrders/PaperRequired". A job is booked once: what its line in
+// PaperRequired already holds for a paper was booked before, so a resave or a
+// reprinted ticket books only the difference (and gives sheets back when the
+// need fell), never the whole requirement again.
+
+#include <cstdint>
+
+#include "records/materialRec.h"
+
+namespace kb {
+
+class AppState;
+
+// rec receives, paper after paper, the stock record looked at; afterwards it
+// holds the last paper's record, or its "(not stocked)" placeholder.
+void checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode);
+
+// The need of the job's paper p against the stock record rec, in stock units;
+// appends the paper's shortage line and availability line. Changes no record
+// and no file.
+std::int32_t checkSheetsOnHand(AppState& app, const materialRec& rec, std::int32_t p);
+
+// What the job's line in PaperRequired holds for paper p: the need booked by
+// the last booking of this job, 0 when it was never booked.
+std::int32_t paperAlreadyBooked(AppState& app, std::int32_t p);
+
+} // namespace kb

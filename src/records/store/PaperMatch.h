@@ -1,0 +1,59 @@
+#pragma once
+// How a paper of a job is recognised on a stock record ("stdstock",
+// "LFstock") and on a paper-requirement record ("PaperRequired"): by its
+// stock number of three characters or more with its supplier, or else by its
+// description, supplier and sheet size to within 0.01. Texts compare
+// ignoring letter case, as every text comparison of the system does.
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/StringUtil.h"
+#include "records/njobRec.h"
+
+namespace kb {
+
+// Characters, not bytes: a stock number such as "Bé" is two characters
+// however many bytes its in-memory form takes.
+inline std::size_t characters(std::string_view utf8) {
+    std::size_t n = 0;
+    for (char c : utf8) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    }
+    return n;
+}
+
+inline bool sameSize(double job, Currency stored) { return std::fabs(job - stored.toDouble()) < 0.01; }
+
+// The job's paper p as the stock and requirement records know it; a
+// large-format job's medium is known by its roll (or sheet) width and length.
+struct JobPaper {
+    std::string stockNum, supplier, desc;
+    double width = 0, length = 0;
+
+    static JobPaper of(const njobRec& job, int p) {
+        const bool largeFormat = job.isJobType('L');
+        return {job.supplierStockNum(p), job.paperSupplier(p), job.paperDesc(p),
+                largeFormat ? job.pressGripper(1) : job.parentWidth(p),
+                largeFormat ? job.pressLength(1) : job.parentLength(p)};
+    }
+
+    template <typename Rec>
+    bool byStockNumber(const Rec& r) const {
+        return equalsText(r.stockNum(), stockNum) && characters(stockNum) >= 3 && equalsText(r.supplier(), supplier);
+    }
+    template <typename Rec>
+    bool byDescriptionAndSize(const Rec& r) const {
+        return equalsText(r.desc(), desc) && equalsText(r.supplier(), supplier) && sameSize(width, r.parentWidth()) &&
+               sameSize(length, r.parentLength());
+    }
+    template <typename Rec>
+    bool matches(const Rec& r) const {
+        return byStockNumber(r) || byDescriptionAndSize(r);
+    }
+};
+
+} // namespace kb

@@ -1,0 +1,162 @@
+#include "records/store/QuoteSaving.h"
+
+#include <optional>
+#include <string>
+
+#include "platform/runtime/StringUtil.h"
+#include "records/AppState.h"
+#include "records/Notifier.h"
+#include "records/materialRec.h"
+#include "records/store/AccountFiles.h"
+#include "records/store/Counters.h"
+#include "records/store/JobStore.h"
+#include "records/store/PaperAvailability.h"
+
+namespace kb {
+
+namespace {
+
+constexpr const char* kImportant = "Important";
+constexpr const char* kProblem = "Problem saving quote.";
+
+bool is(const AppState& app, const char* keyword) { return equalsText(app.pendingAction, keyword); }
+
+bool quoteSource(const AppState& app) { return is(app, "QUOTE") || is(app, "BQUOTE") || is(app, "QSAVE"); }
+
+void caution(const std::string& text) { notifier().MsgBox(text, msg::kCaution, kImportant); }
+
+// A combined quote's member: loaded into App.grec when found. Not found: the
+// message (none while pendingAction is "PAPER") and nothing.
+std::optional<std::string> lookupMember(AppState& app, std::int32_t number) {
+    if (number <= 0) return std::nullopt;
+    const bool quotes = quoteSource(app);
+    if (!getJob(app, number, quotes ? JobStore::kQuotes : JobStore::kJobs)) {
+        if (!is(app, "PAPER")) caution(quotes ? "Can't find that quote." : "Can't find that job.");
+        return std::nullopt;
+    }
+    app.price[6] = app.grec.price(1).toDouble();
+    for (int b = 1; b <= 5; ++b) app.price[b] = app.grec.price(b + 1).toDouble();
+    return app.grec.description();
+}
+
+// Marks the member now in App.grec as merged and rewrites it in "quotes".
+void resaveMember(AppState& app) {
+    app.grec.set_category(20);
+    const std::int32_t n = app.grec.jobNumber();
+    if (!saveAny(app, n, true, JobStore::kQuotes)) caution("Quote " + std::to_string(n) + " is missing and cannot be resaved!");
+}
+
+} // namespace
+
+void saveQuote(AppState& app, SaveFollowUps& next) {
+    const njobRec saving = app.grec;
+    const std::int32_t n = saving.jobNumber();
+    const bool asJob = getJob(app, n, JobStore::kJobs);
+    const bool asQuote = getJob(app, n, JobStore::kQuotes);
+    app.grec = saving;
+
+    if (!asJob && !asQuote) {
+        const bool ok = saveAny(app, n, false, JobStore::kQuotes);
+        if (ok) {
+            notifier().MsgBox("Quote has been saved.");
+            app.savedAsNew = 0;
+        } else {
+            caution(kProblem);
+        }
+        // A quotation or estimate goes out only under a number that was
+        // stored: never one that no record carries.
+        if (ok && is(app, "WQTE")) next.makeWrittenQuote();
+        if (ok && is(app, "EQTE")) next.printOrEmailEstimate();
+        return;
+    }
+
+    if (is(app, "WQTE")) {
+        next.makeWrittenQuote();
+        return;
+    }
+    if (is(app, "BQUOTE")) return;
+    if (!app.grec.isJobType('M')) next.closeCalcSummary();
+    if (is(app, "EQTE")) {
+        next.printOrEmailEstimate();
+    } else if (!app.grec.isJobType('C')) {
+        bool ok = nextJobNumber(app);
+        const std::int32_t fresh = app.grec.jobNumber();
+        ok = ok && saveAny(app, fresh, false, JobStore::kQuotes);
+        if (ok) {
+            caution("Quote has been saved with new quote number " + std::to_string(fresh) + ".");
+        } else {
+            caution(kProblem);
+        }
+    } else {
+        // A combined quote keeps its number, which its members point at: it
+        // is rewritten in place when it is a stored quote, and never reported
+        // as saved when nothing was written.
+        const bool ok = asQuote && saveAny(app, n, true, JobStore::kQuotes);
+        if (ok) {
+            notifier().MsgBox("Quote has been saved.");
+        } else {
+            caution(kProblem);
+        }
+    }
+    if (!is(app, "KBTE")) app.pendingAction = "RSAVE";
+    next.showMainMenu();
+}
+
+bool resaveJob(AppState& app, SaveFollowUps& next) {
+    const std::int32_t n = app.grec.jobNumber();
+    // Number 0 marks a free place (a job whose quote was just freed carries
+    // it): it never names a job to overwrite.
+    if (n == 0 || !saveAny(app, n, true, JobStore::kJobs)) {
+        caution("Existing Job " + std::to_string(n) +
+                " not found. This function only for use for existing jobs not outstanding quotes.");
+        return false;
+    }
+    materialRec work;
+    checkPaperAvailability(app, work, true);
+    app.pendingAction = "JSAVE";
+    notifier().MsgBox("Job has been saved.");
+    if (!app.grec.isJobType('M')) next.closeCalcSummary();
+    next.showMainMenu();
+    return true;
+}
+
+bool combResave(AppState& app, const njobRec& rec) {
+    const njobRec kept = app.grec;
+    app.grec = rec;
+    const bool ok = rec.jobNumber() != 0 && saveAny(app, rec.jobNumber(), true, JobStore::kJobs);
+    if (!ok) caution("Job not found, resave failed!");
+    app.grec = kept;
+    return ok;
+}
+
+void makeBquote(AppState& app, njobRec& rec) {
+    auto describe = [&rec](int line, const std::string& d) { rec.set_miscLineDesc(line, Left(d, 35)); };
+    for (int k = 1; k <= 3; ++k) {
+        if (rec.combinedJobNums(k) <= 0) continue;
+        auto d = lookupMember(app, rec.combinedJobNums(k));
+        if (!d) continue;
+        describe(k + 1, *d);
+        resaveMember(app);
+    }
+    if (auto d = lookupMember(app, rec.combinedJobNums(0))) {
+        describe(1, *d);
+        app.grec.set_combinedJobNums(2, rec.jobNumber());
+        resaveMember(app);
+    }
+    app.grec = rec;
+    app.pendingAction = "BQUOTE";
+}
+
+std::string lookupJobForCombine(AppState& app, std::int32_t number) {
+    if (number <= 0) return {};
+    if (auto d = lookupMember(app, number)) return *d;
+    return is(app, "PAPER") ? "notFound" : "";
+}
+
+bool saveMyInvoice(AppState& app, DataStream& stream, std::int32_t position) {
+    if (writeAccountRec(stream, app.invoice, position)) return true;
+    caution("Error saving file! Please contact Kestrelbid support.");
+    return false;
+}
+
+} // namespace kb

@@ -1,0 +1,67 @@
+#pragma once
+// Putting the current quote or job (App.grec) into the job files: the save
+// of a quote by its save action, the resave of a job, the combined quote's
+// members, and the invoice written into an open ledger.
+//
+// A new quote keeps the number drawn for it when it was started while no
+// record in "quotes" or "jobfile" carries that number; once one does, a save
+// stores the edited record as a new quote under a newly drawn number and
+// leaves the stored one as it was. The action keyword (pendingAction) says
+// what the save is for: "QSAVE" save, "WQTE" written quotation, "EQTE"
+// e-mailed estimate, "BQUOTE" combined quote, "KBTE" price list; keywords
+// compare ignoring case.
+//
+// The records layer opens no window: what comes after a save (the written
+// quotation, the summary closing, the main menu in front) is handed to a
+// SaveFollowUps that the application supplies.
+
+#include <cstdint>
+#include <string>
+
+#include "records/njobRec.h"
+#include "records/store/DataStream.h"
+
+namespace kb {
+
+class AppState;
+
+// The windows and documents a save leads on to.
+class SaveFollowUps {
+public:
+    virtual ~SaveFollowUps() = default;
+    virtual void makeWrittenQuote() = 0;      // the written quotation of App.grec
+    virtual void printOrEmailEstimate() = 0;  // the printed or e-mailed estimate of App.grec
+    virtual void closeCalcSummary() = 0;
+    virtual void showMainMenu() = 0;
+    virtual void showCombinedTicket() = 0;    // the combined job ticket
+};
+
+// App.saveQuote: saves or treats App.grec according to pendingAction.
+void saveQuote(AppState& app, SaveFollowUps& next);
+
+// App.resaveJob: rewrites the job in "jobfile" under its number and books its
+// papers (only what the job has not booked yet). False, after saying so, when
+// the file holds no job with that number; nothing is written then.
+bool resaveJob(AppState& app, SaveFollowUps& next);
+
+// App.combResave: rewrites the job with rec's number in "jobfile" from rec;
+// App.grec is unchanged afterwards. False when no such job is on file.
+bool combResave(AppState& app, const njobRec& rec);
+
+// App.makeBquote: brings the quotes merged into the combined quote rec up to
+// date (category 20, the first one pointing at rec), fills rec's description
+// lines 1..4 with theirs, and makes rec the current record ("BQUOTE").
+void makeBquote(AppState& app, njobRec& rec);
+
+// The description of quote or job `number` (quotes for pendingAction "QUOTE",
+// "BQUOTE", "QSAVE", jobs otherwise), loaded into App.grec with its prices in
+// the module price array. "" for number 0 or below, and, after a message, for
+// one that is not on file; "notFound" without a message while pendingAction
+// is "PAPER".
+std::string lookupJobForCombine(AppState& app, std::int32_t number);
+
+// App.saveMyInvoice: writes App.invoice into the open ledger at position. A
+// write that fails is reported and gives false.
+bool saveMyInvoice(AppState& app, DataStream& stream, std::int32_t position);
+
+} // namespace kb

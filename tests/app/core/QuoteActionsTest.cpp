@@ -1,0 +1,51 @@
+// The save actions as the windows call them on the running program: the
+// messages in their own words, the main menu brought back, and the documents
+// and windows of later versions saying so.
+
+#include "support/AppTestFixture.h"
+
+#include "app/MainMenu.h"
+#include "app/QuoteActions.h"
+#include "records/store/JobStore.h"
+
+namespace kbtest {
+namespace {
+
+class QuoteActionsTest : public AppTest {
+protected:
+    void SetUp() override {
+        startApp();
+        app.grec.set_jobNumber(3);
+        app.grec.set_jobType("O");
+    }
+};
+
+TEST_F(QuoteActionsTest, WrittenQuoteOfANewQuoteThenASecondSave) {
+    app.pendingAction = "WQTE";
+    backend.dialogs.expectMsgBox("Quote has been saved.");
+    backend.dialogs.expectMsgBox("Written quotation is not available yet.");
+    kb::saveQuote();
+    ASSERT_TRUE(kb::JobStore::find(app.grec, 3, kb::JobStore::kQuotes));
+
+    app.pendingAction = "QSAVE";
+    backend.dialogs.expectMsgBox("Quote has been saved with new quote number 1.");
+    kb::saveQuote();
+    EXPECT_EQ(app.pendingAction, "RSAVE");
+    EXPECT_EQ(app.frontWindow(), app.findWindow<kb::MainMenu>());
+}
+
+TEST_F(QuoteActionsTest, ResaveOfAJobAndTheCombinedTicket) {
+    ASSERT_TRUE(kb::saveAny(app, 3, false, kb::JobStore::kJobs));
+    backend.dialogs.expectMsgBox("Job has been saved.");
+    EXPECT_TRUE(kb::resaveJob());
+    EXPECT_EQ(app.pendingAction, "JSAVE");
+
+    app.grec.set_combinedJobNums(2, 150);
+    backend.dialogs.expectMsgBox("Combined job ticket is not available yet.");
+    kb::jacketfiles();
+    backend.dialogs.expectMsgBox("Combined quotes is not available yet.");
+    kb::loadcombine();
+}
+
+} // namespace
+} // namespace kbtest
