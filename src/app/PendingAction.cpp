@@ -4,6 +4,7 @@
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/Dialogs.h"
+#include "quoting/EnterSpecs.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
 #include "records/store/CustomerStore.h"
@@ -41,7 +42,7 @@ void runPendingAction(AppState& app) {
         showcustdata(app.custdata.number());
     } else if (action == "SPECS") {
         copySalesperson(app);
-        notAvailableYet("EnterSpecs.showEspecs");
+        showEspecs();
     } else if (action == "BQUOTE") {
         notAvailableYet("combineQuotes.chkBtn");
     } else if (action == "SUMMARY") {
