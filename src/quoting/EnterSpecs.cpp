@@ -482,7 +482,12 @@ public:
 
 bool EnterSpecs::buildJob(njobRec& g) {
     EntryReader in;
-    g.set_contact(static_cast<std::int8_t>(contact->listIndex()));
+    // A popup showing no choice (a stored value it has no row for) keeps the
+    // stored value: a contact of -1 would point before the customer's first.
+    auto choice = [](const ui::PopupMenu& p, int stored, int offset) {
+        return static_cast<std::int8_t>(p.listIndex() >= 0 ? p.listIndex() + offset : stored);
+    };
+    g.set_contact(choice(*contact, g.contact(), 0));
 
     // The quantity takes the locale's digit grouping: 1,000 is a thousand.
     // The sixth quantity is twice the first, so the first must leave room for it.
@@ -554,25 +559,26 @@ bool EnterSpecs::buildJob(njobRec& g) {
     const std::int16_t qty2 = in.whole<std::int16_t>(*proof2Qty, "The quantity of proof 2");
     g.set_proofQty(0, qty1);
     g.set_proofQty(1, qty2);
-    g.set_category(static_cast<std::int8_t>(category->listIndex() + 1));
-    g.set_press(1, static_cast<std::int8_t>(pressPop->listIndex() + 1));
-    g.set_difficulty(1, static_cast<std::int16_t>(difficultyPop->listIndex() + 1));
+    g.set_category(choice(*category, g.category(), 1));
+    g.set_press(1, choice(*pressPop, g.press(1), 1));
+    g.set_difficulty(1, difficultyPop->listIndex() >= 0 ? static_cast<std::int16_t>(difficultyPop->listIndex() + 1)
+                                                          : g.difficulty(1));
     const double factor = Val(df->text());
     if (std::isfinite(static_cast<float>(factor)))
         g.set_difficultyFactor(1, static_cast<float>(factor));
     else
         in.fail("The difficulty factor is too large.");
     // A proof of no copies is no proof.
-    g.set_proofKind(0, static_cast<std::int8_t>(qty1 == 0 ? 1 : proofPop1->listIndex() + 1));
-    g.set_proofKind(1, static_cast<std::int8_t>(qty2 == 0 ? 1 : proofPop2->listIndex() + 1));
-    g.set_proofSize(0, static_cast<std::int8_t>(proofSize1->listIndex() + 1));
-    g.set_proofSize(1, static_cast<std::int8_t>(proofSize2->listIndex() + 1));
-    g.set_fileType(static_cast<std::int8_t>(fileType->listIndex() + 1));
+    g.set_proofKind(0, qty1 == 0 ? std::int8_t{1} : choice(*proofPop1, g.proofKind(0), 1));
+    g.set_proofKind(1, qty2 == 0 ? std::int8_t{1} : choice(*proofPop2, g.proofKind(1), 1));
+    g.set_proofSize(0, choice(*proofSize1, g.proofSize(0), 1));
+    g.set_proofSize(1, choice(*proofSize2, g.proofSize(1), 1));
+    g.set_fileType(choice(*fileType, g.fileType(), 1));
     g.set_rerun(rerunBtn->value() ? 1 : 0);
     g.set_workAndTurn(bookletBtn->value() ? 1 : 0);
     g.set_gripperLR(1, gripperLR->value() ? 1 : 0);
     g.set_gripperTB(1, gripperTB->value() ? 1 : 0);
-    g.set_coverage(1, static_cast<std::int8_t>(coverage->listIndex() + 1));
+    g.set_coverage(1, choice(*coverage, g.coverage(1), 1));
     return in.ok;
 }
 

@@ -97,8 +97,7 @@ protected:
         drv.key("o");
         kb::findCustomer* f = app.findWindow<kb::findCustomer>();
         EXPECT_NE(f, nullptr);
-        drv.focus(*f->customerNumber);
-        drv.type(number);
+        enter(*f->customerNumber, number);
         drv.click(*f->find);
         EXPECT_EQ(app.findWindow<kb::findCustomer>(), nullptr);
         EnterSpecs* w = window();
@@ -378,6 +377,30 @@ TEST_F(EnterSpecsTest, ShowingAStoredJobLeavesItAsStored) {
     EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 8.125f);
     EXPECT_EQ(differingBytes(app.grec.StringValue(false), before), "6624 ");
     EXPECT_EQ(app.grec.fileType(), 10);
+}
+
+TEST_F(EnterSpecsTest, APopupWithoutAChoiceKeepsTheStoredValue) {
+    storedJob();
+    app.grec.set_contact(5);     // the customer lists two contacts now
+    app.grec.set_category(25);   // beyond the twenty categories
+    EnterSpecs& w = showStored();
+    EXPECT_EQ(w.contact->listIndex(), -1);
+    EXPECT_EQ(w.category->listIndex(), -1);
+    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
+    drv.click(*w.OKbtn);
+    EXPECT_EQ(app.grec.contact(), 5);
+    EXPECT_EQ(app.grec.category(), 25);
+
+    // A customer without contacts: never a contact of -1.
+    appendCustomer({777, "No Contact Co"});
+    EnterSpecs& n = reach("777");
+    EXPECT_EQ(n.contact->listCount(), 0);
+    n.finishedWidth->setText("8.5");
+    n.finishedLength->setText("11");
+    n.items->setText("1");
+    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
+    drv.click(*n.OKbtn);
+    EXPECT_EQ(app.grec.contact(), 5) << "the job kept from the last start keeps its contact, never -1";
 }
 
 TEST_F(EnterSpecsTest, DifficultyFileTypeAndProofsAsShown) {
