@@ -203,7 +203,8 @@ void EnterSpecs::showEspecs() {
     customerName->setText(a.custdata.company(0));
     quantity->setText(Str(g.quantity(1)));
     quantity->setSelection(0, quantity->length());
-    multiplier->setText(Format(g.parts() / 10.0, "####"));
+    shownMultiplier_ = Format(g.parts() / 10.0, "####");
+    multiplier->setText(shownMultiplier_);
     vers->setValue(g.versions());
     vers->setCaption(g.versions() ? "parts" : "vers.");
     description->setText(g.description());
@@ -499,9 +500,13 @@ bool EnterSpecs::buildJob(njobRec& g) {
         in.fail("Qty must be a number from -" + Str(kLargestQuantity) + " to " + Str(kLargestQuantity) + ".");
     }
 
-    const double parts = Val(multiplier->text());
-    g.set_parts(in.inRange<std::int32_t>(std::isfinite(parts) ? static_cast<double>(scaleToInt64(parts, 10)) : parts,
-                                         "The number of versions or parts times 10"));
+    // Tenths of versions shown as a whole number stay as stored until the
+    // multiplier is typed over.
+    if (multiplier->text() != shownMultiplier_) {
+        const double parts = Val(multiplier->text());
+        g.set_parts(in.inRange<std::int32_t>(
+            std::isfinite(parts) ? static_cast<double>(scaleToInt64(parts, 10)) : parts, "The multiplier times 10"));
+    }
     g.set_versions(vers->value() ? 1 : 0);
     g.set_description(description->text());
 

@@ -179,10 +179,10 @@ private:
     // messages shown) when a check fails.
     bool buildJob(njobRec& job);
 
-    // Texts the sizes and the difficulty factor were shown with: a field
-    // still showing its text keeps the value stored, whatever the rounding
-    // of the display.
-    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownDf_;
+    // Texts the sizes and the multiplier were shown with: a field still
+    // showing its text keeps the value stored, whatever the rounding of the
+    // display.
+    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownMultiplier_;
 };
 
 EnterSpecs& EnterSpecsInstance();

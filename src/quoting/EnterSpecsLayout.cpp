@@ -109,6 +109,9 @@ void EnterSpecs::layout() {
     MenuBar1Instance();
     CreateControls();
     bindHandlers();
+    // The estimator starts with the quantity, its text selected so that
+    // typing replaces it.
+    setFocus(quantity);
 }
 
 void EnterSpecs::CreateControls() {

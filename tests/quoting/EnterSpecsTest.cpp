@@ -121,7 +121,7 @@ protected:
         g.set_contact(1);
         g.set_quantity(1, 2500);
         g.set_quantity(6, 5000);
-        g.set_parts(20);
+        g.set_parts(15);   // one and a half versions, shown as 2
         g.set_versions(1);
         g.set_description("Spring catalogue");
         g.set_finishedLength(11.0f);
@@ -316,6 +316,9 @@ TEST_F(EnterSpecsTest, TheRoadFromTheMainMenuShowsTheNewJobAndItsCustomer) {
     ASSERT_EQ(w.contact->listCount(), 2);
     EXPECT_EQ(w.contact->list(1), "Road Runner");
     EXPECT_EQ(w.quantityPop->listIndex(), -1);
+    EXPECT_EQ(w.focus(), w.quantity);
+    drv.type("750");
+    EXPECT_EQ(w.quantity->text(), "750") << "typing at once replaces the quantity shown";
     EXPECT_EQ(app.grec.customerNumber(), 1234);
     EXPECT_EQ(app.grec.companyName(), "Acme Press");
     EXPECT_EQ(app.grec.salesmaker(), 7);
@@ -344,6 +347,7 @@ TEST_F(EnterSpecsTest, ShowingAStoredJobLeavesItAsStored) {
     EXPECT_EQ(w.contact->listIndex(), 1);
     EXPECT_EQ(w.quantity->text(), "2500");
     EXPECT_EQ(w.multiplier->text(), "2");
+    EXPECT_EQ(app.grec.parts(), 15);
     EXPECT_EQ(w.vers->caption(), "parts");
     EXPECT_TRUE(w.vers->value());
     EXPECT_EQ(w.finishedWidth->text(), "8.13");

@@ -86,8 +86,10 @@ TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     EXPECT_EQ(frame->windowTitle(), "Enter Specs");
     EXPECT_EQ(w->customerName->text(), "Acme Press");
 
-    in::typeInto(*w->quantity, "2500");
-    EXPECT_EQ(w->quantity->text(), "2500") << "the select-all field's text is replaced";
+    // The quantity has the focus with its text selected: typing replaces it.
+    EXPECT_EQ(w->focus(), w->quantity);
+    in::type(*w, "2500");
+    EXPECT_EQ(w->quantity->text(), "2500");
     in::key(*w, Qt::Key_Tab);
     EXPECT_EQ(w->focus(), w->multiplier);
 
