@@ -302,8 +302,9 @@ void EnterSpecs::calcPlatesPasses() {
     press.plateType = a.std.plateType(row);
     press.colorUnits = a.extraStds.pressColors(row);
     press.perfector = a.extraStds.pressPerfector(row);
-    const std::int32_t count =
-        vers->value() ? 1 : static_cast<std::int32_t>(std::clamp<std::int64_t>(wholeOf(*multiplier), INT32_MIN, INT32_MAX));
+    // Parts share their plates; versions each need their own.
+    const std::int64_t versions = std::clamp<std::int64_t>(wholeOf(*multiplier), INT32_MIN, INT32_MAX);
+    const std::int32_t count = vers->value() ? 1 : static_cast<std::int32_t>(versions);
     auto r = platesAndPasses(inkSides->text(), count, bookletBtn->value(), Val(items->text()), press);
     if (!r) return;
     if (r->plates) {
@@ -540,10 +541,16 @@ bool EnterSpecs::buildJob(njobRec& g) {
     g.set_parallelFolds(1, in.whole<std::int8_t>(*parfolds, "Parallel folds"));
     g.set_rightAngleFolds(1, in.whole<std::int8_t>(*rafolds, "R angle folds"));
     g.set_closeRegisters(1, in.whole<std::int16_t>(*closeReg, "Close registers"));
+    // More than two bleeding edges would read as a piece's own gripper margin.
     for (ui::TextField* f : {bleedsLR, bleedsTB}) {
         const std::int64_t n = wholeValue(f->text());
-        if (n < 0 || n > 2) in.fail(bleedsMessage(f == bleedsLR));
-        else (f == bleedsLR ? g.set_bleedsLR(1, static_cast<std::int16_t>(n)) : g.set_bleedsTB(1, static_cast<std::int16_t>(n)));
+        if (n < 0 || n > 2) {
+            in.fail(bleedsMessage(f == bleedsLR));
+        } else if (f == bleedsLR) {
+            g.set_bleedsLR(1, static_cast<std::int16_t>(n));
+        } else {
+            g.set_bleedsTB(1, static_cast<std::int16_t>(n));
+        }
     }
     const double pl = size(*pressLength, shownPressLength_, g.pressLength(1));
     const double pg = size(*pressGripper, shownPressGripper_, g.pressGripper(1));
@@ -555,7 +562,8 @@ bool EnterSpecs::buildJob(njobRec& g) {
     const std::int64_t up = wholeValue(items->text());
     if (up >= 1) g.set_numberUp(1, in.whole<std::int16_t>(*items, "Items per pressheet"));
     if (up < 1 || !pressHolds)
-        in.fail(std::string(kNoItems) + "\r" + "Please check finished flat size, bleeds, gripper and press sheet run size.");
+        in.fail(std::string(kNoItems) + "\r" +
+                "Please check finished flat size, bleeds, gripper and press sheet run size.");
 
     g.set_passes(1, in.whole<std::int8_t>(*passes, "Passes thru press"));
     g.set_metalPlates(1, in.whole<std::int16_t>(*metalPlates, "Metal Plates"));

@@ -143,13 +143,18 @@ public:
     // Works out the plates and the passes through the press.
     void calcPlatesPasses();
 
-    // --- handlers
+    // --- handlers. The two controls of a pair share one handler, told
+    // which of them it serves; the rest that only recompute are bound in
+    // bindHandlers.
     void quantityPop_Change();
     bool multiplier_KeyDown(const std::string& key);
     void vers_Action();
     void finishedSize_Change();
+    // bleedsLR_KeyDown, bleedsTB_KeyDown
     bool bleeds_KeyDown(ui::TextField& field, const std::string& key);
+    // bleedsLR_LostFocus, bleedsTB_LostFocus
     void bleeds_LostFocus(ui::TextField& field);
+    // gripperLR_Action, gripperTB_Action
     void gripper_Action(ui::CheckBox& box);
     bool dueDate_KeyDown(const std::string& key);
     void pressheetPop_Change();
@@ -157,8 +162,11 @@ public:
     void items_LostFocus();
     void difficultyPop_Change();
     bool df_KeyDown(const std::string& key);
+    // proofPop1_Change, proofPop2_Change (line 1 or 2)
     void proofPop_Change(int line);
+    // proofSize1_Change, proofSize2_Change
     void proofSize_Change(int line);
+    // proof1Qty_LostFocus, proof2Qty_LostFocus
     void proofQty_LostFocus(int line);
     bool changeCust_MouseDown(int x, int y);
     void OKbtn_Action();
