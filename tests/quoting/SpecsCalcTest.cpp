@@ -102,7 +102,9 @@ TEST(SpecsPlatesPasses, WorkedExamples) {
         auto r = kb::platesAndPasses(c.inkSides, c.count, c.workAndTurn, c.items, c.press);
         ASSERT_TRUE(r.has_value());
         EXPECT_EQ(r->plates, c.plates);
-        if (c.plates) EXPECT_EQ(r->directPlates, c.direct);
+        if (c.plates) {
+            EXPECT_EQ(r->directPlates, c.direct);
+        }
         EXPECT_EQ(r->passes, c.passes);
     }
     EXPECT_FALSE(kb::platesAndPasses("4 colour", 4, false, 1, four).has_value()) << "no slash: nothing changes";
