@@ -19,6 +19,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/Services.h"
+#include "quoting/EnterSpecs.h"
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
@@ -159,6 +160,7 @@ void App::AddMenuHandlers() {
     bindMenu(menu::pageSetupItem, [this] { return _pageSetupItem_Action(); });
     bindMenu(menu::printItem, [this] { return _printItem_Action(); });
     bindMenu(menu::WindowMainMenu, [this] { return _WindowMainMenu_Action(); });
+    bindMenu(menu::WindowEnterSpecs, [this] { return _WindowEnterSpecs_Action(); });
     bindMenu(menu::EditClearPrintingPreferences, [this] { return _EditClearPrintingPreferences_Action(); });
     bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
     bindMenu(menu::openManual, [this] { return _openManual_Action(); });
@@ -175,7 +177,6 @@ void App::AddMenuHandlers() {
             return true;
         });
     };
-    later(menu::WindowEnterSpecs, "EnterSpecs.showEspecs");
     later(menu::WindowPaperSpecs, "paperSpecs.showPaperspecs");
     later(menu::WindowMiscCharges, "miscCharges.showMiscCharges");
     later(menu::WindowCalculationSummary, "calcSummary.showCalc");
@@ -224,6 +225,18 @@ bool App::_printItem_Action() {
 bool App::_WindowMainMenu_Action() {
     // The job-entry windows of later versions are closed here as they arrive.
     MainMenuInstance().show();
+    return true;
+}
+
+bool App::_WindowEnterSpecs_Action() {
+    // Each kind of job has its own entry window; the sheet-fed one serves
+    // every kind without one of its own.
+    const std::string type = grec.jobType();
+    if (type == "X") notAvailableYet("digBooklet1.showDigBook");
+    else if (type == "D") notAvailableYet("digJob.showDig");
+    else if (type == "L") notAvailableYet("largeFormat.showLF");
+    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type != "K") showEspecs();
     return true;
 }
 

@@ -66,6 +66,7 @@ public:
     bool _pageSetupItem_Action();
     bool _printItem_Action();
     bool _WindowMainMenu_Action();
+    bool _WindowEnterSpecs_Action();
     bool _EditClearPrintingPreferences_Action();
     bool _HelpToggleHelpTags_Action();
     bool _openManual_Action();

@@ -6,7 +6,7 @@ namespace kb {
 
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
-        {"EnterSpecs.showEspecs", "Sheet-fed job entry"},
+        {"otherQty.showQty", "Other quantities"},
         {"paperSpecs.showPaperspecs", "Paper specs"},
         {"miscCharges.showMiscCharges", "Misc. charges"},
         {"calcSummary.showCalc", "Calculation summary"},

@@ -6,6 +6,7 @@
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
+#include "quoting/EnterSpecs.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
 #include "records/store/CustomerStore.h"
@@ -46,7 +47,7 @@ void runPendingAction(AppState& app) {
         showcustdata(app.custdata.number());
     } else if (is("SPECS")) {
         copySalesperson(app);
-        notAvailableYet("EnterSpecs.showEspecs");
+        showEspecs();
     } else if (is("BQUOTE")) {
         notAvailableYet("combineQuotes.chkBtn");
     } else if (is("SUMMARY")) {

@@ -8,6 +8,7 @@
 #include "app/PendingAction.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
+#include "quoting/EnterSpecs.h"
 #include "records/store/JobStore.h"
 
 #include <fstream>
@@ -53,8 +54,7 @@ TEST_P(DispatchTable, LaterWindowsSaySoAfterTheirFirstSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keywords, DispatchTable,
-    ::testing::Values(DispatchCase{"SPECS", "Sheet-fed job entry is not available yet.", true},
-                      DispatchCase{"DIG", "Digital job entry is not available yet.", true},
+    ::testing::Values(DispatchCase{"DIG", "Digital job entry is not available yet.", true},
                       DispatchCase{"LF", "Large-format job entry is not available yet.", true},
                       DispatchCase{"COPY", "Digital booklet entry is not available yet.", true},
                       DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
@@ -139,12 +139,20 @@ TEST_F(PendingActionTest, CustOpensTheCustomerEditor) {
     EXPECT_EQ(app.frontWindow(), app.findWindow<kb::customerData>());
 }
 
+TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
+    app.pendingAction = "SPECS";
+    kb::runPendingAction();
+    EXPECT_EQ(app.grec.salesmaker(), 3);
+    EXPECT_EQ(app.frontWindow(), app.findWindow<kb::EnterSpecs>());
+}
+
 TEST(NotAvailable, OneMessageNamingTheFunction) {
     EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("EnterSpecs.showEspecs"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Sheet-fed job entry"));
+    EXPECT_TRUE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Paper specs"));
     EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));
+    EXPECT_FALSE(kb::isNotAvailableYet("EnterSpecs.showEspecs"));
     // Every entry has both names, and no routine is listed twice.
     std::set<std::string> seen;
     for (const kb::UnavailableFunction& f : kb::unavailableFunctions()) {

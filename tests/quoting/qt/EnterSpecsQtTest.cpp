@@ -1,0 +1,123 @@
+// The specification window in the real program on the Qt backend, offscreen:
+// reached from the main menu by its O key and the customer finder, filled by
+// clicks and keys sent to the top-level windows, and stored by OK.
+
+#include "customers/CustomerTestSupport.h"
+#include "platform/qt/QtInput.h"
+#include "support/AppTestFixture.h"
+
+#include "app/App.h"
+#include "app/MainMenu.h"
+#include "customers/findCustomer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "quoting/EnterSpecs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <memory>
+
+namespace kbtest {
+namespace {
+
+namespace in = kbtest::input;
+
+class EnterSpecsQtTest : public ::testing::Test {
+protected:
+    EnterSpecsQtTest() : data_(tmp_.path() / "KBdata") {
+        qtApp();
+        ::setenv("XDG_DATA_HOME", (tmp_.path() / "share").c_str(), 1);
+        makeKBdata(tmp_.path() / "KBdata");
+        backend = std::make_unique<kb::ui::QtBackend>();
+        app = std::make_unique<kb::App>(backend.get());
+    }
+    ~EnterSpecsQtTest() override {
+        app.reset();
+        backend.reset();
+        flushDeletes();
+        ::unsetenv("XDG_DATA_HOME");
+    }
+
+    // Presses Return in the next message box once it is up, keeping its text.
+    void answerNextMessage(QString* text) {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            *text = box->text();
+            in::key(box, Qt::Key_Return);
+            poll->stop();
+            poll->deleteLater();
+        });
+        poll->start(5);
+    }
+
+    AppTempFolder tmp_;
+    ScopedDataFolder data_;
+    std::unique_ptr<kb::ui::QtBackend> backend;
+    std::unique_ptr<kb::App> app;
+};
+
+TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
+    appendCustomer({1234, "Acme Press", "Springfield"});
+    ASSERT_TRUE(app->mystart());
+    for (int p = 0; p <= 12; ++p) app->dig.set_gripMargin(p, 250);
+
+    kb::MainMenu* mm = app->findWindow<kb::MainMenu>();
+    ASSERT_NE(mm, nullptr);
+    in::key(*mm, Qt::Key_O);
+    kb::findCustomer* f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    in::typeInto(*f->customerNumber, "1234");
+    in::click(*f->find);
+    EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
+
+    kb::EnterSpecs* w = app->findWindow<kb::EnterSpecs>();
+    ASSERT_NE(w, nullptr);
+    QWidget* frame = in::frameOf(*w);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(frame->windowTitle(), "Enter Specs");
+    EXPECT_EQ(w->customerName->text(), "Acme Press");
+
+    // The quantity has the focus with its text selected: typing replaces it.
+    EXPECT_EQ(w->focus(), w->quantity);
+    in::type(*w, "2500");
+    EXPECT_EQ(w->quantity->text(), "2500");
+    in::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->focus(), w->multiplier);
+
+    // The gripper boxes of a new job are ticked: the piece keeps its own margin.
+    in::typeInto(*w->finishedWidth, "8.5");
+    in::typeInto(*w->finishedLength, "11");
+    in::typeInto(*w->pressLength, "26");
+    in::typeInto(*w->pressGripper, "20");
+    EXPECT_EQ(w->items->text(), "5");
+
+    // Three edges bleeding are refused when the field is left by the mouse.
+    QString said;
+    in::typeInto(*w->bleedsTB, "3");
+    answerNextMessage(&said);
+    in::clickField(*w->POnumber);
+    EXPECT_EQ(said, "Only 0, 1, or 2 edges can bleed Top and Bottom!");
+    EXPECT_EQ(w->bleedsTB->text(), "0");
+
+    answerNextMessage(&said);
+    in::click(*w->OKbtn);
+    EXPECT_EQ(said, "Paper specs is not available yet.");
+    EXPECT_EQ(app->findWindow<kb::EnterSpecs>(), nullptr);
+    EXPECT_EQ(app->grec.quantity(1), 2500);
+    EXPECT_EQ(app->grec.quantity(6), 5000);
+    EXPECT_FLOAT_EQ(app->grec.finishedWidth(), 8.5f);
+    EXPECT_EQ(app->grec.numberUp(1), 5);
+    EXPECT_EQ(app->grec.customerNumber(), 1234);
+}
+
+} // namespace
+} // namespace kbtest
