@@ -67,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
                       DispatchCase{"", "", false},
-                      DispatchCase{"specs", "Sheet-fed job entry is not available yet.", true}),
+                      DispatchCase{"dig", "Digital job entry is not available yet.", true}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) {
         std::string n = i.param.action;
-        return n.empty() ? std::string("Empty") : n == "specs" ? std::string("LowerCase") : n;
+        return n.empty() ? std::string("Empty") : n == "dig" ? std::string("LowerCase") : n;
     });
 
 TEST_F(PendingActionTest, MiscWithVendorModeTakesTheVendorAndLeavesTheSalesperson) {
