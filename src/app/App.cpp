@@ -46,6 +46,14 @@ App::App(ui::Backend* backend) : ui::Application(backend) {
     previousGApp_ = gApp;
     gApp = this;
     scopedNotifier_ = std::make_unique<ScopedNotifier>(notifier_);
+    // Every load and reload of the standards file (start, Update Standards,
+    // the quit-time reread) sets the fonts of printed documents from its
+    // name lists; the setup program has no such settings.
+    setStandardsFontSettings([](AppState& state) {
+        auto* a = dynamic_cast<App*>(&state);
+        if (!a) return FontSettings{};
+        return FontSettings{&a->monofont, &a->propFontReg, &a->propFontBold, &a->okToBoldPropFont, &a->MonoOkToBold};
+    });
     setMenuBar(makeMenuBar1());
     AddMenuHandlers();
     EnableMenuItems = [this] { enableAppMenuItems(); };

@@ -66,10 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
                       DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
-                      DispatchCase{"", "", false}, DispatchCase{"specs", "", false}),
+                      DispatchCase{"", "", false},
+                      // Keywords compare ignoring case, as every text of the system does.
+                      DispatchCase{"specs", "Sheet-fed job entry is not available yet.", true},
+                      DispatchCase{"Dig", "Digital job entry is not available yet.", true},
+                      DispatchCase{"vAcct", "Customer ledger is not available yet.", false}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) {
         std::string n = i.param.action;
-        return n.empty() ? std::string("Empty") : n == "specs" ? std::string("LowerCase") : n;
+        if (n.empty()) return std::string("Empty");
+        bool upper = true;
+        for (char ch : n) upper = upper && !(ch >= 'a' && ch <= 'z');
+        return upper ? n : "MixedCase_" + n;
     });
 
 TEST_F(PendingActionTest, MiscWithVendorModeTakesTheVendorAndLeavesTheSalesperson) {
@@ -105,6 +112,15 @@ TEST_F(PendingActionTest, JobHistoryOfACustomerWithoutOne) {
     ASSERT_EQ(backend.dialogs.shown().size(), 1u);
     EXPECT_EQ(backend.dialogs.shown()[0].text, "Acme Printing has no job history.");
     EXPECT_EQ(backend.dialogs.shown()[0].title, "");
+}
+
+TEST_F(PendingActionTest, LowerCaseKeywordsActAsTheirCapitals) {
+    app.pendingAction = "jobhist";
+    backend.dialogs.expectMsgBox("Acme Printing has no job history.");
+    kb::runPendingAction();
+    app.pendingAction = "cust";
+    kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::customerData>(), nullptr);
 }
 
 TEST_F(PendingActionTest, JobHistoryFileIsNamedByTheSignedNumber) {
