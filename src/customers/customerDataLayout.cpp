@@ -1,5 +1,7 @@
 // The customer editor's controls: names, kinds, bounds, captions, limits,
 // formats and focus order, created in the order the window has always made them.
+// The keyboard order takes in the popups, the radio buttons and the check
+// boxes as well as the fields, so the whole form can be filled from the keyboard.
 
 #include "customers/customerData.h"
 
@@ -43,6 +45,7 @@ ui::CheckBox* makeCheck(ui::Window& w, const std::string& name, const std::strin
     c->setCaption(caption);
     c->setTextSize(kTextSize);
     c->setTabIndex(tab);
+    c->setTabStop(true);
     return c;
 }
 
@@ -50,6 +53,7 @@ ui::PopupMenu* makePopup(ui::Window& w, const std::string& name, ui::Rect r, int
     auto* p = w.add<ui::PopupMenu>(name, r);
     p->setTextSize(kTextSize);
     p->setTabIndex(tab);
+    p->setTabStop(true);
     return p;
 }
 
@@ -109,11 +113,13 @@ void customerData::_CreateControls0() {
     custBtn->setCaption("Customer");
     custBtn->setTextSize(kTextSize);
     custBtn->setTabIndex(32);
+    custBtn->setTabStop(true);
     custBtn->setValue(true);
     prospectBtn = add<ui::RadioButton>("prospectBtn", {520, 100, 90, 20});
     prospectBtn->setCaption("Prospect");
     prospectBtn->setTextSize(kTextSize);
     prospectBtn->setTabIndex(31);
+    prospectBtn->setTabStop(true);
     StaticText19 = makeLabel(*this, "StaticText19", "Phone:", {395, 128, 70, 20});
     StaticText20 = makeLabel(*this, "StaticText20", "Email:", {375, 38, 60, 20});
     StaticText21 = makeLabel(*this, "StaticText21", "Discount Amt:", {10, 300, 120, 20});
