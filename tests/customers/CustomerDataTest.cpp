@@ -167,6 +167,27 @@ TEST_F(CustomerDataTest, SaveFillsAnEmptyShipToFromBillTo) {
 
 // The box stores the shown address into its own slot and copies nothing; an
 // empty Ship To is filled from Bill To at save, an existing one never is.
+// What the user sees is what is stored: characters the files cannot hold
+// never reach a field of the record, typed or pasted.
+TEST_F(CustomerDataTest, TextTheFilesCannotHoldNeverReachesTheRecord) {
+    customerData& w = edit(1234);
+    drv.focus(*w.company);
+    w.company->selectAll();
+    backend.dialogs.expectMsgBox("cannot be stored in the data files");
+    backend.dialogs.expectMsgBox("cannot be stored in the data files");
+    drv.type("Zürich 東京 Ltd");
+    EXPECT_EQ(w.company->text(), "Zürich  Ltd");
+    drv.focus(*w.instructions1);
+    backend.dialogs.expectMsgBox("cannot be stored in the data files");
+    drv.paste("Deliver to 東京");
+    EXPECT_EQ(w.instructions1->text(), "");
+    drv.paste("Deliver before 9 – ask for Zoë");
+    drv.click(*w.saveBtn);
+    kb::ncompanyRec onDisk = recordAt(1);
+    EXPECT_EQ(onDisk.company(0), "Zürich  Ltd");
+    EXPECT_EQ(onDisk.instructions1(), "Deliver before 9 – ask for Zoë");
+}
+
 TEST_F(CustomerDataTest, ShippingSameStoresTheShownSlotAndNeverReplacesAShipTo) {
     struct Case {
         const char* what;

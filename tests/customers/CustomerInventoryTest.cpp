@@ -221,6 +221,13 @@ TEST_F(CustomerInventoryTest, EditorControls) {
     for (const char* plain : {"contact", "company", "addressLine1", "addressLine2", "city", "st", "phone", "fax",
                               "website", "email", "addressLine3", "country", "cellPhone", "markupDesc"})
         EXPECT_EQ(w.find<kb::SATextField>(plain), nullptr) << plain << " is a plain text field";
+    // Every field and area holds text of the record and takes only what the files can store.
+    expectClass<kb::StoredTextField>(w,
+                                     {"contact", "company", "addressLine1", "addressLine2", "city", "st", "phone",
+                                      "fax", "website", "email", "addressLine3", "country", "cellPhone",
+                                      "markupDesc"},
+                                     "StoredTextField");
+    expectClass<kb::StoredTextArea>(w, {"instructions1", "instructions2"}, "StoredTextArea");
 
     // Text limits and number formats of the fields.
     struct Limit {
