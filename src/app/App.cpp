@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AAReport.h"
 #include "app/EmailHandOff.h"
 #include "app/JobStart.h"
 #include "app/MainMenu.h"
@@ -172,6 +173,7 @@ void App::AddMenuHandlers() {
     bindMenu(menu::openManual, [this] { return _openManual_Action(); });
     bindMenu(menu::HelpVisitKestrelbid, [this] { return _HelpVisitKestrelbid_Action(); });
     bindMenu(menu::HelpEmail, [this] { return _HelpEmail_Action(); });
+    bindMenu(menu::FilePrintAAReport, [this] { return _FilePrintAAReport_Action(); });
     bindMenu(menu::FileQuit, [this] {
         quit();
         return true;
@@ -194,7 +196,6 @@ void App::AddMenuHandlers() {
     later(menu::orgLfPaper, "organizeLFPapers.ShowOrgPaper");
     later(menu::FileRemoveThisJob, "App.FileRemoveThisJob");
     later(menu::FileDeleteThisQuote, "App.FileDeleteThisQuote");
-    later(menu::FilePrintAAReport, "App.FilePrintAAReport");
 }
 
 void App::enableAppMenuItems() {
@@ -226,6 +227,11 @@ bool App::_printItem_Action() {
     g->drawString(w->title() + "   " + now.shortDate() + ",  " + now.shortTime(), left, 30);
     if (!pic.isNull()) g->drawPicture(pic, left, 50, scaledW, scaledH);
     g->finish();
+    return true;
+}
+
+bool App::_FilePrintAAReport_Action() {
+    printAAReport(*this);
     return true;
 }
 
