@@ -51,7 +51,7 @@ TEST_F(AppTest, MainMenuControls) {
         {"vers", K::Label, std::nullopt, -1, -1, 101, 12},
         button("lformatBtn", "Large format", kLeft),
         button("DelTktBtn", "delivery Tkt", kRight),
-        {"fileReady", K::Timer},
+        {"fileReady", K::Timer, std::nullopt},
     };
     expectInventory(m, specs);
     std::vector<std::string> made;
