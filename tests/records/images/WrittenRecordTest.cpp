@@ -31,6 +31,14 @@ struct TextAt {
     std::string text;
 };
 
+void expectText(const std::string& file, std::size_t base, const TextAt& t) {
+    SCOPED_TRACE(t.field);
+    EXPECT_EQ(hexAt(file, base + t.lengthAt, 1), hexOf(std::string(1, static_cast<char>(t.text.size()))));
+    std::string area = t.text;
+    area.resize(t.width, '\0');
+    EXPECT_EQ(hexAt(file, base + t.textAt, t.width), hexOf(area));
+}
+
 // A number (or any other run of bytes) at its place, most significant first.
 struct BytesAt {
     const char* field;
@@ -131,13 +139,7 @@ TEST_F(WrittenRecordTest, CustomerRecordAndIndexEntryLieWhereTheLayoutPutsThem) 
         {"company(0)", 8, 15, 45, "A Company Name That Is Longer Than Thirty-Six"},
         {"city(0)", 1296, 1303, 30, "Llanfairpwllgwyngyll-town"},
     };
-    for (const TextAt& t : texts) {
-        SCOPED_TRACE(t.field);
-        EXPECT_EQ(hexAt(file, base + t.lengthAt, 1), hexOf(std::string(1, static_cast<char>(t.text.size()))));
-        std::string area = t.text;
-        area.resize(t.width, '\0');
-        EXPECT_EQ(hexAt(file, base + t.textAt, t.width), hexOf(area));
-    }
+    for (const TextAt& t : texts) expectText(file, base, t);
 
     const BytesAt numbers[] = {
         {"number", 0, "\xFF\xFF\xEF\x1F"},
@@ -173,13 +175,7 @@ TEST_F(WrittenRecordTest, CustomerRecordAndIndexEntryLieWhereTheLayoutPutsThem) 
         {"xCompany.contact", 73, 74, 26, "Bartholomew Fitzgerald-Smy"},
         {"xCompany.phone", 100, 101, 15, "+1 (604) 555-01"},
     };
-    for (const TextAt& t : entry) {
-        SCOPED_TRACE(t.field);
-        EXPECT_EQ(hexAt(index, e + t.lengthAt, 1), hexOf(std::string(1, static_cast<char>(t.text.size()))));
-        std::string area = t.text;
-        area.resize(t.width, '\0');
-        EXPECT_EQ(hexAt(index, e + t.textAt, t.width), hexOf(area));
-    }
+    for (const TextAt& t : entry) expectText(index, e, t);
     EXPECT_EQ(hexAt(index, e + 37, 4), "FF FF EF 1F") << "xCompany.number";
     EXPECT_EQ(hexAt(index, kEntry + 37, 4), "00 00 00 02");
 }
