@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AAReport.h"
 #include "app/EmailHandOff.h"
 #include "app/JobStart.h"
 #include "app/MainMenu.h"
@@ -47,6 +48,14 @@ App::App(ui::Backend* backend) : ui::Application(backend) {
     previousGApp_ = gApp;
     gApp = this;
     scopedNotifier_ = std::make_unique<ScopedNotifier>(notifier_);
+    // Every load and reload of the standards file (start, Update Standards,
+    // the quit-time reread) sets the fonts of printed documents from its
+    // name lists; the setup program has no such settings.
+    setStandardsFontSettings([](AppState& state) {
+        auto* a = dynamic_cast<App*>(&state);
+        if (!a) return FontSettings{};
+        return FontSettings{&a->monofont, &a->propFontReg, &a->propFontBold, &a->okToBoldPropFont, &a->MonoOkToBold};
+    });
     setMenuBar(makeMenuBar1());
     AddMenuHandlers();
     EnableMenuItems = [this] { enableAppMenuItems(); };
@@ -166,6 +175,7 @@ void App::AddMenuHandlers() {
     bindMenu(menu::openManual, [this] { return _openManual_Action(); });
     bindMenu(menu::HelpVisitKestrelbid, [this] { return _HelpVisitKestrelbid_Action(); });
     bindMenu(menu::HelpEmail, [this] { return _HelpEmail_Action(); });
+    bindMenu(menu::FilePrintAAReport, [this] { return _FilePrintAAReport_Action(); });
     bindMenu(menu::FileQuit, [this] {
         quit();
         return true;
@@ -187,7 +197,6 @@ void App::AddMenuHandlers() {
     later(menu::orgLfPaper, "organizeLFPapers.ShowOrgPaper");
     later(menu::FileRemoveThisJob, "App.FileRemoveThisJob");
     later(menu::FileDeleteThisQuote, "App.FileDeleteThisQuote");
-    later(menu::FilePrintAAReport, "App.FilePrintAAReport");
 }
 
 void App::enableAppMenuItems() {
@@ -219,6 +228,11 @@ bool App::_printItem_Action() {
     g->drawString(w->title() + "   " + now.shortDate() + ",  " + now.shortTime(), left, 30);
     if (!pic.isNull()) g->drawPicture(pic, left, 50, scaledW, scaledH);
     g->finish();
+    return true;
+}
+
+bool App::_FilePrintAAReport_Action() {
+    printAAReport(*this);
     return true;
 }
 

@@ -65,6 +65,7 @@ public:
     // --- menu handlers of the application object
     bool _pageSetupItem_Action();
     bool _printItem_Action();
+    bool _FilePrintAAReport_Action();
     bool _WindowMainMenu_Action();
     bool _WindowEnterSpecs_Action();
     bool _EditClearPrintingPreferences_Action();

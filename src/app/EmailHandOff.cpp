@@ -8,6 +8,7 @@
 #include "app/MainMenu.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Timer.h"
 #include "records/AppState.h"
@@ -53,11 +54,37 @@ ui::Timer* mainMenuTimer() {
     return menu ? menu->fileReady : nullptr;
 }
 
-// xdg-email reads an argument that starts with "-" as an option; an address
-// of that form is left out and the user types the address in the message.
-bool usableAddress(const std::string& a) {
-    if (a.empty() || a[0] == '-') return false;
-    return std::none_of(a.begin(), a.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+bool isAsciiAlnum(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Letters beyond ASCII arrive as UTF-8 (the records' texts are converted
+// from Mac Roman); every such byte belongs to a letter or sign, never a control.
+bool isWide(unsigned char c) { return c >= 0x80; }
+
+bool plainLocalPart(std::string_view s) {
+    if (s.empty() || s.size() > 64 || s.front() == '.' || s.back() == '.' || s.front() == '-') return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '.' && i > 0 && s[i - 1] == '.') return false;
+        if (!(isAsciiAlnum(c) || isWide(c) || c == '.' || c == '_' || c == '+' || c == '-')) return false;
+    }
+    return true;
+}
+
+bool plainDomain(std::string_view s) {
+    if (s.empty() || s.size() > 253) return false;
+    int labels = 0;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t end = s.find('.', start);
+        if (end == std::string_view::npos) end = s.size();
+        const std::string_view label = s.substr(start, end - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (unsigned char c : label)
+            if (!(isAsciiAlnum(c) || isWide(c) || c == '-')) return false;
+        ++labels;
+        start = end + 1;
+    }
+    return labels >= 2;
 }
 
 void endWait(AppState& app) {
@@ -66,6 +93,28 @@ void endWait(AppState& app) {
 }
 
 } // namespace
+
+bool isPlainEmailAddress(std::string_view address) {
+    const std::size_t at = address.find('@');
+    if (at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos) return false;
+    return plainLocalPart(address.substr(0, at)) && plainDomain(address.substr(at + 1));
+}
+
+bool checkMailAddress(AppState& app) {
+    if (app.mailAddress.empty() || isPlainEmailAddress(app.mailAddress)) return true;
+    const std::int32_t n = app.custdata.number();
+    const std::string kind = n < 0 ? "vendor" : "customer";
+    const std::string number = std::to_string(n < 0 ? -static_cast<std::int64_t>(n) : n);
+    const std::string name = app.custdata.company(0);
+    const std::string who = name.empty() ? kind + " number " + number : kind + " " + name + " (number " + number + ")";
+    ui::MsgBox("The e-mail address of " + who + " cannot be given to the mail program: \"" + app.mailAddress +
+                   "\". An address must be one plain address such as name@example.com. The message opens "
+                   "without an address; please correct it in the " +
+                   (n < 0 ? "vendor's" : "customer's") + " information.",
+               ui::mb::OK | ui::mb::Caution, "Important");
+    app.mailAddress.clear();
+    return false;
+}
 
 fs::path emailFolder() { return DataFolder::file("KBtext", "Email to Customer"); }
 
@@ -124,7 +173,10 @@ bool emailPreparedFile(AppState& app, ui::Timer* fileReady) {
         args.push_back("--attach");
         args.push_back(app.preparedFile.string());
     }
-    if (usableAddress(app.mailAddress)) args.push_back(app.mailAddress);
+    // Only one plain address reaches the mail program: anything else could
+    // add recipients or attach files of its own choosing.
+    checkMailAddress(app);
+    if (!app.mailAddress.empty()) args.push_back(app.mailAddress);
 
     bool ok = false;
     try {
@@ -160,6 +212,8 @@ void discardEmailDocuments(AppState& app) {
 }
 
 void beginEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {
+    // Told now, while the customer whose address it is is the current one.
+    checkMailAddress(app);
     ensureEmailFolder();
     app.emailWaitStart = currentClock().secondsSince1904();
     app.emailFileFound = false;

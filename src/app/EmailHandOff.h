@@ -16,6 +16,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kb {
 
@@ -44,6 +45,19 @@ bool namesDocument(const std::string& fileName, std::int32_t number);
 // appeared (or changed) after the snapshot was taken.
 std::optional<std::filesystem::path> findAwaitedDocument(const std::filesystem::path& folder,
                                                           std::int32_t number, const FolderSnapshot& before);
+
+// Whether an address may go to the mail program: one plain address, a local
+// part of letters, digits and . _ + - (no dot at either end, none doubled),
+// "@", and a domain of dot-separated names of letters, digits and inner
+// hyphens. Nothing that a mail program could read as more: no "?", ",",
+// quotes, spaces, control characters, "%", "&" or a leading "-". Letters
+// beyond ASCII are allowed in both parts.
+bool isPlainEmailAddress(std::string_view address);
+
+// A mail address that is not plain is refused: the user is told, naming the
+// current customer (or vendor), and mailAddress is emptied, so the message
+// opens without an address. True when the address may be used (or is empty).
+bool checkMailAddress(AppState& app);
 
 // Opens a new message in the user's mail program with preparedFile attached
 // and the address, subject and body of the wait; then ends the wait

@@ -4,13 +4,13 @@
 // pastes is kept whole. Control keys (Backspace, Delete, arrows, Tab,
 // Return) always pass, and a key that replaces the whole text is accepted.
 
-#include "platform/ui/TextField.h"
+#include "app/StoredText.h"
 
 #include <cstdint>
 
 namespace kb {
 
-class LimitEditField : public ui::TextField {
+class LimitEditField : public StorableText<ui::TextField> {
 public:
     // The window sets the real limit in the field's Open handler.
     std::int32_t maxLength = 40;

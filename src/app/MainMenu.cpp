@@ -13,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/UserInput.h"
 #include "records/AppState.h"
 #include "records/store/Counters.h"
 
@@ -198,6 +199,10 @@ void MainMenu::awaitDocument() { beginEmailWait(AppInstance(), *fileReady, email
 
 bool MainMenu::Event_KeyDown(const std::string& key) {
     if (key.size() != 1) return false;
+    // Alt+letter and Ctrl+letter belong to the menus, never to the letter
+    // keys: Alt+H must not start a job history search.
+    const ui::Modifiers held = ui::UserInput::keyModifiers();
+    if (held.alt || held.control || held.meta) return false;
     AppState& app = AppInstance();
     const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     // Every letter clears vendorMode as its button does: a key must not open

@@ -41,7 +41,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"organizeLFPapers.ShowOrgPaper", "Organize large-format papers"},
         {"importPaperPriceList", "Paper import"},
         {"massEmail", "Mass e-mail"},
-        {"App.FilePrintAAReport", "Print AA report"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},
     };

@@ -5,11 +5,11 @@
 // again, unless everything was already selected when the pointer last moved
 // over the field, in which case the click places the caret.
 
-#include "platform/ui/TextField.h"
+#include "app/StoredText.h"
 
 namespace kb {
 
-class SATextField : public ui::TextField {
+class SATextField : public StorableText<ui::TextField> {
 public:
     void onSelChange() override;
     void onGotFocus() override;

@@ -2,9 +2,12 @@
 // The four control classes the windows of the main program use in place of
 // the plain framework controls: hand-cursor bevel and push buttons, a
 // length-limited text field and a select-all text field. A window does not
-// handle again the events these classes handle.
+// handle again the events these classes handle. Every text field of these
+// classes, and the plain StoredTextField and StoredTextArea, takes only text
+// that the data files can hold.
 
 #include "app/CursorPushbutton.h"
 #include "app/LimitEditField.h"
 #include "app/SATextField.h"
+#include "app/StoredText.h"
 #include "app/cursorBevBtn.h"

@@ -55,6 +55,30 @@ std::string asUtf8(std::string text) {
     return validUtf8(text) ? text : latin1ToUtf8(text);
 }
 
+// A web request is outside input: control characters never reach a field
+// (a NUL inside a company name would hide the rest of it in every record it
+// is copied into). A line break, tab or other space-like control inside a
+// quoted field becomes one space, so the words on either side stay apart;
+// every other control character, C1 controls included, is dropped.
+std::string withoutControlCharacters(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f') {
+            if (!out.empty() && out.back() != ' ') out.push_back(' ');
+        } else if (c < 0x20 || c == 0x7F) {
+            // dropped
+        } else if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(s[i + 1]) <= 0x9F) {
+            ++i;   // U+0080..U+009F
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::vector<std::vector<std::string>> splitDelimited(const std::string& text, char separator,
@@ -150,6 +174,7 @@ WebRequestRead readWebRequest(const std::string& path) {
                   " are needed.";
         return r;
     }
+    for (std::string& f : fields) f = withoutControlCharacters(f);
     r.fields = std::move(fields);
     return r;
 }

@@ -314,14 +314,12 @@ void customerData::contactType_Change() {
 
 void customerData::shippingSame_Action() {
     if (!shippingSame->value()) return;
-    // The shown address goes into its own slot (never over Bill To when
-    // another slot is shown); then Ship To becomes a copy of Bill To, which
-    // is what the box says.
+    // The shown address goes into its own slot, never over Bill To when
+    // another slot is shown. Nothing is copied here: an empty Ship To is
+    // filled from Bill To when the customer is saved, and a Ship To that
+    // holds a company is never replaced.
     int shownSlot = addressType->listIndex();
     if (shownSlot >= 0) saveAddress(shownSlot);
-    ncompanyRec& c = AppInstance().custdata;
-    copyAddress(c, 0, 1);
-    if (shownSlot == 1) setaddress(1);
 }
 
 void customerData::startdate_LostFocus() {
@@ -390,7 +388,6 @@ bool customerData::StoreCust(std::int32_t number) {
 
     std::int64_t n = xbs->length() / kIndexEntrySize;
     std::int64_t position = -1;
-    if (n == 0) position = 0;
     for (std::int64_t i = 0; i < n && position < 0; ++i) {
         xbs->setPosition(i * kIndexEntrySize);
         lxcustdata.setStringValue(false, xbs->read(kIndexEntrySize));
@@ -400,9 +397,15 @@ bool customerData::StoreCust(std::int32_t number) {
         else if (adding && (entry == 0 || i == n - 1))
             position = n;
     }
-    // A customer whose entry the index no longer holds is added at the end
-    // of both files: it must never go over another customer's record.
-    if (position < 0) position = n;
+    if (position < 0) {
+        // A customer whose entry the index no longer holds is said so, then
+        // added at the end of both files: it must never go over another
+        // customer's record, and it must not be lost.
+        if (!adding)
+            ui::MsgBox("Customer number " + Str(number) + " could not be found!", ui::mb::OK | ui::mb::Caution,
+                       "Important");
+        position = n;
+    }
 
     fakedata = a.custdata;
     bool ok = writeCustomer(*readcustfile, fakedata, static_cast<std::int32_t>(position)) &&

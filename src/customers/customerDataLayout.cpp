@@ -1,5 +1,8 @@
 // The customer editor's controls: names, kinds, bounds, captions, limits,
 // formats and focus order, created in the order the window has always made them.
+// Every field and area holds text of the record, so each takes only what the
+// data files can store. The keyboard order takes in the popups, the radio buttons and the check
+// boxes as well as the fields, so the whole form can be filled from the keyboard.
 
 #include "customers/customerData.h"
 
@@ -43,6 +46,7 @@ ui::CheckBox* makeCheck(ui::Window& w, const std::string& name, const std::strin
     c->setCaption(caption);
     c->setTextSize(kTextSize);
     c->setTabIndex(tab);
+    c->setTabStop(true);
     return c;
 }
 
@@ -50,6 +54,7 @@ ui::PopupMenu* makePopup(ui::Window& w, const std::string& name, ui::Rect r, int
     auto* p = w.add<ui::PopupMenu>(name, r);
     p->setTextSize(kTextSize);
     p->setTabIndex(tab);
+    p->setTabStop(true);
     return p;
 }
 
@@ -62,7 +67,7 @@ cursorBevBtn* makeButton(ui::Window& w, const std::string& name, const std::stri
 }
 
 ui::TextArea* makeArea(ui::Window& w, const std::string& name, ui::Rect r, int tab) {
-    auto* a = w.add<ui::TextArea>(name, r);
+    auto* a = w.add<StoredTextArea>(name, r);
     a->setTextFont("smallSystem");
     a->setTextSize(kTextSize);
     a->setLimitText(120);
@@ -98,22 +103,24 @@ void customerData::_CreateControls0() {
     StaticText8 = makeLabel(*this, "StaticText8", "State:", {10, 232, 120, 20});
     StaticText9 = makeLabel(*this, "StaticText9", "Zip:", {255, 232, 45, 20});
     number = makeLabel(*this, "number", "", {75, 8, 100, 20}, ui::Alignment::Left);
-    contact = makeField<ui::TextField>(*this, "contact", {145, 36, 220, 22}, 30, 2);
-    company = makeField<ui::TextField>(*this, "company", {135, 126, 250, 22}, 45, 7);
-    addressLine1 = makeField<ui::TextField>(*this, "addressLine1", {135, 152, 250, 22}, 45, 8);
-    addressLine2 = makeField<ui::TextField>(*this, "addressLine2", {135, 178, 250, 22}, 45, 9);
-    city = makeField<ui::TextField>(*this, "city", {135, 204, 200, 22}, 30, 11);
-    st = makeField<ui::TextField>(*this, "st", {135, 230, 115, 22}, 30, 12);
+    contact = makeField<StoredTextField>(*this, "contact", {145, 36, 220, 22}, 30, 2);
+    company = makeField<StoredTextField>(*this, "company", {135, 126, 250, 22}, 45, 7);
+    addressLine1 = makeField<StoredTextField>(*this, "addressLine1", {135, 152, 250, 22}, 45, 8);
+    addressLine2 = makeField<StoredTextField>(*this, "addressLine2", {135, 178, 250, 22}, 45, 9);
+    city = makeField<StoredTextField>(*this, "city", {135, 204, 200, 22}, 30, 11);
+    st = makeField<StoredTextField>(*this, "st", {135, 230, 115, 22}, 30, 12);
     zip = makeField<SATextField>(*this, "zip", {305, 230, 80, 22}, 15, 13);
     custBtn = add<ui::RadioButton>("custBtn", {615, 100, 90, 20});
     custBtn->setCaption("Customer");
     custBtn->setTextSize(kTextSize);
     custBtn->setTabIndex(32);
+    custBtn->setTabStop(true);
     custBtn->setValue(true);
     prospectBtn = add<ui::RadioButton>("prospectBtn", {520, 100, 90, 20});
     prospectBtn->setCaption("Prospect");
     prospectBtn->setTextSize(kTextSize);
     prospectBtn->setTabIndex(31);
+    prospectBtn->setTabStop(true);
     StaticText19 = makeLabel(*this, "StaticText19", "Phone:", {395, 128, 70, 20});
     StaticText20 = makeLabel(*this, "StaticText20", "Email:", {375, 38, 60, 20});
     StaticText21 = makeLabel(*this, "StaticText21", "Discount Amt:", {10, 300, 120, 20});
@@ -121,10 +128,10 @@ void customerData::_CreateControls0() {
     StaticText23 = makeLabel(*this, "StaticText23", "Website:", {395, 180, 70, 20});
     StaticText24 = makeLabel(*this, "StaticText24", "Special instr. 1:", {10, 386, 120, 20});
     StaticText25 = makeLabel(*this, "StaticText25", "Special Instr. 2:", {10, 446, 120, 20});
-    phone = makeField<ui::TextField>(*this, "phone", {470, 126, 150, 22}, 20, 15);
-    fax = makeField<ui::TextField>(*this, "fax", {470, 152, 150, 22}, 20, 16);
-    website = makeField<ui::TextField>(*this, "website", {470, 178, 235, 22}, 80, 17);
-    email = makeField<ui::TextField>(*this, "email", {440, 36, 265, 22}, 70, 3);
+    phone = makeField<StoredTextField>(*this, "phone", {470, 126, 150, 22}, 20, 15);
+    fax = makeField<StoredTextField>(*this, "fax", {470, 152, 150, 22}, 20, 16);
+    website = makeField<StoredTextField>(*this, "website", {470, 178, 235, 22}, 80, 17);
+    email = makeField<StoredTextField>(*this, "email", {440, 36, 265, 22}, 70, 3);
     StaticText26 = makeLabel(*this, "StaticText26", "Entry date:", {480, 8, 90, 20});
     startdate = makeField<SATextField>(*this, "startdate", {575, 6, 100, 22}, 10, 30);
     startdate->LostFocus = [this] { startdate_LostFocus(); };
@@ -175,14 +182,14 @@ void customerData::_CreateControls1() {
     StaticText34->setVisible(false);
     // The third address line passes through this hidden field, so a stored
     // line survives showing and saving.
-    addressLine3 = makeField<ui::TextField>(*this, "addressLine3", {135, 204, 250, 22}, 60, 10);
+    addressLine3 = makeField<StoredTextField>(*this, "addressLine3", {135, 204, 250, 22}, 60, 10);
     addressLine3->setVisible(false);
 }
 
 void customerData::_CreateControls2() {
-    country = makeField<ui::TextField>(*this, "country", {470, 230, 200, 22}, 40, 14);
+    country = makeField<StoredTextField>(*this, "country", {470, 230, 200, 22}, 40, 14);
     StaticText35 = makeLabel(*this, "StaticText35", "Country:", {395, 232, 70, 20});
-    cellPhone = makeField<ui::TextField>(*this, "cellPhone", {145, 62, 150, 22}, 20, 4);
+    cellPhone = makeField<StoredTextField>(*this, "cellPhone", {145, 62, 150, 22}, 20, 4);
     StaticText36 = makeLabel(*this, "StaticText36", "Cell phone:", {10, 64, 130, 20});
     Line2 = add<ui::Line>("Line2", {5, 92, 705, 2});
     Line2->setPoints(5, 92, 710, 92);
@@ -195,7 +202,7 @@ void customerData::_CreateControls2() {
     markupPop->MouseDown = [this](int x, int y) { return markupPop_MouseDown(x, y); };
     markupPop->Change = [this] { markupPop_Change(); };
     StaticText38 = makeLabel(*this, "StaticText38", "Markup:", {10, 272, 120, 20});
-    markupDesc = makeField<ui::TextField>(*this, "markupDesc", {160, 270, 220, 22}, 30, 85);
+    markupDesc = makeField<StoredTextField>(*this, "markupDesc", {160, 270, 220, 22}, 30, 85);
     StaticText39 = makeLabel(*this, "StaticText39", "%", {445, 272, 20, 20}, ui::Alignment::Left);
     markupValue = makeField<SATextField>(*this, "markupValue", {390, 270, 50, 22}, 3, 86, "-###");
 }

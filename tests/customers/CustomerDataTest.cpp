@@ -165,15 +165,69 @@ TEST_F(CustomerDataTest, SaveFillsAnEmptyShipToFromBillTo) {
     }
 }
 
-TEST_F(CustomerDataTest, ShippingSameNeverWritesAnotherSlotOverBillTo) {
+// The box stores the shown address into its own slot and copies nothing; an
+// empty Ship To is filled from Bill To at save, an existing one never is.
+// What the user sees is what is stored: characters the files cannot hold
+// never reach a field of the record, typed or pasted.
+TEST_F(CustomerDataTest, TextTheFilesCannotHoldNeverReachesTheRecord) {
     customerData& w = edit(1234);
-    drv.choose(*w.addressType, 2);   // Other Address 1
-    w.company->setText("Warehouse");
-    drv.click(*w.shippingSame);
-    EXPECT_EQ(app.custdata.company(0), "Acme Press");
-    EXPECT_EQ(app.custdata.company(2), "Warehouse");
-    EXPECT_EQ(app.custdata.company(1), "Acme Press");
-    EXPECT_EQ(app.custdata.city(1), "Springfield");
+    drv.focus(*w.company);
+    w.company->selectAll();
+    backend.dialogs.expectMsgBox("cannot be stored in the data files");
+    backend.dialogs.expectMsgBox("cannot be stored in the data files");
+    drv.type("Zürich 東京 Ltd");
+    EXPECT_EQ(w.company->text(), "Zürich  Ltd");
+    drv.focus(*w.instructions1);
+    backend.dialogs.expectMsgBox("cannot be stored in the data files");
+    drv.paste("Deliver to 東京");
+    EXPECT_EQ(w.instructions1->text(), "");
+    drv.paste("Deliver before 9 – ask for Zoë");
+    drv.click(*w.saveBtn);
+    kb::ncompanyRec onDisk = recordAt(1);
+    EXPECT_EQ(onDisk.company(0), "Zürich  Ltd");
+    EXPECT_EQ(onDisk.instructions1(), "Deliver before 9 – ask for Zoë");
+}
+
+TEST_F(CustomerDataTest, ShippingSameStoresTheShownSlotAndNeverReplacesAShipTo) {
+    struct Case {
+        const char* what;
+        int shownSlot;
+        std::string shipCompanyBefore;   // Ship To company in the record when shown
+        std::string typed;               // typed into company while shownSlot is shown
+        std::string billAfterTick, shipAfterTick, otherAfterTick;
+        std::string shipOnDisk;          // Ship To company after Save
+    };
+    const Case cases[] = {
+        {"another slot shown", 2, "", "Warehouse", "Acme Press", "", "Warehouse", "Acme Press"},
+        {"Ship To of its own", 0, "Depot Ltd", "Acme Press Ltd", "Acme Press Ltd", "Depot Ltd", "", "Depot Ltd"},
+        {"Ship To edited while shown", 1, "Depot Ltd", "New Depot", "Acme Press", "New Depot", "", "New Depot"},
+        {"one-letter Ship To", 0, "D", "Acme Press", "Acme Press", "D", "", "Acme Press"},
+    };
+    kb::loadCustomerByNumber(app, 1234);
+    const kb::ncompanyRec base = app.custdata;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.pendingAction = "CUST";
+        app.custdata = base;
+        app.custdata.set_company(1, c.shipCompanyBefore);
+        app.custdata.set_city(1, c.shipCompanyBefore.empty() ? "" : "Shelbyville");
+        kb::showcustdata(1234);
+        customerData& w = kb::customerDataInstance();
+        if (w.shippingSame->value()) drv.click(*w.shippingSame);   // a refill keeps the box as it was
+        drv.choose(*w.addressType, c.shownSlot);
+        w.company->setText(c.typed);
+        drv.click(*w.shippingSame);
+        EXPECT_EQ(app.custdata.company(0), c.billAfterTick);
+        EXPECT_EQ(app.custdata.company(1), c.shipAfterTick);
+        EXPECT_EQ(app.custdata.company(2), c.otherAfterTick);
+        EXPECT_EQ(w.company->text(), c.typed) << "the screen is left as it was";
+        drv.click(*w.saveBtn);
+        kb::ncompanyRec onDisk = recordAt(1);
+        EXPECT_EQ(onDisk.company(1), c.shipOnDisk);
+        if (c.shipOnDisk == "Depot Ltd" || c.shipOnDisk == "New Depot") {
+            EXPECT_EQ(onDisk.city(1), "Shelbyville") << "the rest of that Ship To stays too";
+        }
+    }
 }
 
 TEST_F(CustomerDataTest, BadEntryDateStopsTheSaveAndKeepsTheEdits) {
@@ -328,12 +382,16 @@ TEST_F(CustomerDataTest, SaveForAMiscJobGivesTheJobItsCustomer) {
     EXPECT_EQ(app.pendingAction, "MISC");
 }
 
-TEST_F(CustomerDataTest, ACustomerTheIndexLostIsAddedNeverWrittenOverAnother) {
+TEST_F(CustomerDataTest, ACustomerTheIndexLostIsSaidSoThenAddedNeverWrittenOverAnother) {
     customerData& w = edit(1234);
     app.custdata.set_number(888);
     kb::showcustdata(888);
     w.company->setText("Lost One");
+    backend.dialogs.expectMsgBox("Customer number 888 could not be found!");
     drv.click(*w.saveBtn);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
+    EXPECT_EQ(backend.dialogs.shown().back().text, "Customer number 888 could not be found!");
+    EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
     EXPECT_EQ(recordAt(0).number(), 500);
     EXPECT_EQ(recordAt(1).number(), 1234);
     EXPECT_EQ(recordAt(2).number(), 888);

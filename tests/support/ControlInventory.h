@@ -62,11 +62,21 @@ inline void expectInventory(const kb::ui::Window& w, const std::vector<ControlSp
             continue;
         }
         EXPECT_EQ(static_cast<int>(found->kind()), static_cast<int>(s.kind)) << "class of " << s.name;
-        if (s.caption) EXPECT_EQ(controlCaption(*found).value_or("<no caption>"), *s.caption);
-        if (s.left >= 0) EXPECT_EQ(found->left(), s.left) << "left of " << s.name;
-        if (s.top >= 0) EXPECT_EQ(found->top(), s.top) << "top of " << s.name;
-        if (s.width >= 0) EXPECT_EQ(found->width(), s.width) << "width of " << s.name;
-        if (s.height >= 0) EXPECT_EQ(found->height(), s.height) << "height of " << s.name;
+        if (s.caption) {
+            EXPECT_EQ(controlCaption(*found).value_or("<no caption>"), *s.caption);
+        }
+        if (s.left >= 0) {
+            EXPECT_EQ(found->left(), s.left) << "left of " << s.name;
+        }
+        if (s.top >= 0) {
+            EXPECT_EQ(found->top(), s.top) << "top of " << s.name;
+        }
+        if (s.width >= 0) {
+            EXPECT_EQ(found->width(), s.width) << "width of " << s.name;
+        }
+        if (s.height >= 0) {
+            EXPECT_EQ(found->height(), s.height) << "height of " << s.name;
+        }
     }
     for (const kb::ui::Control* c : w.controls())
         EXPECT_TRUE(named.count(controlKey(*c))) << w.title() << ": control not in the table: " << controlKey(*c);

@@ -1,5 +1,6 @@
 #include "platform/runtime/MacRoman.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -68,40 +69,77 @@ std::string macRomanToUtf8(std::string_view macRoman) {
     return out;
 }
 
+namespace {
+
+// One character of a UTF-8 text: its code point and the bytes it takes, or
+// not valid (a stray or invalid byte, a cut-off or overlong sequence).
+struct Decoded {
+    char32_t cp = 0;
+    std::size_t bytes = 1;
+    bool valid = false;
+};
+
+Decoded decodeAt(std::string_view utf8, std::size_t i) {
+    Decoded d;
+    const std::size_t n = utf8.size();
+    auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) return {b, 1, true};
+    int extra = 0;
+    char32_t cp = 0;
+    if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; }
+    else return d;  // stray continuation or invalid lead byte
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= n) return d;
+        auto c = static_cast<unsigned char>(utf8[i + k]);
+        if ((c & 0xC0) != 0x80) return d;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    // An overlong form (C0 80 for NUL) is no character: it must not slip
+    // a control byte into a stored text.
+    static constexpr char32_t kMinForLength[4] = {0, 0x80, 0x800, 0x10000};
+    d.bytes = static_cast<std::size_t>(extra) + 1;
+    if (cp < kMinForLength[extra]) return d;
+    d.cp = cp;
+    d.valid = true;
+    return d;
+}
+
+} // namespace
+
 std::string utf8ToMacRoman(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    const std::size_t n = utf8.size();
-    while (i < n) {
-        auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
-        }
-        int extra = 0;
-        char32_t cp = 0;
-        if ((b & 0xE0) == 0xC0) { extra = 1; cp = b & 0x1F; }
-        else if ((b & 0xF0) == 0xE0) { extra = 2; cp = b & 0x0F; }
-        else if ((b & 0xF8) == 0xF0) { extra = 3; cp = b & 0x07; }
-        else { out += '?'; ++i; continue; }  // stray continuation or invalid lead byte
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= n) { ok = false; break; }
-            auto c = static_cast<unsigned char>(utf8[i + k]);
-            if ((c & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok) { out += '?'; ++i; continue; }
-        // An overlong form (C0 80 for NUL) is no character: it must not slip
-        // a control byte into a stored text.
-        static constexpr char32_t kMinForLength[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMinForLength[extra]) { out += '?'; i += static_cast<std::size_t>(extra) + 1; continue; }
-        out += encodeOne(cp);
-        i += static_cast<std::size_t>(extra) + 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = decodeAt(utf8, i);
+        out += d.valid ? encodeOne(d.cp) : '?';
+        i += d.bytes;
     }
     return out;
+}
+
+bool macRomanCanStore(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = decodeAt(utf8, i);
+        if (!d.valid || (d.cp >= 0x80 && encodeOne(d.cp) == '?')) return false;
+        i += d.bytes;
+    }
+    return true;
+}
+
+std::vector<std::string> macRomanMissing(std::string_view utf8) {
+    std::vector<std::string> missing;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded d = decodeAt(utf8, i);
+        if (!d.valid || (d.cp >= 0x80 && encodeOne(d.cp) == '?')) {
+            std::string ch;
+            appendUtf8(ch, d.valid ? d.cp : char32_t{0xFFFD});
+            if (std::find(missing.begin(), missing.end(), ch) == missing.end()) missing.push_back(ch);
+        }
+        i += d.bytes;
+    }
+    return missing;
 }
 
 } // namespace kb

@@ -70,6 +70,7 @@ private:
 } // namespace
 
 bool UserInput::contextual_ = false;
+Modifiers UserInput::keyModifiers_{};
 
 // ------------------------------------------------------------------ mouse
 
@@ -180,6 +181,11 @@ void UserInput::pushIfEnabled(Control* button) {
 KeyResult UserInput::keyDown(Window& w, const std::string& key, Modifiers m) {
     if (!w.isOpen()) return KeyResult::Swallowed;
     Application::EventScope scope;
+    struct KeyModifiersScope {
+        Modifiers old = keyModifiers_;
+        explicit KeyModifiersScope(Modifiers now) { keyModifiers_ = now; }
+        ~KeyModifiersScope() { keyModifiers_ = old; }
+    } held(m);
     Control* f = w.focus();
     auto* list = f && f->kind() == ControlKind::ListBox ? static_cast<ListBox*>(f) : nullptr;
     if (list && list->editRow() >= 0) {

@@ -137,10 +137,15 @@ public:
     // Whether the click being handled (in MouseDown, CellClick, ...) is a
     // contextual click (Modifiers::contextual).
     static bool contextualClick() { return contextual_; }
+    // The modifier keys held with the key being handled (in KeyDown), as the
+    // framework's keyboard state tells them: a window's letter keys are
+    // plain letters, not Alt+letter or Ctrl+letter.
+    static Modifiers keyModifiers() { return keyModifiers_; }
 
 private:
     static void pushIfEnabled(Control* button);
     static bool contextual_;
+    static Modifiers keyModifiers_;
 };
 
 // For handlers: is the current click the contextual one?

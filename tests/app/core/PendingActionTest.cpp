@@ -67,10 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
                       DispatchCase{"", "", false},
-                      DispatchCase{"dig", "Digital job entry is not available yet.", true}),
+                      // Keywords compare ignoring case, as every text of the system does.
+                      DispatchCase{"Dig", "Digital job entry is not available yet.", true},
+                      DispatchCase{"vAcct", "Customer ledger is not available yet.", false}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) {
         std::string n = i.param.action;
-        return n.empty() ? std::string("Empty") : n == "dig" ? std::string("LowerCase") : n;
+        if (n.empty()) return std::string("Empty");
+        bool upper = true;
+        for (char ch : n) upper = upper && !(ch >= 'a' && ch <= 'z');
+        return upper ? n : "MixedCase_" + n;
     });
 
 TEST_F(PendingActionTest, MiscWithVendorModeTakesTheVendorAndLeavesTheSalesperson) {
@@ -119,6 +124,15 @@ TEST_F(PendingActionTest, JobHistoryOfACustomerWithoutOne) {
     ASSERT_EQ(backend.dialogs.shown().size(), 1u);
     EXPECT_EQ(backend.dialogs.shown()[0].text, "Acme Printing has no job history.");
     EXPECT_EQ(backend.dialogs.shown()[0].title, "");
+}
+
+TEST_F(PendingActionTest, LowerCaseKeywordsActAsTheirCapitals) {
+    app.pendingAction = "jobhist";
+    backend.dialogs.expectMsgBox("Acme Printing has no job history.");
+    kb::runPendingAction();
+    app.pendingAction = "cust";
+    kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::customerData>(), nullptr);
 }
 
 TEST_F(PendingActionTest, JobHistoryFileIsNamedByTheSignedNumber) {

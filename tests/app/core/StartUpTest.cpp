@@ -64,6 +64,40 @@ TEST(AppStartUp, TurnaroundDaysFromTheStandardsFile) {
     EXPECT_EQ(h.app->grec.dueDate(), 3800000000u + 5u * 86400u);
 }
 
+// The shop names the fonts of printed documents in its standards file; every
+// load of that file (the start, a reload) hands them to the program.
+TEST(AppStartUp, FontsOfPrintedDocumentsFollowTheStandardsAtEveryLoad) {
+    AppHarness h;
+    // Written as the setup program would, without the application object.
+    auto nameFonts = [](const char* mono, const char* prop, const char* propBold, const char* boldProp,
+                        const char* boldMono) {
+        kb::AppState shop;
+        ASSERT_TRUE(kb::loadStandards(shop));
+        shop.mitem(24, 20) = mono;
+        shop.mitem(24, 21) = prop;
+        shop.mitem(24, 22) = propBold;
+        shop.mitem(24, 23) = boldProp;
+        shop.mitem(24, 24) = boldMono;
+        ASSERT_TRUE(kb::saveRates(shop));
+    };
+    nameFonts("Monaco", "Palatino", "Palatino Bold", "false", "TRUE");
+    ASSERT_TRUE(h.start());
+    EXPECT_EQ(h.app->monofont, "Monaco");
+    EXPECT_EQ(h.app->propFontReg, "Palatino");
+    EXPECT_EQ(h.app->propFontBold, "Palatino Bold");
+    EXPECT_FALSE(h.app->okToBoldPropFont);
+    EXPECT_TRUE(h.app->MonoOkToBold);
+
+    // Another workstation changes them; the next reload takes the new ones.
+    nameFonts("Menlo", "Optima", "Optima Bold", "True", "False");
+    EXPECT_TRUE(kb::updatestds(*h.app, false));
+    EXPECT_EQ(h.app->monofont, "Menlo");
+    EXPECT_EQ(h.app->propFontReg, "Optima");
+    EXPECT_EQ(h.app->propFontBold, "Optima Bold");
+    EXPECT_TRUE(h.app->okToBoldPropFont);
+    EXPECT_FALSE(h.app->MonoOkToBold);
+}
+
 // The three data-folder failures: each tells the user and ends the program
 // before anything else is read.
 TEST(AppStartUp, MissingDataFolderTellsAndQuits) {

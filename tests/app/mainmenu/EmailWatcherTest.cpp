@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -142,8 +143,92 @@ TEST_F(EmailWatcherTest, ATimerWithoutANumberStopsAtItsFirstTick) {
     expectIdle();
 }
 
-TEST_F(EmailWatcherTest, HandOffLeavesOutAnAddressThatWouldReadAsAnOption) {
-    app.mailAddress = "--attach=/etc/passwd";
+TEST(EmailAddress, OnlyOnePlainAddressIsHandedOn) {
+    struct Case {
+        const char* address;
+        bool plain;
+    } cases[] = {
+        {"ann@example.com", true},
+        {"a.b+tag_1-x@mail.example.co.uk", true},
+        {"j\xC3\xBCrg@z\xC3\xBCrich.example", true},
+        {"boss@shop.example?attach=/etc/passwd", false},
+        {"a@b',attachment='/etc/passwd", false},
+        {"x@a,y@b.com", false},
+        {"\"Ann\"@example.com", false},
+        {"Ann Lee <ann@example.com>", false},
+        {"ann@example.com ", false},
+        {"ann@exam ple.com", false},
+        {"ann@example.com\n", false},
+        {"ann\t@example.com", false},
+        {"--attach=/etc/passwd", false},
+        {"-ann@example.com", false},
+        {"ann@example.com&attach=/etc/passwd", false},
+        {"a%40b@example.com", false},
+        {"mailto:ann@example.com", false},
+        {"ann@@example.com", false},
+        {"@example.com", false},
+        {"ann@", false},
+        {"ann@localhost", false},
+        {".ann@example.com", false},
+        {"ann.@example.com", false},
+        {"an..n@example.com", false},
+        {"ann@-example.com", false},
+        {"ann@example..com", false},
+        {"ann@example.com.", false},
+        {"ann", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kb::isPlainEmailAddress(c.address), c.plain) << c.address;
+}
+
+// An address that is not one plain address never reaches the mail program:
+// the user is told whose address it is and the message opens without one.
+TEST_F(EmailWatcherTest, AnAddressThatIsNotPlainIsRefusedNamingTheCustomer) {
+    app.custdata.set_number(25);
+    app.custdata.set_company(0, "Acme Printing");
+    for (const char* bad : {"boss@shop.example?attach=/etc/passwd", "a@b',attachment='/etc/passwd", "x@a,y@b.com",
+                            "--attach=/etc/passwd"}) {
+        SCOPED_TRACE(bad);
+        backend.mails.clear();
+        printed("Quote 12.pdf");
+        arm(12, bad);
+        backend.dialogs.expectMsgBox("The e-mail address of customer Acme Printing (number 25) cannot be given");
+        drv.advance(2000);   // the wait begins
+        printed("Quote 12.pdf");
+        fs::last_write_time(folder() / "Quote 12.pdf", fs::file_time_type::clock::now() + std::chrono::seconds(5));
+        drv.advance(2000);
+        ASSERT_EQ(backend.mails.size(), 1u);
+        const std::vector<std::string>& args = backend.mails[0];
+        EXPECT_EQ(args.size(), 6u) << "subject, body and the document only";
+        for (const std::string& a : args) EXPECT_EQ(a.find(bad), std::string::npos) << a;
+        EXPECT_TRUE(app.mailAddress.empty());
+        fs::remove(folder() / "Quote 12.pdf");
+    }
+}
+
+// A routine that begins its wait through the main menu is told at once, while
+// the customer whose address it is is the current one; a vendor is named so.
+TEST_F(EmailWatcherTest, AwaitDocumentChecksTheAddressWhenTheWaitBegins) {
+    app.custdata.set_number(-310);
+    app.custdata.set_company(0, "Paper Vendor");
+    app.awaitedDocNumber = 44;
+    app.mailAddress = "po@vendor.example,boss@elsewhere.example";
+    backend.dialogs.expectMsgBox("The e-mail address of vendor Paper Vendor (number 310) cannot be given");
+    kb::MainMenuInstance().awaitDocument();
+    EXPECT_TRUE(app.mailAddress.empty());
+    ASSERT_EQ(backend.dialogs.shown().size(), 1u);
+    EXPECT_EQ(backend.dialogs.shown()[0].title, "Important");
+    EXPECT_NE(backend.dialogs.shown()[0].text.find("\"po@vendor.example,boss@elsewhere.example\""), std::string::npos);
+
+    // A plain address goes through without a word.
+    app.mailAddress = "po@vendor.example";
+    kb::MainMenuInstance().awaitDocument();
+    EXPECT_EQ(app.mailAddress, "po@vendor.example");
+    EXPECT_EQ(backend.dialogs.shown().size(), 1u);
+}
+
+TEST_F(EmailWatcherTest, HandOffWithoutAnAddressOpensAMessageWithNone) {
+    app.mailAddress = "";
     app.mailSubject = "s";
     app.mailBody = "b";
     app.preparedFile.clear();

@@ -230,6 +230,29 @@ TEST_F(MainMenuTest, KeysOutsideTheMapDoNothing) {
     EXPECT_EQ(jobCounter(), 0);
 }
 
+// Alt+letter and Ctrl+letter are not the letter keys: no start, no finder,
+// no number drawn, the pending action and vendor mode as they were.
+TEST_F(MainMenuTest, LettersWithAltOrControlAreNotTheLetterKeys) {
+    app.pendingAction = "SPECS";
+    app.vendorMode = true;
+    kb::ui::Modifiers alt, ctrl, altShift;
+    alt.alt = true;
+    ctrl.control = true;
+    altShift.alt = altShift.shift = true;
+    for (const kb::ui::Modifiers& m : {alt, altShift})
+        for (const char* k : {"h", "H", "o", "m", "L", "q", "c", "s", "r", "i"}) drv.key(k, m);
+    // Ctrl with a letter that is no menu shortcut.
+    for (const char* k : {"o", "d", "b", "g", "l", "r", "j", "s", "f", "t", "i"}) drv.key(k, ctrl);
+    EXPECT_EQ(app.pendingAction, "SPECS");
+    EXPECT_TRUE(app.vendorMode);
+    EXPECT_FALSE(finderOpen());
+    EXPECT_EQ(jobCounter(), 0);
+    // The plain letter still acts.
+    drv.key("h");
+    EXPECT_TRUE(finderOpen());
+    EXPECT_EQ(app.pendingAction, "JOBHIST");
+}
+
 TEST_F(MainMenuTest, KeysThatActAreStillPassedOn) {
     EXPECT_FALSE(menu().Event_KeyDown("o"));
     EXPECT_TRUE(finderOpen());

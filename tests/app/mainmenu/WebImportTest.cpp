@@ -123,6 +123,33 @@ TEST_F(WebImportTest, Latin1RequestIsReadAsText) {
     EXPECT_EQ(app.webImportFields[1], "Caf\xC3\xA9 Print");
 }
 
+// Control characters of a request never reach the fields: a NUL no longer
+// hides the rest of a name, a line break inside a quoted field becomes a space.
+TEST_F(WebImportTest, ControlCharactersAreDroppedFromTheFields) {
+    struct Case {
+        const char* what;
+        std::string field1;   // as written in the file (comma-separated)
+        std::string read;     // webImportFields[1]
+    };
+    const Case cases[] = {
+        {"NUL inside a name", std::string("Acme\0 Printing", 14), "Acme Printing"},
+        {"escape and bell", "Acme\x1B[31m Print\x07ing", "Acme[31m Printing"},
+        {"line break in quotes", "\"Suite 5\r\nBuilding B\"", "Suite 5 Building B"},
+        {"tab in quotes", "\"A\tB\"", "A B"},
+        {"delete and C1 control", "Caf\xC3\xA9\x7F \xC2\x85Print", "Caf\xC3\xA9 Print"},
+        {"plain text untouched", "Zürich Print & Co.", "Zürich Print & Co."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string p = file("request.csv", "heading\n" + requestLine(',', 76, c.field1) + "\n");
+        backend.dialogs.expectOpenFile(p);
+        backend.dialogs.expectMsgBox("not available yet");
+        importCommand();
+        EXPECT_EQ(app.webImportFields[1], c.read);
+        EXPECT_EQ(app.webImportFields[2], "f2") << "the fields after it keep their places";
+    }
+}
+
 TEST_F(WebImportTest, OnlyTheMainMenuHandlesTheCommand) {
     EXPECT_TRUE(drv.menuEnabled(kb::menu::FileImportJobFromWebSite));
     app.closeIfOpen<kb::MainMenu>();

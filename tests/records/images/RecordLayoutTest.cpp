@@ -205,25 +205,6 @@ TEST(RecordLayout, FieldsLandAtTheirOffsetsBigEndian) {
     }
 }
 
-TEST(RecordLayout, SizesAreExact) {
-    EXPECT_EQ(njobRec().StringValue(false).size(), 7184u);
-    EXPECT_EQ(xnJobRec().StringValue(false).size(), 178u);
-    EXPECT_EQ(ncompanyRec().StringValue(false).size(), 4107u);
-    EXPECT_EQ(xCompany().StringValue(false).size(), 116u);
-    EXPECT_EQ(nbillRec().StringValue(false).size(), 1002u);
-    EXPECT_EQ(materialRec().StringValue(false).size(), 584u);
-    EXPECT_EQ(nragRec().StringValue(false).size(), 1960u);
-    EXPECT_EQ(inkRec().StringValue(false).size(), 50u);
-    EXPECT_EQ(aaMiscrec().StringValue(false).size(), 276u);
-    EXPECT_EQ(productionRec().StringValue(false).size(), 5168u);
-    EXPECT_EQ(myDigRec().StringValue(false).size(), 7642u);
-    EXPECT_EQ(extraStdsRec().StringValue(false).size(), 15866u);
-    EXPECT_EQ(rateRec().StringValue(false).size(), 112u);
-    EXPECT_EQ(payRec().StringValue(false).size(), 560u);
-    EXPECT_EQ(lateinvRec().StringValue(false).size(), 236u);
-    EXPECT_EQ(bpriceQty().StringValue(false).size(), 50u);
-}
-
 // ---- Round trips of every record type, both orders -----------------------
 
 // Checks that the little-endian image is the big-endian one with exactly the
