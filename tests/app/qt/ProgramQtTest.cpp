@@ -3,7 +3,7 @@
 // driven from there by real clicks and keys.
 
 #include "customers/CustomerTestSupport.h"
-#include "platform/qt/QtTestApp.h"
+#include "platform/qt/QtInput.h"
 #include "support/AppTestFixture.h"
 
 #include "app/App.h"
@@ -74,7 +74,7 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     EXPECT_EQ(menuBar->actions().size(), 4);
 
     // "Customer info" opens the finder with both customers listed.
-    QTest::mouseClick(widget(*mm->customerBtn), Qt::LeftButton);
+    input::click(*mm->customerBtn);
     EXPECT_EQ(app->pendingAction, "INFO");
     kb::findCustomer* f = app->findWindow<kb::findCustomer>();
     ASSERT_NE(f, nullptr);
@@ -87,11 +87,10 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     // action runs; editing the customer's record is the one whose window is
     // here already.
     app->pendingAction = "CUST";
-    QTest::mouseClick(widget(*f->companyName), Qt::LeftButton);
-    QTest::keyClicks(widget(*f->companyName), "Acm");
+    input::typeInto(*f->companyName, "Acm");
     EXPECT_EQ(f->companyName->text(), "Acm");
     EXPECT_EQ(f->CustomerListBox->listIndex(), 1);
-    QTest::mouseClick(widget(*f->find), Qt::LeftButton);
+    input::click(*f->find);
     EXPECT_EQ(app->custdata.number(), 1234);
     EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
     kb::customerData* editor = app->findWindow<kb::customerData>();
@@ -100,13 +99,12 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     editor->close();
 
     // The finder again: adding customer 4321 opens the editor on it.
-    QTest::mouseClick(widget(*mm->customerBtn), Qt::LeftButton);
+    input::click(*mm->customerBtn);
     EXPECT_EQ(app->pendingAction, "INFO");
     f = app->findWindow<kb::findCustomer>();
     ASSERT_NE(f, nullptr);
-    QTest::mouseClick(widget(*f->customerNumber), Qt::LeftButton);
-    QTest::keyClicks(widget(*f->customerNumber), "4321");
-    QTest::mouseClick(widget(*f->addNew), Qt::LeftButton);
+    input::typeInto(*f->customerNumber, "4321");
+    input::click(*f->addNew);
     EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
     editor = app->findWindow<kb::customerData>();
     ASSERT_NE(editor, nullptr);

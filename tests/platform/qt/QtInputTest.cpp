@@ -72,7 +72,7 @@ TEST_F(QtInputTest, DraggingAndDoubleClickingInAFieldSelect) {
     QPoint start(3, e->height() / 2), end(e->width() - 3, e->height() / 2);
     input::press(e, start);
     ASSERT_TRUE(w.city->hasFocus());
-    QTest::mouseMove(input::topLevel(e), input::inWindow(e, end));
+    input::moveTo(e, end);
     input::release(e, end);
     EXPECT_EQ(w.city->selStart(), 0);
     EXPECT_EQ(w.city->selLength(), 12);
