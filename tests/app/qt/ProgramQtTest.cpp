@@ -114,5 +114,34 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     EXPECT_TRUE(kb::CustomerStore::loadByNumber(stored, 4321)) << "a new customer is on file at once";
 }
 
+TEST_F(ProgramQtTest, TypingRightAfterTheFinderOpensLandsInTheCompanyField) {
+    appendCustomer({77, "Abbott Labels", "Boston"});
+    appendCustomer({1234, "Acme Press", "Springfield"});
+    ASSERT_TRUE(app->mystart());
+    kb::MainMenu* mm = app->findWindow<kb::MainMenu>();
+    ASSERT_NE(mm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(*mm)));
+
+    // O on the main menu starts an offset estimate with the finder; the keys
+    // typed next, with no click or Tab, search by company name.
+    input::key(*mm, Qt::Key_O);
+    kb::findCustomer* f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->focus(), f->companyName);
+    input::type(*f, "acm");
+    EXPECT_EQ(f->companyName->text(), "acm");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*f->companyName))->text(), QString("acm"));
+    EXPECT_EQ(f->CustomerListBox->listIndex(), 1);
+    f->close();
+
+    // The same by a click on "Offset estimate".
+    input::click(*mm->offsetBtn);
+    f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    input::type(*f, "abb");
+    EXPECT_EQ(f->companyName->text(), "abb");
+    EXPECT_EQ(f->CustomerListBox->listIndex(), 0);
+}
+
 } // namespace
 } // namespace kbtest

@@ -116,6 +116,97 @@ TEST_F(WindowTest, ClosingSendsNoLostFocus) {
     EXPECT_EQ(w.log, Log{});
 }
 
+// ---------------------------------------------------------------- focus on opening
+
+// Three fields made in one order and tabbed in another, a check box that a
+// window may put in the keyboard order, and a choice of who takes the focus.
+class FocusWindow : public ui::Window {
+public:
+    enum class Choice { None, InLayout, InOpen };
+    Choice choice = Choice::None;
+    bool checkInOrder = false;
+    bool firstDisabled = false;
+    Log log;
+    ui::CheckBox* check = nullptr;
+    ui::TextField* a = nullptr;
+    ui::TextField* b = nullptr;
+    ui::TextField* c = nullptr;
+    void layout() override {
+        check = add<ui::CheckBox>("check", {0, 0, 50, 20});
+        a = add<ui::TextField>("a", {0, 30, 50, 20});
+        b = add<ui::TextField>("b", {0, 60, 50, 20});
+        c = add<ui::TextField>("c", {0, 90, 50, 20});
+        check->setTabIndex(0);
+        c->setTabIndex(1);
+        a->setTabIndex(2);
+        b->setTabIndex(3);
+        check->setTabStop(checkInOrder);
+        c->setEnabled(!firstDisabled);
+        for (ui::Control* x : controls()) logEvents(*x, log);
+        if (choice == Choice::InLayout) b->setFocus();
+    }
+    void Event_Open() override {
+        if (choice == Choice::InOpen) b->setFocus();
+    }
+};
+
+struct OpenFocusCase {
+    const char* name;
+    FocusWindow::Choice choice;
+    bool checkInOrder, firstDisabled;
+    const char* focused;
+};
+
+class OpenFocusTest : public UiTest, public ::testing::WithParamInterface<OpenFocusCase> {};
+
+TEST_P(OpenFocusTest, TheWindowsChoiceElseTheFirstOfTheKeyboardOrder) {
+    auto w = std::make_unique<FocusWindow>();
+    w->choice = GetParam().choice;
+    w->checkInOrder = GetParam().checkInOrder;
+    w->firstDisabled = GetParam().firstDisabled;
+    auto& win = static_cast<FocusWindow&>(app.open(std::move(w)));
+    ASSERT_NE(win.focus(), nullptr);
+    std::string name = GetParam().focused;
+    EXPECT_EQ(win.focus()->name(), name);
+    // Told once, and typing at once lands there.
+    EXPECT_EQ(win.log, Log{name + ".GotFocus"});
+    drv.type("x");
+    EXPECT_EQ(static_cast<ui::TextControl*>(win.control(name))->text(), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFocusTest,
+    ::testing::Values(OpenFocusCase{"FirstByTabIndexNotByCreation", FocusWindow::Choice::None, false, false, "c"},
+                      OpenFocusCase{"SkipsADisabledField", FocusWindow::Choice::None, false, true, "a"},
+                      OpenFocusCase{"ChosenInLayout", FocusWindow::Choice::InLayout, false, false, "b"},
+                      OpenFocusCase{"ChosenInOpen", FocusWindow::Choice::InOpen, false, false, "b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, ACheckBoxFirstInTheKeyboardOrderTakesTheFocusOnOpening) {
+    auto w = std::make_unique<FocusWindow>();
+    w->checkInOrder = true;
+    auto& win = static_cast<FocusWindow&>(app.open(std::move(w)));
+    EXPECT_EQ(win.focus(), win.check);
+    drv.type(" ");
+    EXPECT_TRUE(win.check->value());
+}
+
+TEST_F(UiTest, AWindowWithNothingToFocusKeepsItsKeys) {
+    class Keys : public ui::Window {
+    public:
+        Log seen;
+        void layout() override { add<ui::BevelButton>("bevel", {0, 0, 50, 20}); }
+        bool Event_KeyDown(const std::string& k) override {
+            seen.push_back(k);
+            return true;
+        }
+    };
+    auto& w = app.openNew<Keys>();
+    EXPECT_EQ(w.focus(), nullptr);
+    drv.type("o");
+    EXPECT_EQ(w.seen, Log{"o"});
+}
+
 // ---------------------------------------------------------------- menus
 
 class MenuWindow : public ui::Window {
