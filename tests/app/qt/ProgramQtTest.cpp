@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 
@@ -132,6 +133,23 @@ TEST_F(ProgramQtTest, TypingRightAfterTheFinderOpensLandsInTheCompanyField) {
     EXPECT_EQ(f->companyName->text(), "acm");
     EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*f->companyName))->text(), QString("acm"));
     EXPECT_EQ(f->CustomerListBox->listIndex(), 1);
+
+    // Ctrl+Z, and Edit > Undo, take the typing back; the field keeps the key.
+    input::key(*f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->companyName->text(), "");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*f->companyName))->text(), QString());
+    input::type(*f, "abb");
+    QMenu* edit = nullptr;
+    for (QAction* menu : frame(*f)->menuBar()->actions())
+        if (menu->menu() && menu->text() == "&Edit") edit = menu->menu();
+    ASSERT_NE(edit, nullptr);
+    QAction* undo = edit->actions().value(0);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->text().startsWith("&Undo"));
+    Q_EMIT edit->aboutToShow();
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(f->companyName->text(), "");
     f->close();
 
     // The same by a click on "Offset estimate".

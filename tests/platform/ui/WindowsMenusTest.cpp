@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/UserInput.h"
 
 using namespace kbtest;
 namespace ui = kb::ui;
@@ -239,6 +240,9 @@ protected:
         file.addSeparator();
         file.add("FileQuit", "Quit", "Q").autoEnable = true;
         ui::Menu& edit = bar->add("EditMenu", "Edit");
+        edit.add("EditUndo", "Undo", "Z");
+        edit.add("EditCut", "Cut", "X");
+        edit.add("EditClear", "Delete", "");
         edit.add("EditCopy", "Copy", "C");
         edit.add("EditPaste", "Paste", "V");
         edit.add("EditSelectAll", "Select All", "A");
@@ -320,6 +324,75 @@ TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl) {
     EXPECT_EQ(w.field->text(), "hellohell");
     EXPECT_TRUE(drv.chooseMenu("EditSelectAll"));
     EXPECT_EQ(w.field->selLength(), 9);
+}
+
+TEST_F(MenuTest, UndoTakesBackTheUsersEditsStepByStep) {
+    auto& w = app.openNew<MenuWindow>();
+    w.log = &log;
+    w.field->setText("Acme");
+    drv.focus(*w.field);
+    w.field->setSelection(4, 0);
+    EXPECT_FALSE(drv.menuEnabled("EditUndo"));   // text from code is no edit of the user's
+    EXPECT_FALSE(drv.chooseMenu("EditUndo"));
+
+    // A run of typing, Backspace included, is one step.
+    drv.type(" Presss");
+    drv.key(ui::keys::Backspace);
+    EXPECT_EQ(w.field->text(), "Acme Press");
+    EXPECT_TRUE(drv.menuEnabled("EditUndo"));
+    // Paste, Cut and Delete are a step each.
+    backend.clipboard = "Zeta";
+    drv.chooseMenu("EditSelectAll");
+    drv.chooseMenu("EditPaste");
+    EXPECT_EQ(w.field->text(), "Zeta");
+    w.field->setSelection(0, 2);
+    drv.chooseMenu("EditCut");
+    EXPECT_EQ(backend.clipboard, "Ze");
+    drv.chooseMenu("EditSelectAll");
+    drv.chooseMenu("EditClear");
+    EXPECT_EQ(w.field->text(), "");
+
+    // Back, one step at a time, by the menu and by its key.
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "ta");
+    ui::Modifiers ctrl;
+    ctrl.control = true;
+    drv.key("z", ctrl);
+    EXPECT_EQ(w.field->text(), "Zeta");
+    EXPECT_EQ(w.field->selStart(), 0);
+    EXPECT_EQ(w.field->selLength(), 2);
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "Acme Press");
+    EXPECT_EQ(w.field->selLength(), 10);   // what was selected before the paste
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "Acme");
+    EXPECT_EQ(w.field->selStart(), 4);
+    EXPECT_FALSE(drv.menuEnabled("EditUndo"));
+
+    // Text set from code starts the history afresh.
+    drv.type("!");
+    w.field->setText("Beta");
+    EXPECT_FALSE(drv.menuEnabled("EditUndo"));
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "Beta");
+}
+
+TEST_F(UiTest, UndoInATextAreaRaisesTheChangeEventsAndLeavesOtherFieldsAlone) {
+    auto& w = app.openNew<TestWindow>();
+    drv.focus(*w.qtyField);
+    drv.type("12");
+    drv.focus(*w.notes);
+    drv.type("ab");
+    drv.key(ui::keys::Return);
+    drv.type("c");
+    ASSERT_EQ(w.notes->text(), "ab\rc");
+    w.log.clear();
+    ui::UserInput::undo(*w.notes);
+    EXPECT_EQ(w.notes->text(), "");
+    EXPECT_EQ(w.log, (Log{"notes.TextChange", "notes.SelChange"}));
+    EXPECT_EQ(w.qtyField->text(), "12");
+    ui::UserInput::undo(*w.qtyField);
+    EXPECT_EQ(w.qtyField->text(), "");
 }
 
 // ---------------------------------------------------------------- timers
