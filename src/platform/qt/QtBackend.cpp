@@ -93,6 +93,7 @@ void QtBackend::windowCreated(Window& w) {
     auto* frame = new QMainWindow(nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->setFocusPolicy(Qt::NoFocus);
+    frame->setPalette(Impl::windowPalette());
     auto* content = new QtContentWidget(w, frame);
     frame->setCentralWidget(content);
     frame->setWindowTitle(toQ(w.title()));

@@ -408,3 +408,47 @@ TEST_F(QtBackendTest, TheWindowTheUserActivatesComesToTheFront) {
 
 } // namespace
 } // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+// The lightness gap between what a widget writes with and what it writes on.
+int contrast(QWidget* w, QPalette::ColorGroup g) {
+    const QPalette& p = w->palette();
+    return std::abs(p.color(g, w->foregroundRole()).lightness() - p.color(g, w->backgroundRole()).lightness());
+}
+
+TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
+    // A dark desktop: near-black bases and windows, light text.
+    QPalette before = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    struct Restore {
+        QPalette p;
+        ~Restore() { QApplication::setPalette(p); }
+    } restore{before};
+
+    auto& w = app->openNew<ParityWindow>();
+    w.rush->setTextColor(kb::ui::Color::rgb(0x000080));
+    w.caption->setHasBackColor(true);
+    w.caption->setBackColor(kb::ui::Color::rgb(0xFFFFCC));
+    for (kb::ui::Control* c : w.controls()) {
+        QWidget* wd = widget(*c);
+        for (auto g : {QPalette::Active, QPalette::Inactive})
+            EXPECT_GE(contrast(wd, g), 120) << c->name();
+    }
+    // A text field is white with black text, as the program draws it.
+    QPalette field = widget(*w.name)->palette();
+    EXPECT_EQ(field.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(field.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    // The window under the labels is light, as their black text needs.
+    EXPECT_GE(content(w)->palette().color(QPalette::Window).lightness(), 200);
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    EXPECT_GE(contrast(t->horizontalHeader(), QPalette::Active), 120);
+    EXPECT_GE(contrast(t->viewport(), QPalette::Active), 120);
+}
+
+} // namespace
+} // namespace kbtest
