@@ -476,7 +476,12 @@ bool QtBackend::mailHandOff(const std::vector<std::string>& arguments) {
 Picture QtBackend::windowPicture(Window& w) {
     QWidget* c = Impl::contentOf(w);
     if (!c) return Picture();
-    return qtimages::fromImage(c->grab().toImage());
+    // On a scaled screen the grab holds more pixels than the window has
+    // points; the picture says so, so that it prints at the window's size.
+    QPixmap shot = c->grab();
+    Picture p = qtimages::fromImage(shot.toImage());
+    p.setDevicePixelRatio(shot.devicePixelRatio());
+    return p;
 }
 
 std::vector<std::string> QtBackend::fontNames() {
