@@ -129,8 +129,19 @@ void QtBackend::windowChanged(Window& w, WindowProperty p) {
     }
 }
 
+namespace {
+// A window shown or brought to the front comes back from the Dock or task
+// bar when the user had minimised it.
+void restoreIfMinimised(QMainWindow* f) {
+    if (f->isMinimized()) f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+} // namespace
+
 void QtBackend::windowShown(Window& w) {
-    if (QMainWindow* f = Impl::frameOf(w)) f->show();
+    if (QMainWindow* f = Impl::frameOf(w)) {
+        restoreIfMinimised(f);
+        f->show();
+    }
 }
 
 void QtBackend::windowHidden(Window& w) {
@@ -141,6 +152,7 @@ void QtBackend::windowToFront(Window& w) {
     if (QMainWindow* f = Impl::frameOf(w)) {
         d_->requestedFront = f;
         d_->requestedAt = QDateTime::currentMSecsSinceEpoch();
+        restoreIfMinimised(f);
         f->raise();
         f->activateWindow();
     }

@@ -159,6 +159,15 @@ TEST_F(ProgramQtTest, TypingRightAfterTheFinderOpensLandsInTheCompanyField) {
     input::type(*f, "abb");
     EXPECT_EQ(f->companyName->text(), "abb");
     EXPECT_EQ(f->CustomerListBox->listIndex(), 0);
+
+    // Window > Main Menu, by its key in the finder, brings back a main menu
+    // the user had minimised.
+    frame(*mm)->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame(*mm)->isMinimized());
+    input::key(*f, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_FALSE(frame(*mm)->isMinimized());
+    EXPECT_EQ(app->frontWindow(), mm);
 }
 
 } // namespace

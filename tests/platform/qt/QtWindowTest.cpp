@@ -452,3 +452,28 @@ TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
 
 } // namespace
 } // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, ShowingAMinimisedWindowRestoresIt) {
+    auto& w = app->openNew<ParityWindow>();
+    auto& other = app->openNew<kb::ui::Window>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+    frame(w)->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame(w)->isMinimized());
+    ASSERT_EQ(app->frontWindow(), &other);
+    w.show();
+    EXPECT_FALSE(frame(w)->isMinimized());
+    EXPECT_TRUE(frame(w)->isVisible());
+    EXPECT_EQ(app->frontWindow(), &w);
+    // Brought to the front while already in front, too.
+    frame(w)->showMinimized();
+    QCoreApplication::processEvents();
+    w.show();
+    EXPECT_FALSE(frame(w)->isMinimized());
+}
+
+} // namespace
+} // namespace kbtest
