@@ -158,6 +158,8 @@ struct OpenFocusCase {
     const char* focused;
 };
 
+void PrintTo(const OpenFocusCase& c, std::ostream* os) { *os << c.name; }
+
 class OpenFocusTest : public UiTest, public ::testing::WithParamInterface<OpenFocusCase> {};
 
 TEST_P(OpenFocusTest, TheWindowsChoiceElseTheFirstOfTheKeyboardOrder) {
