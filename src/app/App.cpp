@@ -220,8 +220,9 @@ bool App::_printItem_Action() {
     if (Myps.size() >= 11) ps.setSetupString(Myps);
     std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(&ps);
     if (!g) return true;
-    const double scaledW = pic.width() * 2.0 / 3.0;
-    const double scaledH = pic.height() * 2.0 / 3.0;
+    // Two thirds of the window's size in points, whatever the screen's scale.
+    const double scaledW = pic.pointWidth() * 2.0 / 3.0;
+    const double scaledH = pic.pointHeight() * 2.0 / 3.0;
     double left = (g->width() - scaledW) / 2.0;
     if (left < 0) left = 0;
     const Date now = Date::now();

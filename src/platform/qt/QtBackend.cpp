@@ -93,6 +93,7 @@ void QtBackend::windowCreated(Window& w) {
     auto* frame = new QMainWindow(nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->setFocusPolicy(Qt::NoFocus);
+    frame->setPalette(Impl::windowPalette());
     auto* content = new QtContentWidget(w, frame);
     frame->setCentralWidget(content);
     frame->setWindowTitle(toQ(w.title()));
@@ -128,8 +129,19 @@ void QtBackend::windowChanged(Window& w, WindowProperty p) {
     }
 }
 
+namespace {
+// A window shown or brought to the front comes back from the Dock or task
+// bar when the user had minimised it.
+void restoreIfMinimised(QMainWindow* f) {
+    if (f->isMinimized()) f->setWindowState((f->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+}
+} // namespace
+
 void QtBackend::windowShown(Window& w) {
-    if (QMainWindow* f = Impl::frameOf(w)) f->show();
+    if (QMainWindow* f = Impl::frameOf(w)) {
+        restoreIfMinimised(f);
+        f->show();
+    }
 }
 
 void QtBackend::windowHidden(Window& w) {
@@ -140,6 +152,7 @@ void QtBackend::windowToFront(Window& w) {
     if (QMainWindow* f = Impl::frameOf(w)) {
         d_->requestedFront = f;
         d_->requestedAt = QDateTime::currentMSecsSinceEpoch();
+        restoreIfMinimised(f);
         f->raise();
         f->activateWindow();
     }
@@ -475,7 +488,12 @@ bool QtBackend::mailHandOff(const std::vector<std::string>& arguments) {
 Picture QtBackend::windowPicture(Window& w) {
     QWidget* c = Impl::contentOf(w);
     if (!c) return Picture();
-    return qtimages::fromImage(c->grab().toImage());
+    // On a scaled screen the grab holds more pixels than the window has
+    // points; the picture says so, so that it prints at the window's size.
+    QPixmap shot = c->grab();
+    Picture p = qtimages::fromImage(shot.toImage());
+    p.setDevicePixelRatio(shot.devicePixelRatio());
+    return p;
 }
 
 std::vector<std::string> QtBackend::fontNames() {

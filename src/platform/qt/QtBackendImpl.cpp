@@ -144,6 +144,13 @@ void QtBackend::Impl::afterInput() {
     });
 }
 
+const QPalette& QtBackend::Impl::windowPalette() {
+    // From a light button and window colour Qt works out the rest: white
+    // base, black text, grey for what is disabled.
+    static const QPalette light(QColor(0xEC, 0xEC, 0xEC), QColor(0xEC, 0xEC, 0xEC));
+    return light;
+}
+
 // ------------------------------------------------------------------ lookups
 
 Window* QtBackend::Impl::windowOf(const QObject* o) const {
@@ -418,7 +425,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
         }
         bool transparent = c.kind() == ControlKind::Label && static_cast<Label&>(c).transparent();
         bool fill = c.hasBackColor() && !transparent;
-        QPalette base = QApplication::palette(w);
+        const QPalette& base = windowPalette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             pal.setColor(group, QPalette::Window, fill ? qc(c.backColor()) : base.color(group, QPalette::Window));
             if (c.kind() == ControlKind::TextField || c.kind() == ControlKind::TextArea || c.kind() == ControlKind::ListBox)
@@ -807,6 +814,9 @@ void QtBackend::Impl::rebuildMenus(MenuBar* bar) {
         for (int i = 0; i < bar->count(); ++i) {
             Menu& menu = bar->menu(i);
             auto* qm = new QMenu(qtext::menuCaption(menu.text()));
+            // A menu is a window of its own: it takes the program's colours
+            // as the menu bar it drops from does.
+            qm->setPalette(windowPalette());
             Menu* mp = &menu;
             QObject::connect(qm, &QMenu::aboutToShow, filter.get(), [this, mp] { input([&] { UserInput::menuWillShow(*mp); }); });
             for (int k = 0; k < menu.count(); ++k) {

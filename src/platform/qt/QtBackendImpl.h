@@ -75,6 +75,11 @@ struct QtBackend::Impl {
     void reportFailure(const char* what);
     void afterInput();
 
+    // The colours of every window of the program: light, as its windows are
+    // drawn (black text on white fields), whatever the desktop's theme. A
+    // control that sets one colour of a pair keeps the other from here.
+    static const QPalette& windowPalette();
+
     // --- lookups
     Window* windowOf(const QObject* o) const;
     QtTarget targetOf(const QObject* o) const;

@@ -109,7 +109,7 @@ void QtGraphics::fillOval(double x, double y, double w, double h) {
 
 void QtGraphics::drawPicture(const Picture& p, double x, double y) {
     if (finished_ || p.isNull()) return;
-    drawPicture(p, x, y, p.width(), p.height());
+    drawPicture(p, x, y, p.pointWidth(), p.pointHeight());
 }
 
 void QtGraphics::drawPicture(const Picture& p, double x, double y, double w, double h) {

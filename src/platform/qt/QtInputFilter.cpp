@@ -235,10 +235,17 @@ bool QtInputFilter::keyPress(QWidget* o, QKeyEvent* e) {
             d_.input([&] { UserInput::shortcut(name, m.shift); });
             return true;
         }
-        // Editing keys of the focused field (select all, paste, undo) act in
+        // Undo is the model's, which keeps the field's history whatever
+        // rewrote the widget's text since.
+        Control* f = w.focus();
+        if (e->matches(QKeySequence::Undo))
+            if (auto* tc = dynamic_cast<TextControl*>(f)) {
+                d_.input([&] { UserInput::undo(*tc); });
+                return true;
+            }
+        // Other editing keys of the focused field (select all, paste) act in
         // the widget; what they did reaches the model like typing (a paste
         // skips KeyDown, as the framework's does).
-        Control* f = w.focus();
         if (editsNatively(f))
             if (QWidget* target = Impl::keyTarget(*f)) return deliver(target, e, *f);
         return false;

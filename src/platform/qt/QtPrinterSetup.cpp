@@ -3,12 +3,18 @@
 #include "platform/qt/QtText.h"
 #include "platform/ui/PrinterSetup.h"
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#include <langinfo.h>
+
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <locale>
+#include <optional>
 #include <map>
 #include <sstream>
 
@@ -69,6 +75,49 @@ std::string encode(const QPrinter& p) {
     o << "margins=" << num(m.left()) << "," << num(m.top()) << "," << num(m.right()) << "," << num(m.bottom()) << "\n";
     return o.str();
 }
+// Whether a C library locale name is a country's ("fr_CA.UTF-8"), not the
+// plain C one ("C", "C.UTF-8", "POSIX").
+bool namesACountry(const char* name) {
+    if (!name || std::strcmp(name, "POSIX") == 0) return false;
+    return !(name[0] == 'C' && (name[1] == '\0' || name[1] == '.'));
+}
+
+// The paper of the user's locale as the C library knows it (LC_PAPER, in
+// millimetres): Letter for en_CA or fr_CA, A4 for de_DE. Nothing when the
+// locale is the plain C one, which names no country.
+std::optional<QPageSize> localePaper() {
+#ifdef _NL_PAPER_WIDTH
+    if (!namesACountry(std::setlocale(LC_PAPER, nullptr))) return std::nullopt;
+    union {
+        char* string;
+        unsigned int word;
+    } width{}, height{};
+    width.string = nl_langinfo(_NL_PAPER_WIDTH);
+    height.string = nl_langinfo(_NL_PAPER_HEIGHT);
+    if (width.word == 0 || height.word == 0 || width.word > 2000 || height.word > 2000) return std::nullopt;
+    return QPageSize(QSizeF(width.word, height.word), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+#else
+    return std::nullopt;
+#endif
+}
+
+// The paper a print starts from when the program has no setup of its own:
+// the default printer's, else the usual paper where the user lives, else
+// A4 in metric countries and US Letter in the others.
+QPageSize systemPaper() {
+    QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid()) return printer.defaultPageSize();
+    if (std::optional<QPageSize> p = localePaper()) return *p;
+    return QPageSize(QLocale().measurementSystem() == QLocale::MetricSystem ? QPageSize::A4 : QPageSize::Letter);
+}
+
+// A setup nobody chose: no stored string, the paper as made.
+bool untouched(const PrinterSetup& s) {
+    PrinterSetup made;
+    made.setLandscape(s.landscape);
+    return s.setupString().empty() && s.pageWidth == made.pageWidth && s.pageHeight == made.pageHeight &&
+           s.pageLeft == made.pageLeft && s.pageTop == made.pageTop && s.width == made.width && s.height == made.height;
+}
 } // namespace
 
 bool decode(const std::string& text, PrinterSetup& s) {
@@ -102,11 +151,9 @@ void configure(QPrinter& p, const PrinterSetup* setup) {
         if (!QPrinterInfo::printerInfo(name).isNull()) p.setPrinterName(name);
     }
     double pw = s.landscape ? s.pageHeight : s.pageWidth, ph = s.landscape ? s.pageWidth : s.pageHeight;
-    if (pw <= 0 || ph <= 0) {
-        pw = 612;
-        ph = 792;
-    }
-    QPageSize size(QSizeF(pw, ph), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    QPageSize size = untouched(s) || pw <= 0 || ph <= 0
+                         ? systemPaper()
+                         : QPageSize(QSizeF(pw, ph), QPageSize::Point, QString(), QPageSize::FuzzyMatch);
     double right = s.pageWidth - s.pageLeft - s.width, bottom = s.pageHeight - s.pageTop - s.height;
     QMarginsF margins(std::max(0.0, s.pageLeft), std::max(0.0, s.pageTop), std::max(0.0, right), std::max(0.0, bottom));
     QPageLayout layout(size, s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, margins, QPageLayout::Point);

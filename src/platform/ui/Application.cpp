@@ -16,7 +16,8 @@ namespace {
 Application* gCurrent = nullptr;
 
 bool isEditItem(const std::string& n) {
-    return n == "EditCut" || n == "EditCopy" || n == "EditPaste" || n == "EditClear" || n == "EditSelectAll";
+    return n == "EditUndo" || n == "EditCut" || n == "EditCopy" || n == "EditPaste" || n == "EditClear" ||
+           n == "EditSelectAll";
 }
 } // namespace
 
@@ -164,6 +165,7 @@ void Application::enableMenuItems() {
                 if (MenuItem* it = menuBar_->item(name); it && v) it->setEnabled(true);
             };
             bool sel = tc->selLength() > 0;
+            enable("EditUndo", tc->canUndo() && !tc->readOnly());
             enable("EditCopy", sel);
             enable("EditCut", sel && !tc->readOnly());
             enable("EditClear", sel && !tc->readOnly());
@@ -189,8 +191,9 @@ bool Application::handleMenuCommand(const std::string& name) {
     // does not take them itself.
     if (front && isEditItem(name)) {
         if (auto* tc = dynamic_cast<TextControl*>(front->focus())) {
-            if (name == "EditCopy" || name == "EditCut") SetClipboardText(tc->selText());
-            if ((name == "EditCut" || name == "EditClear") && !tc->readOnly()) tc->setSelText("");
+            if (name == "EditUndo" && !tc->readOnly()) UserInput::undo(*tc);
+            if ((name == "EditCopy" || name == "EditCut") && tc->selLength() > 0) SetClipboardText(tc->selText());
+            if (name == "EditCut" || name == "EditClear") UserInput::deleteSelection(*tc);
             if (name == "EditPaste") UserInput::paste(*tc, ClipboardText());
             if (name == "EditSelectAll") tc->selectAll();
             return true;

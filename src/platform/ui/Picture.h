@@ -26,12 +26,20 @@ public:
     const std::vector<std::uint32_t>& pixels() const { return pixels_; }
     std::vector<std::uint32_t>& pixels() { return pixels_; }
 
+    // Pixels per point: 2 for a picture of a window on a screen scaled to
+    // twice its size. The picture stands for pointWidth x pointHeight points.
+    double devicePixelRatio() const { return dpr_; }
+    void setDevicePixelRatio(double r) { dpr_ = r > 0 ? r : 1.0; }
+    double pointWidth() const { return width_ / dpr_; }
+    double pointHeight() const { return height_ / dpr_; }
+
     // Where the picture was read from ("" for one made in memory).
     const std::string& sourcePath() const { return sourcePath_; }
     void setSourcePath(const std::string& p) { sourcePath_ = p; }
 
 private:
     int width_ = 0, height_ = 0;
+    double dpr_ = 1.0;
     std::vector<std::uint32_t> pixels_;
     std::string sourcePath_;
 };

@@ -39,8 +39,53 @@ void TextControl::commit(const std::string& newText, int newSelStart, int newSel
 void TextControl::editText(int start, int len, const std::string& with, int newSelStart, int newSelLength) {
     std::size_t a = utf8::offset(text_, start);
     std::size_t b = utf8::offset(text_, start + len);
+    std::string removed = text_.substr(a, b - a);
+    // Whoever made this change, a handler's change of the text from here on
+    // is the program's.
+    Edit by = edit_;
+    edit_ = Edit::Code;
+    if (removed != with) {
+        if (by == Edit::Typing || by == Edit::Command)
+            record(start, removed, with, by == Edit::Typing);
+        else if (by == Edit::Code)
+            undo_.clear();
+    }
     std::string t = text_.substr(0, a) + with + text_.substr(b);
     commit(t, newSelStart, newSelLength, !quietSel_);
+}
+
+void TextControl::record(int start, const std::string& removed, const std::string& inserted, bool typing) {
+    // Typing on at the end of the last typed run, or taking back some of it
+    // with Backspace, stays one step; a command (cut, paste) is a step alone.
+    if (typing && !undo_.empty() && undo_.back().typing) {
+        UndoStep& last = undo_.back();
+        int end = last.start + utf8::length(last.inserted);
+        int cut = utf8::length(removed);
+        if (start + cut == end) {
+            if (start >= last.start) {
+                last.inserted = utf8::substr(last.inserted, 0, start - last.start);
+            } else {
+                last.removed = utf8::substr(removed, 0, last.start - start) + last.removed;
+                last.inserted.clear();
+                last.start = start;
+            }
+            last.inserted += inserted;
+            if (last.removed.empty() && last.inserted.empty()) undo_.pop_back();
+            return;
+        }
+    }
+    // A long session keeps the recent history only.
+    constexpr std::size_t kMaxSteps = 100;
+    if (undo_.size() >= kMaxSteps) undo_.erase(undo_.begin());
+    undo_.push_back(UndoStep{start, removed, inserted, selStart_, selLength_, typing});
+}
+
+void TextControl::undo() {
+    if (undo_.empty()) return;
+    UndoStep step = undo_.back();
+    undo_.pop_back();
+    edit_ = Edit::Undo;
+    editText(step.start, utf8::length(step.inserted), step.removed, step.selStart, step.selLength);
 }
 
 void TextControl::setText(const std::string& t) {

@@ -9,6 +9,8 @@
 
 #include "platform/ui/Control.h"
 
+#include <vector>
+
 namespace kb::ui {
 
 class TextControl : public Control {
@@ -51,6 +53,12 @@ public:
     void insertTyped(const std::string& t);
     virtual bool multiline() const { return false; }
 
+    // Whether Undo has an edit of the user's to take back. The user's edits
+    // (typing, deleting, cutting, pasting) are kept, a run of typing as one
+    // step; text set from code starts the history afresh, as the
+    // framework's text controls do.
+    bool canUndo() const { return !undo_.empty(); }
+
 protected:
     explicit TextControl(ControlKind k) : Control(k) {}
     // Sets text and selection together, raising TextChange then SelChange,
@@ -63,6 +71,21 @@ protected:
 
 private:
     friend class UserInput;
+    // One step of the history: the span [start, start + length(inserted))
+    // that held `removed` before, and the selection before the step.
+    struct UndoStep {
+        int start = 0;
+        std::string removed, inserted;
+        int selStart = 0, selLength = 0;
+        bool typing = false;
+    };
+    enum class Edit { Code, Typing, Command, Undo };
+    void record(int start, const std::string& removed, const std::string& inserted, bool typing);
+    // Takes the last step back (UserInput::undo).
+    void undo();
+
+    std::vector<UndoStep> undo_;
+    Edit edit_ = Edit::Code;   // who makes the next change of the text
     std::string text_;
     int selStart_ = 0, selLength_ = 0;
     int limitText_ = 0;

@@ -245,6 +245,19 @@ void UserInput::keyUp(Window& w, const std::string& key) {
     if (Control* f = w.focus()) f->onKeyUp(key);
 }
 
+// The change of the text that follows is the user's, for the control's
+// Undo: typing merges into the run before it, a command stands alone.
+class UserInput::UserEdit {
+public:
+    UserEdit(TextControl& c, bool typing) : c_(c) { c_.edit_ = typing ? TextControl::Edit::Typing : TextControl::Edit::Command; }
+    ~UserEdit() { c_.edit_ = TextControl::Edit::Code; }
+    UserEdit(const UserEdit&) = delete;
+    UserEdit& operator=(const UserEdit&) = delete;
+
+private:
+    TextControl& c_;
+};
+
 void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
     Application::EventScope scope;
     // Ctrl with a character is a menu shortcut; it never reaches KeyDown or the text.
@@ -258,6 +271,7 @@ void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
             // A button reached by Tab: Space pushes or toggles it.
             clickAction(*f);
         } else if (auto* t = dynamic_cast<TextControl*>(f)) {
+            UserEdit typed(*t, true);
             t->applyKey(key);
         } else if (f && f->kind() == ControlKind::ComboBox) {
             auto& cb = static_cast<ComboBox&>(*f);
@@ -316,6 +330,7 @@ void UserInput::textEdited(TextControl& c, const std::string& text, int selStart
     while (suf > 0 && (static_cast<unsigned char>(old[old.size() - suf]) & 0xC0) == 0x80) --suf;
     int start = utf8::length(old.substr(0, pre));
     int len = utf8::length(old.substr(pre, old.size() - pre - suf));
+    UserEdit typed(c, true);
     c.editText(start, len, text.substr(pre, text.size() - pre - suf), selStart, selLength);
 }
 
@@ -340,7 +355,21 @@ void UserInput::paste(TextControl& c, const std::string& text) {
         std::size_t cut = t.find_first_of("\r\n");
         if (cut != std::string::npos) t.resize(cut);
     }
+    UserEdit pasted(c, false);
     c.insertTyped(t);
+}
+
+void UserInput::undo(TextControl& c) {
+    if (!reachable(c)) return;
+    Application::EventScope scope;
+    c.undo();
+}
+
+void UserInput::deleteSelection(TextControl& c) {
+    if (!reachable(c) || c.readOnly() || c.selLength() == 0) return;
+    Application::EventScope scope;
+    UserEdit cut(c, false);
+    c.setSelText("");
 }
 
 // ------------------------------------------------------------------ lists and popups

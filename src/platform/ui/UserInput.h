@@ -86,6 +86,11 @@ public:
     static void selectionEdited(TextControl& c, int selStart, int selLength);
     static void comboTextEdited(ComboBox& c, const std::string& text);
     static void paste(TextControl& c, const std::string& text);
+    // The Edit menu's Undo, Cut and Clear on a text control: Undo takes the
+    // user's last edit back; deleteSelection removes the selected text (Cut
+    // copies it first). Each is one step of the control's history.
+    static void undo(TextControl& c);
+    static void deleteSelection(TextControl& c);
 
     // --- lists and popups
     // The user opened the popup (MouseDown first; True keeps it closed) and
@@ -143,6 +148,7 @@ public:
     static Modifiers keyModifiers() { return keyModifiers_; }
 
 private:
+    class UserEdit;   // marks the next change of a text control as the user's
     static void pushIfEnabled(Control* button);
     static bool contextual_;
     static Modifiers keyModifiers_;

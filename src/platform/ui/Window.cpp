@@ -237,10 +237,15 @@ void Window::setFocus(Control* c) {
     if (c && focus_ == c && isOpen()) c->onGotFocus();
 }
 
-void Window::focusNext(bool backwards) {
-    std::vector<Control*> cands;
+std::vector<Control*> Window::keyboardStops() const {
+    std::vector<Control*> out;
     for (Control* c : tabOrder())
-        if (c->tabStop() && c->focusable() && usable(c)) cands.push_back(c);
+        if (c->tabStop() && c->focusable() && usable(c)) out.push_back(c);
+    return out;
+}
+
+void Window::focusNext(bool backwards) {
+    std::vector<Control*> cands = keyboardStops();
     if (cands.empty()) return;
     auto it = std::find(cands.begin(), cands.end(), focus_);
     Control* next = nullptr;
@@ -284,12 +289,21 @@ void Window::openNow(Application& app) {
         if (std::find(order_.begin(), order_.end(), c) != order_.end()) c->onOpen();
     }
     if (!isOpen()) return;
+    // The focus given while the window was being built: its GotFocus is
+    // still to come. One given in Event_Open had its GotFocus there.
+    Control* builtWith = focus_;
     Event_Open();
     if (!isOpen()) return;
     if (!startHidden) show();
-    // The control given the focus while the window was being built gets it
-    // now that the window is up, as the first field of a window does.
-    if (isOpen() && focus_ && usable(focus_)) focus_->onGotFocus();
+    if (!isOpen()) return;
+    if (focus_ && focus_ == builtWith) {
+        if (usable(focus_)) focus_->onGotFocus();
+    } else if (!focus_) {
+        // Nobody chose: the first control of the keyboard order takes it, so
+        // typing at once lands in the window's first field.
+        std::vector<Control*> stops = keyboardStops();
+        if (!stops.empty()) setFocus(stops.front());
+    }
 }
 
 } // namespace kb::ui

@@ -98,6 +98,10 @@ public:
     void setFocus(Control* c);
     // Moves the focus to the next (or previous) control in tab order.
     void focusNext(bool backwards = false);
+    // The controls Tab stops at, in keyboard order: those that may hold the
+    // focus and are visible and enabled. The first takes the focus when a
+    // window opens without choosing one.
+    std::vector<Control*> keyboardStops() const;
 
     // --- window events (override in the window class)
     virtual void layout() {}

@@ -3,7 +3,7 @@
 // driven from there by real clicks and keys.
 
 #include "customers/CustomerTestSupport.h"
-#include "platform/qt/QtTestApp.h"
+#include "platform/qt/QtInput.h"
 #include "support/AppTestFixture.h"
 
 #include "app/App.h"
@@ -18,6 +18,7 @@
 
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 
@@ -74,7 +75,7 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     EXPECT_EQ(menuBar->actions().size(), 4);
 
     // "Customer info" opens the finder with both customers listed.
-    QTest::mouseClick(widget(*mm->customerBtn), Qt::LeftButton);
+    input::click(*mm->customerBtn);
     EXPECT_EQ(app->pendingAction, "INFO");
     kb::findCustomer* f = app->findWindow<kb::findCustomer>();
     ASSERT_NE(f, nullptr);
@@ -87,11 +88,10 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     // action runs; editing the customer's record is the one whose window is
     // here already.
     app->pendingAction = "CUST";
-    QTest::mouseClick(widget(*f->companyName), Qt::LeftButton);
-    QTest::keyClicks(widget(*f->companyName), "Acm");
+    input::typeInto(*f->companyName, "Acm");
     EXPECT_EQ(f->companyName->text(), "Acm");
     EXPECT_EQ(f->CustomerListBox->listIndex(), 1);
-    QTest::mouseClick(widget(*f->find), Qt::LeftButton);
+    input::click(*f->find);
     EXPECT_EQ(app->custdata.number(), 1234);
     EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
     kb::customerData* editor = app->findWindow<kb::customerData>();
@@ -100,13 +100,12 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     editor->close();
 
     // The finder again: adding customer 4321 opens the editor on it.
-    QTest::mouseClick(widget(*mm->customerBtn), Qt::LeftButton);
+    input::click(*mm->customerBtn);
     EXPECT_EQ(app->pendingAction, "INFO");
     f = app->findWindow<kb::findCustomer>();
     ASSERT_NE(f, nullptr);
-    QTest::mouseClick(widget(*f->customerNumber), Qt::LeftButton);
-    QTest::keyClicks(widget(*f->customerNumber), "4321");
-    QTest::mouseClick(widget(*f->addNew), Qt::LeftButton);
+    input::typeInto(*f->customerNumber, "4321");
+    input::click(*f->addNew);
     EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
     editor = app->findWindow<kb::customerData>();
     ASSERT_NE(editor, nullptr);
@@ -114,6 +113,61 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     EXPECT_EQ(app->custdata.number(), 4321);
     kb::ncompanyRec stored;
     EXPECT_TRUE(kb::CustomerStore::loadByNumber(stored, 4321)) << "a new customer is on file at once";
+}
+
+TEST_F(ProgramQtTest, TypingRightAfterTheFinderOpensLandsInTheCompanyField) {
+    appendCustomer({77, "Abbott Labels", "Boston"});
+    appendCustomer({1234, "Acme Press", "Springfield"});
+    ASSERT_TRUE(app->mystart());
+    kb::MainMenu* mm = app->findWindow<kb::MainMenu>();
+    ASSERT_NE(mm, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(*mm)));
+
+    // O on the main menu starts an offset estimate with the finder; the keys
+    // typed next, with no click or Tab, search by company name.
+    input::key(*mm, Qt::Key_O);
+    kb::findCustomer* f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->focus(), f->companyName);
+    input::type(*f, "acm");
+    EXPECT_EQ(f->companyName->text(), "acm");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*f->companyName))->text(), QString("acm"));
+    EXPECT_EQ(f->CustomerListBox->listIndex(), 1);
+
+    // Ctrl+Z, and Edit > Undo, take the typing back; the field keeps the key.
+    input::key(*f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f->companyName->text(), "");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widget(*f->companyName))->text(), QString());
+    input::type(*f, "abb");
+    QMenu* edit = nullptr;
+    for (QAction* menu : frame(*f)->menuBar()->actions())
+        if (menu->menu() && menu->text() == "&Edit") edit = menu->menu();
+    ASSERT_NE(edit, nullptr);
+    QAction* undo = edit->actions().value(0);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_TRUE(undo->text().startsWith("&Undo"));
+    Q_EMIT edit->aboutToShow();
+    EXPECT_TRUE(undo->isEnabled());
+    undo->trigger();
+    EXPECT_EQ(f->companyName->text(), "");
+    f->close();
+
+    // The same by a click on "Offset estimate".
+    input::click(*mm->offsetBtn);
+    f = app->findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    input::type(*f, "abb");
+    EXPECT_EQ(f->companyName->text(), "abb");
+    EXPECT_EQ(f->CustomerListBox->listIndex(), 0);
+
+    // Window > Main Menu, by its key in the finder, brings back a main menu
+    // the user had minimised.
+    frame(*mm)->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame(*mm)->isMinimized());
+    input::key(*f, Qt::Key_5, Qt::ControlModifier);
+    EXPECT_FALSE(frame(*mm)->isMinimized());
+    EXPECT_EQ(app->frontWindow(), mm);
 }
 
 } // namespace

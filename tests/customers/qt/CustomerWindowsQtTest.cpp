@@ -3,7 +3,7 @@
 // edit saved to disk.
 
 #include "customers/CustomerTestSupport.h"
-#include "platform/qt/QtTestApp.h"
+#include "platform/qt/QtInput.h"
 #include "support/AppTestFixture.h"
 
 #include "app/App.h"
@@ -42,12 +42,6 @@ protected:
     }
 
     static QWidget* widget(const kb::ui::Control& c) { return kb::ui::QtBackend::Impl::widgetOf(c); }
-    // A click into the field, then the keys, as a user types.
-    static void typeInto(const kb::ui::Control& c, const char* text) {
-        QWidget* w = widget(c);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() / 2));
-        QTest::keyClicks(w, text);
-    }
 
     AppTempFolder tmp_;
     ScopedDataFolder data_;
@@ -67,12 +61,11 @@ TEST_F(CustomerWindowsQtTest, FindByTypingClickTheRowEditAndSave) {
     ASSERT_EQ(table->rowCount(), 2);
     EXPECT_EQ(table->item(1, 0)->text(), "Acme Press");
 
-    typeInto(*f.companyName, "acm");
+    input::typeInto(*f.companyName, "acm");
     EXPECT_EQ(f.companyName->text(), "acm");
     EXPECT_EQ(f.CustomerListBox->listIndex(), 1);
 
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(table->model()->index(1, 0)).center());
+    input::click(table->viewport(), table->visualRect(table->model()->index(1, 0)).center());
     EXPECT_EQ(app->custdata.number(), 1234);
     EXPECT_EQ(app->findWindow<kb::findCustomer>(), nullptr);
 
@@ -85,9 +78,9 @@ TEST_F(CustomerWindowsQtTest, FindByTypingClickTheRowEditAndSave) {
     ASSERT_NE(addressType, nullptr);
     EXPECT_EQ(addressType->count(), 7);
 
-    typeInto(*editor->website, "acme.example");
+    input::typeInto(*editor->website, "acme.example");
     EXPECT_EQ(editor->website->text(), "acme.example");
-    QTest::mouseClick(widget(*editor->saveBtn), Qt::LeftButton);
+    input::click(*editor->saveBtn);
     EXPECT_EQ(app->findWindow<kb::customerData>(), nullptr);
     EXPECT_EQ(recordAt(1).website(), "acme.example");
     EXPECT_EQ(recordAt(1).company(1), "Acme Press") << "Ship To filled from Bill To";

@@ -6,6 +6,7 @@
 #include "QtBackendFixture.h"
 #include "QtInput.h"
 
+#include "platform/ui/MenuBar.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 
@@ -72,7 +73,7 @@ TEST_F(QtInputTest, DraggingAndDoubleClickingInAFieldSelect) {
     QPoint start(3, e->height() / 2), end(e->width() - 3, e->height() / 2);
     input::press(e, start);
     ASSERT_TRUE(w.city->hasFocus());
-    QTest::mouseMove(input::topLevel(e), input::inWindow(e, end));
+    input::moveTo(e, end);
     input::release(e, end);
     EXPECT_EQ(w.city->selStart(), 0);
     EXPECT_EQ(w.city->selLength(), 12);
@@ -143,6 +144,40 @@ TEST_F(QtInputTest, KeysWithoutAFocusedControlAndTheCloseBoxGoToTheWindow) {
     w.refuse = false;
     frame(w)->windowHandle()->close();
     EXPECT_FALSE(w.isOpen());
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+using namespace kb::ui;
+
+// Ctrl+Z in a field takes the user's typing back, in the model and on the
+// screen, whether the program's Edit menu has Undo or not.
+TEST_F(QtBackendTest, CtrlZInAFieldUndoesTheTyping) {
+    for (bool withMenu : {true, false}) {
+        SCOPED_TRACE(withMenu ? "with an Edit menu" : "without a menu");
+        if (withMenu) {
+            auto bar = std::make_unique<MenuBar>();
+            bar->add("EditMenu", "Edit").add("EditUndo", "Undo", "Z").autoEnable = true;
+            app->setMenuBar(std::move(bar));
+        } else {
+            app->setMenuBar(nullptr);
+        }
+        auto& w = app->openNew<ParityWindow>();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+        w.city->setText("Laval");
+        input::click(widget(*w.city), QPoint(widget(*w.city)->width() - 3, 5));
+        ASSERT_TRUE(w.city->hasFocus());
+        input::type(w, " Nord");
+        ASSERT_EQ(w.city->text(), "Laval Nord");
+        input::key(w, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(w.city->text(), "Laval");
+        EXPECT_EQ(static_cast<QLineEdit*>(widget(*w.city))->text(), QString("Laval"));
+        w.close();
+    }
 }
 
 } // namespace

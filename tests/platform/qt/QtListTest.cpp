@@ -3,6 +3,7 @@
 
 #include "ParityWindow.h"
 #include "QtBackendFixture.h"
+#include "QtInput.h"
 
 #include "platform/ui/ComboBox.h"
 
@@ -29,8 +30,8 @@ TEST_F(QtBackendTest, ARowDraggedToANewPlaceMovesInTheModel) {
     QTableWidget* t = table(*w.list);
     QPoint from = t->visualRect(t->model()->index(0, 0)).center();
     QPoint to = t->visualRect(t->model()->index(2, 0)).center();
-    QTest::mousePress(t->viewport(), Qt::LeftButton, {}, from);
-    QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, to);
+    input::press(t->viewport(), from);
+    input::release(t->viewport(), to);
     EXPECT_EQ(drags, (std::vector<std::string>{"0>2"}));
     EXPECT_EQ(w.list->cell(2, 0), "Zeta Press");
     EXPECT_EQ(t->item(2, 0)->text(), QString("Zeta Press"));
@@ -68,7 +69,7 @@ TEST_F(QtBackendTest, ACheckBoxColumnAndBoldCellsShowTheModel) {
     EXPECT_TRUE(t->item(0, 0)->font().bold());
     EXPECT_FALSE(t->item(1, 0)->font().bold());
     // A click on the check cell toggles it in the model.
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 1)).center());
+    input::click(t->viewport(), t->visualRect(t->model()->index(0, 1)).center());
     EXPECT_TRUE(w.list->cellCheck(0, 1));
     EXPECT_EQ(t->item(0, 1)->checkState(), Qt::Checked);
 }
@@ -99,9 +100,9 @@ TEST_F(QtBackendTest, AComboBoxTakesTypingAndChoicesThroughTheModel) {
     auto& w = app->openNew<ComboWindow>();
     auto* box = static_cast<QComboBox*>(QtBackend::Impl::widgetOf(*w.combo));
     ASSERT_EQ(box->count(), 2);
-    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, QPoint(3, box->lineEdit()->height() / 2));
+    input::click(box->lineEdit(), QPoint(3, box->lineEdit()->height() / 2));
     ASSERT_TRUE(w.combo->hasFocus());
-    QTest::keyClicks(box->lineEdit(), "Si");
+    input::type(w, "Si");
     EXPECT_EQ(w.combo->text(), "Si");
     Q_EMIT box->activated(1);
     EXPECT_EQ(w.combo->text(), "Matte");
@@ -125,9 +126,9 @@ TEST_F(QtBackendTest, ArrowKeysMoveTheSelectionAndTheListFollows) {
     for (int i = 0; i < 60; ++i) w.list->addRow(std::vector<std::string>{"Row " + std::to_string(i), "", ""});
     QTableWidget* t = table(*w.list);
     QCoreApplication::processEvents();
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 0)).center());
+    input::click(t->viewport(), t->visualRect(t->model()->index(0, 0)).center());
     ASSERT_TRUE(w.list->hasFocus());
-    for (int i = 0; i < 30; ++i) QTest::keyClick(t, Qt::Key_Down);
+    for (int i = 0; i < 30; ++i) input::key(w, Qt::Key_Down);
     EXPECT_EQ(w.list->listIndex(), 30);
     EXPECT_GT(w.list->scrollPosition(), 0);
     EXPECT_EQ(t->verticalScrollBar()->value(), w.list->scrollPosition());

@@ -8,11 +8,14 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/PrinterSetup.h"
 
+#include <QLocale>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <clocale>
 #include <cmath>
 #include <map>
 
@@ -54,14 +57,55 @@ PdfText readPdf(const QString& pdf, const QString& dir) {
     return out;
 }
 
+// Whether the paper of a setup nobody chose comes from the Qt locale here
+// (no default printer, a C library locale that names no country).
+bool paperFollowsQtLocale() {
+    std::string paper = std::setlocale(LC_PAPER, nullptr);
+    bool plain = paper == "C" || paper == "POSIX" || paper.rfind("C.", 0) == 0;
+    return plain && QPrinterInfo::defaultPrinter().isNull();
+}
+
 class QtPrintTest : public QtBackendTest {
 protected:
     void SetUp() override {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
         ASSERT_TRUE(dir.isValid());
+        // A setup nobody chose starts from the locale's paper: US Letter here.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
     QTemporaryDir dir;
 };
+
+TEST_F(QtPrintTest, WithNoSetupThePaperIsTheLocalesOwn) {
+    if (!paperFollowsQtLocale()) GTEST_SKIP() << "a default printer or the C library's locale decides the paper here";
+    struct Case {
+        QLocale locale;
+        double width, height;   // the printable area inside half-inch margins
+    };
+    for (const Case& c : {Case{QLocale(QLocale::German, QLocale::Germany), 595.28 - 72, 841.89 - 72},
+                          Case{QLocale(QLocale::English, QLocale::UnitedStates), 612 - 72, 792 - 72}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        PrinterSetup none;
+        auto g = backend->openPdfJob((dir.path() + "/default.pdf").toStdString(), &none);
+        ASSERT_NE(g, nullptr);
+        EXPECT_NEAR(g->width(), c.width, 0.5);
+        EXPECT_NEAR(g->height(), c.height, 0.5);
+        g->finish();
+    }
+    // A setup that was chosen keeps its paper under any locale.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    PrinterSetup letter;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    qtprint::readBack(printer, letter);
+    auto g = backend->openPdfJob((dir.path() + "/letter.pdf").toStdString(), &letter);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->width() + letter.pageLeft * 2, 612, 1);
+    g->finish();
+}
 
 TEST_F(QtPrintTest, TextLandsAtItsBaselineFromThePrintableCorner) {
     QString pdf = dir.path() + "/page.pdf";

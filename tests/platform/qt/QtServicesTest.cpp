@@ -2,6 +2,7 @@
 
 #include "ParityWindow.h"
 #include "QtBackendFixture.h"
+#include "QtInput.h"
 
 #include "platform/qt/QtFonts.h"
 #include "platform/ui/Dialogs.h"
@@ -107,10 +108,10 @@ TEST_F(QtBackendTest, ShortcutsAndMenusRunTheEnablingStepFirst) {
 
     // A shortcut runs the step first: a disabled item does nothing.
     w.canSave = false;
-    QTest::keyClick(frame(w), Qt::Key_S, Qt::ControlModifier);
+    input::key(w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(w.saves, 0);
     w.canSave = true;
-    QTest::keyClick(frame(w), Qt::Key_S, Qt::ControlModifier);
+    input::key(w, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(w.saves, 1);
     save->trigger();
     EXPECT_EQ(w.saves, 2);
@@ -144,7 +145,7 @@ TEST_F(QtBackendTest, TimersFireFromTheLoopAndClockWaitsButNotInsideADialog) {
 
     answerMessageBox(QMessageBox::Ok);
     QTimer::singleShot(60, [] {});
-    QTest::mouseClick(widget(*w.ok), Qt::LeftButton);
+    input::click(*w.ok);
     // The dialog's own loop ran for a while, but no handler ran inside the click's.
     EXPECT_EQ(w.ticksDuringDialog, 0);
     EXPECT_GE(w.ticksDuringWait, 1);
@@ -185,14 +186,14 @@ TEST_F(QtBackendTest, AListCellIsEditedInPlace) {
     w.list->CellAction = [&](int r, int c) { seen.push_back("CellAction " + std::to_string(r) + "," + std::to_string(c)); };
     auto* t = static_cast<QTableWidget*>(widget(*w.list));
     QPoint cell = t->visualRect(t->model()->index(0, 2)).center();
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell);
-    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell);
+    input::click(t->viewport(), cell);
+    input::click(t->viewport(), cell);
     ASSERT_EQ(w.list->editRow(), 0);
     ASSERT_EQ(w.list->editColumn(), 2);
     QWidget* editor = QtBackend::Impl::keyTarget(*w.list);
     ASSERT_NE(editor, t);
-    QTest::keyClicks(editor, "Levis");
-    QTest::keyClick(editor, Qt::Key_Return);
+    input::type(w, "Levis");
+    input::key(w, Qt::Key_Return);
     EXPECT_EQ(w.list->editRow(), -1);
     EXPECT_EQ(w.list->cell(0, 2), "Levis");
     EXPECT_EQ(t->item(0, 2)->text(), QString("Levis"));

@@ -4,6 +4,7 @@
 
 #include "ParityWindow.h"
 #include "QtBackendFixture.h"
+#include "QtInput.h"
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
@@ -55,25 +56,24 @@ private:
 class QtUser : public User {
 public:
     void clickEmptyField(TextField& f) override {
-        QWidget* w = QtBackend::Impl::widgetOf(f);
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, w->height() / 2));
+        input::clickField(f);
     }
     void type(TextControl& f, const std::string& text) override {
-        QTest::keyClicks(QtBackend::Impl::widgetOf(f), QString::fromStdString(text));
+        input::type(QtBackend::Impl::widgetOf(f), text);
     }
     void key(TextControl& f, const std::string& k) override {
         Qt::Key q = k == keys::Tab ? Qt::Key_Tab : k == keys::Return ? Qt::Key_Return : k == keys::Backspace ? Qt::Key_Backspace : Qt::Key_Left;
-        QTest::keyClick(QtBackend::Impl::widgetOf(f), q);
+        input::key(QtBackend::Impl::widgetOf(f), q);
     }
-    void click(Control& c) override { QTest::mouseClick(QtBackend::Impl::widgetOf(c), Qt::LeftButton); }
+    void click(Control& c) override { input::click(c); }
     void clickRow(ListBox& l, int row) override {
         auto* t = static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l));
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row, 0)).center());
+        input::click(t->viewport(), t->visualRect(t->model()->index(row, 0)).center());
     }
     void clickHeading(ListBox& l, int column) override {
         auto* t = static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l));
         QHeaderView* h = t->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 10, h->height() / 2));
+        input::click(h->viewport(), QPoint(h->sectionViewportPosition(column) + 10, h->height() / 2));
     }
 };
 
@@ -171,7 +171,7 @@ TEST_F(QtBackendTest, ChangesFromCodeAreMirroredAndRaiseTheirEventOnce) {
     EXPECT_FALSE(widget(*w.radioA)->isEnabled());
     // A disabled control takes no click.
     w.log.clear();
-    QTest::mouseClick(widget(*w.radioA), Qt::LeftButton);
+    input::click(*w.radioA);
     EXPECT_TRUE(w.log.empty());
 }
 
@@ -206,11 +206,11 @@ TEST_F(QtBackendTest, TheCloseBoxAsksTheWindow) {
         bool Event_CancelClose() override { return refuse; }
     };
     auto& w = app->openNew<Stubborn>();
-    frame(w)->close();
+    frame(w)->windowHandle()->close();
     EXPECT_TRUE(w.isOpen());
     EXPECT_TRUE(frame(w)->isVisible());
     w.refuse = false;
-    frame(w)->close();
+    frame(w)->windowHandle()->close();
     EXPECT_FALSE(w.isOpen());
 }
 
@@ -224,30 +224,30 @@ TEST_F(QtBackendTest, KeysWithoutAFocusedControlGoToTheWindow) {
         }
     };
     auto& w = app->openNew<KeyWindow>();
-    QTest::keyClicks(frame(w), "q1");
-    QTest::keyClick(frame(w), Qt::Key_Escape);
+    input::type(w, "q1");
+    input::key(w, Qt::Key_Escape);
     EXPECT_EQ(w.keysSeen, (std::vector<std::string>{"q", "1", keys::Escape}));
 }
 
 TEST_F(QtBackendTest, ATextAreaTakesReturnAsALineBreak) {
     auto& w = app->openNew<ParityWindow>();
     QWidget* viewport = static_cast<QTextEdit*>(widget(*w.notes))->viewport();
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(5, 5));
+    input::click(viewport, QPoint(5, 5));
     ASSERT_TRUE(w.notes->hasFocus());
-    QTest::keyClicks(widget(*w.notes), "ab");
-    QTest::keyClick(widget(*w.notes), Qt::Key_Return);
-    QTest::keyClicks(widget(*w.notes), "c");
+    input::type(w, "ab");
+    input::key(w, Qt::Key_Return);
+    input::type(w, "c");
     EXPECT_EQ(w.notes->text(), "ab\rc");
     EXPECT_EQ(w.notes->selStart(), 4);
     // Return in a multi-line area is the area's, not the default button's.
     EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "ok.Action"), 0);
     // An area that takes tabs types them; others pass the focus on.
     w.notes->acceptTabs = true;
-    QTest::keyClick(widget(*w.notes), Qt::Key_Tab);
+    input::key(w, Qt::Key_Tab);
     EXPECT_EQ(w.notes->text(), "ab\rc\t");
     EXPECT_TRUE(w.notes->hasFocus());
     w.notes->acceptTabs = false;
-    QTest::keyClick(widget(*w.notes), Qt::Key_Tab);
+    input::key(w, Qt::Key_Tab);
     EXPECT_EQ(w.notes->text(), "ab\rc\t");
     EXPECT_TRUE(w.list->hasFocus());
 }
@@ -262,11 +262,11 @@ TEST_F(QtBackendTest, EditingKeysOfAFieldReachTheModelWithoutKeyDown) {
     auto& w = app->openNew<ParityWindow>();
     kb::ui::SetClipboardText("Dupont");
     QWidget* name = widget(*w.name);
-    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(3, name->height() / 2));
+    input::click(name, QPoint(3, name->height() / 2));
     w.log.clear();
-    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    input::key(w, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w.name->text(), "Dupont");
-    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    input::key(w, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(w.name->selStart(), 0);
     EXPECT_EQ(w.name->selLength(), 6);
     EXPECT_EQ(w.log, (std::vector<std::string>{"name.TextChange Dupont", "name.SelChange 6,0", "name.SelChange 0,6"}));
@@ -319,12 +319,12 @@ TEST_F(QtBackendTest, ALimitStopsTypingButNeverCutsTextSetFromCode) {
     auto* e = static_cast<QLineEdit*>(widget(*w.name));
     EXPECT_EQ(e->text(), QString("Imprimerie Dupont"));
     // A click and a key in the field leave the stored text whole.
-    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
-    QTest::keyClick(e, Qt::Key_Right);
+    input::click(e, QPoint(3, e->height() / 2));
+    input::key(w, Qt::Key_Right);
     EXPECT_EQ(w.name->text(), "Imprimerie Dupont");
     w.name->setText("Abc");
-    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 3, e->height() / 2));
-    QTest::keyClicks(e, "defg");
+    input::click(e, QPoint(e->width() - 3, e->height() / 2));
+    input::type(w, "defg");
     EXPECT_EQ(w.name->text(), "Abcde");
     EXPECT_EQ(e->text(), QString("Abcde"));
 }
@@ -340,8 +340,8 @@ TEST_F(QtBackendTest, ALineBreakInAFieldsTextIsNotLostByAClick) {
     w.city->setText("Laval\rQuebec");
     w.log.clear();
     auto* e = static_cast<QLineEdit*>(widget(*w.city));
-    QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(3, e->height() / 2));
-    QTest::keyClick(e, Qt::Key_Left);
+    input::click(e, QPoint(3, e->height() / 2));
+    input::key(w, Qt::Key_Left);
     EXPECT_EQ(w.city->text(), "Laval\rQuebec");
     for (const std::string& s : w.log) EXPECT_EQ(s.find("TextChange"), std::string::npos) << s;
 }
@@ -364,10 +364,10 @@ TEST_F(QtBackendTest, ARightClickIsTheContextualClick) {
         seen.push_back("cell " + std::to_string(row) + (kb::ui::IsContextualClick() ? " contextual" : " plain"));
         return false;
     };
-    QTest::mouseClick(widget(*w.caption), Qt::RightButton);
-    QTest::mouseClick(widget(*w.caption), Qt::LeftButton);
+    input::click(*w.caption, QPoint(5, 5), Qt::RightButton);
+    input::click(*w.caption, QPoint(5, 5));
     auto* t = static_cast<QTableWidget*>(widget(*w.list));
-    QTest::mouseClick(t->viewport(), Qt::RightButton, {}, t->visualRect(t->model()->index(2, 0)).center());
+    input::click(t->viewport(), t->visualRect(t->model()->index(2, 0)).center(), Qt::RightButton);
     EXPECT_EQ(seen, (std::vector<std::string>{"caption contextual", "caption up", "caption plain", "caption up",
                                               "cell 2 contextual"}));
     EXPECT_FALSE(kb::ui::IsContextualClick());
@@ -404,6 +404,75 @@ TEST_F(QtBackendTest, TheWindowTheUserActivatesComesToTheFront) {
     QCoreApplication::processEvents();
     EXPECT_EQ(app->frontWindow(), &a);
     EXPECT_EQ(log, (std::vector<std::string>{"second deactivate", "first activate"}));
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+// The lightness gap between what a widget writes with and what it writes on.
+int contrast(QWidget* w, QPalette::ColorGroup g) {
+    const QPalette& p = w->palette();
+    return std::abs(p.color(g, w->foregroundRole()).lightness() - p.color(g, w->backgroundRole()).lightness());
+}
+
+TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
+    // A dark desktop: near-black bases and windows, light text.
+    QPalette before = QApplication::palette();
+    QPalette dark(QColor(0x35, 0x35, 0x35), QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    struct Restore {
+        QPalette p;
+        ~Restore() { QApplication::setPalette(p); }
+    } restore{before};
+
+    auto& w = app->openNew<ParityWindow>();
+    w.rush->setTextColor(kb::ui::Color::rgb(0x000080));
+    w.caption->setHasBackColor(true);
+    w.caption->setBackColor(kb::ui::Color::rgb(0xFFFFCC));
+    for (kb::ui::Control* c : w.controls()) {
+        QWidget* wd = widget(*c);
+        for (auto g : {QPalette::Active, QPalette::Inactive})
+            EXPECT_GE(contrast(wd, g), 120) << c->name();
+    }
+    // A text field is white with black text, as the program draws it.
+    QPalette field = widget(*w.name)->palette();
+    EXPECT_EQ(field.color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(field.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    // The window under the labels is light, as their black text needs.
+    EXPECT_GE(content(w)->palette().color(QPalette::Window).lightness(), 200);
+    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    EXPECT_GE(contrast(t->horizontalHeader(), QPalette::Active), 120);
+    EXPECT_GE(contrast(t->viewport(), QPalette::Active), 120);
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(QtBackendTest, ShowingAMinimisedWindowRestoresIt) {
+    auto& w = app->openNew<ParityWindow>();
+    auto& other = app->openNew<kb::ui::Window>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+    frame(w)->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(frame(w)->isMinimized());
+    ASSERT_EQ(app->frontWindow(), &other);
+    w.show();
+    EXPECT_FALSE(frame(w)->isMinimized());
+    EXPECT_TRUE(frame(w)->isVisible());
+    EXPECT_EQ(app->frontWindow(), &w);
+    // Brought to the front while already in front, too.
+    frame(w)->showMinimized();
+    QCoreApplication::processEvents();
+    w.show();
+    EXPECT_FALSE(frame(w)->isMinimized());
 }
 
 } // namespace

@@ -116,7 +116,8 @@ TEST_F(UiTest, ValuesSetInLayoutRaiseNoEvents) {
     auto& w = app.openNew<TestWindow>();
     EXPECT_EQ(w.nameField->text(), "initial");
     EXPECT_TRUE(w.check->value());
-    EXPECT_EQ(w.log, Log{});
+    // Only the focus that the first field takes as the window opens.
+    EXPECT_EQ(w.log, Log{"nameField.GotFocus"});
 }
 
 // ---------------------------------------------------------------- clicks
@@ -186,7 +187,7 @@ TEST_F(UiTest, MouseDownReturningTrueStopsTheClickButMouseUpFollows) {
     drv.clickCell(*w.list, 1);
     EXPECT_EQ(w.log, (Log{"list.MouseDown", "list.MouseUp"}));
     EXPECT_EQ(w.list->listIndex(), 0);
-    EXPECT_EQ(w.focus(), nullptr);
+    EXPECT_EQ(w.focus(), w.nameField);
 }
 
 TEST_F(UiTest, DisabledControlTakesNoClick) {
@@ -318,6 +319,7 @@ TEST_F(UiTest, TabSkipsButtonsDisabledAndHiddenControlsAndWraps) {
 
 TEST_F(UiTest, KeysGoToTheWindowWhenNothingHasTheFocus) {
     auto& w = app.openNew<TestWindow>();
+    w.setFocus(nullptr);
     w.keyDownSwallows = true;
     w.log.clear();
     drv.key("x");

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/UserInput.h"
 
 using namespace kbtest;
 namespace ui = kb::ui;
@@ -116,6 +117,99 @@ TEST_F(WindowTest, ClosingSendsNoLostFocus) {
     EXPECT_EQ(w.log, Log{});
 }
 
+// ---------------------------------------------------------------- focus on opening
+
+// Three fields made in one order and tabbed in another, a check box that a
+// window may put in the keyboard order, and a choice of who takes the focus.
+class FocusWindow : public ui::Window {
+public:
+    enum class Choice { None, InLayout, InOpen };
+    Choice choice = Choice::None;
+    bool checkInOrder = false;
+    bool firstDisabled = false;
+    Log log;
+    ui::CheckBox* check = nullptr;
+    ui::TextField* a = nullptr;
+    ui::TextField* b = nullptr;
+    ui::TextField* c = nullptr;
+    void layout() override {
+        check = add<ui::CheckBox>("check", {0, 0, 50, 20});
+        a = add<ui::TextField>("a", {0, 30, 50, 20});
+        b = add<ui::TextField>("b", {0, 60, 50, 20});
+        c = add<ui::TextField>("c", {0, 90, 50, 20});
+        check->setTabIndex(0);
+        c->setTabIndex(1);
+        a->setTabIndex(2);
+        b->setTabIndex(3);
+        check->setTabStop(checkInOrder);
+        c->setEnabled(!firstDisabled);
+        for (ui::Control* x : controls()) logEvents(*x, log);
+        if (choice == Choice::InLayout) b->setFocus();
+    }
+    void Event_Open() override {
+        if (choice == Choice::InOpen) b->setFocus();
+    }
+};
+
+struct OpenFocusCase {
+    const char* name;
+    FocusWindow::Choice choice;
+    bool checkInOrder, firstDisabled;
+    const char* focused;
+};
+
+void PrintTo(const OpenFocusCase& c, std::ostream* os) { *os << c.name; }
+
+class OpenFocusTest : public UiTest, public ::testing::WithParamInterface<OpenFocusCase> {};
+
+TEST_P(OpenFocusTest, TheWindowsChoiceElseTheFirstOfTheKeyboardOrder) {
+    auto w = std::make_unique<FocusWindow>();
+    w->choice = GetParam().choice;
+    w->checkInOrder = GetParam().checkInOrder;
+    w->firstDisabled = GetParam().firstDisabled;
+    auto& win = static_cast<FocusWindow&>(app.open(std::move(w)));
+    ASSERT_NE(win.focus(), nullptr);
+    std::string name = GetParam().focused;
+    EXPECT_EQ(win.focus()->name(), name);
+    // Told once, and typing at once lands there.
+    EXPECT_EQ(win.log, Log{name + ".GotFocus"});
+    drv.type("x");
+    EXPECT_EQ(static_cast<ui::TextControl*>(win.control(name))->text(), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenFocusTest,
+    ::testing::Values(OpenFocusCase{"FirstByTabIndexNotByCreation", FocusWindow::Choice::None, false, false, "c"},
+                      OpenFocusCase{"SkipsADisabledField", FocusWindow::Choice::None, false, true, "a"},
+                      OpenFocusCase{"ChosenInLayout", FocusWindow::Choice::InLayout, false, false, "b"},
+                      OpenFocusCase{"ChosenInOpen", FocusWindow::Choice::InOpen, false, false, "b"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, ACheckBoxFirstInTheKeyboardOrderTakesTheFocusOnOpening) {
+    auto w = std::make_unique<FocusWindow>();
+    w->checkInOrder = true;
+    auto& win = static_cast<FocusWindow&>(app.open(std::move(w)));
+    EXPECT_EQ(win.focus(), win.check);
+    drv.type(" ");
+    EXPECT_TRUE(win.check->value());
+}
+
+TEST_F(UiTest, AWindowWithNothingToFocusKeepsItsKeys) {
+    class Keys : public ui::Window {
+    public:
+        Log seen;
+        void layout() override { add<ui::BevelButton>("bevel", {0, 0, 50, 20}); }
+        bool Event_KeyDown(const std::string& k) override {
+            seen.push_back(k);
+            return true;
+        }
+    };
+    auto& w = app.openNew<Keys>();
+    EXPECT_EQ(w.focus(), nullptr);
+    drv.type("o");
+    EXPECT_EQ(w.seen, Log{"o"});
+}
+
 // ---------------------------------------------------------------- menus
 
 class MenuWindow : public ui::Window {
@@ -148,6 +242,9 @@ protected:
         file.addSeparator();
         file.add("FileQuit", "Quit", "Q").autoEnable = true;
         ui::Menu& edit = bar->add("EditMenu", "Edit");
+        edit.add("EditUndo", "Undo", "Z");
+        edit.add("EditCut", "Cut", "X");
+        edit.add("EditClear", "Delete", "");
         edit.add("EditCopy", "Copy", "C");
         edit.add("EditPaste", "Paste", "V");
         edit.add("EditSelectAll", "Select All", "A");
@@ -229,6 +326,75 @@ TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl) {
     EXPECT_EQ(w.field->text(), "hellohell");
     EXPECT_TRUE(drv.chooseMenu("EditSelectAll"));
     EXPECT_EQ(w.field->selLength(), 9);
+}
+
+TEST_F(MenuTest, UndoTakesBackTheUsersEditsStepByStep) {
+    auto& w = app.openNew<MenuWindow>();
+    w.log = &log;
+    w.field->setText("Acme");
+    drv.focus(*w.field);
+    w.field->setSelection(4, 0);
+    EXPECT_FALSE(drv.menuEnabled("EditUndo"));   // text from code is no edit of the user's
+    EXPECT_FALSE(drv.chooseMenu("EditUndo"));
+
+    // A run of typing, Backspace included, is one step.
+    drv.type(" Presss");
+    drv.key(ui::keys::Backspace);
+    EXPECT_EQ(w.field->text(), "Acme Press");
+    EXPECT_TRUE(drv.menuEnabled("EditUndo"));
+    // Paste, Cut and Delete are a step each.
+    backend.clipboard = "Zeta";
+    drv.chooseMenu("EditSelectAll");
+    drv.chooseMenu("EditPaste");
+    EXPECT_EQ(w.field->text(), "Zeta");
+    w.field->setSelection(0, 2);
+    drv.chooseMenu("EditCut");
+    EXPECT_EQ(backend.clipboard, "Ze");
+    drv.chooseMenu("EditSelectAll");
+    drv.chooseMenu("EditClear");
+    EXPECT_EQ(w.field->text(), "");
+
+    // Back, one step at a time, by the menu and by its key.
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "ta");
+    ui::Modifiers ctrl;
+    ctrl.control = true;
+    drv.key("z", ctrl);
+    EXPECT_EQ(w.field->text(), "Zeta");
+    EXPECT_EQ(w.field->selStart(), 0);
+    EXPECT_EQ(w.field->selLength(), 2);
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "Acme Press");
+    EXPECT_EQ(w.field->selLength(), 10);   // what was selected before the paste
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "Acme");
+    EXPECT_EQ(w.field->selStart(), 4);
+    EXPECT_FALSE(drv.menuEnabled("EditUndo"));
+
+    // Text set from code starts the history afresh.
+    drv.type("!");
+    w.field->setText("Beta");
+    EXPECT_FALSE(drv.menuEnabled("EditUndo"));
+    drv.chooseMenu("EditUndo");
+    EXPECT_EQ(w.field->text(), "Beta");
+}
+
+TEST_F(UiTest, UndoInATextAreaRaisesTheChangeEventsAndLeavesOtherFieldsAlone) {
+    auto& w = app.openNew<TestWindow>();
+    drv.focus(*w.qtyField);
+    drv.type("12");
+    drv.focus(*w.notes);
+    drv.type("ab");
+    drv.key(ui::keys::Return);
+    drv.type("c");
+    ASSERT_EQ(w.notes->text(), "ab\rc");
+    w.log.clear();
+    ui::UserInput::undo(*w.notes);
+    EXPECT_EQ(w.notes->text(), "");
+    EXPECT_EQ(w.log, (Log{"notes.TextChange", "notes.SelChange"}));
+    EXPECT_EQ(w.qtyField->text(), "12");
+    ui::UserInput::undo(*w.qtyField);
+    EXPECT_EQ(w.qtyField->text(), "");
 }
 
 // ---------------------------------------------------------------- timers
