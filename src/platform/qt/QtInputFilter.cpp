@@ -376,6 +376,9 @@ bool QtInputFilter::mousePress(QObject* o, QMouseEvent* e, bool dbl) {
 }
 
 bool QtInputFilter::mouseRelease(QObject* o, QMouseEvent* e) {
+    // A release sent to the top-level window (not a widget) reaches the
+    // widget that took the press next: it is handled there.
+    if (!o->isWidgetType()) return false;
     PressState p = press_;
     press_ = PressState{};
     if (p.kind == Press::None || !p.control) return false;
