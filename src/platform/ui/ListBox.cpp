@@ -19,6 +19,16 @@ std::string trimmed(const std::string& s) {
     std::size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
 }
+
+// Makes the keys of one column, one per row, unless they are there already.
+template <class Rows, class Key, class Make>
+void keepKeys(const Rows& rows, int column, int& keyColumn, std::vector<Key>& keys, Make make) {
+    if (keyColumn == column && keys.size() == rows.size()) return;
+    keys.clear();
+    keys.reserve(rows.size());
+    for (const auto& r : rows) keys.push_back(make(r.cells[static_cast<std::size_t>(column)].text));
+    keyColumn = column;
+}
 } // namespace
 
 // ------------------------------------------------------------------ columns
@@ -270,12 +280,7 @@ void ListBox::setCellBold(int row, int column, bool v) {
 double ListBox::cellValue(int row, int column) const {
     checkColumn(column);
     rowAt(row);
-    if (valueColumn_ != column || values_.size() != rows_.size()) {
-        values_.clear();
-        values_.reserve(rows_.size());
-        for (const Row& r : rows_) values_.push_back(Val(r.cells[static_cast<std::size_t>(column)].text));
-        valueColumn_ = column;
-    }
+    keepKeys(rows_, column, valueColumn_, values_, [](const std::string& t) { return Val(t); });
     return values_[static_cast<std::size_t>(row)];
 }
 
@@ -293,12 +298,7 @@ int ListBox::findRowStartingWith(int column, std::string_view text, int from) co
 }
 
 const std::string& ListBox::foldedCell(int row, int column) const {
-    if (foldedColumn_ != column || folded_.size() != rows_.size()) {
-        folded_.clear();
-        folded_.reserve(rows_.size());
-        for (const Row& r : rows_) folded_.push_back(Lowercase(r.cells[static_cast<std::size_t>(column)].text));
-        foldedColumn_ = column;
-    }
+    keepKeys(rows_, column, foldedColumn_, folded_, [](const std::string& t) { return Lowercase(t); });
     return folded_[static_cast<std::size_t>(row)];
 }
 
