@@ -7,6 +7,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 
@@ -461,10 +462,26 @@ void ListBox::sort() {
     // The window's compare sees the rows by their indices before the sort, so
     // it can read any cell or tag; equal rows keep their order either way.
     // Text compares use each row's lower-cased cell, made once per row
-    // (only if the window's compare leaves a pair to the list).
+    // (only if the window's compare leaves a pair to the list). Its first
+    // eight bytes, as one number, decide most pairs without reading the
+    // texts themselves, which lie all over memory in a long list.
+    std::vector<std::uint64_t> heads;
+    auto headsOf = [&] {
+        heads.resize(rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const std::string& k = foldedCell(static_cast<int>(r), col);
+            std::uint64_t h = 0;
+            for (std::size_t i = 0; i < 8; ++i) h = h << 8 | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
+            heads[r] = h;
+        }
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         int result = 0;
-        if (!onCompareRows(a, b, col, result)) result = kb::compareExact(foldedCell(a, col), foldedCell(b, col));
+        if (!onCompareRows(a, b, col, result)) {
+            if (heads.empty()) headsOf();
+            std::uint64_t x = heads[static_cast<std::size_t>(a)], y = heads[static_cast<std::size_t>(b)];
+            result = x != y ? (x < y ? -1 : 1) : kb::compareExact(foldedCell(a, col), foldedCell(b, col));
+        }
         return result * dir < 0;
     });
     std::vector<Row> sorted;
