@@ -20,13 +20,10 @@
 #include "records/AppState.h"
 #include "records/store/CustomerStore.h"
 #include "records/store/DataFolder.h"
-#include "records/store/DataOpener.h"
 
 namespace kb {
 
 namespace {
-
-constexpr int kIndexEntrySize = 116;
 
 std::string notFoundText(std::int32_t n) { return "Customer number " + Str(n) + " could not be found!"; }
 
@@ -104,12 +101,13 @@ void findCustomer::showFindCustomer() {
     if (std::filesystem::is_regular_file(indexFile, ec)) {
         CustomerListBox->deleteAllRows();
         setTitle(a.vendorMode ? "Find Vendor" : "Find Customer");
-        if (auto index = openDataStream(false, indexFile)) {
-            // Whole entries only: a torn last entry (a write cut short) is not listed.
-            std::int64_t count = index->length() / kIndexEntrySize;
-            for (std::int64_t i = 0; i < count; ++i) {
-                index->setPosition(i * kIndexEntrySize);
-                lcustdata.setStringValue(false, index->read(kIndexEntrySize));
+        {
+            // The rows reach the screen in one step, not one at a time.
+            ui::ListBox::Batch batch(*CustomerListBox);
+            // The index is read in one block; whole entries only, so a torn
+            // last entry (a write cut short) is not listed.
+            for (const xCompany& entry : CustomerStore::readIndex(indexFile)) {
+                lcustdata = entry;
                 std::int32_t number = lcustdata.number();
                 bool listed = a.vendorMode ? number < 0 : number > 0;
                 if (!listed) continue;
@@ -117,10 +115,10 @@ void findCustomer::showFindCustomer() {
                 CustomerListBox->addRow({lcustdata.company(), Str(shown), lcustdata.city(), lcustdata.st(),
                                          lcustdata.contact(), lcustdata.phone()});
             }
+            CustomerListBox->setSortedColumn(0);
+            CustomerListBox->setColumnSortDirection(0, ui::ListBox::SortAscending);
+            CustomerListBox->sort();
         }
-        CustomerListBox->setSortedColumn(0);
-        CustomerListBox->setColumnSortDirection(0, ui::ListBox::SortAscending);
-        CustomerListBox->sort();
         a.newCustomer = false;
     }
     if (a.webImportPending > 0) companyName->setText(Left(a.webImportFields[1], 40));
@@ -130,15 +128,13 @@ void findCustomer::showFindCustomer() {
 void findCustomer::companyName_TextChange() {
     int column = CustomerListBox->sortedColumn();
     if (column < 0 || column >= CustomerListBox->columnCount()) column = 0;
-    const std::string& typed = companyName->text();
-    int len = Len(typed);
-    for (int row = 0; row < CustomerListBox->listCount(); ++row) {
-        if (equalsText(Left(CustomerListBox->cell(row, column), len), typed)) {
-            CustomerListBox->setListIndex(row);
-            CustomerListBox->setScrollPosition(row);
-            return;
-        }
-    }
+    // The first row in list order whose cell begins with the typed text,
+    // letter case ignored; the list compares without copying its cells.
+    int row = CustomerListBox->findRowStartingWith(column, companyName->text());
+    if (row < 0) return;
+    CustomerListBox->setListIndex(row);
+    // The found row is brought to the top of the list.
+    CustomerListBox->setScrollPosition(row);
 }
 
 bool findCustomer::companyName_KeyDown(const std::string& key) {
@@ -152,8 +148,9 @@ bool findCustomer::CustomerListBox_MouseDown(int, int) { return ui::IsContextual
 
 bool findCustomer::CustomerListBox_CompareRows(int row1, int row2, int column, int& result) {
     if (column != 1) return false;
-    double v1 = Val(CustomerListBox->cell(row1, 1));
-    double v2 = Val(CustomerListBox->cell(row2, 1));
+    // Each cell's number is read once, however often it is compared.
+    double v1 = CustomerListBox->cellValue(row1, 1);
+    double v2 = CustomerListBox->cellValue(row2, 1);
     result = v1 < v2 ? -1 : (v1 > v2 ? 1 : 0);
     return true;
 }

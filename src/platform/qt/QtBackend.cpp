@@ -6,6 +6,7 @@
 #include "platform/qt/QtGraphics.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtInputFilter.h"
+#include "platform/qt/QtListModel.h"
 #include "platform/qt/QtPopupBox.h"
 #include "platform/qt/QtPrinterSetup.h"
 #include "platform/qt/QtText.h"
@@ -39,7 +40,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUrl>
 
 namespace kb::ui {
@@ -192,6 +193,8 @@ void QtBackend::controlDestroyed(Control& c) {
     }
     if (QWidget* w = Impl::widgetOf(c)) {
         if (auto* box = dynamic_cast<QtPopupBox*>(w)) box->popupClosed = nullptr;
+        // The view may outlive the list by a deleteLater: it shows nothing more.
+        if (QtListModel* m = QtListModel::of(w)) m->detach();
         w->hide();
     }
 }
@@ -233,29 +236,7 @@ void QtBackend::rowsChanged(Control& c, const RowChange& rc) {
         if (c.kind() == ControlKind::ComboBox) d_->syncText(c);
         return;
     }
-    if (c.kind() != ControlKind::ListBox) return;
-    auto& l = static_cast<ListBox&>(c);
-    auto* t = static_cast<QTableWidget*>(w);
-    QSignalBlocker blockScroll(t->verticalScrollBar());
-    switch (rc.kind) {
-    case RowChange::Inserted:
-        for (int i = 0; i < rc.count; ++i) {
-            t->insertRow(rc.row + i);
-            d_->fillRow(l, t, rc.row + i);
-        }
-        break;
-    case RowChange::Removed:
-        for (int i = 0; i < rc.count; ++i) t->removeRow(rc.row);
-        break;
-    case RowChange::Cleared: t->setRowCount(0); break;
-    case RowChange::CellText:
-        for (int i = 0; i < std::max(1, rc.count); ++i)
-            if (rc.row + i < l.listCount() && rc.row + i < t->rowCount()) d_->fillRow(l, t, rc.row + i);
-        break;
-    case RowChange::AllRows: d_->fillAllRows(l); break;
-    }
-    if (t->rowCount() != l.listCount()) d_->fillAllRows(l);
-    d_->syncListIndex(c);
+    if (QtListModel* m = QtListModel::of(w)) m->rowsChanged(rc);
 }
 
 void QtBackend::focusChanged(Window& w, Control* c) {
@@ -269,7 +250,7 @@ void QtBackend::focusChanged(Window& w, Control* c) {
 
 void QtBackend::cellEditChanged(Control& list, int row, int column) {
     auto* peer = dynamic_cast<QtControlPeer*>(list.peer());
-    auto* t = peer ? qobject_cast<QTableWidget*>(peer->widget.data()) : nullptr;
+    auto* t = peer ? qobject_cast<QTableView*>(peer->widget.data()) : nullptr;
     if (!t) return;
     auto& l = static_cast<ListBox&>(list);
     if (peer->cellEditor) {
@@ -278,7 +259,7 @@ void QtBackend::cellEditChanged(Control& list, int row, int column) {
         peer->cellEditor->deleteLater();
         peer->cellEditor = nullptr;
     }
-    if (row < 0 || column < 0 || row >= t->rowCount() || column >= t->columnCount()) {
+    if (row < 0 || column < 0 || row >= t->model()->rowCount() || column >= t->model()->columnCount()) {
         if (list.hasFocus()) t->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/qt/QtFonts.h"
 #include "platform/qt/QtImages.h"
 #include "platform/qt/QtInputFilter.h"
+#include "platform/qt/QtListModel.h"
 #include "platform/qt/QtMenuItemPeer.h"
 #include "platform/qt/QtPopupBox.h"
 #include "platform/qt/QtShapeWidget.h"
@@ -40,7 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -309,35 +310,21 @@ void QtBackend::Impl::createWidget(Control& c) {
     }
     case ControlKind::BevelButton: w = new QPushButton(content); break;
     case ControlKind::ListBox: {
-        auto* t = new QTableWidget(content);
-        t->setSortingEnabled(false);
-        t->setSelectionBehavior(QAbstractItemView::SelectRows);
-        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        t->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        t->setShowGrid(false);
-        t->setWordWrap(false);
-        t->verticalHeader()->hide();
-        t->verticalHeader()->setMinimumSectionSize(1);
-        t->verticalHeader()->setDefaultSectionSize(18);
-        t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        t->horizontalHeader()->setFixedHeight(18);
-        t->horizontalHeader()->setSectionsClickable(true);
-        t->horizontalHeader()->setStretchLastSection(true);
-        t->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
+        auto* l = static_cast<ListBox*>(cp);
+        QTableView* t = QtListModel::makeView(*l, content);
+        QtListModel* model = QtListModel::of(t);
         t->viewport()->setMouseTracking(true);
         targets[t->viewport()] = {cp, QtTarget::Viewport};
-        auto* l = static_cast<ListBox*>(cp);
-        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, filter.get(), [this, t, l, live](int col) {
+        // The sort a heading click makes reaches the view through the
+        // model's own changes; only the header's arrow is shown again, in
+        // case the header turned it by itself.
+        QObject::connect(t->horizontalHeader(), &QHeaderView::sectionClicked, filter.get(), [this, t, l, model, live](int col) {
             if (!live(t)) return;
             input([&] { UserInput::clickHeading(*l, col); });
-            if (live(t)) {
-                syncColumns(*l);
-                syncListIndex(*l);
-            }
+            if (live(t)) model->sortIndicatorChanged();
         });
-        QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, filter.get(), [this, t, l, live](int v) {
-            if (live(t)) input([&] { UserInput::scrolled(*l, v); });
+        QObject::connect(t->verticalScrollBar(), &QScrollBar::valueChanged, filter.get(), [this, t, l, model, live](int v) {
+            if (live(t) && !model->mirroring()) input([&] { UserInput::scrolled(*l, v); });
         });
         w = t;
         break;
@@ -393,12 +380,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
     QSignalBlocker block(w);
     switch (p) {
     case Property::Bounds:
-        if (auto* t = qobject_cast<QTableWidget*>(w)) {
-            QSignalBlocker blockScroll(t->verticalScrollBar());
-            w->setGeometry(c.left(), c.top(), std::max(0, c.width()), std::max(0, c.height()));
-        } else {
-            w->setGeometry(c.left(), c.top(), std::max(0, c.width()), std::max(0, c.height()));
-        }
+        w->setGeometry(c.left(), c.top(), std::max(0, c.width()), std::max(0, c.height()));
         if (c.kind() == ControlKind::ListBox) syncColumns(static_cast<ListBox&>(c));
         break;
     case Property::Enabled:
@@ -407,11 +389,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
     case Property::Font: {
         QFont f = qtfonts::controlFont(c);
         w->setFont(f);
-        if (c.kind() == ControlKind::ListBox) {
-            auto* t = static_cast<QTableWidget*>(w);
-            t->horizontalHeader()->setFont(f);
-            fillAllRows(static_cast<ListBox&>(c));
-        }
+        if (QtListModel* m = QtListModel::of(w)) m->fontChanged();
         break;
     }
     case Property::TextColor:
@@ -500,7 +478,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
         }
         case ControlKind::ListBox: {
             auto& l = static_cast<ListBox&>(c);
-            static_cast<QTableWidget*>(w)->setSelectionMode(l.selectionType() == ListBox::SelectionType::Multiple
+            static_cast<QTableView*>(w)->setSelectionMode(l.selectionType() == ListBox::SelectionType::Multiple
                                                                  ? QAbstractItemView::MultiSelection
                                                                  : QAbstractItemView::SingleSelection);
             syncListIndex(c);
@@ -649,100 +627,19 @@ void QtBackend::Impl::syncListIndex(Control& c) {
         if (b->currentText() != toQ(cb.text())) b->setEditText(toQ(cb.text()));
         break;
     }
-    case ControlKind::ListBox: {
-        auto& l = static_cast<ListBox&>(c);
-        auto* t = static_cast<QTableWidget*>(w);
-        if (t->rowCount() != l.listCount()) fillAllRows(l);
-        QItemSelection sel;
-        int n = l.listCount(), cols = std::max(1, t->columnCount());
-        for (int r = 0; r < n;) {
-            if (!l.selected(r)) {
-                ++r;
-                continue;
-            }
-            int a = r;
-            while (r < n && l.selected(r)) ++r;
-            sel.select(t->model()->index(a, 0), t->model()->index(r - 1, cols - 1));
-        }
-        QSignalBlocker blockSel(t->selectionModel());
-        t->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
-        t->viewport()->update();
+    case ControlKind::ListBox:
+        if (QtListModel* m = QtListModel::of(w)) m->selectionChanged();
         break;
-    }
     default: break;
     }
 }
 
 void QtBackend::Impl::syncColumns(ListBox& l) {
-    auto* t = qobject_cast<QTableWidget*>(widgetOf(l));
-    if (!t) return;
-    QSignalBlocker block(t);
-    QSignalBlocker blockHeader(t->horizontalHeader());
-    int n = l.columnCount();
-    t->setColumnCount(n);
-    QStringList heads;
-    for (int i = 0; i < n; ++i) heads << toQ(l.heading(i));
-    t->setHorizontalHeaderLabels(heads);
-    t->horizontalHeader()->setVisible(l.hasHeading());
-    std::vector<int> widths = l.columnPixelWidths();
-    for (int i = 0; i < n; ++i) {
-        int wd = i < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i)] : 0;
-        // A zero-width column is a hidden key column.
-        t->setColumnHidden(i, wd <= 0);
-        if (wd > 0) t->setColumnWidth(i, wd);
-    }
-    if (l.sortedColumn() >= 0 && l.sortedColumn() < n) {
-        t->horizontalHeader()->setSortIndicatorShown(true);
-        t->horizontalHeader()->setSortIndicator(l.sortedColumn(), l.columnSortDirection(l.sortedColumn()) == ListBox::SortDescending
-                                                                      ? Qt::DescendingOrder
-                                                                      : Qt::AscendingOrder);
-    } else {
-        t->horizontalHeader()->setSortIndicatorShown(false);
-    }
-    fillAllRows(l);
-}
-
-void QtBackend::Impl::fillRow(ListBox& l, QTableWidget* t, int row) {
-    QFont base = t->font();
-    for (int col = 0; col < l.columnCount() && col < t->columnCount(); ++col) {
-        QTableWidgetItem* it = t->item(row, col);
-        if (!it) {
-            it = new QTableWidgetItem;
-            t->setItem(row, col, it);
-        }
-        it->setText(toQ(l.cell(row, col)));
-        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (l.columnType(col) == ListBox::ColumnType::CheckBox) {
-            flags |= Qt::ItemIsUserCheckable;
-            it->setCheckState(l.cellCheck(row, col) ? Qt::Checked : Qt::Unchecked);
-        } else {
-            it->setData(Qt::CheckStateRole, QVariant());
-        }
-        it->setFlags(flags);
-        QFont f = base;
-        f.setBold(l.cellBold(row, col));
-        it->setFont(f);
-        it->setTextAlignment(horizontal(l.columnAlignment(col)) | Qt::AlignVCenter);
-    }
-}
-
-void QtBackend::Impl::fillAllRows(ListBox& l) {
-    auto* t = qobject_cast<QTableWidget*>(widgetOf(l));
-    if (!t) return;
-    QSignalBlocker block(t);
-    // Fewer rows move the scroll bar: that is no scrolling by the user.
-    QSignalBlocker blockScroll(t->verticalScrollBar());
-    t->setRowCount(l.listCount());
-    for (int r = 0; r < l.listCount(); ++r) fillRow(l, t, r);
+    if (QtListModel* m = QtListModel::of(widgetOf(l))) m->columnsChanged();
 }
 
 void QtBackend::Impl::syncScroll(ListBox& l) {
-    auto* t = qobject_cast<QTableWidget*>(widgetOf(l));
-    if (!t) return;
-    QSignalBlocker block(t->verticalScrollBar());
-    // The scroll range follows the rows only once the view laid them out.
-    t->doItemsLayout();
-    t->verticalScrollBar()->setValue(l.scrollPosition());
+    if (QtListModel* m = QtListModel::of(widgetOf(l))) m->scrollChanged();
 }
 
 // ------------------------------------------------------------------ windows

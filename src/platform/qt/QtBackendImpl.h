@@ -17,8 +17,6 @@
 #include <unordered_map>
 #include <vector>
 
-class QTableWidget;
-
 namespace kb::ui {
 
 class QtInputFilter;
@@ -98,9 +96,8 @@ struct QtBackend::Impl {
     void syncText(Control& c);
     void syncSelection(TextControl& t);
     void syncListIndex(Control& c);
+    // Lists: QtListModel shows them; these pass the model's changes on.
     void syncColumns(ListBox& l);
-    void fillRow(ListBox& l, QTableWidget* t, int row);
-    void fillAllRows(ListBox& l);
     void syncScroll(ListBox& l);
     void applyWindowFlags(Window& w);
     void applyWindowGeometry(Window& w);

@@ -18,7 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -261,9 +261,9 @@ bool QtInputFilter::keyPress(QWidget* o, QKeyEvent* e) {
         // A list follows its selection moved by the keyboard; the scroll
         // reaches the model as the user's (UserInput::scrolled).
         if (f && f->kind() == ControlKind::ListBox && w.isOpen() && w.focus() == f)
-            if (auto* tw = qobject_cast<QTableWidget*>(Impl::widgetOf(*f))) {
+            if (auto* tw = qobject_cast<QTableView*>(Impl::widgetOf(*f))) {
                 int row = static_cast<ListBox*>(f)->listIndex();
-                if (row >= 0 && row < tw->rowCount()) tw->scrollTo(tw->model()->index(row, 0));
+                if (row >= 0 && row < tw->model()->rowCount()) tw->scrollTo(tw->model()->index(row, 0));
             }
         return true;
     }
@@ -319,7 +319,7 @@ bool QtInputFilter::mousePress(QWidget* o, QMouseEvent* e, bool dbl) {
         Modifiers m = modifiers(e->modifiers());
         m.contextual = true;
         if (c.kind() == ControlKind::ListBox && t.role == QtTarget::Viewport) {
-            auto* tw = qobject_cast<QTableWidget*>(w);
+            auto* tw = qobject_cast<QTableView*>(w);
             auto& l = static_cast<ListBox&>(c);
             QModelIndex idx = tw->indexAt(local);
             int row = idx.isValid() ? idx.row() : -1;
@@ -365,7 +365,7 @@ bool QtInputFilter::mousePress(QWidget* o, QMouseEvent* e, bool dbl) {
     }
     case ControlKind::ListBox: {
         if (t.role != QtTarget::Viewport) return false;
-        auto* tw = qobject_cast<QTableWidget*>(w);
+        auto* tw = qobject_cast<QTableView*>(w);
         auto& l = static_cast<ListBox&>(c);
         QModelIndex idx = tw->indexAt(local);
         int row = idx.isValid() ? idx.row() : -1;
@@ -423,7 +423,7 @@ bool QtInputFilter::mouseRelease(QWidget* o, QMouseEvent* e) {
     case Press::NativeText: return o == p.receiver ? deliver(o, e, c) : true;
     case Press::List: {
         auto& l = static_cast<ListBox&>(c);
-        auto* tw = qobject_cast<QTableWidget*>(w);
+        auto* tw = qobject_cast<QTableView*>(w);
         if (l.enableDragReorder && p.row >= 0 && tw && o == tw->viewport()) {
             QModelIndex idx = tw->indexAt(e->position().toPoint());
             int to = idx.isValid() ? idx.row() : l.listCount() - 1;

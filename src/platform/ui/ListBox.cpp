@@ -7,6 +7,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 
@@ -19,6 +20,16 @@ std::string trimmed(const std::string& s) {
     std::size_t b = s.find_last_not_of(" \t");
     return s.substr(a, b - a + 1);
 }
+
+// Makes the keys of one column, one per row, unless they are there already.
+template <class Rows, class Key, class Make>
+void keepKeys(const Rows& rows, int column, int& keyColumn, std::vector<Key>& keys, Make make) {
+    if (keyColumn == column && keys.size() == rows.size()) return;
+    keys.clear();
+    keys.reserve(rows.size());
+    for (const auto& r : rows) keys.push_back(make(r.cells[static_cast<std::size_t>(column)].text));
+    keyColumn = column;
+}
 } // namespace
 
 // ------------------------------------------------------------------ columns
@@ -29,15 +40,16 @@ void ListBox::setColumnCount(int n) {
     columnCount_ = n;
     columns_.resize(static_cast<std::size_t>(n));
     for (auto& r : rows_) r.cells.resize(static_cast<std::size_t>(n));
+    dropKeys();
     if (sortedColumn_ >= n) sortedColumn_ = -1;
-    changed(Property::Columns);
-    rowsChanged({RowChange::AllRows, 0, listCount()});
+    notify(Property::Columns);
+    notifyRows({RowChange::AllRows, 0, listCount()});
 }
 
 void ListBox::setColumnWidths(const std::string& w) {
     if (w == columnWidths_) return;
     columnWidths_ = w;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 std::vector<int> ListBox::columnPixelWidths() const {
@@ -77,7 +89,7 @@ std::vector<int> ListBox::columnPixelWidths() const {
 void ListBox::setHasHeading(bool v) {
     if (v == hasHeading_) return;
     hasHeading_ = v;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 std::string ListBox::heading(int column) const {
@@ -94,13 +106,13 @@ void ListBox::setHeading(int column, const std::string& text) {
                 start == std::string::npos ? std::string() : text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
             start = tab == std::string::npos ? std::string::npos : tab + 1;
         }
-        changed(Property::Columns);
+        notify(Property::Columns);
         return;
     }
     checkColumn(column);
     if (columns_[static_cast<std::size_t>(column)].heading == text) return;
     columns_[static_cast<std::size_t>(column)].heading = text;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 ListBox::ColumnType ListBox::columnType(int column) const {
@@ -111,7 +123,7 @@ ListBox::ColumnType ListBox::columnType(int column) const {
 void ListBox::setColumnType(int column, ColumnType t) {
     checkColumn(column);
     columns_[static_cast<std::size_t>(column)].type = t;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 Alignment ListBox::columnAlignment(int column) const {
@@ -122,7 +134,7 @@ Alignment ListBox::columnAlignment(int column) const {
 void ListBox::setColumnAlignment(int column, Alignment a) {
     checkColumn(column);
     columns_[static_cast<std::size_t>(column)].align = a;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 void ListBox::checkColumn(int column) const {
@@ -149,18 +161,25 @@ ListBox::Row ListBox::makeRow() const {
 int ListBox::addRow(const std::string& firstCell) {
     Row r = makeRow();
     r.cells[0].text = firstCell;
-    rows_.push_back(std::move(r));
-    lastIndex_ = listCount() - 1;
-    rowsChanged({RowChange::Inserted, lastIndex_, 1});
-    return lastIndex_;
+    return appendRow(std::move(r));
 }
 
-int ListBox::addRow(const std::vector<std::string>& cells) {
+int ListBox::addRow(std::vector<std::string> cells) {
     Row r = makeRow();
-    for (std::size_t c = 0; c < cells.size() && c < r.cells.size(); ++c) r.cells[c].text = cells[c];
+    for (std::size_t c = 0; c < cells.size() && c < r.cells.size(); ++c) r.cells[c].text = std::move(cells[c]);
+    return appendRow(std::move(r));
+}
+
+int ListBox::appendRow(Row&& r) {
     rows_.push_back(std::move(r));
     lastIndex_ = listCount() - 1;
-    rowsChanged({RowChange::Inserted, lastIndex_, 1});
+    keysAdded(lastIndex_);
+    if (batchDepth_ > 0) {
+        // Shown with the rest of the batch.
+        if (pendingFrom_ < 0) pendingFrom_ = lastIndex_;
+    } else {
+        notifyRows({RowChange::Inserted, lastIndex_, 1});
+    }
     return lastIndex_;
 }
 
@@ -170,9 +189,10 @@ void ListBox::insertRow(int row, const std::string& firstCell) {
     Row r = makeRow();
     r.cells[0].text = firstCell;
     rows_.insert(rows_.begin() + row, std::move(r));
+    keysAdded(row);
     lastIndex_ = row;
-    rowsChanged({RowChange::Inserted, row, 1});
-    if (selCount() > 0) changed(Property::ListIndex);
+    notifyRows({RowChange::Inserted, row, 1});
+    if (selCount() > 0) notify(Property::ListIndex);
 }
 
 void ListBox::removeRow(int row) {
@@ -181,9 +201,10 @@ void ListBox::removeRow(int row) {
     if (editRow_ == row) endEdit(false);
     bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
     rows_.erase(rows_.begin() + row);
+    keysRemoved(row);
     if (editRow_ > row) --editRow_;
-    rowsChanged({RowChange::Removed, row, 1});
-    if (selCount() > 0 || wasSelected) changed(Property::ListIndex);
+    notifyRows({RowChange::Removed, row, 1});
+    if (selCount() > 0 || wasSelected) notify(Property::ListIndex);
     if (wasSelected && live()) onChange();
 }
 
@@ -192,17 +213,19 @@ void ListBox::deleteAllRows() {
     if (editRow_ >= 0) endEdit(false);
     bool hadSelection = selCount() > 0;
     rows_.clear();
+    dropKeys();
+    pendingFrom_ = -1;   // rows never shown need no removing
     lastIndex_ = -1;
     scrollPosition_ = 0;
-    rowsChanged({RowChange::Cleared, 0, 0});
+    notifyRows({RowChange::Cleared, 0, 0});
     if (hadSelection) {
-        changed(Property::ListIndex);
+        notify(Property::ListIndex);
         // The selection really changed (a list, unlike a popup, says so).
         if (live()) onChange();
     }
 }
 
-std::string ListBox::cell(int row, int column) const {
+const std::string& ListBox::cell(int row, int column) const {
     checkColumn(column);
     return rowAt(row).cells[static_cast<std::size_t>(column)].text;
 }
@@ -212,7 +235,8 @@ void ListBox::setCell(int row, int column, const std::string& text) {
     Cell& c = rowAt(row).cells[static_cast<std::size_t>(column)];
     if (c.text == text) return;
     c.text = text;
-    rowsChanged({RowChange::CellText, row, 1, column});
+    keysChanged(row, column);
+    notifyRows({RowChange::CellText, row, 1, column});
 }
 
 bool ListBox::cellCheck(int row, int column) const {
@@ -225,7 +249,7 @@ void ListBox::setCellCheck(int row, int column, bool v) {
     Cell& c = rowAt(row).cells[static_cast<std::size_t>(column)];
     if (c.check == v) return;
     c.check = v;
-    rowsChanged({RowChange::CellText, row, 1, column});
+    notifyRows({RowChange::CellText, row, 1, column});
 }
 
 const std::string& ListBox::rowTag(int row) const { return rowAt(row).tag; }
@@ -252,7 +276,102 @@ void ListBox::setCellBold(int row, int column, bool v) {
     Cell& c = rowAt(row).cells[static_cast<std::size_t>(column)];
     if (c.bold == v) return;
     c.bold = v;
-    rowsChanged({RowChange::CellText, row, 1, column});
+    notifyRows({RowChange::CellText, row, 1, column});
+}
+
+double ListBox::cellValue(int row, int column) const {
+    checkColumn(column);
+    rowAt(row);
+    keepKeys(rows_, column, valueColumn_, values_, [](const std::string& t) { return Val(t); });
+    return values_[static_cast<std::size_t>(row)];
+}
+
+int ListBox::findRowStartingWith(int column, std::string_view text, int from) const {
+    checkColumn(column);
+    // Case mapping keeps every character's length in bytes, so a lower-cased
+    // prefix of the cell's bytes is the lower-cased cell cut to as many
+    // characters as the text has.
+    const std::string key = Lowercase(text);
+    for (int r = std::max(0, from); r < listCount(); ++r) {
+        const std::string& f = foldedCell(r, column);
+        if (f.size() >= key.size() && f.compare(0, key.size(), key) == 0) return r;
+    }
+    return -1;
+}
+
+const std::string& ListBox::foldedCell(int row, int column) const {
+    keepKeys(rows_, column, foldedColumn_, folded_, [](const std::string& t) { return Lowercase(t); });
+    return folded_[static_cast<std::size_t>(row)];
+}
+
+void ListBox::keysAdded(int row) {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    if (foldedColumn_ >= 0 && folded_.size() + 1 == rows_.size())
+        folded_.insert(folded_.begin() + row, Lowercase(r.cells[static_cast<std::size_t>(foldedColumn_)].text));
+    if (valueColumn_ >= 0 && values_.size() + 1 == rows_.size())
+        values_.insert(values_.begin() + row, Val(r.cells[static_cast<std::size_t>(valueColumn_)].text));
+}
+
+void ListBox::keysRemoved(int row) {
+    if (foldedColumn_ >= 0 && folded_.size() == rows_.size() + 1) folded_.erase(folded_.begin() + row);
+    if (valueColumn_ >= 0 && values_.size() == rows_.size() + 1) values_.erase(values_.begin() + row);
+}
+
+void ListBox::keysChanged(int row, int column) {
+    const std::string& text = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+    if (column == foldedColumn_ && row < static_cast<int>(folded_.size())) folded_[static_cast<std::size_t>(row)] = Lowercase(text);
+    if (column == valueColumn_ && row < static_cast<int>(values_.size())) values_[static_cast<std::size_t>(row)] = Val(text);
+}
+
+void ListBox::keysReordered(const std::vector<int>& order) {
+    // order[i] is the old place of the row now at i.
+    if (foldedColumn_ >= 0 && folded_.size() == order.size()) {
+        std::vector<std::string> keys;
+        keys.reserve(order.size());
+        for (int i : order) keys.push_back(std::move(folded_[static_cast<std::size_t>(i)]));
+        folded_ = std::move(keys);
+    } else {
+        foldedColumn_ = -1;
+        folded_.clear();
+    }
+    if (valueColumn_ >= 0 && values_.size() == order.size()) {
+        std::vector<double> keys;
+        keys.reserve(order.size());
+        for (int i : order) keys.push_back(values_[static_cast<std::size_t>(i)]);
+        values_ = std::move(keys);
+    } else {
+        valueColumn_ = -1;
+        values_.clear();
+    }
+}
+
+void ListBox::dropKeys() const {
+    foldedColumn_ = valueColumn_ = -1;
+    folded_.clear();
+    values_.clear();
+}
+
+// ------------------------------------------------------------------ notifications
+
+void ListBox::notify(Property p) {
+    flushRows();
+    changed(p);
+}
+
+void ListBox::notifyRows(const RowChange& rc) {
+    if (pendingFrom_ >= 0) {
+        // A cell of a row not yet shown is shown with its row.
+        if (rc.kind == RowChange::CellText && rc.row >= pendingFrom_) return;
+        flushRows();
+    }
+    rowsChanged(rc);
+}
+
+void ListBox::flushRows() {
+    if (pendingFrom_ < 0) return;
+    int from = pendingFrom_;
+    pendingFrom_ = -1;
+    if (from < listCount()) rowsChanged({RowChange::Inserted, from, listCount() - from});
 }
 
 // ------------------------------------------------------------------ selection
@@ -260,7 +379,7 @@ void ListBox::setCellBold(int row, int column, bool v) {
 void ListBox::setSelectionType(SelectionType t) {
     if (t == selectionType_) return;
     selectionType_ = t;
-    changed(Property::Style);
+    notify(Property::Style);
     if (t == SelectionType::Single && selCount() > 1) selectOnly(listIndex(), true);
 }
 
@@ -287,7 +406,7 @@ void ListBox::selectOnly(int row, bool raise) {
     }
     if (!changedAny) return;
     Application::EventScope scope;
-    changed(Property::ListIndex);
+    notify(Property::ListIndex);
     if (raise && live()) onChange();
 }
 
@@ -307,7 +426,7 @@ void ListBox::setSelected(int row, bool v) {
     if (r.selected == v) return;
     Application::EventScope scope;
     r.selected = v;
-    changed(Property::ListIndex);
+    notify(Property::ListIndex);
     if (live()) onChange();
 }
 
@@ -317,7 +436,7 @@ void ListBox::setSortedColumn(int column) {
     if (column != -1) checkColumn(column);
     if (column == sortedColumn_) return;
     sortedColumn_ = column;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 int ListBox::columnSortDirection(int column) const {
@@ -330,7 +449,7 @@ void ListBox::setColumnSortDirection(int column, int direction) {
     int d = direction < 0 ? SortDescending : (direction > 0 ? SortAscending : SortNone);
     if (columns_[static_cast<std::size_t>(column)].direction == d) return;
     columns_[static_cast<std::size_t>(column)].direction = d;
-    changed(Property::Columns);
+    notify(Property::Columns);
 }
 
 void ListBox::sort() {
@@ -343,19 +462,36 @@ void ListBox::sort() {
     std::iota(order.begin(), order.end(), 0);
     // The window's compare sees the rows by their indices before the sort, so
     // it can read any cell or tag; equal rows keep their order either way.
+    // Text compares use each row's lower-cased cell, made once per row
+    // (only if the window's compare leaves a pair to the list). Its first
+    // eight bytes, as one number, decide most pairs without reading the
+    // texts themselves, which lie all over memory in a long list.
+    std::vector<std::uint64_t> heads;
+    auto headsOf = [&] {
+        heads.resize(rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            const std::string& k = foldedCell(static_cast<int>(r), col);
+            std::uint64_t h = 0;
+            for (std::size_t i = 0; i < 8; ++i) h = h << 8 | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
+            heads[r] = h;
+        }
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         int result = 0;
-        if (!onCompareRows(a, b, col, result))
-            result = kb::compareText(rows_[static_cast<std::size_t>(a)].cells[static_cast<std::size_t>(col)].text,
-                                     rows_[static_cast<std::size_t>(b)].cells[static_cast<std::size_t>(col)].text);
+        if (!onCompareRows(a, b, col, result)) {
+            if (heads.empty()) headsOf();
+            std::uint64_t x = heads[static_cast<std::size_t>(a)], y = heads[static_cast<std::size_t>(b)];
+            result = x != y ? (x < y ? -1 : 1) : kb::compareExact(foldedCell(a, col), foldedCell(b, col));
+        }
         return result * dir < 0;
     });
     std::vector<Row> sorted;
     sorted.reserve(rows_.size());
     for (int i : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(i)]));
     rows_ = std::move(sorted);
-    rowsChanged({RowChange::AllRows, 0, listCount()});
-    changed(Property::ListIndex);
+    keysReordered(order);
+    notifyRows({RowChange::AllRows, 0, listCount()});
+    notify(Property::ListIndex);
 }
 
 // ------------------------------------------------------------------ scrolling, editing
@@ -364,7 +500,7 @@ void ListBox::setScrollPosition(int row) {
     row = std::clamp(row, 0, std::max(0, listCount() - 1));
     if (row == scrollPosition_) return;
     scrollPosition_ = row;
-    changed(Property::Scroll);
+    notify(Property::Scroll);
 }
 
 void ListBox::editCell(int row, int column) {
@@ -399,8 +535,9 @@ void ListBox::moveRow(int from, int to) {
     rows_.erase(rows_.begin() + from);
     to = std::clamp(to, 0, listCount());
     rows_.insert(rows_.begin() + to, std::move(r));
-    rowsChanged({RowChange::AllRows, 0, listCount()});
-    changed(Property::ListIndex);
+    dropKeys();
+    notifyRows({RowChange::AllRows, 0, listCount()});
+    notify(Property::ListIndex);
 }
 
 int ListBox::rowFromY(int y) const {

@@ -21,10 +21,16 @@
 // already selected row, or from code with editCell. CellGotFocus on entry,
 // CellTextChange while typing, CellLostFocus and CellAction when the edit ends.
 // Rows may be dragged to a new place when enableDragReorder is set.
+//
+// Size: every operation costs time in proportion to the rows it touches, so
+// lists of any length stay quick. Rows added inside a Batch reach the backend
+// as one insertion; a sort lower-cases each cell of its column once, not per
+// comparison; cellValue keeps each cell's number once read.
 
 #include "platform/ui/Control.h"
 
 #include <initializer_list>
+#include <string_view>
 
 namespace kb::ui {
 
@@ -61,15 +67,31 @@ public:
     // Adds a row with its first cell (other cells empty); returns the row.
     int addRow(const std::string& firstCell = "");
     // Adds a row from all its cells.
-    int addRow(const std::vector<std::string>& cells);
+    int addRow(std::vector<std::string> cells);
     int addRow(std::initializer_list<std::string> cells) { return addRow(std::vector<std::string>(cells)); }
     void insertRow(int row, const std::string& firstCell = "");
     void removeRow(int row);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }   // the row added or inserted last
 
+    // Rows added while a Batch lives are shown by the backend in one step
+    // when the outermost Batch ends, or earlier, before any other change of
+    // the list is shown. Nothing else changes: events are raised as ever.
+    class Batch {
+    public:
+        explicit Batch(ListBox& l) : l_(l) { ++l_.batchDepth_; }
+        ~Batch() {
+            if (--l_.batchDepth_ == 0) l_.flushRows();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        ListBox& l_;
+    };
+
     // Cells; row or column out of range throws std::out_of_range.
-    std::string cell(int row, int column) const;
+    const std::string& cell(int row, int column) const;
     void setCell(int row, int column, const std::string& text);
     bool cellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool v);
@@ -79,6 +101,12 @@ public:
     void setCellTag(int row, int column, const std::string& tag);
     bool cellBold(int row, int column) const;
     void setCellBold(int row, int column, bool v);
+    // The number the cell's text begins with (0 when none), as Val reads it;
+    // read once per cell and kept, so a compare by a number column stays cheap.
+    double cellValue(int row, int column) const;
+    // The first row from `from` on whose cell in column begins with text,
+    // letter case ignored (an empty text matches the first row); -1 when none.
+    int findRowStartingWith(int column, std::string_view text, int from = 0) const;
 
     // --- selection
     SelectionType selectionType() const { return selectionType_; }
@@ -163,10 +191,26 @@ private:
     const Row& rowAt(int row) const;
     void checkColumn(int column) const;
     Row makeRow() const;
+    int appendRow(Row&& r);
     // Ends an open cell edit; commit keeps the edited text (CellLostFocus, CellAction).
     void endEdit(bool commit);
     void moveRow(int from, int to);
     void selectOnly(int row, bool raise);
+    // The backend is told of a change; rows added in a batch and not yet
+    // shown are announced first, so it always sees the rows in order.
+    void notify(Property p);
+    void notifyRows(const RowChange& rc);
+    void flushRows();
+    // Sort keys of one column, one per row in row order, made on first use
+    // and kept in step with the rows: the lower-cased texts of one column and
+    // the numbers of one (often another) column. A compare then reads two
+    // neighbouring entries of one array instead of two rows' cells.
+    const std::string& foldedCell(int row, int column) const;
+    void keysAdded(int row);
+    void keysRemoved(int row);
+    void keysChanged(int row, int column);
+    void keysReordered(const std::vector<int>& order);
+    void dropKeys() const;
 
     int columnCount_ = 1;
     std::string columnWidths_;
@@ -180,6 +224,12 @@ private:
     int editRow_ = -1, editColumn_ = -1;
     std::string editText_;
     bool editAllSelected_ = false;   // the editor opens with its whole text selected
+    int batchDepth_ = 0;
+    int pendingFrom_ = -1;   // rows from here on were added in a batch and not yet announced
+    mutable int foldedColumn_ = -1;
+    mutable std::vector<std::string> folded_;
+    mutable int valueColumn_ = -1;
+    mutable std::vector<double> values_;
 };
 
 } // namespace kb::ui

@@ -68,10 +68,10 @@ bool CustomerStore::loadByNumber(ncompanyRec& rec, std::int32_t number) {
     return true;
 }
 
-std::vector<xCompany> CustomerStore::readIndex() {
+std::vector<xCompany> CustomerStore::readIndex(const std::filesystem::path& file) {
     static_assert(sizeof(xCompany) == xCompany::kSize, "entries must lie back to back in memory");
     std::vector<xCompany> out;
-    auto index = openDataStream(false, DataFolder::file("customersx"));
+    auto index = openDataStream(false, file.empty() ? DataFolder::file("customersx") : file);
     if (!index) return out;
     out.resize(static_cast<std::size_t>(RecordFile::count(*index, xCompany::kSize)));
     index->setPosition(0);

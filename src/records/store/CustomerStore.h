@@ -5,6 +5,7 @@
 // is 0 is free, so number 0 is never looked up.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ public:
     // when the index is missing, the number is 0 or not there.
     static bool loadByNumber(ncompanyRec& rec, std::int32_t number);
 
-    // The whole index in file order (the customer finder's list).
-    static std::vector<xCompany> readIndex();
+    // The whole index in file order (the customer finder's list), read in
+    // one block; whole entries only. An empty path means KBdata/customersx.
+    static std::vector<xCompany> readIndex(const std::filesystem::path& file = {});
 
     // Rebuilds "customersx" from "customers": entry i from record i.
     static bool rebuildIndex();

@@ -20,7 +20,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -80,9 +80,9 @@ TEST_F(ProgramQtTest, StartsShowsTheMainMenuAndFindsCustomersByClicks) {
     kb::findCustomer* f = app->findWindow<kb::findCustomer>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(frame(*f)->isVisible());
-    auto* table = qobject_cast<QTableWidget*>(widget(*f->CustomerListBox));
+    auto* table = qobject_cast<QTableView*>(widget(*f->CustomerListBox));
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rowCount(), 2);
+    ASSERT_EQ(table->model()->rowCount(), 2);
 
     // Search as you type, then Find: the customer is loaded and the pending
     // action runs; editing the customer's record is the one whose window is

@@ -18,7 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -56,10 +56,10 @@ TEST_F(CustomerWindowsQtTest, FindByTypingClickTheRowEditAndSave) {
     kb::showFindCustomer();
     kb::findCustomer& f = kb::findCustomerInstance();
 
-    auto* table = qobject_cast<QTableWidget*>(widget(*f.CustomerListBox));
+    auto* table = qobject_cast<QTableView*>(widget(*f.CustomerListBox));
     ASSERT_NE(table, nullptr);
-    ASSERT_EQ(table->rowCount(), 2);
-    EXPECT_EQ(table->item(1, 0)->text(), "Acme Press");
+    ASSERT_EQ(table->model()->rowCount(), 2);
+    EXPECT_EQ(table->model()->index(1, 0).data().toString(), "Acme Press");
 
     input::typeInto(*f.companyName, "acm");
     EXPECT_EQ(f.companyName->text(), "acm");

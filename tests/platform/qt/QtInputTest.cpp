@@ -12,7 +12,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -96,7 +96,7 @@ TEST_F(QtInputTest, ATextAreaTakesClicksInItsViewport) {
 
 TEST_F(QtInputTest, ListRowsTakeClicksAndDrags) {
     auto& w = open();
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    auto* t = static_cast<QTableView*>(widget(*w.list));
     auto cellAt = [t](int row) { return t->visualRect(t->model()->index(row, 0)).center(); };
     input::click(t->viewport(), cellAt(2));
     EXPECT_EQ(w.list->listIndex(), 2);

@@ -1,4 +1,4 @@
-// Lists on the Qt backend: QTableWidget rows follow the model; dragging and
+// Lists on the Qt backend: the table view's rows follow the model; dragging and
 // scrolling by the user reach the model, its own changes never come back.
 
 #include "ParityWindow.h"
@@ -10,14 +10,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace kbtest {
 namespace {
 
 using namespace kb::ui;
 
-QTableWidget* table(ListBox& l) { return static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l)); }
+QTableView* table(ListBox& l) { return static_cast<QTableView*>(QtBackend::Impl::widgetOf(l)); }
+QString text(QTableView* t, int row, int column) { return t->model()->index(row, column).data().toString(); }
+int checkState(QTableView* t, int row, int column) { return t->model()->index(row, column).data(Qt::CheckStateRole).toInt(); }
 
 TEST_F(QtBackendTest, ARowDraggedToANewPlaceMovesInTheModel) {
     auto& w = app->openNew<ParityWindow>();
@@ -27,22 +29,22 @@ TEST_F(QtBackendTest, ARowDraggedToANewPlaceMovesInTheModel) {
         drags.push_back(std::to_string(from) + ">" + std::to_string(to));
         return false;
     };
-    QTableWidget* t = table(*w.list);
+    QTableView* t = table(*w.list);
     QPoint from = t->visualRect(t->model()->index(0, 0)).center();
     QPoint to = t->visualRect(t->model()->index(2, 0)).center();
     input::press(t->viewport(), from);
     input::release(t->viewport(), to);
     EXPECT_EQ(drags, (std::vector<std::string>{"0>2"}));
     EXPECT_EQ(w.list->cell(2, 0), "Zeta Press");
-    EXPECT_EQ(t->item(2, 0)->text(), QString("Zeta Press"));
-    EXPECT_EQ(t->item(0, 0)->text(), QString("alpha Print"));
+    EXPECT_EQ(text(t, 2, 0), QString("Zeta Press"));
+    EXPECT_EQ(text(t, 0, 0), QString("alpha Print"));
 }
 
 TEST_F(QtBackendTest, ScrollingReachesTheModelButEmptyingTheListDoesNotComeBack) {
     auto& w = app->openNew<ParityWindow>();
     for (int i = 0; i < 100; ++i) w.list->addRow(std::vector<std::string>{"Row " + std::to_string(i), "", ""});
-    QTableWidget* t = table(*w.list);
-    ASSERT_EQ(t->rowCount(), 103);
+    QTableView* t = table(*w.list);
+    ASSERT_EQ(t->model()->rowCount(), 103);
     QCoreApplication::processEvents();
     t->verticalScrollBar()->setValue(10);
     EXPECT_EQ(w.list->scrollPosition(), 10);
@@ -51,7 +53,7 @@ TEST_F(QtBackendTest, ScrollingReachesTheModelButEmptyingTheListDoesNotComeBack)
     w.list->setListIndex(50);
     w.log.clear();
     w.list->deleteAllRows();
-    EXPECT_EQ(t->rowCount(), 0);
+    EXPECT_EQ(t->model()->rowCount(), 0);
     EXPECT_EQ(w.list->scrollPosition(), 0);
     EXPECT_EQ(w.log, (std::vector<std::string>{"list.Change -1"}));
 }
@@ -62,16 +64,16 @@ TEST_F(QtBackendTest, ACheckBoxColumnAndBoldCellsShowTheModel) {
     w.list->setColumnWidths("120,20,*");
     w.list->setCellCheck(1, 1, true);
     w.list->setCellBold(0, 0, true);
-    QTableWidget* t = table(*w.list);
+    QTableView* t = table(*w.list);
     EXPECT_FALSE(t->isColumnHidden(1));
-    EXPECT_EQ(t->item(1, 1)->checkState(), Qt::Checked);
-    EXPECT_EQ(t->item(0, 1)->checkState(), Qt::Unchecked);
-    EXPECT_TRUE(t->item(0, 0)->font().bold());
-    EXPECT_FALSE(t->item(1, 0)->font().bold());
+    EXPECT_EQ(checkState(t, 1, 1), Qt::Checked);
+    EXPECT_EQ(checkState(t, 0, 1), Qt::Unchecked);
+    EXPECT_TRUE(t->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(t->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
     // A click on the check cell toggles it in the model.
     input::click(t->viewport(), t->visualRect(t->model()->index(0, 1)).center());
     EXPECT_TRUE(w.list->cellCheck(0, 1));
-    EXPECT_EQ(t->item(0, 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(checkState(t, 0, 1), Qt::Checked);
 }
 
 } // namespace
@@ -124,7 +126,7 @@ namespace {
 TEST_F(QtBackendTest, ArrowKeysMoveTheSelectionAndTheListFollows) {
     auto& w = app->openNew<ParityWindow>();
     for (int i = 0; i < 60; ++i) w.list->addRow(std::vector<std::string>{"Row " + std::to_string(i), "", ""});
-    QTableWidget* t = table(*w.list);
+    QTableView* t = table(*w.list);
     QCoreApplication::processEvents();
     input::click(t->viewport(), t->visualRect(t->model()->index(0, 0)).center());
     ASSERT_TRUE(w.list->hasFocus());

@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -184,7 +184,7 @@ TEST_F(QtBackendTest, AListCellIsEditedInPlace) {
     w.list->setColumnType(2, ListBox::ColumnType::Editable);
     std::vector<std::string> seen;
     w.list->CellAction = [&](int r, int c) { seen.push_back("CellAction " + std::to_string(r) + "," + std::to_string(c)); };
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    auto* t = static_cast<QTableView*>(widget(*w.list));
     QPoint cell = t->visualRect(t->model()->index(0, 2)).center();
     input::click(t->viewport(), cell);
     input::click(t->viewport(), cell);
@@ -196,7 +196,7 @@ TEST_F(QtBackendTest, AListCellIsEditedInPlace) {
     input::key(w, Qt::Key_Return);
     EXPECT_EQ(w.list->editRow(), -1);
     EXPECT_EQ(w.list->cell(0, 2), "Levis");
-    EXPECT_EQ(t->item(0, 2)->text(), QString("Levis"));
+    EXPECT_EQ(t->model()->index(0, 2).data().toString(), QString("Levis"));
     EXPECT_EQ(seen, (std::vector<std::string>{"CellAction 0,2"}));
 }
 

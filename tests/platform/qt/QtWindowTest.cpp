@@ -17,7 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -67,11 +67,11 @@ public:
     }
     void click(Control& c) override { input::click(c); }
     void clickRow(ListBox& l, int row) override {
-        auto* t = static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l));
+        auto* t = static_cast<QTableView*>(QtBackend::Impl::widgetOf(l));
         input::click(t->viewport(), t->visualRect(t->model()->index(row, 0)).center());
     }
     void clickHeading(ListBox& l, int column) override {
-        auto* t = static_cast<QTableWidget*>(QtBackend::Impl::widgetOf(l));
+        auto* t = static_cast<QTableView*>(QtBackend::Impl::widgetOf(l));
         QHeaderView* h = t->horizontalHeader();
         input::click(h->viewport(), QPoint(h->sectionViewportPosition(column) + 10, h->height() / 2));
     }
@@ -106,9 +106,9 @@ std::vector<std::string> headlessRun() {
     return w.log;
 }
 
-QStringList tableColumn(QTableWidget* t, int column) {
+QStringList tableColumn(QTableView* t, int column) {
     QStringList out;
-    for (int r = 0; r < t->rowCount(); ++r) out << (t->item(r, column) ? t->item(r, column)->text() : QString());
+    for (int r = 0; r < t->model()->rowCount(); ++r) out << t->model()->index(r, column).data().toString();
     return out;
 }
 
@@ -132,11 +132,11 @@ TEST_F(QtBackendTest, WidgetsSitAtTheirControlsBoundsInTheContentArea) {
     EXPECT_EQ(static_cast<QRadioButton*>(widget(*w.radioB))->text(), QString("Customer"));
 
     // A list: headings, the hidden key column, every row.
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
-    EXPECT_EQ(t->columnCount(), 3);
+    auto* t = static_cast<QTableView*>(widget(*w.list));
+    EXPECT_EQ(t->model()->columnCount(), 3);
     EXPECT_TRUE(t->isColumnHidden(1));
     EXPECT_EQ(t->columnWidth(0), 120);
-    EXPECT_EQ(t->horizontalHeaderItem(2)->text(), QString("City"));
+    EXPECT_EQ(t->model()->headerData(2, Qt::Horizontal).toString(), QString("City"));
     EXPECT_EQ(tableColumn(t, 0), QStringList({"Zeta Press", "alpha Print", "Beta Graphics"}));
     EXPECT_EQ(static_cast<QComboBox*>(widget(*w.popup))->count(), 2);
 }
@@ -155,7 +155,7 @@ TEST_F(QtBackendTest, ChangesFromCodeAreMirroredAndRaiseTheirEventOnce) {
     w.popup->setListIndex(1);
     EXPECT_EQ(static_cast<QComboBox*>(widget(*w.popup))->currentIndex(), 1);
     w.list->setListIndex(2);
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    auto* t = static_cast<QTableView*>(widget(*w.list));
     ASSERT_EQ(t->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(t->selectionModel()->selectedRows().front().row(), 2);
     // Each change raised its event once, from the model only.
@@ -193,7 +193,7 @@ TEST_F(QtBackendTest, ClicksAndKeysRaiseTheSameEventsInTheSameOrderAsHeadless) {
     EXPECT_TRUE(static_cast<QCheckBox*>(widget(*w.rush))->isChecked());
     EXPECT_TRUE(static_cast<QRadioButton*>(widget(*w.radioA))->isChecked());
     EXPECT_FALSE(static_cast<QRadioButton*>(widget(*w.radioB))->isChecked());
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    auto* t = static_cast<QTableView*>(widget(*w.list));
     EXPECT_EQ(tableColumn(t, 0), QStringList({"alpha Print", "Beta Graphics", "Zeta Press"}));
     ASSERT_EQ(t->selectionModel()->selectedRows().size(), 1);
     EXPECT_EQ(t->selectionModel()->selectedRows().front().row(), w.list->listIndex());
@@ -366,7 +366,7 @@ TEST_F(QtBackendTest, ARightClickIsTheContextualClick) {
     };
     input::click(*w.caption, QPoint(5, 5), Qt::RightButton);
     input::click(*w.caption, QPoint(5, 5));
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    auto* t = static_cast<QTableView*>(widget(*w.list));
     input::click(t->viewport(), t->visualRect(t->model()->index(2, 0)).center(), Qt::RightButton);
     EXPECT_EQ(seen, (std::vector<std::string>{"caption contextual", "caption up", "caption plain", "caption up",
                                               "cell 2 contextual"}));
@@ -445,7 +445,7 @@ TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
     EXPECT_EQ(field.color(QPalette::Active, QPalette::Text), QColor(Qt::black));
     // The window under the labels is light, as their black text needs.
     EXPECT_GE(content(w)->palette().color(QPalette::Window).lightness(), 200);
-    auto* t = static_cast<QTableWidget*>(widget(*w.list));
+    auto* t = static_cast<QTableView*>(widget(*w.list));
     EXPECT_GE(contrast(t->horizontalHeader(), QPalette::Active), 120);
     EXPECT_GE(contrast(t->viewport(), QPalette::Active), 120);
 }

@@ -197,4 +197,79 @@ TEST_F(ListTest, CellAccessOutOfRangeThrows) {
     EXPECT_THROW(w.list->setListIndex(2), std::out_of_range);
 }
 
+TEST_F(ListTest, RowsAddedInABatchReachTheBackendOnceAndInOrder) {
+    w.fill({{"1", "a"}});
+    backend.recordNotifications = true;
+    backend.notifications.clear();
+    {
+        ui::ListBox::Batch batch(*w.list);
+        for (const char* k : {"2", "3", "4"}) w.list->addRow({k, "x"});
+        w.list->setCell(2, 1, "y");   // a row not yet shown: goes with it
+        EXPECT_EQ(backend.notifications, Log{});
+        w.list->setListIndex(0);       // anything else shows the waiting rows first
+        w.list->addRow({"5", "z"});
+    }
+    // Inserted is RowChange kind 0.
+    EXPECT_EQ(backend.notifications, (Log{"rows list 0", "changed list ListIndex", "rows list 0"}));
+    EXPECT_EQ(w.column(0), "1,2,3,4,5");
+    EXPECT_EQ(w.column(1), "a,x,y,x,z");
+    EXPECT_EQ(w.log, Log{"Change"});   // events are raised as ever
+}
+
+struct PrefixCase {
+    const char* name;
+    const char* text;
+    int row;   // the first row beginning with text, -1: none
+};
+
+class PrefixTest : public ListTest, public ::testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(PrefixTest, FindsTheFirstRowBeginningWithTheTextInAnyCase) {
+    w.fill({{"1", "Zeta"}, {"2", "\xc3\x89cole Print"}, {"3", "abacus"}, {"4", "ABBOTT"}, {"5", "Ab"}});
+    EXPECT_EQ(w.list->findRowStartingWith(1, GetParam().text), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefixTest,
+    ::testing::Values(PrefixCase{"EmptyMatchesTheFirstRow", "", 0}, PrefixCase{"IgnoresCase", "aBb", 3},
+                      PrefixCase{"FirstInListOrder", "ab", 2}, PrefixCase{"AccentedCapital", "\xc3\xa9COLE", 1},
+                      PrefixCase{"WholeCell", "ab", 2}, PrefixCase{"LongerThanEveryCell", "abbotts", -1},
+                      PrefixCase{"NoneBegins", "q", -1}, PrefixCase{"InsideIsNotAtTheStart", "eta", -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The lower-cased texts and numbers kept for sorting and searching follow
+// every change of the rows: the results are those of reading the cells.
+TEST_F(ListTest, KeptSortKeysFollowEveryChangeOfTheRows) {
+    w.fill({{"1", "delta", "40"}, {"2", "Bravo", "7"}, {"3", "alpha", "300"}});
+    w.list->CompareRows = [this](int a, int b, int col, int& result) {
+        if (col != 2) return false;
+        double x = w.list->cellValue(a, col), y = w.list->cellValue(b, col);
+        result = x < y ? -1 : (x > y ? 1 : 0);
+        return true;
+    };
+    auto sortBy = [this](int col) {
+        w.list->setSortedColumn(col);
+        w.list->sort();
+        return w.column(0);
+    };
+    EXPECT_EQ(sortBy(1), "3,2,1");
+    EXPECT_EQ(sortBy(2), "2,1,3");
+    w.list->setCell(0, 2, "5000");     // row "2"
+    w.list->setCell(1, 1, "Echo");     // row "1"
+    w.list->addRow({"4", "charlie", "1"});
+    w.list->insertRow(0, "5");
+    w.list->setCell(0, 1, "ALPHA");
+    w.list->setCell(0, 2, "2");
+    w.list->removeRow(3);              // row "3"
+    EXPECT_EQ(w.list->cellValue(0, 2), 2);
+    EXPECT_EQ(sortBy(2), "4,5,1,2");
+    EXPECT_EQ(sortBy(1), "5,2,4,1");
+    EXPECT_EQ(w.list->findRowStartingWith(1, "e"), 3);
+    EXPECT_EQ(sortBy(2), "4,5,1,2");
+    w.list->deleteAllRows();
+    w.list->addRow({"6", "x", "9"});
+    EXPECT_EQ(w.list->cellValue(0, 2), 9);
+    EXPECT_EQ(w.list->findRowStartingWith(1, "X"), 0);
+}
+
 } // namespace

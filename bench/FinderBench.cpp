@@ -1,0 +1,214 @@
+// The customer finder at the size of a real shop: shown with n and 2n
+// customers, one key typed into its search field, a click on a heading that
+// sorts by a number column and by a text column. Each case runs on the
+// headless backend (the model alone) and, when the Qt backend is built, on
+// Qt offscreen, beside a plain read of the same index file. Growth worse than
+// linear shows as a 2n time of more than about twice the n time.
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "customers/findCustomer.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/UserInput.h"
+#include "records/store/CustomerStore.h"
+#include "records/store/DataFolder.h"
+#include "records/store/DataOpener.h"
+
+#ifndef KB_BENCH_QT
+#define KB_BENCH_QT 0
+#endif
+#if KB_BENCH_QT
+#include "platform/qt/QtBackend.h"
+
+#include <QApplication>
+#endif
+
+namespace {
+
+// A data folder whose customer index holds n customers with names in no
+// particular order, so that the fill's sort has real work to do. The last
+// customer in name order is "Zyzzyva Press", the target of the typed keys.
+class CustomerFolder {
+public:
+    explicit CustomerFolder(int n) {
+        char tmpl[] = "/tmp/kbfinderbenchXXXXXX";
+        root_ = ::mkdtemp(tmpl);
+        std::filesystem::create_directories(root_ / "KBdata");
+        kb::DataFolder::setForTesting(root_ / "KBdata");
+        std::vector<std::uint8_t> all(static_cast<std::size_t>(n) * kb::xCompany::kSize);
+        std::uint32_t seed = 12345;
+        auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        static const char* const cities[] = {"Montreal", "Laval", "Quebec", "Toronto", "Calgary", "Boston", "Albany"};
+        kb::ncompanyRec c;
+        for (int i = 0; i < n; ++i) {
+            std::string name;
+            for (int k = 0; k < 8; ++k) name += static_cast<char>((k == 0 ? 'A' : 'a') + (next() >> 16) % 26);
+            if (i == n / 2) name = "Zyzzyva Press";
+            else if (name[0] == 'Z') name[0] = 'Y';
+            c.set_company(0, name + " Printing");
+            c.set_number(static_cast<std::int32_t>((next() >> 8) % 900000 + 1));
+            c.set_city(0, cities[(next() >> 16) % 7]);
+            c.set_contact(0, "Contact " + std::to_string(i));
+            c.set_phone(0, "555-" + std::to_string(1000 + i % 9000));
+            auto e = kb::CustomerStore::indexEntry(c);
+            std::memcpy(all.data() + static_cast<std::size_t>(i) * kb::xCompany::kSize, e.data(), e.kSize);
+        }
+        auto idx = kb::openDataStream(true, kb::DataFolder::file("customersx"));
+        idx->write(all.data(), all.size());
+    }
+    ~CustomerFolder() {
+        kb::DataFolder::setForTesting({});
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    CustomerFolder(const CustomerFolder&) = delete;
+    CustomerFolder& operator=(const CustomerFolder&) = delete;
+
+private:
+    std::filesystem::path root_;
+};
+
+enum class Screen { Headless, Qt };
+
+// The program's application object on one backend, with the folder.
+class FinderBench {
+public:
+    FinderBench(int n, Screen screen) : folder_(n) {
+#if KB_BENCH_QT
+        if (screen == Screen::Qt) {
+            qtApp();
+            qt_ = std::make_unique<kb::ui::QtBackend>();
+            app_ = std::make_unique<kb::App>(qt_.get());
+            return;
+        }
+#endif
+        (void)screen;
+        app_ = std::make_unique<kb::App>(&headless_);
+    }
+    ~FinderBench() {
+        app_.reset();
+#if KB_BENCH_QT
+        qt_.reset();
+        if (qApp) QCoreApplication::processEvents();
+#endif
+    }
+    kb::App& app() { return *app_; }
+
+    kb::findCustomer& show() {
+        kb::showFindCustomer();
+        return kb::findCustomerInstance();
+    }
+    // Lets the Qt backend lay out and paint what changed, as the event loop would.
+    void settle() {
+#if KB_BENCH_QT
+        if (qt_) QCoreApplication::processEvents();
+#endif
+    }
+
+private:
+#if KB_BENCH_QT
+    static QApplication& qtApp() {
+        static int argc = 1;
+        static char name[] = "kb_bench";
+        static char* argv[] = {name, nullptr};
+        static QApplication* a = [] {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+            auto* q = new QApplication(argc, argv);
+            QApplication::setQuitOnLastWindowClosed(false);
+            return q;
+        }();
+        return *a;
+    }
+    std::unique_ptr<kb::ui::QtBackend> qt_;
+#endif
+    CustomerFolder folder_;
+    kb::headless::HeadlessBackend headless_;
+    std::unique_ptr<kb::App> app_;
+};
+
+Screen screenOf(const benchmark::State& state) { return state.range(1) ? Screen::Qt : Screen::Headless; }
+
+// The yardstick: the index file read front to back into memory.
+void BM_PlainReadOfTheIndex(benchmark::State& state) {
+    CustomerFolder folder(static_cast<int>(state.range(0)));
+    auto path = kb::DataFolder::file("customersx");
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+        in.read(all.data(), static_cast<std::streamsize>(all.size()));
+        benchmark::DoNotOptimize(all.data());
+    }
+}
+
+// The finder filled from the index and shown.
+void BM_FinderShown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    FinderBench b(n, screenOf(state));
+    for (auto _ : state) {
+        kb::findCustomer& f = b.show();
+        b.settle();
+        if (f.CustomerListBox->listCount() != n) state.SkipWithError("not every customer listed");
+    }
+}
+
+// One key typed into the search field (a letter, then Backspace, in turn);
+// both find the last company in name order, so every row is compared.
+void BM_FinderKeyInSearchField(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    FinderBench b(n, screenOf(state));
+    kb::findCustomer& f = b.show();
+    f.companyName->setFocus();
+    for (const char* k : {"z", "y", "z", "z", "y"}) kb::ui::UserInput::typeKey(f, k);
+    b.settle();
+    bool letter = true;
+    for (auto _ : state) {
+        kb::ui::UserInput::typeKey(f, letter ? "v" : kb::ui::keys::Backspace);
+        letter = !letter;
+        b.settle();
+    }
+    if (f.CustomerListBox->cell(f.CustomerListBox->listIndex(), 0).rfind("Zyzzyva", 0) != 0)
+        state.SkipWithError("the search did not find the company");
+}
+
+// A click on a heading: each click sorts the whole list (the second click on
+// the same heading reverses it).
+void sortByHeading(benchmark::State& state, int column) {
+    const int n = static_cast<int>(state.range(0));
+    FinderBench b(n, screenOf(state));
+    kb::findCustomer& f = b.show();
+    f.CustomerListBox->setListIndex(n / 3);
+    b.settle();
+    for (auto _ : state) {
+        kb::ui::UserInput::clickHeading(*f.CustomerListBox, column);
+        b.settle();
+    }
+}
+void BM_FinderSortByNumber(benchmark::State& state) { sortByHeading(state, 1); }
+void BM_FinderSortByCity(benchmark::State& state) { sortByHeading(state, 2); }
+
+void sizes(benchmark::internal::Benchmark* b) {
+    for (int screen = 0; screen <= (KB_BENCH_QT ? 1 : 0); ++screen)
+        for (int n : {50000, 100000}) b->Args({n, screen});
+    b->ArgNames({"customers", "qt"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_PlainReadOfTheIndex)->Arg(50000)->Arg(100000)->ArgName("customers")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinderShown)->Apply(sizes);
+BENCHMARK(BM_FinderKeyInSearchField)->Apply(sizes);
+BENCHMARK(BM_FinderSortByNumber)->Apply(sizes);
+BENCHMARK(BM_FinderSortByCity)->Apply(sizes);
+
+} // namespace
