@@ -118,22 +118,41 @@ TEST_F(StandardsSaveRaceTest, SixteenSaversAtOnceNeverLeaveTheFileEmptyOrMixed) 
 }
 
 TEST_F(StandardsSaveRaceTest, SaversKilledMidSaveLeaveAWholeFileAndBlockNothing) {
+    int stop[2];
+    ASSERT_EQ(::pipe(stop), 0);
+    ::fcntl(stop[0], F_SETFL, O_NONBLOCK);
+    pid_t watcher = startWatcher(stdsFile, stop[0], stop[1]);
     std::mt19937 random(12);
     std::set<float> written{35.0f};
-    for (int round = 0; round < 25; ++round) {
-        const float markup = 100.0f + static_cast<float>(round);
-        written.insert(markup);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            for (;;) saveAsWorkstation(markup, 1);
+    // Three workstations save over and over; one of them dies at a random
+    // moment while the others go on, then the rest stop the same way.
+    for (int round = 0; round < 20; ++round) {
+        std::vector<pid_t> savers;
+        for (int k = 0; k < 3; ++k) {
+            const float markup = 100.0f + static_cast<float>(round * 3 + k);
+            written.insert(markup);
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(stop[1]);
+                for (;;) saveAsWorkstation(markup, 1);
+            }
+            savers.push_back(pid);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        for (pid_t pid : savers) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 15000));
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
         const float m = markupOnDisk();
         EXPECT_TRUE(written.count(m)) << "round " << round << ": the file is not a whole save (" << m << ")";
     }
+    ::close(stop[1]);
+    int status = 0;
+    ::waitpid(watcher, &status, 0);
+    ::close(stop[0]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file was missing or cut at some moment";
+
     // Whatever the dead savers left, the next save goes through and clears it.
     auto d = sampleStandards();
     d->std.set_markup(7.0f);
