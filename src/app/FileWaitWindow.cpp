@@ -9,6 +9,7 @@ void FileWaitWindow::layout() {
     setTitle("Waiting for a file");
     setBounds({200, 200, 380, 110});
     setMinimizeBox(false);
+    takesInputWhileWaiting = true;
     waitText_ = add<ui::Label>("waitText", {20, 14, 340, 46});
     giveUpBtn = add<ui::PushButton>("giveUpBtn", {270, 70, 90, 22});
     giveUpBtn->setCaption("Give up");
