@@ -1,5 +1,5 @@
 #pragma once
-// Runs a piece of a test in a child process: as several workstations at once,
+// Runs some of a test in a child process: as several workstations at once,
 // as an ordinary user (the tests run as root, whom permissions do not bind),
 // or with a folder made read-only by a bind mount in a mount namespace of the
 // child's own. The child's result is its exit status; assertions inside it
