@@ -2,13 +2,21 @@
 // index and counter files, the subfolders, and a starter standards file with
 // every rate at zero for the shop to fill in with KBSetup14. An existing
 // folder is left exactly as it is.
+//
+// The new folder is shared through its group (0770); every file and
+// subfolder in it takes its bits from it, as the programs' own new files do,
+// so a shop that opens KBdata to others (chmod 0777) or keeps it to one
+// user later gets new files to match.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <system_error>
 
+#include "platform/runtime/FileModes.h"
 #include "standards/StandardsFile.h"
 
 namespace fs = std::filesystem;
@@ -16,15 +24,13 @@ namespace fs = std::filesystem;
 namespace {
 
 bool makeEmpty(const fs::path& p, std::size_t zeroBytes = 0) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    for (std::size_t i = 0; i < zeroBytes; ++i) out.put('\0');
-    out.close();
-    if (!out) {
-        std::fprintf(stderr, "kb-newdata: could not write %s\n", p.c_str());
-        return false;
-    }
-    fs::permissions(p, fs::perms(0660), fs::perm_options::replace);
-    return true;
+    bool created = false;
+    int fd = kb::openCreating(p, O_WRONLY | O_TRUNC, &created);
+    const std::string zeros(zeroBytes, '\0');
+    bool ok = fd >= 0 && created && ::write(fd, zeros.data(), zeros.size()) == static_cast<ssize_t>(zeros.size());
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (!ok) std::fprintf(stderr, "kb-newdata: could not write %s\n", p.c_str());
+    return ok;
 }
 
 } // namespace
@@ -45,11 +51,14 @@ int main(int argc, char** argv) {
     for (const char* sub : {"", "oldjobs", "accounts", "paperOrders", "KBtext"}) {
         fs::path d = temp / sub;
         fs::create_directories(d, ec);
+        if (!ec) {
+            if (*sub) ec = kb::giveNewFolderParentMode(d);
+            else fs::permissions(d, fs::perms(0770), fs::perm_options::replace, ec);
+        }
         if (ec) {
             std::fprintf(stderr, "kb-newdata: could not create %s: %s\n", d.c_str(), ec.message().c_str());
             return 1;
         }
-        fs::permissions(d, fs::perms(0770), fs::perm_options::replace, ec);
     }
     bool ok = true;
     for (const char* f : {"quotes", "quotesx", "jobfile", "jobfilex", "customers", "customersx", "stdstock",

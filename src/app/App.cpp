@@ -110,7 +110,9 @@ bool App::Event_CancelClose() {
 }
 
 void App::Event_Close() {
-    if (DataFolder::exists()) discardEmailDocuments(*this);
+    if (!DataFolder::exists()) return;
+    const std::vector<std::filesystem::path> left = discardEmailDocuments(*this);
+    if (!left.empty()) notifier().MsgBox(emailDocumentsLeftText(left), msg::kCaution, "Important");
 }
 
 // ---- help tags

@@ -193,22 +193,32 @@ bool emailPreparedFile(AppState& app, ui::Timer* fileReady) {
 
 bool emailPreparedFile() { return emailPreparedFile(AppInstance(), mainMenuTimer()); }
 
-void discardPrintFile(AppState& app) {
-    if (app.preparedFile.empty()) return;
-    if (::access(app.preparedFile.c_str(), W_OK) != 0) return;
-    ui::MoveToTrash(app.preparedFile.string());
+bool discardPrintFile(AppState& app) {
+    if (app.preparedFile.empty()) return true;
+    if (::access(app.preparedFile.c_str(), W_OK) != 0) return false;
+    const bool moved = ui::MoveToTrash(app.preparedFile.string());
     endWait(app);
     app.emailFileFound = false;
+    return moved;
 }
 
-void discardPrintFile() { discardPrintFile(AppInstance()); }
+bool discardPrintFile() { return discardPrintFile(AppInstance()); }
 
-void discardEmailDocuments(AppState& app) {
+std::vector<fs::path> discardEmailDocuments(AppState& app) {
+    std::vector<fs::path> left;
     const std::vector<fs::path> files = filesOf(emailFolder());
     for (const fs::path& p : files) {
         app.preparedFile = p;
-        discardPrintFile(app);
+        if (!discardPrintFile(app)) left.push_back(p);
     }
+    return left;
+}
+
+std::string emailDocumentsLeftText(const std::vector<fs::path>& left) {
+    std::string names;
+    for (const fs::path& p : left) names += (names.empty() ? "" : ", ") + p.filename().string();
+    return "These files could not be moved to the Trash and were left in " + emailFolder().string() + ": " + names +
+           ". Please move or delete them yourself.";
 }
 
 void beginEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kb {
 
@@ -68,13 +69,17 @@ bool emailPreparedFile(AppState& app, ui::Timer* fileReady);
 bool emailPreparedFile();
 
 // Moves preparedFile to the Trash when it is set and writable, and ends the
-// wait; does nothing otherwise.
-void discardPrintFile(AppState& app);
-void discardPrintFile();
+// wait. False when the file is still there (not writable, or the Trash of
+// its file system would not take it); it is never deleted.
+bool discardPrintFile(AppState& app);
+bool discardPrintFile();
 
 // Moves every file of the e-mail folder to the Trash (at quit). The folder is
-// listed first and then emptied, so no file is skipped.
-void discardEmailDocuments(AppState& app);
+// listed first and then emptied, so no file is skipped. Returns the files
+// that could not be moved and are still in the folder.
+std::vector<std::filesystem::path> discardEmailDocuments(AppState& app);
+// What the quit says about the files that stayed.
+std::string emailDocumentsLeftText(const std::vector<std::filesystem::path>& left);
 
 // Begins a wait now: the folder is made when missing and noted, the wait's
 // start set, and the timer switched on (mode multiple).

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Base64.h"
+#include "platform/runtime/FileModes.h"
 #include "platform/ui/PrinterSetup.h"
 #include "records/ModuleState.h"
 
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t kFolderMode = 0700;
-constexpr mode_t kFileMode = 0600;
 
 // The text form and printer of setup i, in the order of printsettings::kNames.
 std::string& textForm(ModuleState& s, int i) {
@@ -61,9 +61,9 @@ bool ensureFolder(const fs::path& folder) {
 }
 
 // Writes bytes at the start of a file without shortening it, creating it
-// (0600) when missing.
+// with its folder's mode when missing; an existing file keeps its mode.
 bool writeAtStart(const fs::path& file, const std::string& bytes) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, kFileMode);
+    int fd = openCreating(file, O_WRONLY);
     if (fd < 0) return false;
     bool ok = ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
     ok = ::fsync(fd) == 0 && ok;
@@ -138,10 +138,8 @@ bool savePrinterSetup(const std::string& text, const std::string& name, const fs
     if (folder.empty() || !isFolder(folder)) return false;
     const fs::path file = folder / (name + ".mac");
     // Written whole under a temporary name and renamed, so a setup file is
-    // never left half old and half new.
-    if (writeFileAtomically(file, text)) return false;
-    ::chmod(file.c_str(), kFileMode);
-    return true;
+    // never left half old and half new; it keeps the mode the user gave it.
+    return !writeFileAtomically(file, text);
 }
 
 void savePrinterSetups(const ModuleState& state, const fs::path& appDataFolder) {

@@ -9,8 +9,10 @@
 // the next start then loads none and switches their use off, so one setup
 // string the printing system cannot take never stops the program twice.
 //
-// The folder is private to the user (0700, files 0600): it lies in the
-// user's own application-data folder and nobody else needs to read it.
+// A folder the program makes is private to the user (0700): it lies in the
+// user's own application-data folder and nobody else needs to read it. New
+// files take their bits from the folder; an existing file keeps its mode,
+// group and owner through every save.
 
 #include <filesystem>
 #include <string>

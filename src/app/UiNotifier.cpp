@@ -1,5 +1,6 @@
 #include "app/UiNotifier.h"
 
+#include "app/FileWaitWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -13,6 +14,27 @@ int UiNotifier::MsgBox(const std::string& text, int style, const std::string& ti
 void UiNotifier::Quit() {
     ++quitRequests_;
     if (ui::Application::hasCurrent()) ui::Application::current().quit();
+}
+
+bool UiNotifier::waitingForFile(const std::string& fileName, std::int64_t waitedTicks) {
+    if (waitedTicks < kShowWaitAfterTicks || !ui::Application::hasCurrent()) return true;
+    ui::Application& app = ui::Application::current();
+    FileWaitWindow* w = app.findWindow<FileWaitWindow>();
+    if (!w) {
+        w = &app.openNew<FileWaitWindow>();
+        app.setCursor(ui::Cursor::Wait);
+    }
+    w->showWait(fileName, waitedTicks);
+    return !w->gaveUp();
+}
+
+void UiNotifier::fileWaitEnded() {
+    if (!ui::Application::hasCurrent()) return;
+    ui::Application& app = ui::Application::current();
+    if (FileWaitWindow* w = app.findWindow<FileWaitWindow>()) {
+        w->finish();
+        app.setCursor(ui::Cursor::Standard);
+    }
 }
 
 } // namespace kb

@@ -27,6 +27,19 @@ public:
     // The program must end once the current event is done (a missing data
     // folder or counter file). Callers return at once after asking.
     virtual void Quit() = 0;
+
+    // A file that another workstation holds is being waited for. Called
+    // before each pause of the wait with the file's name and the ticks waited
+    // so far, while the program keeps drawing its windows and running its
+    // timers; false gives the wait up at once (the person at the screen
+    // chose to). The default waits on.
+    virtual bool waitingForFile(const std::string& fileName, std::int64_t waitedTicks) {
+        (void)fileName;
+        (void)waitedTicks;
+        return true;
+    }
+    // The wait is over: the file was opened, or the wait given up.
+    virtual void fileWaitEnded() {}
 };
 
 // The current notifier; a RecordingNotifier that answers OK until one is set.
@@ -64,10 +77,25 @@ public:
         return (style % 16) == msg::kYesNo ? msg::kAnswerYes : msg::kAnswerOK;
     }
     void Quit() override { ++quitRequests; }
+    bool waitingForFile(const std::string& fileName, std::int64_t waitedTicks) override {
+        if (waits.empty() || waits.back() != fileName || !waiting) waits.push_back(fileName);
+        waiting = true;
+        return giveUpAfterTicks < 0 || waitedTicks < giveUpAfterTicks;
+    }
+    void fileWaitEnded() override {
+        waiting = false;
+        ++waitsEnded;
+    }
 
     std::vector<Message> messages;
     std::deque<int> answers;
     int quitRequests = 0;
+    // The files waited for, one entry per wait; how many waits ended; and,
+    // when not negative, after how many ticks of a wait to give it up.
+    std::vector<std::string> waits;
+    bool waiting = false;
+    int waitsEnded = 0;
+    std::int64_t giveUpAfterTicks = -1;
 };
 
 } // namespace kb

@@ -58,30 +58,6 @@ void showUnableToOpen(const fs::path& file) {
 
 void showImportant(const std::string& text) { notifier().MsgBox(text, msg::kOK | msg::kCaution, kTitle); }
 
-// Opens an existing file, never creating it: a missing file is reported at
-// once, a busy one is tried again for three minutes of the current clock.
-std::optional<DataStream> openExisting(const fs::path& file, bool readWrite) {
-    if (!fileExists(file)) {
-        showUnableToOpen(file);
-        return std::nullopt;
-    }
-    Clock& clock = currentClock();
-    bool failedBefore = false;
-    std::int64_t firstFailure = 0;
-    for (;;) {
-        if (auto s = DataOpener::tryOpen(readWrite, file)) return s;
-        std::int64_t now = clock.ticks();
-        if (!failedBefore) {
-            failedBefore = true;
-            firstFailure = now;
-        } else if (now - firstFailure > DataOpener::kGiveUpTicks) {
-            showUnableToOpen(file);
-            return std::nullopt;
-        }
-        clock.sleepTicks(DataOpener::kRetryTicks);
-    }
-}
-
 // Reads n bytes from the start of an open stream; nothing when a read fails.
 std::optional<std::string> readAll(DataStream& s, std::size_t n) {
     s.setPosition(0);
@@ -90,53 +66,53 @@ std::optional<std::string> readAll(DataStream& s, std::size_t n) {
     return bytes;
 }
 
-std::string errnoText(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// Replaces a file whole: the image goes to the temporary file beside it,
-// gets its mode, and the runtime pushes it to the disk and renames it over
-// the target, so a crash leaves the old file or the new one. Returns an empty
-// text on success, else what went wrong (the target is then untouched).
-std::string replaceWhole(const fs::path& target, const std::string& image, std::optional<fs::perms> keepMode) {
-    const fs::path tmp = target.parent_path() / kSavingName;
-    // Never write through a link someone left under the temporary name.
-    struct stat lst {};
-    if (::lstat(tmp.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return errnoText("cannot create the temporary file");
-    std::string failure;
-    std::size_t done = 0;
-    while (done < image.size() && failure.empty()) {
-        ssize_t w = ::write(fd, image.data() + done, image.size() - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            failure = errnoText("write failed");
-        } else {
-            done += static_cast<std::size_t>(w);
+// Takes the replace lock of the standards file, waiting while another saver
+// holds it as the opener waits for a busy file; nothing, after telling the
+// user, when it cannot be had.
+std::optional<ReplaceLock> lockForSave(const fs::path& target) {
+    std::error_code ec;
+    std::optional<ReplaceLock> lock = ReplaceLock::tryAcquire(target, ec);
+    if (!lock && !ec) {
+        if (!DataOpener::waitWhileBusy(target, [&] {
+                lock = ReplaceLock::tryAcquire(target, ec);
+                return !lock && !ec;
+            })) {
+            return std::nullopt;  // given up: the opener said so, or the user chose to
         }
     }
-    if (failure.empty() && keepMode && ::fchmod(fd, static_cast<mode_t>(*keepMode)) != 0)
-        failure = errnoText("cannot set the file mode");
-    if (::close(fd) != 0 && failure.empty()) failure = errnoText("close failed");
-    if (failure.empty() && !keepMode) DataFolder::applyFileMode(tmp);
-    if (failure.empty()) {
-        if (std::error_code ec = replaceFileWith(tmp, target)) failure = "cannot replace the file: " + ec.message();
+    if (!lock) {
+        showImportant(saveFailedText("cannot lock " + ReplaceLock::lockFileOf(target).filename().string() + ": " +
+                                     ec.message()));
     }
-    if (!failure.empty()) ::unlink(tmp.c_str());
-    return failure;
+    return lock;
+}
+
+// Under the replace lock no other saver of this version is writing a
+// temporary; under the file's own exclusive lock no saver of the older
+// version, which wrote under one fixed name, is either. What a crashed save
+// left behind goes now.
+void removeLeftovers(const fs::path& target) {
+    removeLeftoverTemporaries(target);
+    const fs::path old = target.parent_path() / kSavingName;
+    struct stat st {};
+    if (::lstat(old.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(old.c_str());
 }
 
 void storeOtherMiscName(extraStdsRec& extraStds) {
     extraStds.set_miscName(extraStdsRec::kOtherMiscName, extraStdsRec::kOtherMiscText);
 }
 
-// Saves these standards as a whole new file; false, with the failure shown,
-// when it could not be saved.
+// Saves these standards as a whole new file, never replacing one that is
+// there; false, with the failure shown, when it could not be saved (and
+// quietly when another workstation made the file meanwhile).
 bool saveNewStandards(const fs::path& target, StandardsData& d) {
+    auto lock = lockForSave(target);
+    if (!lock) return false;
+    removeLeftoverTemporaries(target);
     std::string image(kFileSize, '\0');
     writeStandardsImage(image, StandardsTables::of(d));
-    std::string failure = replaceWhole(target, image, std::nullopt);
-    if (!failure.empty()) {
-        showImportant(saveFailedText(failure));
+    if (std::error_code ec = replaceWhole(target, image, Replace::NewOnly)) {
+        if (ec != std::errc::file_exists) showImportant(saveFailedText("cannot write the file: " + ec.message()));
         return false;
     }
     return true;
@@ -145,7 +121,7 @@ bool saveNewStandards(const fs::path& target, StandardsData& d) {
 } // namespace
 
 std::optional<DataStream> openStandardsFile(const fs::path& folder, bool readWrite) {
-    return openExisting(folder / kFileName, readWrite);
+    return DataOpener::openExisting(readWrite, folder / kFileName);
 }
 
 bool loadStandards(const fs::path& folder, StandardsTables& t, StdsProgram program) {
@@ -180,28 +156,29 @@ bool saveRates(const fs::path& folder, StandardsTables& t, StdsProgram program) 
         showImportant(kMovedText);
         return false;
     }
-    // The exclusive lock of the old file is held until the new one is in place.
+    // Savers serialize on the replace lock, which the rename does not move;
+    // the exclusive lock of the old file, held until the new one is in
+    // place, keeps out workstations of the older version, which lock only
+    // the file itself.
+    auto lock = lockForSave(file);
+    if (!lock) return false;
     auto s = openStandardsFile(folder, true);
     if (!s) return false;
+    removeLeftovers(file);
     const std::int64_t len = s->length();
     auto old = readAll(*s, static_cast<std::size_t>(len < 0 ? 0 : len));
     if (!old) {
         showImportant(saveFailedText("the standards file could not be read"));
         return false;
     }
-    std::optional<fs::perms> keepMode;
-    if (program == StdsProgram::Kestrelbid) {
-        storeOtherMiscName(t.extraStds);
-    } else {
-        std::error_code ec;
-        auto st = fs::status(file, ec);
-        keepMode = ec ? fs::perms(0660) : (st.permissions() & fs::perms::mask);
-    }
+    if (program == StdsProgram::Kestrelbid) storeOtherMiscName(t.extraStds);
     std::string image = std::move(*old);
+    // Never shorter than the format: an empty or cut file is written whole.
+    if (image.size() < kFileSize) image.resize(kFileSize, '\0');
     writeStandardsImage(image, t);
-    std::string failure = replaceWhole(file, image, keepMode);
-    if (!failure.empty()) {
-        showImportant(saveFailedText(failure));
+    // The new file gets the old one's mode, group and owner before the rename.
+    if (std::error_code ec = replaceWhole(file, image)) {
+        showImportant(saveFailedText("cannot replace the file: " + ec.message()));
         return false;
     }
     return true;
@@ -215,8 +192,7 @@ bool makeNewStds(const fs::path& folder, StandardsTables& t, StdsProgram program
         return false;
     }
     if (fileExists(target)) return false;  // never replaces the shop's current standards
-    DataFolder::applyFileMode(previous);
-    auto s = openExisting(previous, false);
+    auto s = DataOpener::openExisting(false, previous);
     if (!s) return false;
     if (s->length() < static_cast<std::int64_t>(prevstds::kFileSize)) {
         showImportant(damagedText(kPreviousName, prevstds::kFileSize));
@@ -263,7 +239,6 @@ bool startStandards(const fs::path& folder, StandardsTables& t, StdsProgram prog
         notifier().Quit();
         return false;
     }
-    DataFolder::applyFileMode(file);
     if (!loadStandards(folder, t, program)) {
         notifier().Quit();
         return false;

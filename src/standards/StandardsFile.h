@@ -8,10 +8,13 @@
 //
 // A load never creates the file, checks its length and every read, and reads
 // into a separate set that replaces memory only when the whole file was read;
-// a failed load leaves memory as it was. A save writes the whole file to a
-// temporary file beside it, pushes it to the disk and renames it over the old
-// one while it holds the old file's exclusive lock; any failure is reported
-// and leaves the old file as it was.
+// a failed load leaves memory as it was. A save holds the file's replace
+// lock (a lock file beside it, which serializes every saver) and the old
+// file's exclusive lock (which older versions of the programs take), writes
+// the whole file to a temporary file of its own beside it with the old
+// file's mode, group and owner, pushes it to the disk and renames it over
+// the old one: the file is never missing, empty or half written. Any failure
+// is reported and leaves the old file as it was.
 
 #include <filesystem>
 #include <functional>
@@ -32,6 +35,8 @@ namespace stdsfile {
 constexpr const char* kFileName = "KB14digitalstds";
 constexpr const char* kPreviousName = "KBdigitalstds";
 constexpr const char* kKeptPreviousName = "prevKBdigitalStds";
+// The one temporary name of older versions' saves; a save removes one that
+// a crash left behind.
 constexpr const char* kSavingName = "KB14digitalstds.saving";
 
 // Messages.
@@ -56,10 +61,10 @@ std::optional<DataStream> openStandardsFile(const std::filesystem::path& folder,
 bool loadStandards(const std::filesystem::path& folder, StandardsTables& t, StdsProgram program);
 
 // App.saveRates: writes the whole file from the tables. Kestrelbid requires
-// the file to exist (else "KBdigitalstds file has been moved! ..."), gives it
-// the data folder's file mode and first stores "other misc charge" as
-// misc-charge name 42 in memory; the setup program writes the tables as they
-// are. Bytes the format leaves unwritten, and any bytes beyond its end, keep
+// the file to exist (else "KBdigitalstds file has been moved! ...") and
+// first stores "other misc charge" as misc-charge name 42 in memory; the
+// setup program writes the tables as they are. The file keeps its mode,
+// group and owner. Bytes the format leaves unwritten, and any bytes beyond its end, keep
 // what the old file held. False when nothing was saved (the user was told).
 bool saveRates(const std::filesystem::path& folder, StandardsTables& t, StdsProgram program);
 
@@ -73,7 +78,7 @@ bool saveRates(const std::filesystem::path& folder, StandardsTables& t, StdsProg
 bool makeNewStds(const std::filesystem::path& folder, StandardsTables& t, StdsProgram program);
 
 // The start of either program: converts the previous file when the current
-// one is missing, gives the file the data folder's mode and loads it. When no
+// one is missing and loads it. When no
 // standards can be had the user has been told and the program is asked to
 // quit; false then.
 bool startStandards(const std::filesystem::path& folder, StandardsTables& t, StdsProgram program);

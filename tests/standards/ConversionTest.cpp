@@ -253,7 +253,7 @@ TEST_F(ConversionTest, FailedConversionsKeepThePreviousFile) {
         notes.quitRequests = 0;
         put(previous(), c.file);
         std::error_code ec;
-        if (c.blockSave) fs::create_directory(data / stdsfile::kSavingName, ec);
+        if (c.blockSave) fs::create_directory(data / ".KB14digitalstds.lock", ec);
         app.std.set_markup(12.0f);
         auto t = tables();
         EXPECT_FALSE(startStandards(data, t, StdsProgram::Kestrelbid));
@@ -263,7 +263,7 @@ TEST_F(ConversionTest, FailedConversionsKeepThePreviousFile) {
         EXPECT_FALSE(fs::exists(kept()));
         EXPECT_FALSE(fs::exists(stdsFile));
         EXPECT_EQ(app.std.markup(), 12.0f);
-        fs::remove_all(data / stdsfile::kSavingName, ec);
+        fs::remove_all(data / ".KB14digitalstds.lock", ec);
     }
 }
 

@@ -78,14 +78,40 @@ TEST_F(StandardsFileTest, SaveWritesTheWholeFileAndNamesTheHandPricedCharge) {
     EXPECT_EQ(other.std, app.std);
 }
 
-TEST_F(StandardsFileTest, SavesSetTheFileModeOnlyInTheMainProgram) {
+// The file belongs to the shop: a save by either program (which renames a
+// new file over it) keeps its mode, group and owner, and a start changes
+// nothing either.
+TEST_F(StandardsFileTest, SavesKeepTheFilesModeGroupAndOwner) {
     putSample();
-    fs::permissions(stdsFile, fs::perms(0640));
-    auto t = tables();
-    ASSERT_TRUE(saveRates(data, t, StdsProgram::KBSetup14));
-    EXPECT_EQ(fs::status(stdsFile).permissions() & fs::perms::mask, fs::perms(0640));
-    ASSERT_TRUE(saveRates(data, t, StdsProgram::Kestrelbid));
-    EXPECT_EQ(fs::status(stdsFile).permissions() & fs::perms::mask, fs::perms(DataFolder::modes().file));
+    for (mode_t mode : {0640u, 0666u, 0600u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(stdsFile.c_str(), mode), 0);
+        ASSERT_EQ(::chown(stdsFile.c_str(), 65534, 65534), 0);
+        auto t = tables();
+        ASSERT_TRUE(startStandards(data, t, StdsProgram::Kestrelbid));
+        ASSERT_TRUE(saveRates(data, t, StdsProgram::KBSetup14));
+        ASSERT_TRUE(saveRates(data, t, StdsProgram::Kestrelbid));
+        ASSERT_TRUE(saveStandardsAtQuit(data, t));
+        struct stat st {};
+        ASSERT_EQ(::stat(stdsFile.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+    }
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+// A new standards file takes its bits from the data folder.
+TEST_F(StandardsFileTest, ANewFileTakesItsModeFromTheFolder) {
+    for (mode_t folder : {0777u, 0770u, 0700u}) {
+        SCOPED_TRACE(folder);
+        fs::remove(stdsFile);
+        ::chmod(data.c_str(), folder);
+        const mode_t oldMask = ::umask(077);
+        EXPECT_TRUE(writeStarterStandards(data));
+        ::umask(oldMask);
+        EXPECT_EQ(test::fileMode(stdsFile), folder & 0666);
+    }
 }
 
 TEST_F(StandardsFileTest, SetupProgramSavesNameFortyTwoAsItStands) {
@@ -170,12 +196,21 @@ TEST_F(StandardsFileTest, FailedSavesKeepTheOldFile) {
     ASSERT_TRUE(loadStandards(data, t, StdsProgram::Kestrelbid));
     app.std.set_markup(55.0f);
 
-    // Unwritable: the temporary file cannot be made.
-    fs::create_directory(data / stdsfile::kSavingName);
+    // The savers' lock cannot be had: a folder stands where its file belongs.
+    const fs::path lockFile = data / ".KB14digitalstds.lock";
+    fs::create_directory(lockFile);
     EXPECT_FALSE(saveRates(data, t, StdsProgram::Kestrelbid));
-    EXPECT_TRUE(sawMessageStarting("The standards could not be saved"));
+    EXPECT_TRUE(sawMessageStarting("The standards could not be saved (cannot lock .KB14digitalstds.lock: "));
     EXPECT_EQ(bytesOf(stdsFile), before);
+    fs::remove(lockFile);
+
+    // A folder under the older versions' temporary name blocks nothing.
+    fs::create_directory(data / stdsfile::kSavingName);
+    notes.messages.clear();
+    EXPECT_TRUE(saveRates(data, t, StdsProgram::Kestrelbid));
+    EXPECT_TRUE(notes.messages.empty());
     fs::remove(data / stdsfile::kSavingName);
+    put(stdsFile, before);
 
     // Busy: another workstation holds the file.
     notes.messages.clear();

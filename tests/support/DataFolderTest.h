@@ -1,6 +1,7 @@
 #pragma once
-// A fresh data folder per test (an empty KBdata in a temporary folder, with
-// the default file modes), a virtual clock, a recording notifier and an
+// A fresh data folder per test (an empty KBdata in a temporary folder,
+// shared through its group as a shop's usually is: 0770, so new files are
+// 0660), a virtual clock, a recording notifier and an
 // application object, all installed for the test's lifetime. Fixtures that
 // need more in the folder add it after calling SetUp.
 
@@ -21,13 +22,10 @@ protected:
     void SetUp() override {
         data = root / "KBdata";
         std::filesystem::create_directories(data);
+        std::filesystem::permissions(data, std::filesystem::perms(0770));
         DataFolder::setForTesting(data);
-        DataFolder::modes() = DataFileModes{};
     }
-    void TearDown() override {
-        DataFolder::setForTesting({});
-        DataFolder::modes() = DataFileModes{};
-    }
+    void TearDown() override { DataFolder::setForTesting({}); }
 
     TempFolder rootFolder;
     std::filesystem::path root = rootFolder.path();

@@ -9,6 +9,7 @@
 #include "platform/qt/QtListModel.h"
 #include "platform/qt/QtPopupBox.h"
 #include "platform/qt/QtPrinterSetup.h"
+#include "platform/runtime/Trash.h"
 #include "platform/qt/QtText.h"
 #include "platform/qt/QtWindowPeer.h"
 #include "platform/ui/Application.h"
@@ -453,9 +454,9 @@ bool QtBackend::launchDocument(const std::string& path) {
 }
 
 bool QtBackend::moveToTrash(const std::string& path) {
-    QString p = toQ(path);
-    if (!QFileInfo::exists(p)) return false;
-    return QFile::moveToTrash(p);
+    // Our own trash, not QFile::moveToTrash: a file on another volume goes
+    // to that volume's Trash, and one that cannot be moved stays.
+    return !kb::moveToTrash(path);
 }
 
 bool QtBackend::mailHandOff(const std::vector<std::string>& arguments) {

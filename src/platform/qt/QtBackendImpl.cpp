@@ -115,6 +115,12 @@ QtBackend::Impl::Impl(QtBackend& b) : backend(b) {
     filter = std::make_unique<QtInputFilter>(*this);
     qApp->installEventFilter(filter.get());
     clock.waiting = [this](bool on) { waitDepth += on ? 1 : -1; };
+    clock.inputWindow = []() -> QWidget* {
+        if (!Application::hasCurrent()) return nullptr;
+        for (Window* w : Application::current().windows())
+            if (w->takesInputWhileWaiting && w->isOpen() && w->visible()) return contentOf(*w);
+        return nullptr;
+    };
 }
 
 QtBackend::Impl::~Impl() {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kb::ui {
 
 class QtClock : public kb::Clock {
@@ -15,6 +17,9 @@ public:
     void sleepTicks(std::int64_t n) override;
     // Told when a wait begins and ends, so timers may fire inside it.
     std::function<void(bool)> waiting;
+    // The content of the window that takes input during waits, or null:
+    // while it is shown, clicks and keys reach it (and nothing else).
+    std::function<QWidget*()> inputWindow;
 
 private:
     kb::SystemClock system_;

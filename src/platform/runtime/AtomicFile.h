@@ -1,23 +1,80 @@
 #pragma once
 // Whole-file replacement that a crash cannot tear: the new contents go to a
-// temporary file in the same folder, are flushed to the disk, and the
-// temporary is renamed over the old file; the folder is flushed too. Whatever
-// happens, the file holds either all of the old contents or all of the new.
+// temporary file of their own in the same folder, get the old file's mode,
+// group and owner (a new file its folder's mode), are flushed to the disk,
+// and the temporary is renamed over the old file; the folder is flushed too.
+// Whatever happens, the path names either all of the old contents or all of
+// the new, and is never missing or empty on the way.
+//
+// Writers that replace one file serialize on its replace lock: a lock file
+// beside it (".<name>.lock"), which no rename moves. A lock on the file
+// itself would not do: it stays on the old file once the new one is renamed
+// over it, and the next writer would lock the new file meanwhile.
+
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "platform/runtime/FileLock.h"
+
 namespace kb {
 
-// Replaces (or creates) path with bytes. An empty error code means done; on
-// any failure the old file is left as it was and the temporary is removed.
-// A replaced file keeps its permission bits.
+class ReplaceLock {
+public:
+    // The lock file of target: ".<name>.lock" in target's folder. It is made
+    // when missing (with the folder's mode) and never removed.
+    static std::filesystem::path lockFileOf(const std::filesystem::path& target);
+
+    // One attempt: the lock, or nothing. Nothing with ec clear when another
+    // writer holds it (busy); with ec set when the lock file cannot be made,
+    // opened or locked at all.
+    static std::optional<ReplaceLock> tryAcquire(const std::filesystem::path& target, std::error_code& ec);
+    // Waits until the other writer is done; nothing with ec set on failure.
+    static std::optional<ReplaceLock> acquire(const std::filesystem::path& target, std::error_code& ec);
+
+    ReplaceLock(ReplaceLock&& other) noexcept;
+    ReplaceLock& operator=(ReplaceLock&& other) noexcept;
+    ReplaceLock(const ReplaceLock&) = delete;
+    ReplaceLock& operator=(const ReplaceLock&) = delete;
+    ~ReplaceLock();
+
+    // Takes over an open descriptor of the lock file and its lock.
+    static ReplaceLock adopt(int fd, FileLock lock) { return ReplaceLock(fd, std::move(lock)); }
+
+private:
+    ReplaceLock(int fd, FileLock lock) : fd_(fd), lock_(std::move(lock)) {}
+    int fd_ = -1;
+    std::optional<FileLock> lock_;
+};
+
+// How a replacement treats the file it replaces.
+enum class Replace {
+    Any,      // replaces the file, or makes it when missing
+    NewOnly,  // only makes a file that is missing: an existing one is left alone (EEXIST)
+};
+
+// Writes bytes under a new temporary name beside target and renames it over
+// target. The caller holds target's ReplaceLock. An empty error code means
+// done; on any failure target is left as it was and the temporary removed.
+[[nodiscard]] std::error_code replaceWhole(const std::filesystem::path& target, std::string_view bytes,
+                                           Replace how = Replace::Any);
+
+// Removes the temporaries that earlier writers of target left behind when
+// they died mid-save. Only under target's ReplaceLock, so none of them is a
+// save in progress. Returns how many were removed.
+int removeLeftoverTemporaries(const std::filesystem::path& target);
+
+// Replaces (or creates) path with bytes: waits for path's replace lock,
+// cleans up leftovers, replaceWhole. An empty error code means done.
 [[nodiscard]] std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // For a file already written whole under a temporary name in the same folder
-// (the data folder's "newquotes", "newcust", "tempstock"): flushes it, renames
-// it over target and flushes the folder. On failure target is untouched.
+// (the data folder's "newquotes", "newcust", "tempstock"): gives it target's
+// mode, group and owner, flushes it, renames it over target and flushes the
+// folder. On failure target is untouched.
 [[nodiscard]] std::error_code replaceFileWith(const std::filesystem::path& temporary,
                                               const std::filesystem::path& target);
 

@@ -79,6 +79,10 @@ public:
     // --- state
     // Set in the constructor or layout() to open the window without showing it.
     bool startHidden = false;
+    // Set in layout() for the one window that takes clicks and keys while the
+    // program waits (a busy file's "Give up"); every other window takes none
+    // until the wait is over.
+    bool takesInputWhileWaiting = false;
     // Opened and not yet closed.
     bool isOpen() const { return state_ == State::Open; }
     bool isClosed() const { return state_ == State::Closed; }

@@ -32,6 +32,12 @@ void readFailed(std::string_view name) {
                       msg::kCaution, "Important");
 }
 
+void damaged(const std::filesystem::path& path, const std::string& what) {
+    notifier().MsgBox("The counter file " + path.filename().string() + " (" + path.string() + ") is damaged: " + what +
+                          ". No number was drawn; please restore the file from a backup.",
+                      msg::kCaution, "Important");
+}
+
 void writeFailed(std::string_view name) {
     notifier().MsgBox("The counter file " + std::string(name) +
                           " could not be written. Check if it has been moved or is in use and try again.",
@@ -48,22 +54,39 @@ std::optional<std::int32_t> Counters::draw(std::string_view name, bool increment
     }
     auto s = openDataStream(true, path);
     if (!s) return std::nullopt;
-    s->setPosition(0);
-    auto value = static_cast<std::uint32_t>(s->readInt32());
-    if (s->lastErrorCode() != 0) {
-        // A counter that cannot be read must not start again from 1: that
-        // would hand out numbers already drawn.
-        readFailed(name);
+    // An empty counter has drawn nothing yet. One of one to three bytes was
+    // cut short: reading it as a number would start again below numbers
+    // already handed out.
+    const std::int64_t length = s->length();
+    if (length > 0 && length < 4) {
+        damaged(path, "it holds " + std::to_string(length) + (length == 1 ? " byte" : " bytes") +
+                          " where a whole number of 4 bytes belongs");
         return std::nullopt;
     }
-    if (increment) ++value;  // unsigned: a counter at its limit wraps instead of overflowing
-    auto next = static_cast<std::int32_t>(value);
+    std::int64_t value = 0;
+    if (length > 0) {
+        s->setPosition(0);
+        value = s->readInt32();
+        if (s->lastErrorCode() != 0) {
+            readFailed(name);
+            return std::nullopt;
+        }
+    }
+    const std::int64_t next = increment ? value + 1 : value;
+    if (next < kFirstNumber || next > kLastNumber) {
+        // A counter at its limit, or holding a negative number, would hand
+        // out a number no quote, job or invoice may carry.
+        damaged(path, "it holds " + std::to_string(value) + ", which would give the number " +
+                          std::to_string(next) + ", outside " + std::to_string(kFirstNumber) + " to " +
+                          std::to_string(kLastNumber));
+        return std::nullopt;
+    }
     s->setPosition(0);
-    if (!s->writeInt32(next) || !s->flush()) {
+    if (!s->writeInt32(static_cast<std::int32_t>(next)) || !s->flush()) {
         writeFailed(name);
         return std::nullopt;
     }
-    return next;
+    return static_cast<std::int32_t>(next);
 }
 
 bool Counters::set(std::string_view name, std::int32_t number) {
@@ -72,7 +95,6 @@ bool Counters::set(std::string_view name, std::int32_t number) {
         missingFolder();
         return false;
     }
-    DataFolder::applyFileMode(path);
     // The data reset runs once, with the user watching: one attempt, no waiting.
     auto s = DataOpener::tryOpen(true, path);
     if (!s) {

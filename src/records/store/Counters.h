@@ -19,13 +19,17 @@ public:
     static constexpr std::string_view kJobCounter = "jobnum";
     static constexpr std::string_view kInvoiceCounter = "inv#";
     static constexpr std::string_view kPaperOrderCounter = "paperNum";
+    // The numbers a counter may hand out.
+    static constexpr std::int64_t kFirstNumber = 1, kLastNumber = 2147483647;
 
     // Draws from the named counter of the data folder: the stored value plus
     // one (or the stored value again when increment is false), written back
     // before it is handed out. With mustExist a missing counter is taken as a
     // missing data folder: the user is told and the program asked to quit.
-    // Nothing when the counter could not be opened or written (the user has
-    // been told).
+    // Nothing when the counter could not be opened or written, or is damaged
+    // (cut to one to three bytes, or a number that would give one outside
+    // 1..2147483647): the user has been told which file, and the counter is
+    // left as it was.
     static std::optional<std::int32_t> draw(std::string_view name, bool increment, bool mustExist);
 
     // Sets the named counter so that the next draw gives number + 1. False,

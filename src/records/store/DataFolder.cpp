@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/runtime/FolderItem.h"
+#include "platform/runtime/FileModes.h"
 
 namespace kb {
 
@@ -38,18 +38,7 @@ bool DataFolder::exists() {
     return std::filesystem::is_directory(path(), ec);
 }
 
-DataFileModes& DataFolder::modes() {
-    static DataFileModes m;
-    return m;
-}
-
-bool DataFolder::applyFileMode(const std::filesystem::path& p) {
-    return FolderItem(p).setPermissions(static_cast<int>(modes().file));
-}
-
-bool DataFolder::applyFolderMode(const std::filesystem::path& p) {
-    return FolderItem(p).setPermissions(static_cast<int>(modes().folder));
-}
+bool DataFolder::applyFolderMode(const std::filesystem::path& p) { return !giveNewFolderParentMode(p); }
 
 void DataFolder::setForTesting(const std::filesystem::path& folder) { testingFolder() = folder; }
 

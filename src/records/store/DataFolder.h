@@ -1,6 +1,10 @@
 #pragma once
-// The data folder KBdata: where it is, how its files are named, and the
-// permissions of the files and folders the program creates in it.
+// The data folder KBdata: where it is and how its files are named.
+//
+// The shop decides who may use the data by the modes of KBdata and its
+// files: the program never changes the mode of a file or folder that exists,
+// and a file or folder it makes takes its bits from the folder it is made in
+// (a world-writable KBdata gives 0666 files, a group-shared one 0660).
 //
 // KBdata sits in the folder that holds the program (the folder itself or a
 // symbolic link to it). Tests point the store at a folder of their own.
@@ -12,17 +16,6 @@
 
 namespace kb {
 
-// Permissions of the files and folders the program creates. Workstations
-// share the data folder through a common group; other users of the machine
-// get no access. Shops that relied on world-writable data files can choose
-// worldShared().
-struct DataFileModes {
-    mode_t file = 0660;
-    mode_t folder = 0770;
-
-    static DataFileModes worldShared() { return {0666, 0777}; }
-};
-
 class DataFolder {
 public:
     // The data folder: KBdata beside the program, or the folder set for testing.
@@ -33,11 +26,9 @@ public:
     // True when the data folder (or what its link points at) is a folder.
     static bool exists();
 
-    // The modes used for new files and folders and when permissions are reset.
-    static DataFileModes& modes();
-    // Gives a file or folder the configured mode; false when that failed (a file
-    // of another owner, for instance), which callers treat as harmless.
-    static bool applyFileMode(const std::filesystem::path& p);
+    // Gives a folder the program has just made the mode and group of the
+    // folder it was made in; false when that failed (harmless: the folder
+    // is there, only narrower).
     static bool applyFolderMode(const std::filesystem::path& p);
 
     // Points the store at another folder (tests only); an empty path goes

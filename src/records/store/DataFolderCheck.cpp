@@ -44,7 +44,6 @@ bool checkDataFiles(ModuleState& state) {
         notifier().Quit();
         return false;
     }
-    DataFolder::applyFileMode(state.customersFile);
     return true;
 }
 

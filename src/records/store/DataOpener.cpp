@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/FileModes.h"
 #include "records/Notifier.h"
-#include "records/store/DataFolder.h"
 
 namespace kb {
 
@@ -22,53 +22,141 @@ void showGiveUp(const std::filesystem::path& file) {
                       msg::kStop);
 }
 
-} // namespace
+std::error_code lastErrno() { return std::error_code(errno, std::generic_category()); }
 
-bool DataOpener::createIfMissing(const std::filesystem::path& file) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, DataFolder::modes().file);
-    if (fd >= 0) {
-        ::close(fd);
-        DataFolder::applyFileMode(file);  // the umask must not narrow the shared mode
-        return true;
-    }
-    return errno == EEXIST;
+// Failures that a moment later may be gone: a lock another stream holds, an
+// interrupted call, a network file handle gone stale by another
+// workstation's rename (a new open finds the new file).
+bool transient(std::error_code ec) {
+    return ec == std::errc::interrupted || ec == std::errc::resource_unavailable_try_again || ec.value() == ESTALE;
 }
 
-std::optional<DataStream> DataOpener::tryOpen(bool readWrite, const std::filesystem::path& file) {
+// Makes a missing file; an existing one is left exactly as it is (never
+// opened for writing here: a read-only file may still be read).
+std::error_code createFile(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return errno == EEXIST ? std::error_code() : lastErrno();
+    std::filesystem::path folder = file.parent_path();
+    (void)giveNewFileFolderMode(fd, folder.empty() ? std::filesystem::path(".") : folder);
+    ::close(fd);
+    return {};
+}
+
+std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::path& file) {
+    DataOpener::Attempt first = DataOpener::attempt(readWrite, file);
+    if (first.stream) return std::move(first.stream);
+    if (!first.busy) {
+        DataOpener::reportFailure(file, first.error);
+        return std::nullopt;
+    }
+    std::optional<DataStream> got;
+    std::error_code failure;
+    DataOpener::waitWhileBusy(file, [&] {
+        DataOpener::Attempt a = DataOpener::attempt(readWrite, file);
+        if (a.stream) {
+            got = std::move(a.stream);
+            return false;
+        }
+        if (!a.busy) {
+            failure = a.error;
+            return false;
+        }
+        return true;
+    });
+    if (got) return got;
+    if (failure) DataOpener::reportFailure(file, failure);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string DataOpener::failureText(const std::filesystem::path& file, std::error_code reason) {
+    std::string why = reason == std::errc::is_a_directory ? std::string("a folder stands where the file belongs")
+                                                          : reason.message();
+    return "Unable to open file " + file.filename().string() + " (" + file.string() + "): " + why +
+           ". It is not in use elsewhere, so waiting would not help; check the file and the KBdata folder.";
+}
+
+void DataOpener::reportFailure(const std::filesystem::path& file, std::error_code reason) {
+    notifier().MsgBox(failureText(file, reason), msg::kStop);
+}
+
+bool DataOpener::createIfMissing(const std::filesystem::path& file) { return !createFile(file); }
+
+DataOpener::Attempt DataOpener::attempt(bool readWrite, const std::filesystem::path& file) {
+    Attempt a;
     BinaryStream s = BinaryStream::open(file, readWrite ? BinaryStream::Mode::ReadWrite : BinaryStream::Mode::Read);
-    if (!s.isOpen()) return std::nullopt;
+    if (!s.isOpen()) {
+        a.error = s.lastError();
+        a.busy = transient(a.error);
+        return a;
+    }
     struct stat st {};
-    if (::fstat(s.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (::fstat(s.fd(), &st) != 0) {
+        a.error = lastErrno();
+        a.busy = transient(a.error);
+        return a;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        a.error = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                      : std::make_error_code(std::errc::invalid_argument);
+        return a;
+    }
     try {
         auto lock = FileLock::tryLock(s.fd(), readWrite ? LockKind::Exclusive : LockKind::Shared);
-        if (!lock) return std::nullopt;  // busy: another stream holds the file
-        return DataStream(std::move(s), std::move(*lock));
-    } catch (const std::system_error&) {
-        return std::nullopt;  // a file system without locks counts as a failed attempt too
+        if (!lock) {
+            a.busy = true;  // another stream holds the file
+            return a;
+        }
+        a.stream = DataStream(std::move(s), std::move(*lock));
+    } catch (const std::system_error& e) {
+        // A file system without locks: waiting would not bring them.
+        a.error = e.code();
+        a.busy = transient(a.error);
     }
+    return a;
+}
+
+bool DataOpener::waitWhileBusy(const std::filesystem::path& file, const std::function<bool()>& stillBusy) {
+    Clock& clock = currentClock();
+    const std::int64_t firstFailure = clock.ticks();
+    const std::string name = file.filename().string();
+    bool ended = false;
+    for (;;) {
+        const std::int64_t waited = clock.ticks() - firstFailure;
+        if (waited > kGiveUpTicks) {
+            notifier().fileWaitEnded();
+            showGiveUp(file);
+            return false;
+        }
+        if (!notifier().waitingForFile(name, waited)) break;
+        clock.sleepTicks(kRetryTicks);
+        if (!stillBusy()) {
+            ended = true;
+            break;
+        }
+    }
+    notifier().fileWaitEnded();
+    return ended;
 }
 
 std::optional<DataStream> DataOpener::open(bool readWrite, const std::filesystem::path& file) {
-    if (!createIfMissing(file)) {
-        // A missing folder: the file cannot come into being however long we wait.
+    if (std::error_code ec = createFile(file)) {
+        // A missing folder, a folder without write permission, a read-only
+        // file system: the file cannot come into being however long we wait.
+        reportFailure(file, ec);
+        return std::nullopt;
+    }
+    return openWaiting(readWrite, file);
+}
+
+std::optional<DataStream> DataOpener::openExisting(bool readWrite, const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
         showGiveUp(file);
         return std::nullopt;
     }
-    Clock& clock = currentClock();
-    bool failedBefore = false;
-    std::int64_t firstFailure = 0;
-    for (;;) {
-        if (auto s = tryOpen(readWrite, file)) return s;
-        std::int64_t now = clock.ticks();
-        if (!failedBefore) {
-            failedBefore = true;
-            firstFailure = now;
-        } else if (now - firstFailure > kGiveUpTicks) {
-            showGiveUp(file);
-            return std::nullopt;
-        }
-        clock.sleepTicks(kRetryTicks);
-    }
+    return openWaiting(readWrite, file);
 }
 
 } // namespace kb

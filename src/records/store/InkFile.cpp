@@ -35,9 +35,7 @@ bool resetInkFile() {
     // anew, so a workstation reading the list meanwhile never sees a file vanish.
     auto s = openInkFile(true);
     if (!s) return false;
-    bool ok = s->setLength(0) && s->flush();
-    DataFolder::applyFileMode(s->file());
-    return ok;
+    return s->setLength(0) && s->flush();
 }
 
 void updateInkandQuotefile(AppState& app) {

@@ -50,14 +50,14 @@ bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slo
     const double length = largeFormat ? job.pressLength(1) : job.parentLength(slot);
 
     auto dir = PaperOrders::folder();
+    const bool made = !FolderItem(dir).exists();
     if (!FolderItem(dir).createFolder()) {
         notifier().MsgBox("Unable to open file paperOrders Check if file has been moved or in use and try again",
                           msg::kStop);
         return false;
     }
-    DataFolder::applyFolderMode(dir);
+    if (made) DataFolder::applyFolderMode(dir);
     auto file = PaperOrders::requirementsFile();
-    DataFolder::applyFileMode(file);
     auto s = openDataStream(true, file);
     if (!s) return false;
 

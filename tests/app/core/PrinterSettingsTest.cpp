@@ -68,6 +68,28 @@ TEST_F(PrinterSettingsTest, FirstStartCreatesAPrivateFolderAndTurnsStoredSetupsO
     }
 }
 
+// The setup files are the user's: saving them at quit keeps the mode (and
+// owner and group) a file has, and printSet keeps its own too.
+TEST_F(PrinterSettingsTest, SavingAtQuitKeepsAnExistingFilesMode) {
+    writeBytes(flags(), std::string("\1\0", 2));
+    writeBytes(setupFile("ReportSettings"), "b2xk");
+    ASSERT_EQ(::chmod(setupFile("ReportSettings").c_str(), 0644), 0);
+    ASSERT_EQ(::chown(setupFile("ReportSettings").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(flags().c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(settings().c_str(), 0700), 0);
+    startApp();
+    app.ReportSettings = "bmV3";
+    app.myClose();
+    EXPECT_EQ(readBytes(setupFile("ReportSettings")), "bmV3");
+    EXPECT_EQ(modeOf(setupFile("ReportSettings")), 0644u);
+    struct stat st {};
+    ASSERT_EQ(::stat(setupFile("ReportSettings").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(modeOf(flags()), 0640u);
+    EXPECT_EQ(modeOf(setupFile("jobTickSettings")), 0600u) << "a new file takes the private folder's bits";
+}
+
 TEST_F(PrinterSettingsTest, StoredSetupIsLoadedIntoItsPrinterOnly) {
     const std::string text = kb::encodeBase64(landscapeSetup(), 76);
     writeBytes(flags(), std::string("\1\0", 2));

@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/runtime/AtomicFile.h"
+#include "support/ChildProcess.h"
 #include "platform/runtime/BinaryStream.h"
 #include "platform/runtime/TextInputStream.h"
 #include "platform/runtime/TextOutputStream.h"
@@ -203,12 +204,15 @@ TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
-    // No temporary is left behind.
-    int count = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
-        (void)e;
-        ++count;
-    }
+    // No temporary is left behind (only the writers' lock file beside it).
+    auto countFiles = [&] {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path())) {
+            if (e.path().filename() != ReplaceLock::lockFileOf(path).filename()) ++n;
+        }
+        return n;
+    };
+    int count = countFiles();
     EXPECT_EQ(count, 1);
 
     // A folder that refuses the temporary: an error, and the old file stays.
@@ -232,11 +236,7 @@ TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
     ::waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the failed write is reported";
     EXPECT_EQ(slurp(path), std::string(100000, 'x'));
-    count = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir.path())) {
-        (void)e;
-        ++count;
-    }
+    count = countFiles();
     EXPECT_EQ(count, 1) << "the temporary is removed after a failure";
 
     // The target is a folder: rename fails, nothing else changes.
@@ -252,6 +252,79 @@ TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "newquotes"));
     EXPECT_TRUE(replaceFileWith(dir / "newquotes", dir / "quotes"));
     EXPECT_EQ(slurp(dir / "quotes"), "new");
+}
+
+// A replacement gets the old file's mode, group and owner before it is
+// renamed over it; a new file its folder's bits, whatever the umask.
+TEST(AtomicFile, ReplacementKeepsModeGroupAndOwnerAndNewFilesFollowTheFolder) {
+    test::TempFolder dir;
+    auto path = dir / "setup.mac";
+    spit(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    EXPECT_FALSE(writeFileAtomically(path, "new"));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+
+    // The same for a file written under a temporary name by its caller.
+    spit(dir / "newquotes", "purged");
+    ::chmod((dir / "newquotes").c_str(), 0600);
+    EXPECT_FALSE(replaceFileWith(dir / "newquotes", path));
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(slurp(path), "purged");
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(st.st_uid, 65534u);
+
+    const mode_t oldMask = ::umask(077);
+    for (mode_t folder : {0777u, 0770u, 0750u, 0700u}) {
+        ::chmod(dir.path().c_str(), folder);
+        std::filesystem::remove(dir / "fresh");
+        EXPECT_FALSE(writeFileAtomically(dir / "fresh", "x"));
+        EXPECT_EQ(::stat((dir / "fresh").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, (folder & 0666) | 0600) << std::oct << folder;
+    }
+    ::umask(oldMask);
+}
+
+// Every save has a temporary name of its own: a leftover of a crashed save
+// (or a link planted under such a name) never blocks one and is removed by
+// the next writer that holds the lock; a new-only replacement never
+// replaces a file that is there.
+TEST(AtomicFile, LeftoversBlockNothingAndAreCleanedUp) {
+    test::TempFolder dir;
+    auto path = dir / "KB14digitalstds";
+    spit(path, "old");
+    spit(dir / "victim", "precious");
+    std::filesystem::create_symlink(dir / "victim", dir / ".KB14digitalstds.tmp-aaaaaa");
+    spit(dir / ".KB14digitalstds.tmp-bbbbbb", "half");
+    std::filesystem::create_directory(dir / ".KB14digitalstds.tmp-cccccc");  // not a file: left alone
+    spit(dir / ".other.tmp-dddddd", "another file's");
+    EXPECT_FALSE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(slurp(path), "new");
+    EXPECT_EQ(slurp(dir / "victim"), "precious");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / ".KB14digitalstds.tmp-aaaaaa")));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".KB14digitalstds.tmp-bbbbbb"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / ".KB14digitalstds.tmp-cccccc"));
+    EXPECT_TRUE(std::filesystem::exists(dir / ".other.tmp-dddddd"));
+
+    std::error_code ec;
+    auto lock = ReplaceLock::acquire(path, ec);
+    ASSERT_TRUE(lock);
+    EXPECT_EQ(replaceWhole(path, "again", Replace::NewOnly), std::errc::file_exists);
+    EXPECT_EQ(slurp(path), "new");
+    EXPECT_FALSE(replaceWhole(dir / "made", "made", Replace::NewOnly));
+    EXPECT_EQ(slurp(dir / "made"), "made");
+    // A second writer finds the lock taken until the first lets go.
+    std::error_code ec2;
+    int busy = test::inChild([&] {
+        std::error_code e;
+        return ReplaceLock::tryAcquire(path, e) ? 1 : (e ? 2 : 0);
+    });
+    EXPECT_EQ(busy, 0);
+    EXPECT_FALSE(ec2);
 }
 
 } // namespace

@@ -97,6 +97,62 @@ TEST_F(CounterTest, BusyCounterDrawsNothingAfterTheMessage) {
     EXPECT_GT(clock.ticks(), DataOpener::kGiveUpTicks);
 }
 
+// A counter that cannot be read as a whole number, or that would hand out a
+// number outside 1..2147483647, draws nothing, is left as it was and names
+// itself; one just below the limit still draws.
+TEST_F(CounterTest, DamagedCounterDrawsNothingAndSaysWhichFile) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool reprint;
+        std::int32_t gives;  // 0: damaged
+    };
+    const Case cases[] = {
+        {"one byte", std::string("\x00", 1), false, 0},
+        {"two bytes", std::string("\x00\x00", 2), false, 0},
+        {"three bytes", std::string("\x00\x00\x05", 3), false, 0},
+        {"at the limit", be(2147483647), false, 0},
+        {"all ones", std::string("\xFF\xFF\xFF\xFF", 4), false, 0},
+        {"negative", be(-20), false, 0},
+        {"reprint of nothing drawn", be(0), true, 0},
+        {"just below the limit", be(2147483646), false, 2147483647},
+        {"empty", "", false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        notes.messages.clear();
+        put(data / "inv#", c.bytes);
+        app.invoiceReprint = c.reprint ? 1 : 0;
+        app.invoice.set_invoiceNumber(77);
+        const bool drawn = nextInvoiceNumber(app);
+        if (c.gives == 0) {
+            EXPECT_FALSE(drawn);
+            EXPECT_EQ(app.invoice.invoiceNumber(), 77);
+            EXPECT_EQ(bytesOf(data / "inv#"), c.bytes);
+            ASSERT_EQ(notes.messages.size(), 1u);
+            EXPECT_NE(notes.messages[0].text.find("The counter file inv# ("), std::string::npos) << notes.messages[0].text;
+            EXPECT_NE(notes.messages[0].text.find((data / "inv#").string()), std::string::npos);
+            EXPECT_NE(notes.messages[0].text.find("is damaged"), std::string::npos);
+            EXPECT_EQ(notes.messages[0].title, "Important");
+        } else {
+            EXPECT_TRUE(drawn);
+            EXPECT_EQ(app.invoice.invoiceNumber(), c.gives);
+            EXPECT_EQ(bytesOf(data / "inv#"), be(c.gives));
+            EXPECT_TRUE(notes.messages.empty());
+        }
+    }
+    // The job counter and the paper-order counter refuse the same way.
+    notes.messages.clear();
+    put(data / "jobnum", std::string("\x00\x00", 2));
+    EXPECT_FALSE(nextJobNumber(app));
+    put(data / "paperNum", be(2147483647));
+    EXPECT_EQ(nextPaperOrderNumber(), 0);
+    ASSERT_EQ(notes.messages.size(), 2u);
+    EXPECT_NE(notes.messages[0].text.find("jobnum"), std::string::npos);
+    EXPECT_NE(notes.messages[1].text.find("paperNum"), std::string::npos);
+    EXPECT_EQ(bytesOf(data / "paperNum"), be(2147483647));
+}
+
 // Several processes draw at once from the same counter, as several
 // workstations do: every number is handed out exactly once, with no gap.
 TEST_F(CounterTest, ConcurrentDrawsAreUniqueAndGapFree) {

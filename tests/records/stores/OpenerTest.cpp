@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "records/store/DataFolderCheck.h"
 #include "records/store/DataOpener.h"
+#include "support/ChildProcess.h"
 
 namespace kb::test {
 namespace {
@@ -19,10 +20,41 @@ TEST_F(OpenerTest, MissingFileIsCreatedEmptyGroupSharedAndOpensAtZero) {
     EXPECT_TRUE(notes.messages.empty());
 }
 
-TEST_F(OpenerTest, WorldSharedModeIsASetting) {
-    DataFolder::modes() = DataFileModes::worldShared();
+// A new file takes its read/write bits from the data folder, whatever the
+// umask; a file that exists keeps its mode, however it is opened.
+TEST_F(OpenerTest, NewFilesTakeTheirModeFromTheFolderAndExistingFilesKeepTheirs) {
+    struct Case {
+        mode_t folder, file;
+    };
+    const Case cases[] = {{0777, 0666}, {0770, 0660}, {02770, 0660}, {0755, 0644}, {0700, 0600}};
+    const mode_t oldMask = ::umask(077);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ::chmod(data.c_str(), c.folder);
+        std::filesystem::remove(data / "ink");
+        ASSERT_TRUE(openDataStream(true, data / "ink"));
+        EXPECT_EQ(modeOf(data / "ink"), c.file);
+    }
+    ::umask(oldMask);
+    ::chmod(data.c_str(), 0777);
+    put(data / "stdstock", "x");
+    for (mode_t m : {0640u, 0600u, 0664u}) {
+        ::chmod((data / "stdstock").c_str(), m);
+        ASSERT_TRUE(openDataStream(true, data / "stdstock"));
+        ASSERT_TRUE(openDataStream(false, data / "stdstock"));
+        EXPECT_EQ(modeOf(data / "stdstock"), m);
+    }
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+// A folder that is not set-group-ID would give a new file its maker's own
+// group, which the other workstations may not share: it gets the folder's.
+TEST_F(OpenerTest, NewFileTakesTheFoldersGroup) {
+    ASSERT_EQ(::chown(data.c_str(), 0, 65534), 0);
     ASSERT_TRUE(openDataStream(true, data / "ink"));
-    EXPECT_EQ(modeOf(data / "ink"), 0666u);
+    struct stat st {};
+    ::stat((data / "ink").c_str(), &st);
+    EXPECT_EQ(st.st_gid, 65534u);
 }
 
 TEST_F(OpenerTest, StreamIsBigEndian) {
@@ -47,6 +79,8 @@ TEST_F(OpenerTest, BusyFileGivesUpOnceAfter180Seconds) {
     EXPECT_FALSE(s);
     EXPECT_GT(clock.ticks(), DataOpener::kGiveUpTicks);
     EXPECT_LE(clock.ticks(), DataOpener::kGiveUpTicks + 2 * DataOpener::kRetryTicks);
+    EXPECT_EQ(notes.waits.size(), 1u);
+    EXPECT_EQ(notes.waitsEnded, 1);
     ASSERT_EQ(notes.messages.size(), 1u);
     EXPECT_EQ(notes.messages[0].text,
               "Unable to open file quotes Check if file has been moved or in use and try again");
@@ -76,21 +110,113 @@ TEST_F(OpenerTest, LockSurvivesClosingAnotherDescriptorOfTheFile) {
     EXPECT_FALSE(DataOpener::tryOpen(false, data / "jobnum"));
 }
 
-TEST_F(OpenerTest, SomethingThatIsNotAFileEndsInTheMessage) {
+// Only a lock held elsewhere is waited for: a file that cannot be opened
+// for any other reason is reported at once, naming the file and the reason.
+TEST_F(OpenerTest, AFileThatCannotBeOpenedIsReportedAtOnceWithItsReason) {
     std::filesystem::create_directory(data / "customers");
-    EXPECT_FALSE(openDataStream(true, data / "customers"));
-    EXPECT_EQ(notes.messages.size(), 1u);
-    EXPECT_GT(clock.ticks(), DataOpener::kGiveUpTicks);
+    put(data / "oldjobs2", "a file where a folder belongs");
+    struct Case {
+        const char* what;
+        bool readWrite;
+        std::filesystem::path file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder, writing", true, data / "customers", "a folder stands where the file belongs"},
+        {"folder, reading", false, data / "customers", "a folder stands where the file belongs"},
+        {"missing folder", true, data / "paperOrders" / "PaperRequired", "No such file or directory"},
+        {"file as folder", false, data / "oldjobs2" / "c12", "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notes.messages.clear();
+        EXPECT_FALSE(openDataStream(c.readWrite, c.file));
+        ASSERT_EQ(notes.messages.size(), 1u);
+        const std::string& text = notes.messages[0].text;
+        EXPECT_EQ(text.rfind("Unable to open file " + c.file.filename().string() + " (" + c.file.string() + "): ", 0),
+                  0u)
+            << text;
+        EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        EXPECT_EQ(notes.messages[0].style, msg::kStop);
+        EXPECT_EQ(clock.ticks(), 0);
+        EXPECT_TRUE(notes.waits.empty());
+    }
 }
 
-TEST_F(OpenerTest, ReadOnlyFileOpensForReadingButNotForWriting) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+// Permissions bind an ordinary user, not root: the check runs as one.
+TEST_F(OpenerTest, PermissionDeniedIsReportedAtOnce) {
+    ::chmod(root.c_str(), 0755);
+    ::chmod(data.c_str(), 0777);
     put(data / "stdstock", "x");
-    ::chmod((data / "stdstock").c_str(), 0440);
-    EXPECT_TRUE(openDataStream(false, data / "stdstock"));
-    EXPECT_TRUE(notes.messages.empty());
-    EXPECT_FALSE(openDataStream(true, data / "stdstock"));
-    EXPECT_EQ(notes.messages.size(), 1u);
+    put(data / "customers", "x");
+    ::chmod((data / "stdstock").c_str(), 0444);
+    ::chmod((data / "customers").c_str(), 0);
+    int status = asOrdinaryUser([&] {
+        notes.messages.clear();
+        if (!openDataStream(false, data / "stdstock")) return 1;  // readable: opens
+        if (openDataStream(true, data / "stdstock")) return 2;
+        if (openDataStream(false, data / "customers")) return 3;
+        if (notes.messages.size() != 2) return 4;
+        for (const auto& m : notes.messages) {
+            if (m.text.find("Permission denied") == std::string::npos) return 5;
+        }
+        return clock.ticks() == 0 ? 0 : 6;
+    });
+    if (status == kChildCannot) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(OpenerTest, ReadOnlyFileSystemIsReportedAtOnce) {
+    put(data / "quotes", "q");
+    int status = withReadOnlyFolder(data, [&] {
+        notes.messages.clear();
+        if (!openDataStream(false, data / "quotes")) return 1;
+        if (openDataStream(true, data / "quotes")) return 2;
+        if (openDataStream(true, data / "jobfile")) return 3;  // missing: cannot be made
+        if (notes.messages.size() != 2) return 4;
+        for (const auto& m : notes.messages) {
+            if (m.text.find("Read-only file system") == std::string::npos) return 5;
+        }
+        return clock.ticks() == 0 ? 0 : 6;
+    });
+    if (status == kChildCannot) GTEST_SKIP() << "cannot mount a read-only folder here";
+    EXPECT_EQ(status, 0);
+}
+
+// While it waits for a busy file the opener shows the wait through the
+// notifier, and the person at the screen may give it up.
+TEST_F(OpenerTest, WaitForABusyFileIsShownAndCanBeGivenUp) {
+    auto holder = openDataStream(true, data / "quotes");
+    ASSERT_TRUE(holder);
+    notes.giveUpAfterTicks = 120;
+    EXPECT_FALSE(openDataStream(false, data / "quotes"));
+    EXPECT_EQ(notes.waits, std::vector<std::string>{"quotes"});
+    EXPECT_EQ(notes.waitsEnded, 1);
+    EXPECT_GE(clock.ticks(), 120);
+    EXPECT_LT(clock.ticks(), 125);
+    EXPECT_TRUE(notes.messages.empty()) << "the user chose to give up: no message";
+
+    // A wait that ends because the file came free ends the showing too.
+    notes.giveUpAfterTicks = -1;
+    holder->close();
+    auto other = openDataStream(true, data / "jobfile");
+    ASSERT_TRUE(other);
+    VirtualClock& c = clock;
+    struct Freeing : RecordingNotifier {
+        std::optional<DataStream>* held = nullptr;
+        bool waitingForFile(const std::string& f, std::int64_t t) override {
+            if (t >= 30) held->reset();
+            return RecordingNotifier::waitingForFile(f, t);
+        }
+    } freeing;
+    freeing.held = &other;
+    ScopedNotifier use(freeing);
+    const std::int64_t before = c.ticks();
+    EXPECT_TRUE(openDataStream(true, data / "jobfile"));
+    EXPECT_EQ(freeing.waits.size(), 1u);
+    EXPECT_EQ(freeing.waitsEnded, 1);
+    EXPECT_TRUE(freeing.messages.empty());
+    EXPECT_LT(c.ticks() - before, 40);
 }
 
 struct CheckCase {
