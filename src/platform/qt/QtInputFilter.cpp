@@ -90,6 +90,17 @@ bool isButton(ControlKind k) {
            k == ControlKind::RadioButton;
 }
 
+// The point of a mouse event in w's coordinates, whichever widget it reached
+// (w itself, a part of it such as a list's viewport, or another widget that
+// holds the mouse while the button is down).
+QPoint pointIn(QWidget* w, QWidget* receiver, const QMouseEvent* e) {
+    QPoint local = e->position().toPoint();
+    if (receiver == w) return local;
+    QWidget* top = w->window();
+    if (receiver->window() == top) return w->mapFrom(top, receiver->mapTo(top, local));
+    return w->mapFromGlobal(e->globalPosition().toPoint());
+}
+
 std::vector<std::string> droppedFiles(const QMimeData* mime) {
     std::vector<std::string> out;
     if (!mime || !mime->hasUrls()) return out;
@@ -99,7 +110,12 @@ std::vector<std::string> droppedFiles(const QMimeData* mime) {
 }
 } // namespace
 
-bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
+bool QtInputFilter::eventFilter(QObject* obj, QEvent* e) {
+    // Input passes the window-system window (a QWindow, no widget) before
+    // the widget it is for; only widgets are ours to look at, and the
+    // event goes on untouched to the widget that Qt hands it to.
+    if (!obj->isWidgetType()) return false;
+    auto* o = static_cast<QWidget*>(obj);
     switch (e->type()) {
     case QEvent::KeyPress: return keyPress(o, static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease: return keyRelease(o, static_cast<QKeyEvent*>(e));
@@ -176,11 +192,11 @@ bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
         } else {
             // Activated while the model is busy (a window hidden inside a
             // handler): tell it once the handler is done, if still so.
-            QPointer<QObject> frame(o);
+            QPointer<QWidget> frame(o);
             QTimer::singleShot(0, this, [this, frame] {
                 if (!frame) return;
                 Window* later = d_.windowOf(frame);
-                if (later && later->isOpen() && static_cast<QWidget*>(frame.data())->isActiveWindow())
+                if (later && later->isOpen() && frame->isActiveWindow())
                     d_.input([&] { UserInput::activated(*later); });
             });
         }
@@ -189,7 +205,7 @@ bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
     case QEvent::Resize: {
         Window* w = d_.windowOf(o);
         if (w && Impl::contentOf(*w) == o && w->isOpen() && w->resizable()) {
-            QSize s = static_cast<QWidget*>(o)->size();
+            QSize s = o->size();
             if (s.width() != w->width() || s.height() != w->height())
                 d_.input([&] { UserInput::resized(*w, s.width(), s.height()); });
         }
@@ -201,7 +217,7 @@ bool QtInputFilter::eventFilter(QObject* o, QEvent* e) {
 
 // ------------------------------------------------------------------ keys
 
-bool QtInputFilter::keyPress(QObject* o, QKeyEvent* e) {
+bool QtInputFilter::keyPress(QWidget* o, QKeyEvent* e) {
     Window* wp = d_.windowOf(o);
     // The menu bar's own keyboard navigation (after Alt) stays the menu bar's.
     if (!wp || qobject_cast<QMenuBar*>(o)) return false;
@@ -254,7 +270,7 @@ bool QtInputFilter::keyPress(QObject* o, QKeyEvent* e) {
     return true;
 }
 
-bool QtInputFilter::keyRelease(QObject* o, QKeyEvent* e) {
+bool QtInputFilter::keyRelease(QWidget* o, QKeyEvent* e) {
     Window* wp = d_.windowOf(o);
     if (!wp || qobject_cast<QMenuBar*>(o)) return false;
     if (upDone_.erase(e->key())) return true;
@@ -265,7 +281,7 @@ bool QtInputFilter::keyRelease(QObject* o, QKeyEvent* e) {
     return true;
 }
 
-bool QtInputFilter::deliver(QObject* o, QEvent* e, Control& c) {
+bool QtInputFilter::deliver(QWidget* o, QEvent* e, Control& c) {
     ++d_.delivering;
     // QObject::event is public: the widget handles the event as if Qt had
     // delivered it, without passing our filter again.
@@ -277,7 +293,7 @@ bool QtInputFilter::deliver(QObject* o, QEvent* e, Control& c) {
 
 // ------------------------------------------------------------------ mouse
 
-bool QtInputFilter::mousePress(QObject* o, QMouseEvent* e, bool dbl) {
+bool QtInputFilter::mousePress(QWidget* o, QMouseEvent* e, bool dbl) {
     QtTarget t = d_.targetOf(o);
     if (!t.control) return false;
     Control& c = *t.control;
@@ -285,7 +301,7 @@ bool QtInputFilter::mousePress(QObject* o, QMouseEvent* e, bool dbl) {
     QWidget* w = Impl::widgetOf(c);
     if (!w) return true;
     QPoint local = e->position().toPoint();
-    QPoint pos = o == w ? local : static_cast<QWidget*>(o)->mapTo(w, local);
+    QPoint pos = pointIn(w, o, e);
     const int x = pos.x(), y = pos.y();
     press_ = PressState{};
     press_.control = &c;
@@ -375,17 +391,19 @@ bool QtInputFilter::mousePress(QObject* o, QMouseEvent* e, bool dbl) {
     }
 }
 
-bool QtInputFilter::mouseRelease(QObject* o, QMouseEvent* e) {
+bool QtInputFilter::mouseRelease(QWidget* o, QMouseEvent* e) {
     PressState p = press_;
     press_ = PressState{};
     if (p.kind == Press::None || !p.control) return false;
     // The control may have gone with its window while the button was down.
     if (!p.receiver || d_.targetOf(p.receiver).control != p.control) return true;
+    // A release in another window (a dialog shown while the button was down)
+    // is that window's.
+    if (o->window() != p.receiver->window()) return false;
     Control& c = *p.control;
     QWidget* w = Impl::widgetOf(c);
     if (!w || !c.window().isOpen()) return true;
-    QPoint local = e->position().toPoint();
-    QPoint pos = o == w ? local : static_cast<QWidget*>(o)->mapTo(w, local);
+    QPoint pos = pointIn(w, o, e);
     const int x = pos.x(), y = pos.y();
     switch (p.kind) {
     case Press::Button:
@@ -395,12 +413,12 @@ bool QtInputFilter::mouseRelease(QObject* o, QMouseEvent* e) {
     case Press::Stages:
         if (p.handled) d_.input([&] { UserInput::mouseUp(c, x, y); });
         return true;
-    case Press::NativeText: return deliver(o, e, c);
+    case Press::NativeText: return o == p.receiver ? deliver(o, e, c) : true;
     case Press::List: {
         auto& l = static_cast<ListBox&>(c);
         auto* tw = qobject_cast<QTableWidget*>(w);
         if (l.enableDragReorder && p.row >= 0 && tw && o == tw->viewport()) {
-            QModelIndex idx = tw->indexAt(local);
+            QModelIndex idx = tw->indexAt(e->position().toPoint());
             int to = idx.isValid() ? idx.row() : l.listCount() - 1;
             if (to != p.row) d_.input([&] { UserInput::dragRow(l, p.row, to); });
         }
@@ -411,7 +429,7 @@ bool QtInputFilter::mouseRelease(QObject* o, QMouseEvent* e) {
     return true;
 }
 
-bool QtInputFilter::mouseMove(QObject* o, QMouseEvent* e) {
+bool QtInputFilter::mouseMove(QWidget* o, QMouseEvent* e) {
     QtTarget t = d_.targetOf(o);
     if (press_.kind == Press::NativeText && press_.control == t.control && t.control && (e->buttons() & Qt::LeftButton))
         return deliver(o, e, *t.control);
@@ -420,7 +438,7 @@ bool QtInputFilter::mouseMove(QObject* o, QMouseEvent* e) {
         Control& c = *t.control;
         QWidget* w = Impl::widgetOf(c);
         if (!w) return false;
-        QPoint pos = o == w ? e->position().toPoint() : static_cast<QWidget*>(o)->mapTo(w, e->position().toPoint());
+        QPoint pos = pointIn(w, o, e);
         d_.input([&] { UserInput::mouseMove(c, pos.x(), pos.y()); });
     }
     return false;

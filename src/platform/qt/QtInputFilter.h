@@ -15,6 +15,7 @@
 #include <set>
 
 class QKeyEvent;
+class QWidget;
 class QMouseEvent;
 
 namespace kb::ui {
@@ -29,12 +30,12 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    bool keyPress(QObject* o, QKeyEvent* e);
-    bool keyRelease(QObject* o, QKeyEvent* e);
-    bool mousePress(QObject* o, QMouseEvent* e, bool dbl);
-    bool mouseRelease(QObject* o, QMouseEvent* e);
-    bool mouseMove(QObject* o, QMouseEvent* e);
-    bool deliver(QObject* o, QEvent* e, Control& c);
+    bool keyPress(QWidget* o, QKeyEvent* e);
+    bool keyRelease(QWidget* o, QKeyEvent* e);
+    bool mousePress(QWidget* o, QMouseEvent* e, bool dbl);
+    bool mouseRelease(QWidget* o, QMouseEvent* e);
+    bool mouseMove(QWidget* o, QMouseEvent* e);
+    bool deliver(QWidget* o, QEvent* e, Control& c);
 
     QtBackend::Impl& d_;
     // The press being tracked: which control, whether MouseDown took it,
@@ -43,7 +44,7 @@ private:
     struct PressState {
         Press kind = Press::None;
         Control* control = nullptr;
-        QPointer<QObject> receiver;
+        QPointer<QWidget> receiver;
         bool handled = false;
         int row = -1;
     } press_;
