@@ -131,7 +131,7 @@ start_program() {
 program_alive() {
     [ -n "$KB_PID" ] || return 1
     local stat
-    stat=$(cat "/proc/$KB_PID/stat" 2>/dev/null) || return 1
+    read -r stat 2>/dev/null <"/proc/$KB_PID/stat" || return 1
     # The state follows the command name in parentheses; Z is a program that ended.
     stat=${stat##*) }
     [ "${stat%% *}" != Z ]
@@ -266,15 +266,29 @@ wait_no_popup() {
 }
 
 # Brings a window to the front and gives it the keyboard (there is no window
-# manager to do it), then waits until the X server says it has the focus.
+# manager to do it), and waits until the X server says it has the focus. One
+# xdotool call does it all and reads the window's place and size into WIN_X,
+# WIN_Y, WIN_WIDTH and WIN_HEIGHT.
 focus_window() {
     wait_window "$1"
-    local deadline=$((SECONDS + SMOKE_TIMEOUT))
-    xdotool windowraise "$WID" windowfocus "$WID" 2>/dev/null
-    while [ "$(xdotool getwindowfocus 2>/dev/null)" != "$WID" ]; do
+    local deadline=$((SECONDS + SMOKE_TIMEOUT)) out line
+    while :; do
+        # The geometry is read of the window that has the focus afterwards.
+        out=$(xdotool windowraise "$WID" windowfocus "$WID" getwindowfocus getwindowgeometry --shell 2>/dev/null)
+        if [ "${out%%$'\n'*}" = "WINDOW=$WID" ]; then
+            while IFS= read -r line; do
+                case $line in
+                X=*) WIN_X=${line#X=} ;;
+                Y=*) WIN_Y=${line#Y=} ;;
+                WIDTH=*) WIN_WIDTH=${line#WIDTH=} ;;
+                HEIGHT=*) WIN_HEIGHT=${line#HEIGHT=} ;;
+                esac
+            done <<<"$out"
+            return 0
+        fi
+        expect_alive
         [ $SECONDS -lt $deadline ] || fail "the window \"$1\" did not take the keyboard focus"
         sleep "$SMOKE_POLL"
-        xdotool windowfocus "$WID" 2>/dev/null
     done
 }
 
@@ -294,25 +308,24 @@ close_window() {
     wait_no_window "$1"
 }
 
-# Sets ORIGIN_X/ORIGIN_Y to the screen position of the window's content (its
-# layout's 0,0), below the menu bar the window may show.
+# Brings the window to the front and sets ORIGIN_X/ORIGIN_Y to the screen
+# position of its content (its layout's 0,0), below the menu bar the window
+# may show.
 content_origin() {
     local title=$1 size=${WINDOW_SIZE[$1]:-}
     [ -n "$size" ] || fail "no content size declared for the window \"$title\" (window_size)"
-    wait_window "$title"
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$WID")"
-    local h=${size#* }
-    ORIGIN_X=$X
-    ORIGIN_Y=$((Y + HEIGHT - h))
+    focus_window "$title"
+    ORIGIN_X=$WIN_X
+    ORIGIN_Y=$((WIN_Y + WIN_HEIGHT - ${size#* }))
 }
 
 # Clicks at a point of a window's content (layout coordinates).
 click_at() {
     local title=$1 x=$2 y=$3 button=${4:-1}
-    focus_window "$title"
     content_origin "$title"
-    xdotool mousemove --sync $((ORIGIN_X + x)) $((ORIGIN_Y + y)) click "$button"
+    # No --sync: it waits for a motion that never comes when the pointer is
+    # already there; the server handles the move before the click anyway.
+    xdotool mousemove $((ORIGIN_X + x)) $((ORIGIN_Y + y)) click "$button"
 }
 
 # Clicks the middle of a control given by its layout bounds: left top width height.
@@ -324,7 +337,7 @@ click_control() {
 # Keys (xdotool names: Return, Tab, Escape, ctrl+q, alt+f, ...) and text, to
 # the window with the keyboard focus.
 key() { xdotool key --delay 40 "$@"; }
-type_text() { xdotool type --delay 30 -- "$1"; }
+type_text() { xdotool type --delay 12 -- "$1"; }
 
 # Keys to a given window: it is brought to the front and focused first.
 key_to() {
@@ -358,17 +371,13 @@ answer_message() {
 # number, in a file of fixed-size records; nothing when there is none.
 record_index() {
     local file=$1 size=$2 number=$3
-    local count=$(($(stat -c %s "$file") / size)) i b
-    for ((i = 0; i < count; i++)); do
-        b=$(od -An -tu1 -N4 -j $((i * size)) "$file" | tr -s ' ')
-        read -r b0 b1 b2 b3 <<<"$b"
-        local n=$(((b0 << 24) | (b1 << 16) | (b2 << 8) | b3))
-        [ $n -ge 2147483648 ] && n=$((n - 4294967296))
-        if [ "$n" = "$number" ]; then
-            echo "$i"
-            return 0
-        fi
-    done
+    # One line a record; a torn last record (shorter) is no record.
+    od -An -v -tu1 -w"$size" "$file" | awk -v want="$number" -v size="$size" '
+        NF == size {
+            n = (($1 * 256 + $2) * 256 + $3) * 256 + $4
+            if (n >= 2147483648) n -= 4294967296
+            if (n == want) { print NR - 1; exit }
+        }'
 }
 
 expect_file_contains() {
@@ -417,8 +426,12 @@ pixel_at() {
         grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr a-f A-F
 }
 
+# Polls: a window that has just opened may not be drawn yet.
 expect_pixel() {
     local title=$1 x=$2 y=$3 want=$4 got
-    got=$(pixel_at "$title" "$x" "$y")
-    [ "$got" = "$want" ] || fail "the window \"$title\" shows $got at $x,$y, not $want"
+    local deadline=$((SECONDS + SMOKE_TIMEOUT))
+    while got=$(pixel_at "$title" "$x" "$y") && [ "$got" != "$want" ]; do
+        [ $SECONDS -lt $deadline ] || fail "the window \"$title\" shows $got at $x,$y, not $want"
+        sleep 0.2
+    done
 }
