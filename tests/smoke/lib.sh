@@ -3,6 +3,7 @@
 # run slower, and a fault ends it at once with the step that met it.
 
 SMOKE_TIMEOUT=${SMOKE_TIMEOUT:-20}
+SMOKE_TOTAL_TIMEOUT=${SMOKE_TOTAL_TIMEOUT:-240}
 SMOKE_POLL=0.05
 # The system's Python starts in a fraction of the time a version manager's shim takes.
 SMOKE_PYTHON=python3
@@ -58,6 +59,9 @@ step() {
     local name=$1
     shift
     STEP=$name
+    # Every wait has its own deadline; this one keeps the whole run within
+    # what the test runner allows, so the run always ends its own processes.
+    [ $SECONDS -lt "$SMOKE_TOTAL_TIMEOUT" ] || fail "the run has taken more than ${SMOKE_TOTAL_TIMEOUT}s"
     if is_known_failing "$name"; then
         log "SKIP $name (listed as known failing)"
         SKIPPED+=("$name")
@@ -94,7 +98,8 @@ start_xvfb() {
         while [ $SECONDS -lt $deadline ]; do
             # Another server took the display first: try the next one.
             kill -0 "$XVFB_PID" 2>/dev/null || break
-            if xdotool getdisplaygeometry >/dev/null 2>&1; then
+            # Ours answers (and is still running: not another server that took the display).
+            if xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$XVFB_PID" 2>/dev/null; then
                 log "Xvfb on display :$n"
                 return 0
             fi
@@ -121,7 +126,9 @@ start_program() {
         fail "could not copy Kestrelbid into $APP_DIR"
     "$BIN/kb-newdata" "$KBDATA" >/dev/null || fail "kb-newdata could not prepare $KBDATA"
     [ -n "${SMOKE_PREPARE:-}" ] && "$SMOKE_PREPARE"
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY HOME="$SMOKE_TMP/home" XDG_RUNTIME_DIR="$SMOKE_TMP/runtime" \
+    # A sanitizer build still stops at the first memory error; leaks at exit
+    # are the unit tests' business.
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" HOME="$SMOKE_TMP/home" XDG_RUNTIME_DIR="$SMOKE_TMP/runtime" \
         XDG_CONFIG_HOME="$SMOKE_TMP/home/.config" XDG_DATA_HOME="$SMOKE_TMP/home/.local/share" \
         QT_QPA_PLATFORM=xcb "$APP_DIR/Kestrelbid" >"$KB_LOG" 2>&1 &
     KB_PID=$!
