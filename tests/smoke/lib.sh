@@ -33,7 +33,13 @@ log() {
 # Ends the run: names the step, keeps a picture of the screen and the end of
 # the program's output for diagnosis.
 fail() {
-    echo "SMOKE TEST FAILED at step '$STEP': $*" >&2
+    local why="$*"
+    # A wait that ran into a program that had ended says how it ended.
+    if [ "$PROGRAM_EXPECTED" = 1 ] && ! program_alive; then
+        program_end
+        why+=" (Kestrelbid is no longer running: it $END_HOW)"
+    fi
+    echo "SMOKE TEST FAILED at step '$STEP': $why" >&2
     if [ -n "${DISPLAY:-}" ] && [ -n "$XVFB_PID" ] && command -v import >/dev/null; then
         local shot="$SMOKE_OUT/smoke-failure.png"
         if import -window root "$shot" 2>/dev/null; then echo "  screen at the failure: $shot" >&2; fi
@@ -128,7 +134,8 @@ start_program() {
     [ -n "${SMOKE_PREPARE:-}" ] && "$SMOKE_PREPARE"
     # A sanitizer build still stops at the first memory error; leaks at exit
     # are the unit tests' business.
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" HOME="$SMOKE_TMP/home" XDG_RUNTIME_DIR="$SMOKE_TMP/runtime" \
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        HOME="$SMOKE_TMP/home" XDG_RUNTIME_DIR="$SMOKE_TMP/runtime" \
         XDG_CONFIG_HOME="$SMOKE_TMP/home/.config" XDG_DATA_HOME="$SMOKE_TMP/home/.local/share" \
         QT_QPA_PLATFORM=xcb "$APP_DIR/Kestrelbid" >"$KB_LOG" 2>&1 &
     KB_PID=$!
@@ -426,18 +433,19 @@ expect_no_record() {
 
 # ---------------------------------------------------------------- pixels
 
-# The colour (#RRGGBB) shown at a point of a window's content.
+# The colour (#RRGGBB) shown at a point of the screen.
 pixel_at() {
-    content_origin "$1"
-    import -window root -crop "1x1+$((ORIGIN_X + $2))+$((ORIGIN_Y + $3))" -depth 8 txt:- 2>/dev/null |
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
         grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr a-f A-F
 }
 
-# Polls: a window that has just opened may not be drawn yet.
+# The colour at a point of a window's content. Polls: a window that has just
+# opened may not be drawn yet.
 expect_pixel() {
     local title=$1 x=$2 y=$3 want=$4 got
     local deadline=$((SECONDS + SMOKE_TIMEOUT))
-    while got=$(pixel_at "$title" "$x" "$y") && [ "$got" != "$want" ]; do
+    content_origin "$title"
+    while got=$(pixel_at $((ORIGIN_X + x)) $((ORIGIN_Y + y))) && [ "$got" != "$want" ]; do
         [ $SECONDS -lt $deadline ] || fail "the window \"$title\" shows $got at $x,$y, not $want"
         sleep 0.2
     done

@@ -14,6 +14,7 @@ prepare_pictures() {
 start_and_show_main_menu() {
     SMOKE_PREPARE=prepare_pictures
     start_program
+    STANDARDS_SIZE_AT_START=$(stat -c %s "$KBDATA/KB14digitalstds")
     wait_window "Main Menu"
 }
 
