@@ -411,7 +411,10 @@ expect_record_text() {
     local file=$1 size=$2 number=$3 text=$4 i
     i=$(record_index "$file" "$size" "$number")
     [ -n "$i" ] || fail "$file holds no record numbered $number"
-    tail -c +$((i * size + 1)) "$file" | head -c "$size" | grep -a -F -q -- "$text" ||
+    # The record goes to a file first: grep -q ending a pipe early would make
+    # the pipe fail (pipefail) although the text was found.
+    tail -c +$((i * size + 1)) "$file" | head -c "$size" >"$SMOKE_TMP/record"
+    grep -a -F -q -- "$text" "$SMOKE_TMP/record" ||
         fail "record $number of $file does not hold \"$text\""
 }
 
@@ -436,7 +439,7 @@ expect_no_record() {
 # The colour (#RRGGBB) shown at a point of the screen.
 pixel_at() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
-        grep -o '#[0-9A-Fa-f]\{6\}' | head -n 1 | tr a-f A-F
+        grep -o '#[0-9A-Fa-f]\{6\}' | tr a-f A-F
 }
 
 # The colour at a point of a window's content. Polls: a window that has just
@@ -445,7 +448,7 @@ expect_pixel() {
     local title=$1 x=$2 y=$3 want=$4 got
     local deadline=$((SECONDS + SMOKE_TIMEOUT))
     content_origin "$title"
-    while got=$(pixel_at $((ORIGIN_X + x)) $((ORIGIN_Y + y))) && [ "$got" != "$want" ]; do
+    while got=$(pixel_at $((ORIGIN_X + x)) $((ORIGIN_Y + y))); [ "$got" != "$want" ]; do
         [ $SECONDS -lt $deadline ] || fail "the window \"$title\" shows $got at $x,$y, not $want"
         sleep 0.2
     done
