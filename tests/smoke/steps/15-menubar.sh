@@ -30,13 +30,13 @@ menu_access_key() {
 }
 step menubar.key.alt+f menu_access_key
 
-# A command by its shortcut, from the main menu: Window > Enter Specs says it
+# A command by its shortcut, from the main menu: Window > Misc. Charges says it
 # is not available yet.
 menu_shortcut_note() {
     key_to "Main Menu" "$1"
     answer_message "Important"
 }
-step menubar.shortcut.ctrl+4 menu_shortcut_note ctrl+4
+step menubar.shortcut.ctrl+2 menu_shortcut_note ctrl+2
 
 # Window > Main Menu (Ctrl+5) from the finder brings the main menu to the front.
 menu_window_main_menu() {
