@@ -1,0 +1,59 @@
+# The main menu: its picture, then every button by a click and every letter
+# key, each opening the customer finder or saying what is not there yet.
+
+main_menu_picture() {
+    shot main-menu
+    # An empty part of the window, away from buttons and the version.
+    expect_pixel "Main Menu" 40 200 "$MAIN_MENU_PICTURE_COLOUR"
+}
+step mainmenu.picture main_menu_picture
+
+# What a button or its key opens: the finder (closed again by its close box)
+# or a note (answered).
+expect_opens() {
+    case $1 in
+    finder) close_window "Find Customer" ;;
+    note) answer_message "Important" ;;
+    *) fail "unknown outcome $1 in the main menu table" ;;
+    esac
+}
+
+mainmenu_click() {
+    click_control "Main Menu" "$1" "$2" 123 22
+    expect_opens "$3"
+}
+
+mainmenu_key() {
+    key_to "Main Menu" "$1"
+    expect_opens "$2"
+}
+
+# name left top keys opens -- bounds as in the main menu's layout: columns at
+# 153 and 333, groups from 70 and 290, a row every 36, buttons 123 by 22.
+MAIN_MENU_BUTTONS=(
+    "offsetBtn      153  70 o     finder"
+    "digitalBtn     153 106 d     finder"
+    "digitalBkltBtn 153 142 b     finder"
+    "miscJktBtn     153 178 m     finder"
+    "lformatBtn     153 214 g     finder"
+    "customerBtn    333  70 c     finder"
+    "loadQuoteBtn   333 106 l,q   note"
+    "utilities      333 142 f     note"
+    "historyBtn     333 178 h     finder"
+    "scheduleBtn    153 290 s     note"
+    "viewJobBtn     153 326 v     note"
+    "paperOrderBtn  153 362 p     note"
+    "statusBtn      153 398 j     note"
+    "accountingBtn  333 290 a     note"
+    "invoiceBtn     333 326 i     note"
+    "DelTktBtn      333 362 t     note"
+    "receiptBtn     333 398 r     finder"
+)
+
+for row in "${MAIN_MENU_BUTTONS[@]}"; do
+    read -r name left top keys opens <<<"$row"
+    step "mainmenu.click.$name" mainmenu_click "$left" "$top" "$opens"
+    for k in ${keys//,/ }; do
+        step "mainmenu.key.$k" mainmenu_key "$k" "$opens"
+    done
+done
