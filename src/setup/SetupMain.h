@@ -56,6 +56,7 @@ public:
     void PressRates_Action();
     void offsetPrep_Action();
     void Difficulty_Action();
+    void Paper_Action();
 
 private:
     void bindHandlers();

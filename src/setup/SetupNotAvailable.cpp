@@ -7,7 +7,6 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
         {"General.showgeneral", "General"},
         {"salesCategories.showCategories", "Sales Categories"},
         {"accountingSetup.showAcct", "Accounting Setup"},
-        {"Paper.showPaper", "Paper"},
         {"generalPrePress.showGPrePress", "General Pre-Press"},
         {"fileHandling.showFileHand", "File Handling"},
         {"proofs.showProofs", "Proofs"},

@@ -1,0 +1,167 @@
+// The shop-settings windows: paper settings, sales categories and the
+// general settings with the e-mail quote terms: what they show, what they
+// store at which offsets of the standards file, and what they refuse.
+
+#include "SetupTestSupport.h"
+
+#include "app/SATextField.h"
+#include "app/cursorBevBtn.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Line.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/TextField.h"
+#include "setup/Paper.h"
+#include "setup/SetupMain.h"
+#include "support/ControlInventory.h"
+
+namespace kbtest {
+namespace {
+
+// Offsets in the standards file.
+constexpr std::size_t kDig = 5168;
+
+float floatAt(const std::string& img, std::size_t off) {
+    const std::uint32_t v = static_cast<std::uint32_t>(int32At(img, off));
+    float f;
+    std::memcpy(&f, &v, sizeof f);
+    return f;
+}
+
+constexpr const char* kMarkupMessage = "Enter markup as a percentage of SELL price, not cost.";
+
+class ShopSettingsTest : public SetupTest {
+protected:
+    void SetUp() override { startApp(); }
+    template <class W>
+    W& openBy(kb::cursorBevBtn* button) {
+        drv.click(*button);
+        auto* w = dynamic_cast<W*>(&drv.front());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    kb::setup::Paper& openPaper() { return openBy<kb::setup::Paper>(kb::setup::SetupMainInstance().Paper); }
+    void enter(kb::ui::TextField& f, const std::string& text) {
+        drv.activate(f.window());
+        drv.focus(f);
+        f.selectAll();
+        drv.type(text);
+    }
+};
+
+// ---- Paper
+
+TEST_F(ShopSettingsTest, PaperInventoryAndKeyboardOrder) {
+    kb::setup::Paper& w = openPaper();
+    EXPECT_EQ(w.title(), "Paper");
+    EXPECT_EQ(w.width(), 369);
+    EXPECT_EQ(w.height(), 301);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_TRUE(w.hasCloseBox());
+    EXPECT_EQ(w.backColor().value(), 0xD1CBCDu);
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    expectInventory(w, {{"StaticText1", K::Label, "Paper markup for offset (%)", 20, 13, 216, 20},
+                        {"paperMarkup", K::TextField, {}, 253, 12, 80, 22},
+                        {"StaticText2", K::Label, "Paper waste first press pass (%)", 20, 47, 216, 20},
+                        {"wasteFirstPass", K::TextField, {}, 253, 46, 80, 22},
+                        {"StaticText3", K::Label, "Paper waste addl. press passes (%)", 20, 81, 223, 20},
+                        {"wasteAddPass", K::TextField, {}, 253, 80, 80, 22},
+                        {"StaticText4", K::Label, "Broken pkg surcharge (pressheets)", 20, 115, 223, 20},
+                        {"brknPak", K::TextField, {}, 253, 114, 80, 22},
+                        {"StaticText5", K::Label, "Paper waster for par. folding (%)", 20, 149, 216, 20},
+                        {"wasteFold", K::TextField, {}, 253, 148, 80, 22},
+                        {"StaticText6", K::Label, "Paper markup for digital (%)", 20, 220, 216, 20},
+                        {"dPaperMarkup", K::TextField, {}, 253, 219, 80, 22},
+                        {"Line1", K::Line},
+                        {"OK", K::PushButton, "OK", 253, 261, 80, 20},
+                        {"Rectangle1", K::Rectangle, {}, 364, -1, 5, 302},
+                        {"Rectangle2", K::Rectangle, {}, 0, 296, 368, 5}});
+    expectTabOrder(w, {"paperMarkup", "wasteFirstPass", "wasteAddPass", "brknPak", "wasteFold", "dPaperMarkup", "OK"});
+    EXPECT_EQ(w.focus(), w.paperMarkup) << "the first field takes the focus";
+}
+
+TEST_F(ShopSettingsTest, PaperShowsAndStoresAtTheirOffsets) {
+    app.std.set_paperMarkup(2.3f);
+    app.std.set_brknPak(0.333333333);
+    app.dig.set_dPaperMarkup(12500);
+    saveStandards();
+    const std::string before = h.stdsBytes();
+    {
+        kb::setup::Paper& w = openPaper();
+        EXPECT_EQ(w.dPaperMarkup->text(), "25");
+        EXPECT_EQ(w.paperMarkup->text(), "2.3");
+        // OK without edits keeps every byte (0.333333333 shown with seven digits).
+        drv.click(*w.OK);
+        EXPECT_FALSE(w.isOpen());
+        EXPECT_EQ(h.stdsBytes(), before);
+    }
+    kb::setup::Paper& w = openPaper();
+    enter(*w.paperMarkup, "12%");
+    enter(*w.wasteFirstPass, "");
+    enter(*w.wasteAddPass, "12,5");
+    enter(*w.brknPak, "x3");
+    enter(*w.wasteFold, "-2.5");
+    enter(*w.dPaperMarkup, "12.3456");
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    const std::string img = h.stdsBytes();
+    EXPECT_FLOAT_EQ(floatAt(img, 10), 12.0f);
+    EXPECT_FLOAT_EQ(floatAt(img, 14), 0.0f);
+    EXPECT_FLOAT_EQ(floatAt(img, 18), 12.0f) << "a decimal comma ends the number";
+    EXPECT_FLOAT_EQ(floatAt(img, 22), -2.5f);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 714), 0.0);
+    EXPECT_EQ(int32At(img, kDig + 5228), 6172);
+    kb::setup::Paper& again = openPaper();
+    EXPECT_EQ(again.dPaperMarkup->text(), "12.344");
+    EXPECT_EQ(again.wasteFirstPass->text(), "0");
+    enter(*again.dPaperMarkup, "-5");
+    drv.click(*again.OK);
+    EXPECT_EQ(int32At(h.stdsBytes(), kDig + 5228), -2500);
+    EXPECT_EQ(openPaper().dPaperMarkup->text(), "-5");
+}
+
+// Either paper markup of 100 or more is refused with the general markup's
+// message; nothing is stored and the window keeps what was typed.
+TEST_F(ShopSettingsTest, PaperMarkupsBelowOneHundred) {
+    const std::string before = h.stdsBytes();
+    kb::setup::Paper& w = openPaper();
+    for (const char* field : {"paperMarkup", "dPaperMarkup"}) {
+        SCOPED_TRACE(field);
+        auto& f = drv.get<kb::ui::TextField>(w, field);
+        enter(*w.wasteFold, "7");
+        enter(f, "100");
+        backend.dialogs.expectMsgBox(kMarkupMessage);
+        drv.click(*w.OK);
+        EXPECT_TRUE(w.isOpen());
+        EXPECT_EQ(w.focus(), &f);
+        EXPECT_EQ(f.text(), "100");
+        EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+        EXPECT_EQ(h.stdsBytes(), before);
+        EXPECT_FLOAT_EQ(app.std.wasteFold(), 0.0f);
+        enter(f, "99.9");
+    }
+    drv.click(*w.OK);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_FLOAT_EQ(app.std.paperMarkup(), 99.9f);
+    EXPECT_EQ(app.dig.dPaperMarkup(), 49950);
+}
+
+TEST_F(ShopSettingsTest, PaperCloseBoxAndLastOkWins) {
+    const std::string before = h.stdsBytes();
+    kb::setup::Paper& a = openPaper();
+    kb::setup::Paper& b = openPaper();
+    enter(*a.wasteFold, "3");
+    enter(*b.brknPak, "4");
+    drv.closeBox(b);
+    EXPECT_EQ(h.stdsBytes(), before);
+    EXPECT_DOUBLE_EQ(app.std.brknPak(), 0.0);
+    kb::setup::Paper& c = openPaper();
+    enter(*c.wasteFold, "5");
+    drv.click(*a.OK);
+    drv.click(*c.OK);
+    EXPECT_FLOAT_EQ(floatAt(h.stdsBytes(), 22), 5.0f);
+}
+
+} // namespace
+} // namespace kbtest
