@@ -3,6 +3,7 @@
 #include "app/cursorBevBtn.h"
 #include "platform/ui/Application.h"
 #include "setup/Paper.h"
+#include "setup/salesCategories.h"
 #include "setup/SetupNotAvailable.h"
 #include "setup/difficulty.h"
 #include "setup/offsetPresses.h"
@@ -25,18 +26,19 @@ void SetupMain::offsetPrep_Action() { app().openNew<pressprep>().showPressPrep()
 void SetupMain::Difficulty_Action() { app().openNew<difficulty>().showDifficulty(); }
 
 void SetupMain::Paper_Action() { app().openNew<setup::Paper>().showPaper(); }
+void SetupMain::SaleCategories_Action() { app().openNew<setup::salesCategories>().showCategories(); }
 
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
     Difficulty->Action = [this] { Difficulty_Action(); };
     Paper->Action = [this] { Paper_Action(); };
+    SaleCategories->Action = [this] { SaleCategories_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
     };
     later(General, "General.showgeneral");
-    later(SaleCategories, "salesCategories.showCategories");
     later(Accounting, "accountingSetup.showAcct");
     later(GeneralPp, "generalPrePress.showGPrePress");
     later(FileHandling, "fileHandling.showFileHand");

@@ -5,7 +5,6 @@ namespace kb::setup {
 const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
         {"General.showgeneral", "General"},
-        {"salesCategories.showCategories", "Sales Categories"},
         {"accountingSetup.showAcct", "Accounting Setup"},
         {"generalPrePress.showGPrePress", "General Pre-Press"},
         {"fileHandling.showFileHand", "File Handling"},

@@ -12,6 +12,8 @@
 #include "platform/ui/TextField.h"
 #include "setup/Paper.h"
 #include "setup/SetupMain.h"
+#include "setup/salesCategories.h"
+#include "app/LimitEditField.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {
@@ -161,6 +163,83 @@ TEST_F(ShopSettingsTest, PaperCloseBoxAndLastOkWins) {
     drv.click(*a.OK);
     drv.click(*c.OK);
     EXPECT_FLOAT_EQ(floatAt(h.stdsBytes(), 22), 5.0f);
+}
+
+// ---- Sales categories
+
+TEST_F(ShopSettingsTest, SalesCategoriesInventoryAndKeyboardOrder) {
+    auto& w = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);
+    EXPECT_EQ(w.title(), "Sales Categories");
+    EXPECT_EQ(w.width(), 587);
+    EXPECT_EQ(w.height(), 419);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    std::vector<ControlSpec> table;
+    std::vector<std::string> order;
+    for (int k = 0; k < 20; ++k) {
+        const bool right = k >= 10;
+        const int top = 22 + 34 * (k % 10) + (right ? 1 : 0);
+        table.push_back({"StaticText" + std::to_string(k + 1), K::Label, std::to_string(k + 1), right ? 300 : 13, top + 1, 23, 20});
+        table.push_back({"catName[" + std::to_string(k) + "]", K::TextField, {}, right ? 325 : 38, top, 224, 22});
+        order.push_back("catName[" + std::to_string(k) + "]");
+    }
+    table.push_back({"OK", K::PushButton, "OK", 469, 379, 80, 20});
+    table.push_back({"Rectangle1", K::Rectangle, {}, 0, 414, 587, 5});
+    table.push_back({"Rectangle2", K::Rectangle, {}, 582, 0, 5, 419});
+    order.push_back("OK");
+    expectInventory(w, table);
+    expectTabOrder(w, order);
+    EXPECT_FALSE(w.catName[18]->enabled());
+    EXPECT_FALSE(w.catName[19]->enabled());
+    EXPECT_TRUE(w.catName[17]->enabled());
+    EXPECT_EQ(w.focus(), w.catName[0]);
+    // Tab goes down the left column, then the right, past the two fixed names.
+    drv.focus(*w.catName[9]);
+    drv.tab();
+    EXPECT_EQ(w.focus(), w.catName[10]);
+    drv.focus(*w.catName[17]);
+    drv.tab();
+    EXPECT_EQ(w.focus(), w.OK);
+}
+
+TEST_F(ShopSettingsTest, SalesCategoriesStoreEveryNameAnEmptyOneAsABlank) {
+    for (int k = 1; k <= 20; ++k) app.mitem(1, k) = k == 5 ? "" : "Cat " + std::to_string(k);
+    app.mitem(1, 19) = "";
+    app.mitem(1, 0) = "zero";
+    app.mitem(1, 21) = "beyond";
+    saveStandards();
+    const std::string before = h.stdsBytes();
+    auto& w = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);
+    EXPECT_EQ(w.catName[0]->text(), "Cat 1");
+    EXPECT_EQ(w.catName[4]->text(), "");
+    enter(*w.catName[0], kb::ui::keys::Backspace);  // emptied
+    enter(*w.catName[1], "  Posters ");
+    const std::string name41(41, 'n');
+    w.catName[2]->setText(name41 + "cut");  // pasted beyond the slot
+    enter(*w.catName[3], name41 + "xyz");   // typing stops at the slot
+    EXPECT_EQ(w.catName[3]->text(), name41);
+    drv.closeBox(w);
+    EXPECT_EQ(h.stdsBytes(), before) << "the close box stores nothing";
+    EXPECT_EQ(app.mitem(1, 1), "Cat 1");
+
+    auto& v = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);
+    enter(*v.catName[0], kb::ui::keys::Backspace);
+    enter(*v.catName[1], "  Posters ");
+    v.catName[2]->setText(name41 + "cut");
+    drv.click(*v.OK);
+    ASSERT_FALSE(v.isOpen());
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(img.substr(mitemOffset(1, 1), 2), std::string("\x01 "));
+    EXPECT_EQ(img.substr(mitemOffset(1, 2), 11), "\x0A  Posters ");
+    EXPECT_EQ(img.substr(mitemOffset(1, 3), 42), "\x29" + name41);
+    EXPECT_EQ(img.substr(mitemOffset(1, 5), 2), std::string("\x01 ")) << "an empty name untouched becomes a blank";
+    EXPECT_EQ(img.substr(mitemOffset(1, 19), 2), std::string("\x01 ")) << "a fixed name too";
+    EXPECT_EQ(img.substr(mitemOffset(1, 20), 7), "\x06" "Cat 20");
+    EXPECT_EQ(app.mitem(1, 0), "zero");
+    EXPECT_EQ(app.mitem(1, 21), "beyond");
+    EXPECT_EQ(openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories).catName[0]->text(), " ");
 }
 
 } // namespace
