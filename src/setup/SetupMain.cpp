@@ -3,6 +3,7 @@
 #include "app/cursorBevBtn.h"
 #include "platform/ui/Application.h"
 #include "setup/Paper.h"
+#include "setup/proofs.h"
 #include "setup/salesCategories.h"
 #include "setup/SetupNotAvailable.h"
 #include "setup/difficulty.h"
@@ -27,12 +28,14 @@ void SetupMain::Difficulty_Action() { app().openNew<difficulty>().showDifficulty
 
 void SetupMain::Paper_Action() { app().openNew<setup::Paper>().showPaper(); }
 void SetupMain::SaleCategories_Action() { app().openNew<setup::salesCategories>().showCategories(); }
+void SetupMain::Proofs_Action() { app().openNew<setup::proofs>().showProofs(); }
 
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
     Difficulty->Action = [this] { Difficulty_Action(); };
     Paper->Action = [this] { Paper_Action(); };
+    Proofs->Action = [this] { Proofs_Action(); };
     SaleCategories->Action = [this] { SaleCategories_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
@@ -42,7 +45,6 @@ void SetupMain::bindHandlers() {
     later(Accounting, "accountingSetup.showAcct");
     later(GeneralPp, "generalPrePress.showGPrePress");
     later(FileHandling, "fileHandling.showFileHand");
-    later(Proofs, "proofs.showProofs");
     later(ppmisc, "prePressMisc.showppMisc");
     later(Setup, "digitalSetup.showDigitalSetup");
     later(DigitalPapers, "digitalPaper.showDigitalPaper");

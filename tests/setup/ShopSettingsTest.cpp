@@ -96,11 +96,11 @@ TEST_F(ShopSettingsTest, PaperShowsAndStoresAtTheirOffsets) {
         // OK without edits keeps every byte (0.333333333 shown with seven digits).
         drv.click(*w.OK);
         EXPECT_FALSE(w.isOpen());
-        EXPECT_EQ(h.stdsBytes(), before);
+        EXPECT_TRUE(h.stdsBytes() == before);
     }
     kb::setup::Paper& w = openPaper();
     enter(*w.paperMarkup, "12%");
-    enter(*w.wasteFirstPass, "");
+    enter(*w.wasteFirstPass, kb::ui::keys::Backspace);
     enter(*w.wasteAddPass, "12,5");
     enter(*w.brknPak, "x3");
     enter(*w.wasteFold, "-2.5");
@@ -139,7 +139,7 @@ TEST_F(ShopSettingsTest, PaperMarkupsBelowOneHundred) {
         EXPECT_EQ(w.focus(), &f);
         EXPECT_EQ(f.text(), "100");
         EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
-        EXPECT_EQ(h.stdsBytes(), before);
+        EXPECT_TRUE(h.stdsBytes() == before);
         EXPECT_FLOAT_EQ(app.std.wasteFold(), 0.0f);
         enter(f, "99.9");
     }
@@ -156,7 +156,7 @@ TEST_F(ShopSettingsTest, PaperCloseBoxAndLastOkWins) {
     enter(*a.wasteFold, "3");
     enter(*b.brknPak, "4");
     drv.closeBox(b);
-    EXPECT_EQ(h.stdsBytes(), before);
+    EXPECT_TRUE(h.stdsBytes() == before);
     EXPECT_DOUBLE_EQ(app.std.brknPak(), 0.0);
     kb::setup::Paper& c = openPaper();
     enter(*c.wasteFold, "5");
@@ -221,7 +221,7 @@ TEST_F(ShopSettingsTest, SalesCategoriesStoreEveryNameAnEmptyOneAsABlank) {
     enter(*w.catName[3], name41 + "xyz");   // typing stops at the slot
     EXPECT_EQ(w.catName[3]->text(), name41);
     drv.closeBox(w);
-    EXPECT_EQ(h.stdsBytes(), before) << "the close box stores nothing";
+    EXPECT_TRUE(h.stdsBytes() == before) << "the close box stores nothing";
     EXPECT_EQ(app.mitem(1, 1), "Cat 1");
 
     auto& v = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);

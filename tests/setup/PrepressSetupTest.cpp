@@ -1,0 +1,198 @@
+// The pre-press setup windows: proofs, file handling, general pre-press and
+// the AA/misc pre-press presets: what they show, what they store at which
+// offsets of the standards file, and what they refuse.
+
+#include "SetupTestSupport.h"
+
+#include "app/LimitEditField.h"
+#include "app/SATextField.h"
+#include "app/cursorBevBtn.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/TextField.h"
+#include "setup/SetupMain.h"
+#include "setup/proofs.h"
+#include "support/ControlInventory.h"
+
+namespace kbtest {
+namespace {
+
+constexpr std::size_t kDig = 5168;
+
+float floatAt(const std::string& img, std::size_t off) {
+    const std::uint32_t v = static_cast<std::uint32_t>(int32At(img, off));
+    float f;
+    std::memcpy(&f, &v, sizeof f);
+    return f;
+}
+
+class PrepressSetupTest : public SetupTest {
+protected:
+    void SetUp() override { startApp(); }
+    template <class W>
+    W& openBy(kb::cursorBevBtn* button) {
+        drv.click(*button);
+        auto* w = dynamic_cast<W*>(&drv.front());
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    kb::setup::SetupMain& main() { return kb::setup::SetupMainInstance(); }
+    void enter(kb::ui::TextField& f, const std::string& text) {
+        drv.activate(f.window());
+        drv.focus(f);
+        f.selectAll();
+        drv.type(text);
+    }
+};
+
+// ---- Proofs
+
+TEST_F(PrepressSetupTest, ProofsInventoryAndKeyboardOrder) {
+    auto& w = openBy<kb::setup::proofs>(main().Proofs);
+    EXPECT_EQ(w.title(), "Proofs");
+    EXPECT_EQ(w.width(), 624);
+    EXPECT_EQ(w.height(), 460);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_EQ(w.backColor().value(), 0xD1CBCDu);
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    std::vector<ControlSpec> table = {
+        {"GroupBox1", K::GroupBox, "Dtp Proofs", 18, 16, 589, 184},
+        {"Rectangle1", K::Rectangle, {}, -1, 455, 625, 5},
+        {"Rectangle2", K::Rectangle, {}, 619, 0, 5, 460},
+        {"GroupBox2", K::GroupBox, "Pre-Press Proofs", 18, 221, 589, 188},
+        {"OK", K::PushButton, "OK", 499, 421, 80, 20},
+        {"StaticText1", K::Label, "Description", 86, 40, 125, 20},
+        {"StaticText3", K::Label, "Preview\rtime", 282, 40, 76, 27},
+        {"StaticText4", K::Label, "Material\rper page  ($)", 395, 40, 76, 27},
+        {"StaticText5", K::Label, "Time\rper page", 503, 40, 76, 27},
+        {"StaticText16", K::Label, "Description", 90, 249, 125, 20},
+        {"StaticText11", K::Label, "Requires flat exposure", 282, 246, 76, 27},
+        {"StaticText12", K::Label, "Time (excluding flat exposure)", 384, 246, 94, 27},
+        {"StaticText13", K::Label, "Material\r(letter size)", 499, 246, 80, 27},
+    };
+    const char* dtpLabel[] = {"StaticText2", "StaticText6", "StaticText7", "StaticText8"};
+    const char* preLabel[] = {"StaticText9", "StaticText10", "StaticText14", "StaticText15"};
+    const int preTop[] = {280, 314, 346, 378}, preValueTop[] = {280, 313, 345, 377}, preFlatTop[] = {281, 314, 346, 378};
+    std::vector<std::string> order;
+    for (int r = 0; r < 4; ++r) {
+        const std::string n = "[" + std::to_string(r) + "]";
+        const int top = 70 + 30 * r;
+        table.push_back({dtpLabel[r], K::Label, std::to_string(r + 1), 29, top + 2, 16, 20});
+        table.push_back({"proofName" + n, K::TextField, {}, 48, top, 208, 22});
+        table.push_back({"prevTimepf" + n, K::TextField, {}, 282, top, 80, 22});
+        table.push_back({"pMat" + n, K::TextField, {}, 391, top, 80, 22});
+        table.push_back({"pMin" + n, K::TextField, {}, 499, top, 80, 22});
+        table.push_back({preLabel[r], K::Label, std::to_string(r + 5), 29, preFlatTop[r], 16, 20});
+        table.push_back({"proofName[" + std::to_string(r + 4) + "]", K::TextField, {}, 48, preTop[r], 208, 22});
+        table.push_back({"pFlat" + n, K::CheckBox, "", 310, preFlatTop[r], 21, 20});
+        table.push_back({"ps1Tim" + n, K::TextField, {}, 391, preValueTop[r], 80, 22});
+        table.push_back({"ps1Mat" + n, K::TextField, {}, 499, preValueTop[r], 80, 22});
+        for (const char* a : {"proofName", "prevTimepf", "pMat", "pMin"}) order.push_back(a + n);
+    }
+    for (int r = 4; r < 8; ++r) order.push_back("proofName[" + std::to_string(r) + "]");
+    for (int r = 0; r < 4; ++r)
+        for (const char* a : {"pFlat", "ps1Tim", "ps1Mat"}) order.push_back(a + ("[" + std::to_string(r) + "]"));
+    order.push_back("OK");
+    expectInventory(w, table);
+    expectTabOrder(w, order);
+    EXPECT_EQ(w.pMin[0]->format(), "##.0");
+    EXPECT_EQ(w.pMat[0]->format(), "###.00");
+    EXPECT_EQ(w.ps1Tim[0]->format(), "##.0");
+    EXPECT_EQ(w.ps1Mat[0]->format(), "###.00");
+    EXPECT_EQ(w.prevTimepf[0]->format(), "##.0");
+    EXPECT_EQ(w.focus(), w.proofName[0]);
+    drv.focus(*w.pMin[3]);
+    drv.tab();
+    EXPECT_EQ(w.focus(), w.proofName[4]);
+}
+
+TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
+    for (int i = 0; i <= 30; ++i) app.mitem(8, i) = "entry " + std::to_string(i);
+    for (int i = 0; i < 4; ++i) {
+        app.std.set_prevTimepf(i, 1.0 + i);
+        app.std.set_pMat(i, 0.025 + i);
+        app.std.set_pMin(i, 0.1f * (i + 1));
+        app.std.set_ps1Tim(i, 10.0 + i);
+        app.std.set_ps1Mat(i, 20.0 + i);
+    }
+    app.std.set_pFlat(0, 1.0f);
+    app.std.set_pFlat(1, 0.5f);
+    app.std.set_pFlat(2, 2.0f);
+    app.unitMode = 2;
+    app.currencySymbol = "C\\H\\F";
+    saveStandards();
+    const std::string before = h.stdsBytes();
+    auto& w = openBy<kb::setup::proofs>(main().Proofs);
+    EXPECT_EQ(w.StaticText13->text(), "Material\r(A4 size)");
+    EXPECT_EQ(w.StaticText4->text(), "Material\rper page  (CHF)");
+    EXPECT_EQ(w.proofName[0]->text(), "entry 2");
+    EXPECT_EQ(w.proofName[7]->text(), "entry 9");
+    EXPECT_EQ(w.pMin[0]->text(), "0.1");
+    EXPECT_EQ(w.pMat[0]->text(), "0.025");
+    EXPECT_TRUE(w.pFlat[0]->value());
+    EXPECT_FALSE(w.pFlat[1]->value()) << "only exactly 1.0 is ticked";
+    EXPECT_FALSE(w.pFlat[2]->value());
+    // Tabbing through every field (the patterns rewrite what they show)
+    // and OK change no stored byte.
+    drv.focus(*w.proofName[0]);
+    for (int i = 0; i < 33; ++i) drv.tab();
+    EXPECT_EQ(w.pMat[0]->text(), ".03");
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    EXPECT_TRUE(h.stdsBytes() == before);
+
+    auto& v = openBy<kb::setup::proofs>(main().Proofs);
+    enter(*v.proofName[1], "  Laser ");
+    enter(*v.proofName[6], kb::ui::keys::Backspace);
+    enter(*v.prevTimepf[0], kb::ui::keys::Backspace);
+    enter(*v.pMat[1], "3");
+    enter(*v.pMin[2], "2.5x");
+    enter(*v.ps1Tim[3], "4.5");
+    enter(*v.ps1Mat[0], "abc");
+    drv.click(*v.pFlat[0]);  // cleared
+    drv.click(*v.pFlat[2]);  // ticked
+    EXPECT_EQ(v.ps1Tim[3]->text(), "4.5");
+    drv.click(*v.OK);
+    ASSERT_FALSE(v.isOpen());
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(img.substr(mitemOffset(8, 3), 9), "\x08  Laser ");
+    EXPECT_EQ(img.at(mitemOffset(8, 8)), 0) << "an empty name is stored empty";
+    EXPECT_EQ(img.substr(mitemOffset(8, 1), 8), "\x07" "entry 1");
+    EXPECT_EQ(img.substr(mitemOffset(8, 10), 9), "\x08" "entry 10");
+    EXPECT_DOUBLE_EQ(doubleAt(img, 3682), 0.0);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 3714 + 8), 3.0);
+    EXPECT_FLOAT_EQ(floatAt(img, 3746 + 8), 2.5f);
+    EXPECT_FLOAT_EQ(floatAt(img, 3746 + 4), 0.2f) << "untouched";
+    EXPECT_DOUBLE_EQ(doubleAt(img, 682 + 24), 4.5);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 650), 0.0);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 650 + 8), 21.0);
+    EXPECT_FLOAT_EQ(floatAt(img, 3762), 0.0f);
+    EXPECT_FLOAT_EQ(floatAt(img, 3762 + 4), 0.5f) << "a box left as shown keeps its flag";
+    EXPECT_FLOAT_EQ(floatAt(img, 3762 + 8), 1.0f);
+}
+
+TEST_F(PrepressSetupTest, ProofsCloseBoxStoresNothingAndSingleRange) {
+    const std::string before = h.stdsBytes();
+    auto& w = openBy<kb::setup::proofs>(main().Proofs);
+    enter(*w.pMat[0], "9");
+    drv.closeBox(w);
+    EXPECT_TRUE(h.stdsBytes() == before);
+    EXPECT_DOUBLE_EQ(app.std.pMat(0), 0.0);
+
+    auto& v = openBy<kb::setup::proofs>(main().Proofs);
+    enter(*v.pMat[0], "9");
+    enter(*v.pMin[1], "1234567890123456789012345678901234567890");
+    backend.dialogs.expectMsgBox("\"1234567890123456789012345678901234567890\" is out of range for the time per page of DTP proof 2.");
+    drv.click(*v.OK);
+    EXPECT_TRUE(v.isOpen());
+    EXPECT_EQ(v.focus(), v.pMin[1]);
+    EXPECT_DOUBLE_EQ(app.std.pMat(0), 0.0) << "nothing stored";
+    EXPECT_TRUE(h.stdsBytes() == before);
+}
+
+} // namespace
+} // namespace kbtest
