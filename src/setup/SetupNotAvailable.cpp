@@ -8,7 +8,6 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
         {"accountingSetup.showAcct", "Accounting Setup"},
         {"generalPrePress.showGPrePress", "General Pre-Press"},
         {"fileHandling.showFileHand", "File Handling"},
-        {"prePressMisc.showppMisc", "AA/Misc. Pre-Press Charges"},
         {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
         {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},
         {"selectCopier.showSelectCopier", "Select Printer/Copier"},

@@ -14,6 +14,8 @@
 #include "platform/ui/TextField.h"
 #include "setup/SetupMain.h"
 #include "setup/proofs.h"
+#include "setup/prePressMisc.h"
+#include "platform/ui/PopupMenu.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {
@@ -192,6 +194,147 @@ TEST_F(PrepressSetupTest, ProofsCloseBoxStoresNothingAndSingleRange) {
     EXPECT_EQ(v.focus(), v.pMin[1]);
     EXPECT_DOUBLE_EQ(app.std.pMat(0), 0.0) << "nothing stored";
     EXPECT_TRUE(h.stdsBytes() == before);
+}
+
+// ---- AA/misc pre-press presets
+
+// Where preset n lies in the standards file (block 3).
+constexpr std::size_t presetAt(int n) { return 5168 + 7642 + 276 * static_cast<std::size_t>(n); }
+
+class AAmiscTest : public PrepressSetupTest {
+protected:
+    void SetUp() override {
+        PrepressSetupTest::SetUp();
+        for (int n = 0; n < 40; ++n) {
+            app.gAAmisc(n).set_desc("Preset " + std::to_string(n));
+            app.gAAmisc(n).set_sell500(500 * n);
+            app.gAAmisc(n).set_qty100(7);
+        }
+        saveStandards();
+    }
+    kb::setup::prePressMisc& open() { return openBy<kb::setup::prePressMisc>(main().ppmisc); }
+};
+
+TEST_F(AAmiscTest, InventoryAndKeyboardOrder) {
+    auto& w = app.openNew<kb::setup::prePressMisc>();  // as created, before it is filled
+    EXPECT_EQ(w.title(), "AA/Misc. Pre-Press Charges");
+    EXPECT_EQ(w.width(), 465);
+    EXPECT_EQ(w.height(), 472);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    std::vector<ControlSpec> table = {{"Rectangle1", K::Rectangle, {}, 5, 467, 460, 5},
+                                      {"Rectangle2", K::Rectangle, {}, 460, 0, 5, 472},
+                                      {"PopupMenu1", K::PopupMenu, {}, 20, 14, 159, 20},
+                                      {"StaticText1", K::Label, "Description", 129, 55, 100, 20},
+                                      {"StaticText2", K::Label, "Sell", 330, 55, 100, 20},
+                                      {"OK", K::PushButton, "OK", 340, 432, 80, 20}};
+    std::vector<std::string> order = {"PopupMenu1"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string n = "[" + std::to_string(i) + "]";
+        table.push_back({"AAnum" + n, K::Label, "1", 20, 81 + 34 * i, 24, 20});
+        table.push_back({"adesc" + n, K::TextField, {}, 45, 80 + 34 * i, 268, 22});
+        table.push_back({"aeach" + n, K::TextField, {}, 340, 80 + 34 * i, 80, 22});
+        order.push_back("adesc" + n);
+        order.push_back("aeach" + n);
+    }
+    order.push_back("OK");
+    expectInventory(w, table);
+    expectTabOrder(w, order);
+    ASSERT_EQ(w.PopupMenu1->listCount(), 3);
+    EXPECT_EQ(w.PopupMenu1->list(0), "1-10");
+    EXPECT_EQ(w.PopupMenu1->list(1), "11- 20");
+    EXPECT_EQ(w.PopupMenu1->list(2), "21-30");
+    EXPECT_EQ(w.PopupMenu1->listIndex(), 0);
+    EXPECT_EQ(w.whichSet, 0);
+}
+
+// Sell prices at their offsets: the exact decimal product, negative credits,
+// text that is no number; descriptions cut to the 41 bytes a preset holds.
+TEST_F(AAmiscTest, SellsAndDescriptionsAtTheirOffsets) {
+    const std::string before = h.stdsBytes();
+    auto& w = open();
+    EXPECT_EQ(w.AAnum[0]->text(), "1");
+    EXPECT_EQ(w.AAnum[9]->text(), "10");
+    EXPECT_EQ(w.adesc[0]->text(), "Preset 1");
+    EXPECT_EQ(w.aeach[1]->text(), "2");
+    drv.click(*w.OK);  // nothing changed: every byte stays
+    EXPECT_TRUE(h.stdsBytes() == before);
+
+    auto& v = open();
+    const struct {
+        int row;
+        const char* typed;
+        std::int32_t stored;
+    } sells[] = {{0, "2.01", 1005}, {1, "-5", -2500}, {2, "abc", 0}, {3, "12.5", 6250}};
+    for (const auto& c : sells) enter(*v.aeach[c.row], c.typed);
+    const std::string d41(41, 'd');
+    enter(*v.adesc[5], d41 + "more");  // typing stops at 41
+    v.adesc[6]->setText(std::string(60, 'p'));  // pasted: cut when stored
+    enter(*v.adesc[7], kb::ui::keys::Backspace);
+    enter(*v.adesc[8], "  Rush fee ");
+    drv.tab();
+    EXPECT_EQ(v.aeach[1]->text(), "-5.00") << "a credit keeps its sign";
+    drv.click(*v.OK);
+    ASSERT_FALSE(v.isOpen());
+    const std::string img = h.stdsBytes();
+    for (const auto& c : sells) EXPECT_EQ(int32At(img, presetAt(c.row + 1) + 8), c.stored) << c.typed;
+    EXPECT_EQ(img.substr(presetAt(6) + 24, 42), "\x29" + d41);
+    EXPECT_EQ(img.substr(presetAt(7) + 24, 42), "\x29" + std::string(41, 'p'));
+    EXPECT_EQ(img.at(presetAt(8) + 24), 0);
+    EXPECT_EQ(img.substr(presetAt(9) + 24, 12), "\x0B  Rush fee ");
+    EXPECT_EQ(int32At(img, presetAt(1) + 4), 7) << "other fields of a preset untouched";
+    EXPECT_EQ(img.substr(presetAt(0), 276), before.substr(presetAt(0), 276)) << "preset 0 untouched";
+    EXPECT_EQ(img.substr(presetAt(11), 276 * 29), before.substr(presetAt(11), 276 * 29));
+
+    auto& again = open();
+    EXPECT_EQ(again.aeach[0]->text(), "2.01");
+    EXPECT_EQ(again.aeach[1]->text(), "-5");
+    EXPECT_EQ(again.adesc[7]->text(), "");
+}
+
+// Every change of page stores the page shown first, by mouse or not; the
+// close box drops only the page on screen.
+TEST_F(AAmiscTest, PagesStoreThePageShownFirst) {
+    const std::string before = h.stdsBytes();
+    auto& w = open();
+    enter(*w.aeach[0], "11");
+    drv.choose(*w.PopupMenu1, 2);
+    EXPECT_EQ(w.whichSet, 2);
+    EXPECT_EQ(w.AAnum[0]->text(), "21");
+    EXPECT_EQ(w.AAnum[9]->text(), "30");
+    EXPECT_EQ(w.adesc[0]->text(), "Preset 21");
+    EXPECT_EQ(app.gAAmisc(1).sell500(), 5500) << "stored as the page was left";
+    EXPECT_TRUE(h.stdsBytes() == before) << "paging writes no file";
+    enter(*w.aeach[9], "33");
+    w.PopupMenu1->setListIndex(1);  // the keyboard: no mouse press
+    EXPECT_EQ(app.gAAmisc(30).sell500(), 16500);
+    EXPECT_EQ(w.AAnum[0]->text(), "11");
+    enter(*w.adesc[0], "dropped");
+    drv.closeBox(w);
+    EXPECT_EQ(app.gAAmisc(11).desc(), "Preset 11");
+    EXPECT_TRUE(h.stdsBytes() == before);
+
+    // The next OK of any setup window writes the pages stored while paging.
+    auto& v = open();
+    EXPECT_EQ(v.aeach[0]->text(), "11");
+    drv.click(*v.OK);
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(int32At(img, presetAt(1) + 8), 5500);
+    EXPECT_EQ(int32At(img, presetAt(30) + 8), 16500);
+    EXPECT_EQ(int32At(img, presetAt(31) + 8), 31 * 500);
+}
+
+TEST_F(AAmiscTest, ASellOutOfRangeKeepsThePage) {
+    auto& w = open();
+    enter(*w.aeach[2], "5000000");
+    backend.dialogs.expectMsgBox("\"5000000\" is out of range for the sell price of preset 3.");
+    drv.choose(*w.PopupMenu1, 1);
+    EXPECT_EQ(w.whichSet, 0);
+    EXPECT_EQ(w.PopupMenu1->listIndex(), 0);
+    EXPECT_EQ(w.aeach[2]->text(), "5000000");
+    EXPECT_EQ(app.gAAmisc(3).sell500(), 1500);
 }
 
 } // namespace
