@@ -7,7 +7,6 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
         {"General.showgeneral", "General"},
         {"accountingSetup.showAcct", "Accounting Setup"},
         {"generalPrePress.showGPrePress", "General Pre-Press"},
-        {"fileHandling.showFileHand", "File Handling"},
         {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
         {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},
         {"selectCopier.showSelectCopier", "Select Printer/Copier"},

@@ -14,6 +14,7 @@
 #include "platform/ui/TextField.h"
 #include "setup/SetupMain.h"
 #include "setup/proofs.h"
+#include "setup/fileHandling.h"
 #include "setup/prePressMisc.h"
 #include "platform/ui/PopupMenu.h"
 #include "support/ControlInventory.h"
@@ -194,6 +195,166 @@ TEST_F(PrepressSetupTest, ProofsCloseBoxStoresNothingAndSingleRange) {
     EXPECT_EQ(v.focus(), v.pMin[1]);
     EXPECT_DOUBLE_EQ(app.std.pMat(0), 0.0) << "nothing stored";
     EXPECT_TRUE(h.stdsBytes() == before);
+}
+
+// ---- File handling
+
+class FileHandlingTest : public PrepressSetupTest {
+protected:
+    void SetUp() override {
+        PrepressSetupTest::SetUp();
+        for (int e = 0; e <= 10; ++e) {
+            app.dig.set_fileHand(e, "Type " + std::to_string(e));
+            app.dig.set_fileHandCost(e, 1000 * e + 1);
+        }
+        app.std.set_markup(20.0f);
+        saveStandards();
+    }
+    kb::setup::fileHandling& open() { return openBy<kb::setup::fileHandling>(main().FileHandling); }
+    static std::size_t costAt(int e) { return kDig + 992 + 4 * static_cast<std::size_t>(e); }
+    static std::size_t nameAt(int e) { return kDig + 541 + 41 * static_cast<std::size_t>(e); }
+    static std::size_t lenAt(int e) { return kDig + 530 + static_cast<std::size_t>(e); }
+};
+
+TEST_F(FileHandlingTest, InventoryAndKeyboardOrder) {
+    auto& w = app.openNew<kb::setup::fileHandling>();  // as created, before it is filled
+    EXPECT_EQ(w.title(), "File Handling");
+    EXPECT_EQ(w.width(), 483);
+    EXPECT_EQ(w.height(), 430);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    std::vector<ControlSpec> table = {{"Rectangle1", K::Rectangle, {}, 0, 426, 483, 5},
+                                      {"Rectangle2", K::Rectangle, {}, 478, 0, 5, 431},
+                                      {"StaticText1", K::Label, "File Type", 51, 14, 119, 20},
+                                      {"StaticText2", K::Label, "Cost", 251, 14, 82, 20},
+                                      {"StaticText3", K::Label, "Sell", 368, 14, 82, 20},
+                                      {"OK", K::PushButton, "OK", 368, 394, 80, 20}};
+    std::vector<std::string> order;
+    for (int i = 0; i < 10; ++i) {
+        const std::string n = "[" + std::to_string(i) + "]";
+        const int top = 46 + 34 * i;
+        table.push_back({"fileHand" + n, K::TextField, {}, 20, top, 194, 22});
+        table.push_back({"fileHandCost" + n, K::TextField, {}, 253, top, 80, 22});
+        table.push_back({"fileHandSell" + n, K::TextField, {}, 370, top, 80, 22});
+        for (const char* a : {"fileHand", "fileHandCost", "fileHandSell"}) order.push_back(a + n);
+        const bool fixed = i == 0 || i == 9;
+        EXPECT_EQ(w.fileHand[i]->enabled(), !fixed);
+        EXPECT_EQ(w.fileHandSell[i]->enabled(), !fixed);
+    }
+    order.push_back("OK");
+    expectInventory(w, table);
+    expectTabOrder(w, order);
+    EXPECT_EQ(w.fileHand[0]->text(), "hardcopy");
+    EXPECT_EQ(w.fileHand[9]->text(), "film negatives");
+    EXPECT_EQ(w.fileHandCost[0]->format(), "##.00");
+    // Tab passes the fixed rows by.
+    drv.focus(*w.fileHandSell[8]);
+    drv.tab();
+    EXPECT_EQ(w.focus(), w.OK);
+}
+
+TEST_F(FileHandlingTest, CostAndSellWithTheMarkup) {
+    auto& w = open();
+    EXPECT_EQ(w.StaticText2->text(), "Cost ($)");
+    EXPECT_EQ(w.StaticText3->text(), "Sell ($)");
+    EXPECT_EQ(w.fileHand[0]->text(), "Type 1");
+    EXPECT_EQ(w.fileHandCost[1]->text(), "4.002");
+    // Markup 20: a cost of 10 sells at 12.50; a sell of 25 works back 20.00.
+    enter(*w.fileHandCost[1], "10");
+    drv.tab();
+    EXPECT_EQ(w.fileHandSell[1]->text(), "12.50");
+    enter(*w.fileHandSell[2], "25");
+    drv.tab();
+    EXPECT_EQ(w.fileHandCost[2]->text(), "20.00");
+    EXPECT_EQ(w.fileHandCost[3]->text(), "8.002") << "only the row typed in works back";
+    EXPECT_EQ(w.fileHandCost[0]->text(), "2.002") << "the fixed rows keep their costs";
+    enter(*w.fileHandCost[4], "abc");
+    drv.tab();
+    EXPECT_EQ(w.fileHandSell[4]->text(), ".00");
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    std::string img = h.stdsBytes();
+    EXPECT_EQ(int32At(img, costAt(2)), 5000);
+    EXPECT_EQ(int32At(img, costAt(3)), 10000);
+    EXPECT_EQ(int32At(img, costAt(4)), 4001) << "left as shown";
+    EXPECT_EQ(int32At(img, costAt(5)), 0);
+    EXPECT_EQ(int32At(img, costAt(1)), 1001);
+    EXPECT_EQ(int32At(img, costAt(0)), 1) << "element 0 untouched";
+
+    // Markup 25: a stored 6250 shows 12.5 and sells at 16.67.
+    app.std.set_markup(25.0f);
+    app.dig.set_fileHandCost(3, 6250);
+    auto& v = open();
+    EXPECT_EQ(v.fileHandCost[2]->text(), "12.5");
+    EXPECT_EQ(v.fileHandSell[2]->text(), "16.67");
+
+    // Markup 30: a cost typed as 1.234 shows 1.23 once left and sells at
+    // 1.76; passing through a sell unchanged works nothing back.
+    app.std.set_markup(30.0f);
+    enter(*v.fileHandCost[5], "1.234");
+    drv.tab();
+    EXPECT_EQ(v.fileHandCost[5]->text(), "1.23");
+    EXPECT_EQ(v.fileHandSell[5]->text(), "1.76");
+    drv.tab();
+    drv.tab();
+    EXPECT_EQ(v.fileHandCost[5]->text(), "1.23");
+    EXPECT_EQ(v.fileHandCost[2]->text(), "12.5");
+    // A sell typed and OK clicked at once still works its cost back.
+    enter(*v.fileHandSell[7], "10");
+    drv.click(*v.OK);
+    ASSERT_FALSE(v.isOpen());
+    img = h.stdsBytes();
+    EXPECT_EQ(int32At(img, costAt(6)), 615);
+    EXPECT_EQ(int32At(img, costAt(8)), 3500) << "7.00 worked back from 10 at 30%";
+    EXPECT_EQ(int32At(img, costAt(3)), 6250);
+}
+
+// A markup of 100 or more read from the file leaves no sell price: the sells
+// show empty and no cost is worked back from one.
+TEST_F(FileHandlingTest, AMarkupOfOneHundredShowsNoSells) {
+    app.std.set_markup(100.0f);
+    auto& w = open();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(w.fileHandSell[i]->text(), "") << i;
+    enter(*w.fileHandSell[1], "30");
+    drv.tab();
+    EXPECT_EQ(w.fileHandCost[1]->text(), "4.002");
+    drv.click(*w.OK);
+    EXPECT_EQ(app.dig.fileHandCost(2), 2001);
+}
+
+TEST_F(FileHandlingTest, NamesAndClosing) {
+    const std::string before = h.stdsBytes();
+    auto& w = open();
+    drv.click(*w.OK);  // nothing changed: every byte stays
+    EXPECT_TRUE(h.stdsBytes() == before);
+
+    auto& v = open();
+    const std::string n41(41, 'n');
+    enter(*v.fileHand[1], n41 + "xyz");
+    v.fileHand[2]->setText(std::string(60, 'p'));
+    enter(*v.fileHand[3], kb::ui::keys::Backspace);
+    enter(*v.fileHand[4], " PDF ");
+    drv.closeBox(v);
+    EXPECT_TRUE(h.stdsBytes() == before);
+
+    auto& x = open();
+    enter(*x.fileHand[1], n41 + "xyz");
+    x.fileHand[2]->setText(std::string(60, 'p'));
+    enter(*x.fileHand[3], kb::ui::keys::Backspace);
+    enter(*x.fileHand[4], " PDF ");
+    drv.click(*x.OK);
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(img.at(lenAt(2)), 41);
+    EXPECT_EQ(img.substr(nameAt(2), 41), n41);
+    EXPECT_EQ(img.at(lenAt(3)), 41);
+    EXPECT_EQ(img.substr(nameAt(3), 41), std::string(41, 'p'));
+    EXPECT_EQ(img.at(lenAt(4)), 0);
+    EXPECT_EQ(img.at(lenAt(5)), 5);
+    EXPECT_EQ(img.substr(nameAt(5), 5), " PDF ");
+    EXPECT_EQ(img.substr(nameAt(0), 6), "Type 0");
+    EXPECT_EQ(img.at(lenAt(0)), 6);
 }
 
 // ---- AA/misc pre-press presets
