@@ -3,6 +3,7 @@
 #include "app/cursorBevBtn.h"
 #include "platform/ui/Application.h"
 #include "setup/Paper.h"
+#include "setup/generalPrePress.h"
 #include "setup/fileHandling.h"
 #include "setup/prePressMisc.h"
 #include "setup/proofs.h"
@@ -33,12 +34,14 @@ void SetupMain::SaleCategories_Action() { app().openNew<setup::salesCategories>(
 void SetupMain::Proofs_Action() { app().openNew<setup::proofs>().showProofs(); }
 void SetupMain::ppmisc_Action() { app().openNew<setup::prePressMisc>().showppMisc(); }
 void SetupMain::FileHandling_Action() { app().openNew<setup::fileHandling>().showFileHand(); }
+void SetupMain::GeneralPp_Action() { app().openNew<setup::generalPrePress>().showGPrePress(); }
 
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
     Difficulty->Action = [this] { Difficulty_Action(); };
     Paper->Action = [this] { Paper_Action(); };
+    GeneralPp->Action = [this] { GeneralPp_Action(); };
     FileHandling->Action = [this] { FileHandling_Action(); };
     ppmisc->Action = [this] { ppmisc_Action(); };
     Proofs->Action = [this] { Proofs_Action(); };
@@ -49,7 +52,6 @@ void SetupMain::bindHandlers() {
     };
     later(General, "General.showgeneral");
     later(Accounting, "accountingSetup.showAcct");
-    later(GeneralPp, "generalPrePress.showGPrePress");
     later(Setup, "digitalSetup.showDigitalSetup");
     later(DigitalPapers, "digitalPaper.showDigitalPaper");
     later(Rates, "selectCopier.showSelectCopier");

@@ -6,7 +6,6 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
         {"General.showgeneral", "General"},
         {"accountingSetup.showAcct", "Accounting Setup"},
-        {"generalPrePress.showGPrePress", "General Pre-Press"},
         {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
         {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},
         {"selectCopier.showSelectCopier", "Select Printer/Copier"},

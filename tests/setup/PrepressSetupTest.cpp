@@ -14,6 +14,7 @@
 #include "platform/ui/TextField.h"
 #include "setup/SetupMain.h"
 #include "setup/proofs.h"
+#include "setup/generalPrePress.h"
 #include "setup/fileHandling.h"
 #include "setup/prePressMisc.h"
 #include "platform/ui/PopupMenu.h"
@@ -195,6 +196,129 @@ TEST_F(PrepressSetupTest, ProofsCloseBoxStoresNothingAndSingleRange) {
     EXPECT_EQ(v.focus(), v.pMin[1]);
     EXPECT_DOUBLE_EQ(app.std.pMat(0), 0.0) << "nothing stored";
     EXPECT_TRUE(h.stdsBytes() == before);
+}
+
+// ---- General pre-press
+
+TEST_F(PrepressSetupTest, GeneralPrePressInventoryAndKeyboardOrder) {
+    auto& w = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    EXPECT_EQ(w.title(), "General Pre-Press");
+    EXPECT_EQ(w.width(), 670);
+    EXPECT_EQ(w.height(), 399);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    expectInventory(
+        w, {{"Rectangle1", K::Rectangle, {}, 0, 394, 669, 5},
+            {"Rectangle2", K::Rectangle, {}, 665, 0, 5, 400},
+            {"Rectangle3", K::Rectangle, {}, -1, 163, 670, 5},
+            {"StaticText1", K::Label, "$/film negative imageset (letter size)", 19, 117, 219, 20},
+            {"StaticText2", K::Label, "(buy-out)", 19, 134, 154, 17},
+            {"StaticText8", K::Label, "Pre-press labor rate ($/hr)", 375, 118, 166, 20},
+            {"StaticText9", K::Label, "DTP labor rate ($/hr)", 368, 201, 166, 20},
+            {"StaticText10", K::Label, "Time to open file (min)", 368, 239, 166, 20},
+            {"StaticText11", K::Label, "Image time per page (min)", 368, 277, 173, 20},
+            {"StaticText12", K::Label, "Material cost per page", 368, 316, 173, 20},
+            {"StaticText13", K::Label, "Desktop Publishing/Imagesetting", 19, 180, 276, 26},
+            {"whichImageset", K::CheckBox, "Imagesetting done in-house", 19, 251, 229, 20},
+            {"imageset", K::TextField, {}, 250, 116, 80, 22},
+            {"prePressRate", K::TextField, {}, 559, 116, 80, 22},
+            {"dtpRate", K::TextField, {}, 559, 200, 80, 22},
+            {"fileMin", K::TextField, {}, 559, 238, 80, 22},
+            {"dtpPageMin", K::TextField, {}, 559, 276, 80, 22},
+            {"dtpPageMat", K::TextField, {}, 559, 315, 80, 22},
+            {"OK", K::PushButton, "OK", 559, 359, 80, 20},
+            {"StaticText14", K::Label,
+             "Files or folders with graphics may be attached to jobs and stored in the specified art folder. \r"
+             "CAUTION - on cross platform networks, this is set separately for Mac and PC.",
+             18, 14, 610, 35},
+            {"browseBtn", K::PushButton, "Browse", 18, 78, 80, 20},
+            {"folderPathFld", K::Label, "", 117, 79, 522, 20},
+            {"StaticText15", K::Label, "Choose the location for the art folder:", 18, 47, 238, 20}});
+    expectTabOrder(w, {"whichImageset", "imageset", "prePressRate", "dtpRate", "fileMin", "dtpPageMin", "dtpPageMat",
+                       "OK", "browseBtn"});
+    EXPECT_EQ(w.imageset->format(), "###.00");
+    EXPECT_EQ(w.fileMin->format(), "##.0");
+}
+
+TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
+    app.std.set_imagesetPrice(12.345);
+    app.std.set_prePressRate(55.0);
+    app.std.set_fileMin(2.3f);
+    app.std.set_whichImageset(0);
+    app.dig.set_artFolderPath("/srv/art");
+    app.unitMode = 2;
+    app.currencySymbol = "C\\H\\F";
+    saveStandards();
+    const std::string before = h.stdsBytes();
+    auto& w = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    EXPECT_EQ(w.StaticText1->text(), "CHF/film negative imageset (A4 size)");
+    EXPECT_EQ(w.StaticText9->text(), "DTP labor rate (CHF/hr)");
+    EXPECT_EQ(w.imageset->text(), "12.345");
+    EXPECT_EQ(w.fileMin->text(), "2.3");
+    EXPECT_EQ(w.folderPathFld->text(), "/srv/art");
+    // Any value but 2 is bought out: the price enabled, the in-house fields not.
+    EXPECT_FALSE(w.whichImageset->value());
+    EXPECT_TRUE(w.imageset->enabled());
+    EXPECT_FALSE(w.fileMin->enabled());
+    EXPECT_FALSE(w.StaticText10->enabled());
+    drv.click(*w.OK);  // nothing changed: every byte stays
+    EXPECT_TRUE(h.stdsBytes() == before);
+
+    auto& v = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    enter(*v.imageset, "7.5");
+    drv.click(*v.whichImageset);
+    EXPECT_FALSE(v.imageset->enabled());
+    EXPECT_TRUE(v.dtpPageMat->enabled());
+    enter(*v.dtpPageMat, "0.45");
+    enter(*v.prePressRate, "x");
+    enter(*v.dtpRate, "-3");
+    backend.dialogs.expectSelectFolder("/srv/jobs/art files");
+    drv.click(*v.browseBtn);
+    backend.dialogs.expectSelectFolder(std::nullopt);
+    drv.click(*v.browseBtn);
+    EXPECT_EQ(v.folderPathFld->text(), "/srv/jobs/art files") << "a cancelled choice keeps the last one";
+    drv.click(*v.OK);
+    ASSERT_FALSE(v.isOpen());
+    const std::string img = h.stdsBytes();
+    EXPECT_DOUBLE_EQ(doubleAt(img, 26), 7.5) << "a disabled field is stored too";
+    EXPECT_DOUBLE_EQ(doubleAt(img, 66), 0.0);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 2154), -3.0);
+    EXPECT_FLOAT_EQ(floatAt(img, 2170), 0.45f);
+    EXPECT_FLOAT_EQ(floatAt(img, 2162), 2.3f);
+    EXPECT_EQ(img.substr(3562, 2), std::string("\0\x02", 2));
+    EXPECT_EQ(static_cast<unsigned char>(img.at(kDig + 5853)), 19u);
+    EXPECT_EQ(img.substr(kDig + 5854 + 130, 19), "/srv/jobs/art files");
+
+    // Cleared again: bought out is stored as 1.
+    auto& x = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    EXPECT_TRUE(x.whichImageset->value());
+    drv.click(*x.whichImageset);
+    drv.click(*x.OK);
+    EXPECT_EQ(app.std.whichImageset(), 1);
+}
+
+// A path longer than the 127 bytes its length byte can count, or one with
+// characters the standards cannot hold, is refused and the old path stays.
+TEST_F(PrepressSetupTest, AnArtFolderPathTooLongIsRefused) {
+    app.dig.set_artFolderPath("/srv/art");
+    saveStandards();
+    auto& w = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    const std::string longest = "/" + std::string(126, 'a');
+    backend.dialogs.expectSelectFolder(longest + "b");
+    backend.dialogs.expectMsgBox("is longer than the 127 characters the standards can keep");
+    drv.click(*w.browseBtn);
+    EXPECT_EQ(w.folderPathFld->text(), "/srv/art");
+    backend.dialogs.expectSelectFolder("/srv/東京");
+    backend.dialogs.expectMsgBox("holds characters the standards cannot keep");
+    drv.click(*w.browseBtn);
+    EXPECT_EQ(w.folderPathFld->text(), "/srv/art");
+    backend.dialogs.expectSelectFolder(longest);
+    drv.click(*w.browseBtn);
+    drv.click(*w.OK);
+    EXPECT_EQ(app.dig.artFolderLen(1), 127);
+    EXPECT_EQ(app.dig.artFolderPath(), longest);
 }
 
 // ---- File handling
