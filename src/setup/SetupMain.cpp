@@ -3,6 +3,7 @@
 #include "app/cursorBevBtn.h"
 #include "platform/ui/Application.h"
 #include "setup/Paper.h"
+#include "setup/General.h"
 #include "setup/generalPrePress.h"
 #include "setup/fileHandling.h"
 #include "setup/prePressMisc.h"
@@ -35,12 +36,14 @@ void SetupMain::Proofs_Action() { app().openNew<setup::proofs>().showProofs(); }
 void SetupMain::ppmisc_Action() { app().openNew<setup::prePressMisc>().showppMisc(); }
 void SetupMain::FileHandling_Action() { app().openNew<setup::fileHandling>().showFileHand(); }
 void SetupMain::GeneralPp_Action() { app().openNew<setup::generalPrePress>().showGPrePress(); }
+void SetupMain::General_Action() { app().openNew<setup::General>().showgeneral(); }
 
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
     Difficulty->Action = [this] { Difficulty_Action(); };
     Paper->Action = [this] { Paper_Action(); };
+    General->Action = [this] { General_Action(); };
     GeneralPp->Action = [this] { GeneralPp_Action(); };
     FileHandling->Action = [this] { FileHandling_Action(); };
     ppmisc->Action = [this] { ppmisc_Action(); };
@@ -50,7 +53,6 @@ void SetupMain::bindHandlers() {
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
     };
-    later(General, "General.showgeneral");
     later(Accounting, "accountingSetup.showAcct");
     later(Setup, "digitalSetup.showDigitalSetup");
     later(DigitalPapers, "digitalPaper.showDigitalPaper");

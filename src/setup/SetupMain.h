@@ -57,6 +57,7 @@ public:
     void offsetPrep_Action();
     void Difficulty_Action();
     void Paper_Action();
+    void General_Action();
     void GeneralPp_Action();
     void FileHandling_Action();
     void ppmisc_Action();

@@ -4,7 +4,6 @@ namespace kb::setup {
 
 const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
-        {"General.showgeneral", "General"},
         {"accountingSetup.showAcct", "Accounting Setup"},
         {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
         {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},

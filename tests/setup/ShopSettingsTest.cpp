@@ -13,8 +13,16 @@
 #include "setup/Paper.h"
 #include "setup/SetupMain.h"
 #include "setup/salesCategories.h"
+#include "setup/General.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/GroupBox.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/TextArea.h"
 #include "app/LimitEditField.h"
 #include "support/ControlInventory.h"
+
+#include <fstream>
 
 namespace kbtest {
 namespace {
@@ -42,7 +50,7 @@ protected:
         return *w;
     }
     kb::setup::Paper& openPaper() { return openBy<kb::setup::Paper>(kb::setup::SetupMainInstance().Paper); }
-    void enter(kb::ui::TextField& f, const std::string& text) {
+    void enter(kb::ui::TextControl& f, const std::string& text) {
         drv.activate(f.window());
         drv.focus(f);
         f.selectAll();
@@ -240,6 +248,304 @@ TEST_F(ShopSettingsTest, SalesCategoriesStoreEveryNameAnEmptyOneAsABlank) {
     EXPECT_EQ(app.mitem(1, 0), "zero");
     EXPECT_EQ(app.mitem(1, 21), "beyond");
     EXPECT_EQ(openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories).catName[0]->text(), " ");
+}
+
+// ---- General
+
+class GeneralTest : public ShopSettingsTest {
+protected:
+    kb::setup::General& open() { return openBy<kb::setup::General>(kb::setup::SetupMainInstance().General); }
+    std::filesystem::path footer() const { return h.kbdata() / "email footer"; }
+};
+
+TEST_F(GeneralTest, InventoryAndKeyboardOrder) {
+    auto& w = open();
+    EXPECT_EQ(w.title(), "General");
+    EXPECT_EQ(w.width(), 691);
+    EXPECT_EQ(w.height(), 561);
+    EXPECT_FALSE(w.resizable());
+    EXPECT_EQ(w.defaultButton(), nullptr);
+    EXPECT_EQ(w.cancelButton(), nullptr);
+    using K = kb::ui::ControlKind;
+    expectInventory(
+        w, {{"GroupBox1", K::GroupBox, "", 499, 272, 146, 52},
+            {"USlayoutBtn", K::RadioButton, "US label Layout", 505, 280, 134, 20},
+            {"IntLayoutBtn", K::RadioButton, "Intl label Layout", 505, 300, 134, 20},
+            {"Rectangle1", K::Rectangle, {}, 0, 555, 690, 5},
+            {"Rectangle2", K::Rectangle, {}, 684, 0, 6, 559},
+            {"Rectangle3", K::Rectangle, {}, 0, 115, 690, 4},
+            {"Line1", K::Line},
+            {"Line2", K::Line},
+            {"StaticText1", K::Label, "General labor and\rsupply markup (%)", 8, 4, 125, 37},
+            {"StaticText2", K::Label, "Digital markup", 8, 63, 100, 20},
+            {"StaticText3", K::Label, "Rip, run,toner %", 8, 87, 100, 14},
+            {"StaticText4", K::Label, "Press sliding scale\rdiscount (max %)", 239, 4, 116, 37},
+            {"StaticText5", K::Label, "# hours for max\rdiscount", 239, 61, 116, 37},
+            {"StaticText6", K::Label, "Turnaround\rtime (days)", 463, 5, 85, 37},
+            {"StaticText7", K::Label, "Word processor creator code", 8, 129, 179, 20},
+            {"StaticText9", K::Label, "Price qualifier (only, for etc.)", 8, 160, 179, 20},
+            {"StaticText10", K::Label, "WP import extension", 366, 130, 129, 20},
+            {"StaticText11", K::Label, "Template file extension", 8, 188, 166, 20},
+            {"StaticText12", K::Label, "Label page\rtop margin", 8, 281, 81, 37},
+            {"StaticText13", K::Label, "Space between\rlabels", 239, 281, 101, 37},
+            {"StaticText14", K::Label, "Job ticket\rsystem", 8, 336, 66, 37},
+            {"StaticText15", K::Label, "Terms and conditions\rfor text based email quote", 8, 393, 142, 37},
+            {"StaticText16", K::Label, "MonoSpace Font", 8, 526, 100, 20},
+            {"Rectangle6", K::Rectangle, {}, 0, 376, 690, 4},
+            {"Rectangle7", K::Rectangle, {}, 0, 452, 690, 4},
+            {"overallMarkup", K::TextField, {}, 136, 10, 80, 22},
+            {"dMarkup", K::TextField, {}, 136, 68, 80, 22},
+            {"slidePercent", K::TextField, {}, 361, 11, 80, 22},
+            {"slideHr", K::TextField, {}, 363, 69, 80, 22},
+            {"turnTime", K::TextField, {}, 565, 12, 80, 22},
+            {"wpcreate", K::TextField, {}, 190, 128, 80, 22},
+            {"wpextension", K::TextField, {}, 503, 128, 142, 22},
+            {"qualifier", K::TextField, {}, 190, 157, 80, 22},
+            {"freeDel", K::CheckBox, "Assume free delivery on quotes", 7, 214, 254, 20},
+            {"tempExtension", K::TextField, {}, 190, 186, 80, 22},
+            {"useBtemp", K::CheckBox, "Macs use rtf1", 366, 160, 261, 20},
+            {"usePrtf1", K::CheckBox, "PCs use rtf1", 366, 192, 181, 20},
+            {"labeltop", K::TextField, {}, 94, 287, 80, 22},
+            {"labelvspace", K::TextField, {}, 346, 287, 80, 22},
+            {"jobSAVeBtn", K::RadioButton, "Job SAVe (preferred)", 78, 334, 153, 20},
+            {"standaloneBtn", K::RadioButton, "Standalone", 78, 355, 153, 20},
+            {"showjobcostBtn", K::CheckBox, "Show job cost on screen", 244, 334, 191, 20},
+            {"showsellpriceBtn", K::CheckBox, "Show sell price on job ticket", 244, 355, 207, 20},
+            {"BlankfieldsBtn", K::CheckBox, "Blank fields on New Estimate", 453, 335, 209, 38},
+            {"foottext", K::TextArea, {}, 171, 384, 438, 64},
+            {"extDesc", K::CheckBox, "Extended job descriptions on invoices", 8, 459, 276, 20},
+            {"OK", K::PushButton, "OK", 565, 527, 80, 20},
+            {"Rectangle4", K::Rectangle, {}, 0, 269, 690, 4},
+            {"Rectangle5", K::Rectangle, {}, 0, 326, 690, 4},
+            {"Rectangle8", K::Rectangle, {}, 0, 482, 690, 4},
+            {"clrTypeBtn", K::CheckBox, "Zero design on load history", 462, 40, 210, 21},
+            {"clrAABtn", K::CheckBox, "Clear prepress misc ", 463, 68, 204, 20},
+            {"MonoFontPop", K::PopupMenu, {}, 119, 524, 173, 20},
+            {"StaticText17", K::Label, "Proportional Font", 8, 494, 109, 20},
+            {"PropFontPop", K::PopupMenu, {}, 119, 493, 173, 20},
+            {"StaticText18", K::Label, "Bold Prop.", 409, 493, 71, 20},
+            {"BoldPropPop", K::PopupMenu, {}, 489, 492, 173, 20},
+            {"BoldOK", K::CheckBox, "Bold OK", 314, 493, 77, 20},
+            {"BoldOKMono", K::CheckBox, "Bold OK", 314, 524, 77, 20},
+            {"Rectangle9", K::Rectangle, {}, 0, 236, 690, 4},
+            {"discMiscJobBtn", K::CheckBox, "Customer Discount applies to brokered/misc job", 8, 246, 339, 18},
+            {"rushOnMiscChargeBtn", K::CheckBox, "Rush applies to misc. charges", 366, 245, 277, 20},
+            {"Label1", K::Label, "on load history", 483, 88, 100, 20}});
+    expectTabOrder(w, {"USlayoutBtn", "IntLayoutBtn", "overallMarkup", "dMarkup", "slidePercent", "slideHr",
+                       "turnTime", "wpcreate", "wpextension", "qualifier", "freeDel", "tempExtension", "useBtemp",
+                       "usePrtf1", "labeltop", "labelvspace", "jobSAVeBtn", "standaloneBtn", "showjobcostBtn",
+                       "showsellpriceBtn", "BlankfieldsBtn", "foottext", "extDesc", "OK", "clrTypeBtn", "clrAABtn",
+                       "MonoFontPop", "PropFontPop", "BoldPropPop", "BoldOK", "BoldOKMono", "discMiscJobBtn",
+                       "rushOnMiscChargeBtn"});
+    EXPECT_EQ(w.overallMarkup->format(), "-##.0");
+    EXPECT_EQ(w.labeltop->format(), "##");
+    EXPECT_EQ(w.labelvspace->format(), "###");
+    EXPECT_EQ(w.overallMarkup->helpTag(), "% of profit in sell price (gross profit/sell)");
+    EXPECT_EQ(w.wpcreate->maxLength, 4);
+    EXPECT_EQ(w.focus(), w.USlayoutBtn) << "the first of the keyboard order";
+    // The two radio groups are apart.
+    drv.click(*w.IntLayoutBtn);
+    drv.click(*w.standaloneBtn);
+    EXPECT_FALSE(w.USlayoutBtn->value());
+    EXPECT_FALSE(w.jobSAVeBtn->value());
+    EXPECT_TRUE(w.IntLayoutBtn->value());
+    drv.click(*w.jobSAVeBtn);
+    EXPECT_TRUE(w.IntLayoutBtn->value());
+}
+
+// A markup of 100 or more is refused with its message; nothing is stored,
+// neither the standards file nor the terms file is written, and the window
+// keeps what was typed.
+TEST_F(GeneralTest, MarkupsOfOneHundredAreRefused) {
+    { std::ofstream(footer(), std::ios::binary) << "old terms"; }
+    const std::string before = h.stdsBytes();
+    auto& w = open();
+    enter(*w.slideHr, "9");
+    enter(*w.foottext, "new terms");
+    for (const char* general : {"100", "100.0", "150"}) {
+        enter(*w.overallMarkup, general);
+        backend.dialogs.expectMsgBox(kMarkupMessage);
+        drv.click(*w.OK);
+        EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+        EXPECT_EQ(backend.dialogs.shown().back().text,
+                  "Enter markup as a percentage of SELL price, not cost. (Your profit may not be 100% of the sell price.)");
+    }
+    enter(*w.overallMarkup, "50");
+    enter(*w.dMarkup, "100");
+    backend.dialogs.expectMsgBox(kMarkupMessage);
+    drv.click(*w.OK);
+    EXPECT_TRUE(w.isOpen());
+    EXPECT_EQ(w.focus(), w.dMarkup);
+    EXPECT_TRUE(h.stdsBytes() == before);
+    EXPECT_EQ(kb::test::fileBytes(footer()), "old terms");
+    EXPECT_DOUBLE_EQ(app.std.slideHr(), 0.0);
+    EXPECT_EQ(w.slideHr->text(), "9.0");
+
+    enter(*w.overallMarkup, "99.9");
+    enter(*w.dMarkup, "-5");
+    drv.click(*w.OK);
+    EXPECT_FALSE(w.isOpen());
+    EXPECT_FLOAT_EQ(floatAt(h.stdsBytes(), 6), 99.9f);
+    EXPECT_EQ(int32At(h.stdsBytes(), kDig + 5224), -2500);
+}
+
+TEST_F(GeneralTest, NumbersAtTheirOffsets) {
+    app.std.set_slidePercent(0.333333333);
+    saveStandards();
+    auto& w = open();
+    enter(*w.turnTime, "2.9");
+    enter(*w.labeltop, "12");
+    enter(*w.dMarkup, "33.333");  // still in the field: its pattern has not rounded it
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    std::string img = h.stdsBytes();
+    EXPECT_EQ(int32At(img, kDig + 5224), 16666);
+    EXPECT_EQ(img.substr(2018, 2), std::string("\0\x02", 2));
+    EXPECT_DOUBLE_EQ(doubleAt(img, 2122), 12.0);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 2178), 0.333333333) << "left as shown";
+    EXPECT_EQ(img.substr(3564, 2), std::string("\0\x01", 2)) << "setupSaved";
+    EXPECT_DOUBLE_EQ(doubleAt(img, 4042), 1.0) << "setupSaved2";
+    auto& v = open();
+    EXPECT_EQ(v.dMarkup->text(), "33.332");
+    enter(*v.dMarkup, "45.3");
+    enter(*v.turnTime, "40000");
+    backend.dialogs.expectMsgBox("\"40000\" is out of range for the turnaround time.");
+    drv.click(*v.OK);
+    EXPECT_TRUE(v.isOpen());
+    enter(*v.turnTime, "3");
+    drv.click(*v.OK);
+    img = h.stdsBytes();
+    EXPECT_EQ(int32At(img, kDig + 5224), 22650);
+    EXPECT_EQ(open().dMarkup->text(), "45.3");
+}
+
+// The creator code and extension: their length bytes never count more than
+// the record holds.
+TEST_F(GeneralTest, CreatorCodeAndExtension) {
+    auto& w = open();
+    enter(*w.wpcreate, "ABCDEF");
+    EXPECT_EQ(w.wpcreate->text(), "ABCD") << "typing stops at four";
+    w.wpcreate->setText("ABCDEF");  // pasted
+    w.wpextension->setText(std::string(25, 'x'));
+    enter(*w.qualifier, "only");
+    enter(*w.tempExtension, ".rtf");
+    drv.click(*w.OK);
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(img.substr(2020, 6), "\x05" "ABCDE");
+    EXPECT_EQ(img.substr(2026, 22), "\x15" + std::string(21, 'x'));
+    EXPECT_EQ(img.substr(mitemOffset(20, 1), 5), "\x04only");
+    EXPECT_EQ(img.substr(mitemOffset(20, 4), 5), "\x04.rtf");
+    EXPECT_EQ(open().wpcreate->text(), "ABCDE");
+}
+
+// Every installed font is offered, the system's first too; a stored font this
+// workstation lacks stays chosen and is stored again; no font is ever
+// stored empty.
+TEST_F(GeneralTest, FontsKeepAFontNotInstalledHere) {
+    app.mitem(24, 20) = "Monaco";
+    app.mitem(24, 21) = "Courier";
+    app.mitem(24, 22) = "";
+    app.mitem(24, 23) = "True";
+    app.mitem(24, 24) = "False";
+    auto& w = open();
+    ASSERT_EQ(w.MonoFontPop->listCount(), 4);
+    EXPECT_EQ(w.MonoFontPop->list(0), "Monaco (not installed here)");
+    EXPECT_EQ(w.MonoFontPop->listIndex(), 0);
+    ASSERT_EQ(w.PropFontPop->listCount(), 3);
+    EXPECT_EQ(w.PropFontPop->list(0), "Courier");
+    EXPECT_EQ(w.PropFontPop->text(), "Courier");
+    EXPECT_EQ(w.BoldPropPop->listIndex(), -1);
+    EXPECT_TRUE(w.BoldOK->value());
+    EXPECT_FALSE(w.BoldPropPop->enabled());
+    EXPECT_FALSE(w.BoldOKMono->value());
+    drv.click(*w.BoldOK);
+    EXPECT_TRUE(w.BoldPropPop->enabled());
+    drv.click(*w.BoldOKMono);
+    EXPECT_TRUE(w.BoldPropPop->enabled());
+    drv.click(*w.OK);
+    EXPECT_EQ(app.mitem(24, 20), "Monaco");
+    EXPECT_EQ(app.mitem(24, 21), "Courier");
+    EXPECT_EQ(app.mitem(24, 22), "") << "no font chosen: the entry stays as it was";
+    EXPECT_EQ(app.mitem(24, 23), "False");
+    EXPECT_EQ(app.mitem(24, 24), "True");
+
+    app.mitem(24, 22) = "Times";
+    auto& v = open();
+    drv.choose(*v.BoldPropPop, "Helvetica");
+    drv.click(*v.BoldOK);  // disabled, yet its choice is stored
+    drv.choose(*v.MonoFontPop, "Times");
+    drv.click(*v.OK);
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(img.substr(mitemOffset(24, 22), 10), "\x09Helvetica");
+    EXPECT_EQ(img.substr(mitemOffset(24, 20), 6), "\x05Times");
+    EXPECT_EQ(img.substr(mitemOffset(24, 23), 5), "\x04True");
+}
+
+TEST_F(GeneralTest, FlagsAndChoices) {
+    app.std.set_showJobCost(0.5);
+    app.std.set_clrType(2);
+    app.std.set_freeDel(1);
+    app.std.set_intlLabelLayout(0.0);
+    app.std.set_jobTicketStyle(1.0f);
+    app.std.set_rushOnMisc(1);
+    saveStandards();
+    auto& w = open();
+    EXPECT_FALSE(w.showjobcostBtn->value()) << "only exactly 1 is set";
+    EXPECT_FALSE(w.clrTypeBtn->value());
+    EXPECT_TRUE(w.freeDel->value());
+    EXPECT_TRUE(w.USlayoutBtn->value());
+    EXPECT_TRUE(w.jobSAVeBtn->value());
+    EXPECT_TRUE(w.rushOnMiscChargeBtn->value());
+    EXPECT_FALSE(w.extDesc->value());
+    drv.click(*w.freeDel);
+    drv.click(*w.extDesc);
+    drv.click(*w.IntLayoutBtn);
+    drv.click(*w.standaloneBtn);
+    drv.click(*w.discMiscJobBtn);
+    drv.click(*w.usePrtf1);
+    drv.click(*w.OK);
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(img.substr(3678, 4), std::string("\0\0\0\x01", 4)) << "freeDel off, extDesc on";
+    EXPECT_DOUBLE_EQ(doubleAt(img, 3970), 1.0);
+    EXPECT_FLOAT_EQ(floatAt(img, 2014), 0.0f);
+    EXPECT_EQ(img.at(4429), 1);
+    EXPECT_EQ(img.at(4428), 1);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 4058), 1.0);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 3978), 0.5) << "a box left as shown keeps what the file holds";
+    EXPECT_EQ(img.at(4416), 2);
+}
+
+// The terms of the e-mail quote: read whole, written whole with exactly the
+// text's bytes, an empty text an empty file; a file that cannot be written
+// is reported and the rest is saved.
+TEST_F(GeneralTest, EmailFooterFile) {
+    auto& w = open();
+    EXPECT_EQ(w.foottext->text(), "") << "no file: empty terms, no message";
+    w.foottext->setText("Net 30 days.\rPrices valid 30 days. Caf\xC3\xA9 \xE2\x80\x94 ok");
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    EXPECT_EQ(kb::test::fileBytes(footer()), "Net 30 days.\rPrices valid 30 days. Caf\x8E \xD1 ok");
+    auto& v = open();
+    EXPECT_EQ(v.foottext->text(), "Net 30 days.\rPrices valid 30 days. Caf\xC3\xA9 \xE2\x80\x94 ok");
+    enter(*v.overallMarkup, "40");
+    drv.closeBox(v);
+    EXPECT_EQ(kb::test::fileBytes(footer()), "Net 30 days.\rPrices valid 30 days. Caf\x8E \xD1 ok");
+
+    auto& x = open();
+    x.foottext->setText("");
+    drv.click(*x.OK);
+    ASSERT_TRUE(std::filesystem::exists(footer()));
+    EXPECT_EQ(std::filesystem::file_size(footer()), 0u);
+
+    std::filesystem::remove(footer());
+    std::filesystem::create_directory(footer());  // cannot be replaced by a file
+    auto& y = open();
+    enter(*y.overallMarkup, "35");
+    backend.dialogs.expectMsgBox("Problem saving email footer");
+    drv.click(*y.OK);
+    EXPECT_EQ(backend.dialogs.shown().back().title, "");
+    EXPECT_FALSE(y.isOpen()) << "the rest is saved";
+    EXPECT_FLOAT_EQ(floatAt(h.stdsBytes(), 6), 35.0f);
 }
 
 } // namespace
