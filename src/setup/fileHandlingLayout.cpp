@@ -10,6 +10,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
 #include "setup/SetupFormHelpers.h"
+#include "setup/SetupWindowStyle.h"
 
 #include <vector>
 
@@ -50,11 +51,7 @@ void fileHandling::layout() {
     OK->setBold(true);
     order.push_back(OK);
 
-    int tab = 0;
-    for (ui::Control* c : order) {
-        c->setTabStop(true);
-        c->setTabIndex(tab++);
-    }
+    setKeyboardOrder(*this, order);
     setFocus(fileHand[1]);
 
     for (int i = 0; i < kRows; ++i) {

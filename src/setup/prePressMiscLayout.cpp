@@ -11,6 +11,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
 #include "setup/SetupFormHelpers.h"
+#include "setup/SetupWindowStyle.h"
 
 #include <vector>
 
@@ -53,11 +54,7 @@ void prePressMisc::layout() {
     OK->setBold(true);
     order.push_back(OK);
 
-    int tab = 0;
-    for (ui::Control* c : order) {
-        c->setTabStop(true);
-        c->setTabIndex(tab++);
-    }
+    setKeyboardOrder(*this, order);
     setFocus(adesc[0]);
 
     PopupMenu1->MouseDown = [this](int x, int y) { return PopupMenu1_MouseDown(x, y); };

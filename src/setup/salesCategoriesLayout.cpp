@@ -43,11 +43,7 @@ void salesCategories::layout() {
     Rectangle1 = addBand(*this, "Rectangle1", {0, 414, 587, 5}, 0xA6DA4F);
     Rectangle2 = addBand(*this, "Rectangle2", {582, 0, 5, 419}, 0xA0DA33);
 
-    int tab = 0;
-    for (ui::Control* c : order) {
-        c->setTabStop(true);
-        c->setTabIndex(tab++);
-    }
+    setKeyboardOrder(*this, order);
     setFocus(catName[0]);
     OK->Action = [this] { OK_Action(); };
 }

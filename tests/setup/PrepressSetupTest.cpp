@@ -25,36 +25,16 @@ namespace {
 
 constexpr std::size_t kDig = 5168;
 
-float floatAt(const std::string& img, std::size_t off) {
-    const std::uint32_t v = static_cast<std::uint32_t>(int32At(img, off));
-    float f;
-    std::memcpy(&f, &v, sizeof f);
-    return f;
-}
-
 class PrepressSetupTest : public SetupTest {
 protected:
     void SetUp() override { startApp(); }
-    template <class W>
-    W& openBy(kb::cursorBevBtn* button) {
-        drv.click(*button);
-        auto* w = dynamic_cast<W*>(&drv.front());
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
     kb::setup::SetupMain& main() { return kb::setup::SetupMainInstance(); }
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.activate(f.window());
-        drv.focus(f);
-        f.selectAll();
-        drv.type(text);
-    }
 };
 
 // ---- Proofs
 
 TEST_F(PrepressSetupTest, ProofsInventoryAndKeyboardOrder) {
-    auto& w = openBy<kb::setup::proofs>(main().Proofs);
+    auto& w = openBy<kb::setup::proofs>(*main().Proofs);
     EXPECT_EQ(w.title(), "Proofs");
     EXPECT_EQ(w.width(), 624);
     EXPECT_EQ(w.height(), 460);
@@ -130,7 +110,7 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     app.currencySymbol = "C\\H\\F";
     saveStandards();
     const std::string before = h.stdsBytes();
-    auto& w = openBy<kb::setup::proofs>(main().Proofs);
+    auto& w = openBy<kb::setup::proofs>(*main().Proofs);
     EXPECT_EQ(w.StaticText13->text(), "Material\r(A4 size)");
     EXPECT_EQ(w.StaticText4->text(), "Material\rper page  (CHF)");
     EXPECT_EQ(w.proofName[0]->text(), "entry 2");
@@ -149,7 +129,7 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     ASSERT_FALSE(w.isOpen());
     EXPECT_TRUE(h.stdsBytes() == before);
 
-    auto& v = openBy<kb::setup::proofs>(main().Proofs);
+    auto& v = openBy<kb::setup::proofs>(*main().Proofs);
     enter(*v.proofName[1], "  Laser ");
     enter(*v.proofName[6], kb::ui::keys::Backspace);
     enter(*v.prevTimepf[0], kb::ui::keys::Backspace);
@@ -181,13 +161,13 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
 
 TEST_F(PrepressSetupTest, ProofsCloseBoxStoresNothingAndSingleRange) {
     const std::string before = h.stdsBytes();
-    auto& w = openBy<kb::setup::proofs>(main().Proofs);
+    auto& w = openBy<kb::setup::proofs>(*main().Proofs);
     enter(*w.pMat[0], "9");
     drv.closeBox(w);
     EXPECT_TRUE(h.stdsBytes() == before);
     EXPECT_DOUBLE_EQ(app.std.pMat(0), 0.0);
 
-    auto& v = openBy<kb::setup::proofs>(main().Proofs);
+    auto& v = openBy<kb::setup::proofs>(*main().Proofs);
     enter(*v.pMat[0], "9");
     enter(*v.pMin[1], "1234567890123456789012345678901234567890");
     backend.dialogs.expectMsgBox("\"1234567890123456789012345678901234567890\" is out of range for the time per page of DTP proof 2.");
@@ -201,7 +181,7 @@ TEST_F(PrepressSetupTest, ProofsCloseBoxStoresNothingAndSingleRange) {
 // ---- General pre-press
 
 TEST_F(PrepressSetupTest, GeneralPrePressInventoryAndKeyboardOrder) {
-    auto& w = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    auto& w = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     EXPECT_EQ(w.title(), "General Pre-Press");
     EXPECT_EQ(w.width(), 670);
     EXPECT_EQ(w.height(), 399);
@@ -252,7 +232,7 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
     app.currencySymbol = "C\\H\\F";
     saveStandards();
     const std::string before = h.stdsBytes();
-    auto& w = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    auto& w = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     EXPECT_EQ(w.StaticText1->text(), "CHF/film negative imageset (A4 size)");
     EXPECT_EQ(w.StaticText9->text(), "DTP labor rate (CHF/hr)");
     EXPECT_EQ(w.imageset->text(), "12.345");
@@ -266,7 +246,7 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
     drv.click(*w.OK);  // nothing changed: every byte stays
     EXPECT_TRUE(h.stdsBytes() == before);
 
-    auto& v = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    auto& v = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     enter(*v.imageset, "7.5");
     drv.click(*v.whichImageset);
     EXPECT_FALSE(v.imageset->enabled());
@@ -292,7 +272,7 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
     EXPECT_EQ(img.substr(kDig + 5854 + 130, 19), "/srv/jobs/art files");
 
     // Cleared again: bought out is stored as 1.
-    auto& x = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    auto& x = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     EXPECT_TRUE(x.whichImageset->value());
     drv.click(*x.whichImageset);
     drv.click(*x.OK);
@@ -304,7 +284,7 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
 TEST_F(PrepressSetupTest, AnArtFolderPathTooLongIsRefused) {
     app.dig.set_artFolderPath("/srv/art");
     saveStandards();
-    auto& w = openBy<kb::setup::generalPrePress>(main().GeneralPp);
+    auto& w = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     const std::string longest = "/" + std::string(126, 'a');
     backend.dialogs.expectSelectFolder(longest + "b");
     backend.dialogs.expectMsgBox("is longer than the 127 characters the standards can keep");
@@ -334,7 +314,7 @@ protected:
         app.std.set_markup(20.0f);
         saveStandards();
     }
-    kb::setup::fileHandling& open() { return openBy<kb::setup::fileHandling>(main().FileHandling); }
+    kb::setup::fileHandling& open() { return openBy<kb::setup::fileHandling>(*main().FileHandling); }
     static std::size_t costAt(int e) { return kDig + 992 + 4 * static_cast<std::size_t>(e); }
     static std::size_t nameAt(int e) { return kDig + 541 + 41 * static_cast<std::size_t>(e); }
     static std::size_t lenAt(int e) { return kDig + 530 + static_cast<std::size_t>(e); }
@@ -497,7 +477,7 @@ protected:
         }
         saveStandards();
     }
-    kb::setup::prePressMisc& open() { return openBy<kb::setup::prePressMisc>(main().ppmisc); }
+    kb::setup::prePressMisc& open() { return openBy<kb::setup::prePressMisc>(*main().ppmisc); }
 };
 
 TEST_F(AAmiscTest, InventoryAndKeyboardOrder) {

@@ -30,32 +30,12 @@ namespace {
 // Offsets in the standards file.
 constexpr std::size_t kDig = 5168;
 
-float floatAt(const std::string& img, std::size_t off) {
-    const std::uint32_t v = static_cast<std::uint32_t>(int32At(img, off));
-    float f;
-    std::memcpy(&f, &v, sizeof f);
-    return f;
-}
-
 constexpr const char* kMarkupMessage = "Enter markup as a percentage of SELL price, not cost.";
 
 class ShopSettingsTest : public SetupTest {
 protected:
     void SetUp() override { startApp(); }
-    template <class W>
-    W& openBy(kb::cursorBevBtn* button) {
-        drv.click(*button);
-        auto* w = dynamic_cast<W*>(&drv.front());
-        EXPECT_NE(w, nullptr);
-        return *w;
-    }
-    kb::setup::Paper& openPaper() { return openBy<kb::setup::Paper>(kb::setup::SetupMainInstance().Paper); }
-    void enter(kb::ui::TextControl& f, const std::string& text) {
-        drv.activate(f.window());
-        drv.focus(f);
-        f.selectAll();
-        drv.type(text);
-    }
+    kb::setup::Paper& openPaper() { return openBy<kb::setup::Paper>(*kb::setup::SetupMainInstance().Paper); }
 };
 
 // ---- Paper
@@ -176,7 +156,7 @@ TEST_F(ShopSettingsTest, PaperCloseBoxAndLastOkWins) {
 // ---- Sales categories
 
 TEST_F(ShopSettingsTest, SalesCategoriesInventoryAndKeyboardOrder) {
-    auto& w = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);
+    auto& w = openBy<kb::setup::salesCategories>(*kb::setup::SetupMainInstance().SaleCategories);
     EXPECT_EQ(w.title(), "Sales Categories");
     EXPECT_EQ(w.width(), 587);
     EXPECT_EQ(w.height(), 419);
@@ -219,7 +199,7 @@ TEST_F(ShopSettingsTest, SalesCategoriesStoreEveryNameAnEmptyOneAsABlank) {
     app.mitem(1, 21) = "beyond";
     saveStandards();
     const std::string before = h.stdsBytes();
-    auto& w = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);
+    auto& w = openBy<kb::setup::salesCategories>(*kb::setup::SetupMainInstance().SaleCategories);
     EXPECT_EQ(w.catName[0]->text(), "Cat 1");
     EXPECT_EQ(w.catName[4]->text(), "");
     enter(*w.catName[0], kb::ui::keys::Backspace);  // emptied
@@ -232,7 +212,7 @@ TEST_F(ShopSettingsTest, SalesCategoriesStoreEveryNameAnEmptyOneAsABlank) {
     EXPECT_TRUE(h.stdsBytes() == before) << "the close box stores nothing";
     EXPECT_EQ(app.mitem(1, 1), "Cat 1");
 
-    auto& v = openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories);
+    auto& v = openBy<kb::setup::salesCategories>(*kb::setup::SetupMainInstance().SaleCategories);
     enter(*v.catName[0], kb::ui::keys::Backspace);
     enter(*v.catName[1], "  Posters ");
     v.catName[2]->setText(name41 + "cut");
@@ -247,14 +227,14 @@ TEST_F(ShopSettingsTest, SalesCategoriesStoreEveryNameAnEmptyOneAsABlank) {
     EXPECT_EQ(img.substr(mitemOffset(1, 20), 7), "\x06" "Cat 20");
     EXPECT_EQ(app.mitem(1, 0), "zero");
     EXPECT_EQ(app.mitem(1, 21), "beyond");
-    EXPECT_EQ(openBy<kb::setup::salesCategories>(kb::setup::SetupMainInstance().SaleCategories).catName[0]->text(), " ");
+    EXPECT_EQ(openBy<kb::setup::salesCategories>(*kb::setup::SetupMainInstance().SaleCategories).catName[0]->text(), " ");
 }
 
 // ---- General
 
 class GeneralTest : public ShopSettingsTest {
 protected:
-    kb::setup::General& open() { return openBy<kb::setup::General>(kb::setup::SetupMainInstance().General); }
+    kb::setup::General& open() { return openBy<kb::setup::General>(*kb::setup::SetupMainInstance().General); }
     std::filesystem::path footer() const { return h.kbdata() / "email footer"; }
 };
 
