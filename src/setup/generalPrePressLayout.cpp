@@ -59,7 +59,7 @@ void generalPrePress::layout() {
     StaticText15 = addCaption(*this, "StaticText15", "Choose the location for the art folder:", {18, 47, 238, 20});
 
     setKeyboardOrder(*this, {whichImageset, imageset, prePressRate, dtpRate, fileMin, dtpPageMin, dtpPageMat, OK, browseBtn});
-    setFocus(imageset);
+    setFocus(whichImageset);
 
     whichImageset->Action = [this] { whichImageset_Action(); };
     OK->Action = [this] { OK_Action(); };

@@ -55,7 +55,7 @@ void prePressMisc::layout() {
     order.push_back(OK);
 
     setKeyboardOrder(*this, order);
-    setFocus(adesc[0]);
+    setFocus(PopupMenu1);
 
     PopupMenu1->MouseDown = [this](int x, int y) { return PopupMenu1_MouseDown(x, y); };
     PopupMenu1->Change = [this] { PopupMenu1_Change(); };

@@ -220,6 +220,7 @@ TEST_F(PrepressSetupTest, GeneralPrePressInventoryAndKeyboardOrder) {
                        "OK", "browseBtn"});
     EXPECT_EQ(w.imageset->format(), "###.00");
     EXPECT_EQ(w.fileMin->format(), "##.0");
+    EXPECT_EQ(w.focus(), w.whichImageset) << "the first of the keyboard order";
 }
 
 TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
@@ -353,6 +354,7 @@ TEST_F(FileHandlingTest, InventoryAndKeyboardOrder) {
     EXPECT_EQ(w.fileHand[0]->text(), "hardcopy");
     EXPECT_EQ(w.fileHand[9]->text(), "film negatives");
     EXPECT_EQ(w.fileHandCost[0]->format(), "##.00");
+    EXPECT_EQ(w.focus(), w.fileHand[1]) << "the first of the keyboard order that takes the focus";
     // Tab passes the fixed rows by.
     drv.focus(*w.fileHandSell[8]);
     drv.tab();
@@ -513,6 +515,7 @@ TEST_F(AAmiscTest, InventoryAndKeyboardOrder) {
     EXPECT_EQ(w.PopupMenu1->list(2), "21-30");
     EXPECT_EQ(w.PopupMenu1->listIndex(), 0);
     EXPECT_EQ(w.whichSet, 0);
+    EXPECT_EQ(w.focus(), w.PopupMenu1) << "the first of the keyboard order";
 }
 
 // Sell prices at their offsets: the exact decimal product, negative credits,
