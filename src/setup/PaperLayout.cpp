@@ -28,7 +28,7 @@ void Paper::layout() {
     wasteFold = field("wasteFold", 148);
     StaticText6 = addCaption(*this, "StaticText6", "Paper markup for digital (%)", {20, 220, 216, 20});
     dPaperMarkup = field("dPaperMarkup", 219);
-    Line1 = add<ui::Line>("Line1", {20, 212, 330, 1});
+    Line1 = add<ui::Line>("Line1", {20, 211, 330, 2});
     Line1->setPoints(20, 212, 349, 212);
     Line1->setBorderWidth(2);
     OK = add<ui::PushButton>("OK", {253, 261, 80, 20});

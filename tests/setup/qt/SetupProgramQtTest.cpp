@@ -134,5 +134,38 @@ TEST_F(SetupProgramQtTest, FileHandlingByClicksAndKeys) {
     EXPECT_EQ(int32At(5168 + 992 + 4 * 3), 10000);
 }
 
+// Every pre-press and shop-settings window opens on screen from its button,
+// with its title, and closes by its close box without storing anything.
+TEST_F(SetupProgramQtTest, PrepressAndShopWindowsOpenFromTheirButtons) {
+    ASSERT_TRUE(app->Event_Open());
+    kb::setup::SetupMain* main = app->findWindow<kb::setup::SetupMain>();
+    ASSERT_NE(main, nullptr);
+    const std::string before = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
+    const std::pair<kb::cursorBevBtn*, const char*> buttons[] = {
+        {main->General, "General"},
+        {main->SaleCategories, "Sales Categories"},
+        {main->Paper, "Paper"},
+        {main->GeneralPp, "General Pre-Press"},
+        {main->FileHandling, "File Handling"},
+        {main->Proofs, "Proofs"},
+        {main->ppmisc, "AA/Misc. Pre-Press Charges"},
+    };
+    for (const auto& [button, title] : buttons) {
+        SCOPED_TRACE(title);
+        input::click(*button);
+        kb::ui::Window* w = app->frontWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w, main);
+        ASSERT_TRUE(frame(*w)->isVisible());
+        EXPECT_EQ(frame(*w)->windowTitle().toStdString(), title);
+        input::key(*w, Qt::Key_Tab);
+        EXPECT_NE(w->focus(), nullptr);
+        frame(*w)->close();
+        EXPECT_TRUE(w->isClosed());
+        flushDeletes();
+    }
+    EXPECT_TRUE(kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds") == before);
+}
+
 } // namespace
 } // namespace kbtest
