@@ -2,7 +2,14 @@
 
 #include "app/cursorBevBtn.h"
 #include "platform/ui/Application.h"
+#include "setup/General.h"
+#include "setup/Paper.h"
 #include "setup/SetupNotAvailable.h"
+#include "setup/fileHandling.h"
+#include "setup/generalPrePress.h"
+#include "setup/prePressMisc.h"
+#include "setup/proofs.h"
+#include "setup/salesCategories.h"
 #include "setup/difficulty.h"
 #include "setup/offsetPresses.h"
 #include "setup/pressprep.h"
@@ -23,22 +30,30 @@ void SetupMain::offsetPrep_Action() { app().openNew<pressprep>().showPressPrep()
 
 void SetupMain::Difficulty_Action() { app().openNew<difficulty>().showDifficulty(); }
 
+void SetupMain::Paper_Action() { app().openNew<setup::Paper>().showPaper(); }
+void SetupMain::SaleCategories_Action() { app().openNew<setup::salesCategories>().showCategories(); }
+void SetupMain::Proofs_Action() { app().openNew<setup::proofs>().showProofs(); }
+void SetupMain::ppmisc_Action() { app().openNew<setup::prePressMisc>().showppMisc(); }
+void SetupMain::FileHandling_Action() { app().openNew<setup::fileHandling>().showFileHand(); }
+void SetupMain::GeneralPp_Action() { app().openNew<setup::generalPrePress>().showGPrePress(); }
+void SetupMain::General_Action() { app().openNew<setup::General>().showgeneral(); }
+
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
     Difficulty->Action = [this] { Difficulty_Action(); };
+    Paper->Action = [this] { Paper_Action(); };
+    General->Action = [this] { General_Action(); };
+    GeneralPp->Action = [this] { GeneralPp_Action(); };
+    FileHandling->Action = [this] { FileHandling_Action(); };
+    ppmisc->Action = [this] { ppmisc_Action(); };
+    Proofs->Action = [this] { Proofs_Action(); };
+    SaleCategories->Action = [this] { SaleCategories_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
     };
-    later(General, "General.showgeneral");
-    later(SaleCategories, "salesCategories.showCategories");
     later(Accounting, "accountingSetup.showAcct");
-    later(Paper, "Paper.showPaper");
-    later(GeneralPp, "generalPrePress.showGPrePress");
-    later(FileHandling, "fileHandling.showFileHand");
-    later(Proofs, "proofs.showProofs");
-    later(ppmisc, "prePressMisc.showppMisc");
     later(Setup, "digitalSetup.showDigitalSetup");
     later(DigitalPapers, "digitalPaper.showDigitalPaper");
     later(Rates, "selectCopier.showSelectCopier");

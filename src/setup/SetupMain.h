@@ -56,6 +56,13 @@ public:
     void PressRates_Action();
     void offsetPrep_Action();
     void Difficulty_Action();
+    void Paper_Action();
+    void General_Action();
+    void GeneralPp_Action();
+    void FileHandling_Action();
+    void ppmisc_Action();
+    void Proofs_Action();
+    void SaleCategories_Action();
 
 private:
     void bindHandlers();

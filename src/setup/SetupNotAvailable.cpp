@@ -4,14 +4,7 @@ namespace kb::setup {
 
 const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
-        {"General.showgeneral", "General"},
-        {"salesCategories.showCategories", "Sales Categories"},
         {"accountingSetup.showAcct", "Accounting Setup"},
-        {"Paper.showPaper", "Paper"},
-        {"generalPrePress.showGPrePress", "General Pre-Press"},
-        {"fileHandling.showFileHand", "File Handling"},
-        {"proofs.showProofs", "Proofs"},
-        {"prePressMisc.showppMisc", "AA/Misc. Pre-Press Charges"},
         {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
         {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},
         {"selectCopier.showSelectCopier", "Select Printer/Copier"},

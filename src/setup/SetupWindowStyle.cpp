@@ -38,6 +38,10 @@ ui::Rectangle* addRightBar(ui::Window& w) {
 }
 
 void setKeyboardOrder(ui::Window& w, std::initializer_list<ui::Control*> order) {
+    setKeyboardOrder(w, std::vector<ui::Control*>(order));
+}
+
+void setKeyboardOrder(ui::Window& w, const std::vector<ui::Control*>& order) {
     int tab = 0;
     for (ui::Control* c : order) {
         c->setTabStop(true);

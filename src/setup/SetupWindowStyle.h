@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Types.h"
 
@@ -27,5 +28,6 @@ ui::Rectangle* addRightBar(ui::Window& w);
 // The listed controls take the focus in this order; the others come after
 // them (labels and shapes take none anyway).
 void setKeyboardOrder(ui::Window& w, std::initializer_list<ui::Control*> order);
+void setKeyboardOrder(ui::Window& w, const std::vector<ui::Control*>& order);
 
 } // namespace kb::setup

@@ -205,11 +205,18 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         {m.Offline, "Offline Bindery"},   {m.Book, "Book Binding"},
         {m.MiscCharges, "Misc Charges"},
     };
-    EXPECT_EQ(std::size(later), kb::setup::unavailableSetupWindows().size());
+    // Those still on the list of windows to come; every entry of the list
+    // belongs to one of these buttons.
+    std::size_t listed = 0;
     for (const auto& [button, title] : later) {
+        bool onList = false;
+        for (const auto& u : kb::setup::unavailableSetupWindows()) onList = onList || std::string(u.title) == title;
+        if (!onList) continue;
+        ++listed;
         backend.dialogs.expectMsgBox(std::string(title) + " is not available yet.");
         drv.click(*button);
     }
+    EXPECT_EQ(listed, kb::setup::unavailableSetupWindows().size());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
 }
 

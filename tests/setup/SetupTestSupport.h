@@ -6,6 +6,7 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
+#include "platform/ui/TextControl.h"
 #include "setup/SetupApp.h"
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
@@ -64,6 +65,23 @@ protected:
     void saveStandards() { ASSERT_TRUE(app.saveRates()); }
 
     void TearDown() override { EXPECT_EQ(backend.dialogs.pending(), 0u) << "an expected dialog was never shown"; }
+
+    // Clicks a main-window button and gives the window it opened.
+    template <class W>
+    W& openBy(kb::ui::Control& button) {
+        drv.click(button);
+        auto* w = dynamic_cast<W*>(&drv.front());
+        EXPECT_NE(w, nullptr) << "the button opened no window of that class";
+        return *w;
+    }
+    // Brings the field's window forward, selects the field's text and types
+    // over it, as a user does.
+    void enter(kb::ui::TextControl& f, const std::string& text) {
+        drv.activate(f.window());
+        drv.focus(f);
+        f.selectAll();
+        drv.type(text);
+    }
 };
 
 // A big-endian Int32 or Double of an image.
@@ -71,6 +89,12 @@ inline std::int32_t int32At(const std::string& img, std::size_t off) {
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(img.at(off + i));
     return static_cast<std::int32_t>(v);
+}
+inline float floatAt(const std::string& img, std::size_t off) {
+    const std::uint32_t v = static_cast<std::uint32_t>(int32At(img, off));
+    float f;
+    std::memcpy(&f, &v, sizeof f);
+    return f;
 }
 inline double doubleAt(const std::string& img, std::size_t off) {
     std::uint64_t v = 0;

@@ -16,6 +16,7 @@
 #include "platform/ui/PushButton.h"
 #include "setup/SetupApp.h"
 #include "setup/SetupMain.h"
+#include "setup/fileHandling.h"
 #include "setup/offsetPresses.h"
 
 #include <QMainWindow>
@@ -90,6 +91,80 @@ TEST_F(SetupProgramQtTest, StartsOpensAPressAndSavesItByClicksAndKeys) {
     double rate;
     std::memcpy(&rate, &bits, sizeof rate);
     EXPECT_DOUBLE_EQ(rate, 62.5);
+}
+
+// The file handling window, opened by a click on the main window: a cost
+// typed, Tab on to its sell (recomputed as the cost is left), a sell typed
+// in the next row works back that row's cost, then OK by the keyboard.
+TEST_F(SetupProgramQtTest, FileHandlingByClicksAndKeys) {
+    ASSERT_TRUE(app->Event_Open());
+    app->std.set_markup(20.0f);
+    kb::setup::SetupMain* main = app->findWindow<kb::setup::SetupMain>();
+    ASSERT_NE(main, nullptr);
+    input::click(*main->FileHandling);
+    auto* w = dynamic_cast<kb::setup::fileHandling*>(app->frontWindow());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(frame(*w)->isVisible());
+    EXPECT_EQ(frame(*w)->windowTitle(), "File Handling");
+
+    input::typeInto(*w->fileHandCost[1], "10");
+    input::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->focus(), w->fileHandSell[1]);
+    EXPECT_EQ(w->fileHandSell[1]->text(), "12.50");
+    input::key(*w, Qt::Key_Tab);  // on to row 2's name, then its cost and sell
+    input::key(*w, Qt::Key_Tab);
+    input::key(*w, Qt::Key_Tab);
+    ASSERT_EQ(w->focus(), w->fileHandSell[2]);
+    input::type(*w, "25");
+    input::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->fileHandCost[2]->text(), "20.00");
+    // Rows 3 to 8 (three fields each), then OK; row 9 is fixed.
+    for (int i = 0; i < 18; ++i) input::key(*w, Qt::Key_Tab);
+    ASSERT_EQ(w->focus(), w->OK);
+    input::key(*w, Qt::Key_Space);
+    EXPECT_EQ(app->findWindow<kb::setup::fileHandling>(), nullptr) << "OK closes the window";
+    const std::string img = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
+    ASSERT_EQ(img.size(), 287598u);
+    auto int32At = [&img](std::size_t off) {
+        std::uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(img[off + i]);
+        return static_cast<std::int32_t>(v);
+    };
+    EXPECT_EQ(int32At(5168 + 992 + 4 * 2), 5000);
+    EXPECT_EQ(int32At(5168 + 992 + 4 * 3), 10000);
+}
+
+// Every pre-press and shop-settings window opens on screen from its button,
+// with its title, and closes by its close box without storing anything.
+TEST_F(SetupProgramQtTest, PrepressAndShopWindowsOpenFromTheirButtons) {
+    ASSERT_TRUE(app->Event_Open());
+    kb::setup::SetupMain* main = app->findWindow<kb::setup::SetupMain>();
+    ASSERT_NE(main, nullptr);
+    const std::string before = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
+    const std::pair<kb::cursorBevBtn*, const char*> buttons[] = {
+        {main->General, "General"},
+        {main->SaleCategories, "Sales Categories"},
+        {main->Paper, "Paper"},
+        {main->GeneralPp, "General Pre-Press"},
+        {main->FileHandling, "File Handling"},
+        {main->Proofs, "Proofs"},
+        {main->ppmisc, "AA/Misc. Pre-Press Charges"},
+    };
+    for (const auto& [button, title] : buttons) {
+        SCOPED_TRACE(title);
+        input::click(*button);
+        kb::ui::Window* w = app->frontWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w, main);
+        ASSERT_TRUE(frame(*w)->isVisible());
+        EXPECT_EQ(frame(*w)->windowTitle().toStdString(), title);
+        input::key(*w, Qt::Key_Tab);
+        EXPECT_NE(w->focus(), nullptr);
+        frame(*w)->close();
+        EXPECT_TRUE(w->isClosed());
+        flushDeletes();
+    }
+    EXPECT_TRUE(kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds") == before);
 }
 
 } // namespace
