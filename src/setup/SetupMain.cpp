@@ -4,8 +4,11 @@
 #include "platform/ui/Application.h"
 #include "setup/SetupNotAvailable.h"
 #include "setup/difficulty.h"
+#include "setup/digitalPaper.h"
+#include "setup/digitalSetup.h"
 #include "setup/offsetPresses.h"
 #include "setup/pressprep.h"
+#include "setup/selectCopier.h"
 
 namespace kb::setup {
 
@@ -23,10 +26,19 @@ void SetupMain::offsetPrep_Action() { app().openNew<pressprep>().showPressPrep()
 
 void SetupMain::Difficulty_Action() { app().openNew<difficulty>().showDifficulty(); }
 
+void SetupMain::Setup_Action() { app().openNew<digitalSetup>().showDigitalSetup(); }
+
+void SetupMain::DigitalPapers_Action() { app().openNew<digitalPaper>().showDigitalPaper(); }
+
+void SetupMain::Rates_Action() { app().openNew<selectCopier>().showSelectCopier(); }
+
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
     Difficulty->Action = [this] { Difficulty_Action(); };
+    Setup->Action = [this] { Setup_Action(); };
+    DigitalPapers->Action = [this] { DigitalPapers_Action(); };
+    Rates->Action = [this] { Rates_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
@@ -39,9 +51,6 @@ void SetupMain::bindHandlers() {
     later(FileHandling, "fileHandling.showFileHand");
     later(Proofs, "proofs.showProofs");
     later(ppmisc, "prePressMisc.showppMisc");
-    later(Setup, "digitalSetup.showDigitalSetup");
-    later(DigitalPapers, "digitalPaper.showDigitalPaper");
-    later(Rates, "selectCopier.showSelectCopier");
     later(Programming, "programming.showProgram");
     later(lfprinterBtn, "lfPrinters.showPrinters");
     later(rollPaperBtn, "LFpaper.showRoll");

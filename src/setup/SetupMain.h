@@ -56,6 +56,9 @@ public:
     void PressRates_Action();
     void offsetPrep_Action();
     void Difficulty_Action();
+    void Setup_Action();
+    void DigitalPapers_Action();
+    void Rates_Action();
 
 private:
     void bindHandlers();

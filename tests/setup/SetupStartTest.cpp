@@ -198,14 +198,14 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         {m.Accounting, "Accounting Setup"}, {m.Paper, "Paper"},
         {m.GeneralPp, "General Pre-Press"}, {m.FileHandling, "File Handling"},
         {m.Proofs, "Proofs"},             {m.ppmisc, "AA/Misc. Pre-Press Charges"},
-        {m.Setup, "Digital Printer/Copier Setup"}, {m.DigitalPapers, "Standard Digital Paper"},
-        {m.Rates, "Select Printer/Copier"}, {m.Programming, "Booklet programming"},
+        {m.Programming, "Booklet programming"},
         {m.lfprinterBtn, "Large Format Printers"}, {m.rollPaperBtn, "Finished Size Presets"},
         {m.finishBtn, "Large Format Finishing"}, {m.Online, "Online Bindery"},
         {m.Offline, "Offline Bindery"},   {m.Book, "Book Binding"},
         {m.MiscCharges, "Misc Charges"},
     };
-    EXPECT_EQ(std::size(later), kb::setup::unavailableSetupWindows().size());
+    // The copy price grid has no button here: the digital rate windows lead to it.
+    EXPECT_EQ(std::size(later) + 1, kb::setup::unavailableSetupWindows().size());
     for (const auto& [button, title] : later) {
         backend.dialogs.expectMsgBox(std::string(title) + " is not available yet.");
         drv.click(*button);
