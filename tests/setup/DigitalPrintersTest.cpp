@@ -132,7 +132,7 @@ TEST_F(DigitalPrintersTest, PrinterSetupRefusesSizesItCannotStoreOrUse) {
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(w.focus(), &f);
         EXPECT_EQ(f.text(), c.typed) << "the window keeps the entry";
-        EXPECT_EQ(h.stdsBytes(), before) << "nothing half-stored";
+        EXPECT_EQ(firstDifference(h.stdsBytes(), before), "") << "nothing half-stored";
         enter(f, was);
     }
     // An unused row may stay empty; a row without a description may hold 0.
@@ -149,10 +149,10 @@ TEST_F(DigitalPrintersTest, PrinterSetupWindowsAreIndependentAndTheCloseBoxKeeps
     EXPECT_EQ(b.digPrinterName[1]->text(), "Mono 1");
     drv.closeBox(a);
     EXPECT_EQ(app.mitem(5, 2), "Mono 1");
-    EXPECT_EQ(h.stdsBytes(), before);
+    EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
     // OK without edits writes the file byte for byte as it was.
     drv.click(*b.OK);
-    EXPECT_EQ(h.stdsBytes(), before);
+    EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
 }
 
 TEST_F(DigitalPrintersTest, PaperWindowInventoryAndKeyboardOrder) {
@@ -222,7 +222,7 @@ TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged
     drv.choose(*w.PopupMenu1, 1);  // a click on the popup, printer 2
     EXPECT_EQ(app.dig.stdPaperPrice(2), 6250);
     EXPECT_EQ(app.dig.stdPaperDesc(2), std::string(40, 'x')) << "the field takes 40 characters";
-    EXPECT_EQ(h.stdsBytes(), before) << "only OK writes";
+    EXPECT_EQ(firstDifference(h.stdsBytes(), before), "") << "only OK writes";
     enter(*w.stdpapers[1], "30");
     enter(*w.paperDesc[1], "Color 80#");
     // The keyboard skips the mouse press: the printer shown is still stored first.
@@ -269,7 +269,7 @@ TEST_F(DigitalPrintersTest, PaperOkWithoutEditsKeepsEveryByte) {
     for (int i = 0; i < 25; ++i) drv.tab();  // every pattern applied
     drv.choose(*w.PopupMenu1, 5);
     drv.click(*w.OK);
-    EXPECT_EQ(h.stdsBytes(), before);
+    EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
 }
 
 } // namespace

@@ -22,6 +22,15 @@ inline std::int16_t int16At(const std::string& img, std::size_t off) {
     return static_cast<std::int16_t>((static_cast<unsigned char>(img.at(off)) << 8) | static_cast<unsigned char>(img.at(off + 1)));
 }
 
+// "" when the two images are equal, else where they first differ.
+inline std::string firstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return "sizes " + std::to_string(a.size()) + "/" + std::to_string(b.size()) + ", first difference at byte " +
+           std::to_string(i);
+}
+
 class DigitalTest : public SetupTest {
 protected:
     void SetUp() override {
