@@ -24,6 +24,10 @@ constexpr const char* kTableClicksZero =
     "Clicks for max discount may not be zero, however you can set the max discount to zero if you wish to disable "
     "the quantity discount";
 
+// The minimum markup with its sign: a discount larger than the markup leaves
+// a negative margin, which must not read as a positive one.
+constexpr const char* kMarkupPattern = "-##0.0";
+
 // Captions that follow the unit mode: metric, then the others.
 struct UnitCaption {
     const char* metric;
@@ -117,7 +121,7 @@ void costPerClick::ResultMarkup() {
     const double markup = AppInstance().dig.dMarkup() / 500.0;
     const double minimum = markup - Val(slide->text());
     // A markup of 100 % or more leaves no price to speak of a margin in.
-    resultMkup->setText(markup < 100.0 ? Format(minimum, "###.0") : std::string());
+    resultMkup->setText(markup < 100.0 ? Format(minimum, kMarkupPattern) : std::string());
     if (!(markup + Val(LQfixedPercent->text()) < 100.0)) ui::MsgBox(kLowQtyBumpWarning, ui::mb::Caution, "Important");
     if (!(minimum > 0.0)) ui::MsgBox(kDiscountWarning, ui::mb::Caution, "Important");
 }

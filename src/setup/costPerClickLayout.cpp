@@ -125,7 +125,7 @@ void costPerClick::layout() {
     StaticText23->setMultiline(true);
     StaticText23->setTransparent(true);
     resultMkup = add<ui::TextField>("resultMkup", {419, 359, 60, 22});
-    resultMkup->setFormat("###.0");
+    resultMkup->setFormat("-##0.0");
     resultMkup->setReadOnly(true);
     resultMkup->setTextSize(12);
     resultMkup->setBackColor(ui::Color::rgb(0xD7D0D0));
