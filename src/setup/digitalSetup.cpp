@@ -1,6 +1,7 @@
 #include "setup/digitalSetup.h"
 
 #include "app/LimitEditField.h"
+#include "app/SATextField.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PushButton.h"
@@ -49,7 +50,7 @@ bool digitalSetup::saveDigitalSetup() {
                             desc != app.mitem(kDigitalSheetRow, i + 1);
         if (!edited) continue;
         const bool used = !Trim(desc).empty() || width[i] != 0 || length[i] != 0;
-        const std::tuple<ui::TextField*, std::int32_t, std::string> sizes[] = {
+        const std::tuple<SATextField*, std::int32_t, std::string> sizes[] = {
             {pwidth[i], width[i], "The width of standard sheet " + n},
             {plength[i], length[i], "The length of standard sheet " + n}};
         for (const auto& [f, v, what] : sizes) {
@@ -69,10 +70,6 @@ bool digitalSetup::saveDigitalSetup() {
     return true;
 }
 
-void digitalSetup::pwidth_GotFocus(int index) { pwidth[index]->selectAll(); }
-
-void digitalSetup::plength_GotFocus(int index) { plength[index]->selectAll(); }
-
 void digitalSetup::OK_Action() {
     if (!saveDigitalSetup()) return;
     // A failed write has been reported; the window stays with its entries.
@@ -81,10 +78,6 @@ void digitalSetup::OK_Action() {
 }
 
 void digitalSetup::bindHandlers() {
-    for (int i = 0; i < kRows; ++i) {
-        pwidth[i]->GotFocus = [this, i] { pwidth_GotFocus(i); };
-        plength[i]->GotFocus = [this, i] { plength_GotFocus(i); };
-    }
     OK->Action = [this] { OK_Action(); };
 }
 

@@ -10,6 +10,7 @@
 
 namespace kb {
 class LimitEditField;
+class SATextField;
 namespace ui {
 class CheckBox;
 class Label;
@@ -39,14 +40,13 @@ public:
     LimitEditField* digPrinterName[kRows] = {};
     ui::CheckBox* iscolor[kRows] = {};
     ui::TextField* digPaperDesc[kRows] = {};
-    ui::TextField* pwidth[kRows] = {};
-    ui::TextField* plength[kRows] = {};
+    // Select their whole text when they get the focus, by a click too.
+    SATextField* pwidth[kRows] = {};
+    SATextField* plength[kRows] = {};
     ui::PushButton* OK = nullptr;
 
     void layout() override;  // digitalSetupLayout.cpp
 
-    void pwidth_GotFocus(int index);
-    void plength_GotFocus(int index);
     void OK_Action();
 
     void showDigitalSetup();

@@ -4,6 +4,7 @@
 #include "setup/digitalSetup.h"
 
 #include "app/LimitEditField.h"
+#include "app/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
@@ -61,10 +62,10 @@ void digitalSetup::layout() {
         sizeNumber[i] = label("StaticText" + std::to_string(sizeLabel[i]), n, {272, top + 1, 18, 20}, A::Left);
         digPaperDesc[i] = add<ui::TextField>("digPaperDesc", {kDescLeft, top, kDescWidth, 22}, i);
         digPaperDesc[i]->setLimitText(kDigitalNameWidth);
-        pwidth[i] = add<ui::TextField>("pwidth", {kWidthLeft, top, kSizeWidth, 22}, i);
+        pwidth[i] = add<SATextField>("pwidth", {kWidthLeft, top, kSizeWidth, 22}, i);
         pwidth[i]->setFormat("#####.00");
         timesSign[i] = label("StaticText" + std::to_string(timesLabel[i]), "X", {kTimesLeft, top + 1, 18, 20}, A::Center);
-        plength[i] = add<ui::TextField>("plength", {kLengthLeft, top, kSizeWidth, 22}, i);
+        plength[i] = add<SATextField>("plength", {kLengthLeft, top, kSizeWidth, 22}, i);
         plength[i]->setFormat("#####.00");
         for (ui::Control* c : {static_cast<ui::Control*>(digPrinterName[i]), static_cast<ui::Control*>(iscolor[i]),
                                static_cast<ui::Control*>(digPaperDesc[i]), static_cast<ui::Control*>(pwidth[i]),

@@ -136,8 +136,6 @@ void selectCopier::cpcDifSell_TextChange(int row) {
     cpcDif[row]->setText(Format(Val(cpcDifSell[row]->text()) / *f, kCostPattern));
 }
 
-void selectCopier::grid_GotFocus(ui::TextField& f) { f.selectAll(); }
-
 void selectCopier::methodChosen(int method) {
     if (filling_) return;
     // The method is the printer's at once; the file is written later.
@@ -203,7 +201,6 @@ void selectCopier::bindHandlers() {
     for (int j = 0; j < kGridRows; ++j) {
         cpcDif[j]->TextChange = [this, j] { cpcDif_TextChange(j); };
         cpcDifSell[j]->TextChange = [this, j] { cpcDifSell_TextChange(j); };
-        for (ui::TextField* f : {cpcDif[j], cpcDifSell[j], ddf[j]}) f->GotFocus = [this, f] { grid_GotFocus(*f); };
     }
     priceGridBtn->Action = [this] { priceGridBtn_Action(); };
     perClickBtn->Action = [this] { perClickBtn_Action(); };

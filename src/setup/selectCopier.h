@@ -45,9 +45,10 @@ public:
     ui::Label* StaticText8 = nullptr;  // "Cost"
     ui::Label* StaticText9 = nullptr;  // "Sell"
     LimitEditField* dfName[kGridRows] = {};
-    ui::TextField* cpcDif[kGridRows] = {};
-    ui::TextField* cpcDifSell[kGridRows] = {};
-    ui::TextField* ddf[kGridRows] = {};
+    // The grid's numbers select their whole text when they get the focus.
+    SATextField* cpcDif[kGridRows] = {};
+    SATextField* cpcDifSell[kGridRows] = {};
+    SATextField* ddf[kGridRows] = {};
     ui::GroupBox* GroupBox1 = nullptr;
     ui::RadioButton* priceGridBtn = nullptr;
     ui::RadioButton* perClickBtn = nullptr;
@@ -73,7 +74,6 @@ public:
     // --- handlers
     void cpcDif_TextChange(int row);
     void cpcDifSell_TextChange(int row);
-    void grid_GotFocus(ui::TextField& f);
     void priceGridBtn_Action();
     void perClickBtn_Action();
     void BHRBtn_Action();

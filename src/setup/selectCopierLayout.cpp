@@ -51,13 +51,13 @@ void selectCopier::layout() {
         dfName[j] = add<LimitEditField>("dfName", {kNameLeft, top, kNameWidth, 22}, j);
         dfName[j]->maxLength = 40;
         dfName[j]->setLimitText(40);
-        cpcDif[j] = add<ui::TextField>("cpcDif", {kCostLeft, top, kColumn, 22}, j);
+        cpcDif[j] = add<SATextField>("cpcDif", {kCostLeft, top, kColumn, 22}, j);
         cpcDif[j]->setFormat("0.000");
-        cpcDifSell[j] = add<ui::TextField>("cpcDifSell", {kSellLeft, top, kColumn, 22}, j);
+        cpcDifSell[j] = add<SATextField>("cpcDifSell", {kSellLeft, top, kColumn, 22}, j);
         cpcDifSell[j]->setFormat("0.000");
-        ddf[j] = add<ui::TextField>("ddf", {kDdfLeft, top, kColumn, 22}, j);
+        ddf[j] = add<SATextField>("ddf", {kDdfLeft, top, kColumn, 22}, j);
         ddf[j]->setFormat("##.0");
-        for (ui::TextField* f : {static_cast<ui::TextField*>(dfName[j]), cpcDif[j], cpcDifSell[j], ddf[j]}) {
+        for (ui::TextField* f : std::initializer_list<ui::TextField*>{dfName[j], cpcDif[j], cpcDifSell[j], ddf[j]}) {
             f->setParent(GroupBox2);
             f->setTextSize(12);
             // Row 0 is the fixed first factor.

@@ -75,7 +75,7 @@ TEST_F(DigitalPricingTest, InventoryAndKeyboardOrder) {
     expectInventory(w, table);
     expectTabOrder(w, order);
     EXPECT_EQ(w.dfName[0]->text(), "Regular/easy");
-    for (kb::ui::TextField* f : {static_cast<kb::ui::TextField*>(w.dfName[0]), w.cpcDif[0], w.cpcDifSell[0], w.ddf[0]})
+    for (kb::ui::TextField* f : std::initializer_list<kb::ui::TextField*>{w.dfName[0], w.cpcDif[0], w.cpcDifSell[0], w.ddf[0]})
         EXPECT_FALSE(f->enabled());
     EXPECT_EQ(w.dfName[1]->limitText(), 40);
     EXPECT_EQ(w.cpcDif[1]->format(), "0.000");

@@ -5,6 +5,7 @@
 #include "DigitalTestSupport.h"
 
 #include "app/LimitEditField.h"
+#include "app/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
