@@ -237,6 +237,25 @@ TEST_F(DigitalPricingTest, AdjustRatesOpensTheRateWindowOfTheMethod) {
     EXPECT_EQ(app.dig.cpcBW(5), 0);
 }
 
+// Two pricing windows: each stores under the printer it shows, though the
+// other chose another printer since (which is what a new window opens on).
+TEST_F(DigitalPricingTest, TwoWindowsNeverWriteIntoEachOthersPrinter) {
+    selectCopier& a = openPricing();
+    selectCopier& b = openPricing();
+    drv.choose(*b.copierPop, 2);
+    EXPECT_EQ(app.gwhichCopier, 2);
+    drv.activate(a);
+    enter(*a.dwidth, "14");
+    drv.click(*a.perClickBtn);
+    drv.click(*a.OK);
+    EXPECT_EQ(app.dig.maxWidth(1), 7000);
+    EXPECT_EQ(app.dig.priceMethod(1), 2);
+    EXPECT_EQ(app.dig.maxWidth(3), 0);
+    EXPECT_EQ(app.dig.priceMethod(3), 3);
+    drv.click(*b.OK);
+    EXPECT_EQ(app.dig.maxWidth(1), 7000) << "b showed printer 3 and stored only that";
+}
+
 TEST_F(DigitalPricingTest, RefusesASpeedReductionOf100OrMore) {
     const std::string before = h.stdsBytes();
     selectCopier& w = openPricing();
