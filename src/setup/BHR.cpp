@@ -56,7 +56,8 @@ void BHR::showBHR() {
     const int n = printer_;
     printerName->setText(app.mitem(kDigitalPrinterRow, n));
     showRateFields(shown_, rates(), app.dig, n);
-    shownTab2_ = app.dig.tabloid2Clicks(n) == 1;
+    // Ticked as the pricing reads the flag: any value but 0 counts two clicks.
+    shownTab2_ = app.dig.tabloid2Clicks(n) != 0;
     tab2clicks->setValue(shownTab2_);
 }
 

@@ -90,7 +90,8 @@ void costPerClick::showCPC() {
     filling_ = true;
     shownOld_ = !app.dig.newCpcMode();
     oldCPCBtn->setValue(shownOld_);
-    shownTabloid2_ = app.dig.tabloid2Clicks(n) == 1;
+    // Ticked as the pricing reads the flag: any value but 0 counts two clicks.
+    shownTabloid2_ = app.dig.tabloid2Clicks(n) != 0;
     tabloid2ClicksBtn->setValue(shownTabloid2_);
     filling_ = false;
     oldCPCBtn_Action();

@@ -51,9 +51,6 @@ std::string mustBeAboveZeroText(const std::string& caption) { return caption + "
 
 std::string mayNotBeNegativeText(const std::string& caption) { return caption + " may not be negative."; }
 
-} // namespace kb::setup
-
-namespace kb::setup {
 
 void showRateFields(ShownFields& shown, const std::vector<RateField>& rates, const myDigRec& dig, int n) {
     for (const RateField& r : rates) shown.show(*r.field, (dig.*r.get)(n + r.slotOffset), r.factor);

@@ -21,7 +21,7 @@ class Window;
 
 namespace kb::setup {
 
-class App;
+class ShownFields;
 
 constexpr int kPrinters = 6;
 constexpr int kDigitalPrinterRow = 5;     // mitem row of the digital printer names
@@ -51,12 +51,6 @@ bool refuseEntry(ui::TextField& f, const std::string& message);
 // "<caption> must be more than 0." / "... may not be negative."
 std::string mustBeAboveZeroText(const std::string& caption);
 std::string mayNotBeNegativeText(const std::string& caption);
-
-} // namespace kb::setup
-
-namespace kb::setup {
-
-class ShownFields;
 
 // One rate of a digital printer in a rate window: its field, its element of
 // the digital standards (printer n's, or n + slotOffset's) and its scale.

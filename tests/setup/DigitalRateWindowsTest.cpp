@@ -133,7 +133,7 @@ TEST_F(DigitalRateWindowsTest, CostPerClickInventoryAndKeyboardOrder) {
     EXPECT_EQ(w.slide->text(), "5");
     EXPECT_EQ(w.clrToner->text(), "0.00024");
     EXPECT_EQ(w.lowQtyFld->text(), "-5");
-    EXPECT_FALSE(w.tabloid2ClicksBtn->value()) << "2 is not 1";
+    EXPECT_TRUE(w.tabloid2ClicksBtn->value()) << "a stored 2 counts two clicks in the pricing";
     EXPECT_FALSE(w.oldCPCBtn->value());
     EXPECT_TRUE(w.GroupBox2->visible());
     // A field selects its whole text when it gets the focus.
@@ -418,7 +418,7 @@ TEST_F(DigitalRateWindowsTest, HourlyRateRefusesHoursOfZero) {
 
 // OK in either rate window without edits writes the file as it was, though
 // values finer than their patterns are shown (toner 6 as 0.00012) and a
-// stored 2 stands behind an unticked box.
+// stored 2 stands behind the ticked box.
 TEST_F(DigitalRateWindowsTest, OkWithoutEditsKeepsEveryByte) {
     const std::string before = h.stdsBytes();
     costPerClick& c = openRates<costPerClick>(1);
