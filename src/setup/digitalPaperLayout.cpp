@@ -17,7 +17,7 @@ namespace kb::setup {
 namespace {
 constexpr int kRowTop = 72, kRowStep = 30;
 constexpr int kLabelLeft = 14, kWidthLeft = 60, kSizeWidth = 50, kTimesLeft = 110, kLengthLeft = 128;
-constexpr int kDescLeft = 188, kDescWidth = 280, kPriceLeft = 480, kPriceWidth = 100;
+constexpr int kDescLeft = 188, kDescColumn = 280, kPriceLeft = 480, kPriceWidth = 100;
 // Labels of rows 0..11: the row's caption and its "X".
 constexpr int kRowLabel[12] = {5, 8, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29};
 constexpr int kTimesLabel[12] = {7, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
@@ -42,7 +42,7 @@ void digitalPaper::layout() {
     StaticText1 = label("StaticText1", "Printer:", {14, 13, 60, 20}, A::Left);
     StaticText2 = label("StaticText2", "Size", {kWidthLeft, 46, kLengthLeft + kSizeWidth - kWidthLeft, 20}, A::Center);
     StaticText3 = label("StaticText3", "Price/m", {kPriceLeft, 46, kPriceWidth, 20}, A::Center);
-    StaticText4 = label("StaticText4", "Description", {kDescLeft, 46, kDescWidth, 20}, A::Center);
+    StaticText4 = label("StaticText4", "Description", {kDescLeft, 46, kDescColumn, 20}, A::Center);
 
     for (int r = 0; r < kRows; ++r) {
         const int top = kRowTop + r * kRowStep;
@@ -56,7 +56,7 @@ void digitalPaper::layout() {
             l->setAlignment(A::Center);
             l->setTextSize(12);
         }
-        paperDesc[r] = add<LimitEditField>("paperDesc", {kDescLeft, top, kDescWidth, 22}, r);
+        paperDesc[r] = add<LimitEditField>("paperDesc", {kDescLeft, top, kDescColumn, 22}, r);
         // What the user sees is what is stored: the standards keep 40
         // characters of a description.
         paperDesc[r]->maxLength = kDescWidth;

@@ -43,7 +43,7 @@ void digitalSetup::layout() {
     };
     using A = ui::Alignment;
     StaticText2 = label("StaticText2", "Digital Printer Name", {kNameLeft, 24, kNameWidth, 20}, A::Center);
-    StaticText4 = label("StaticText4", "Color Capable", {kColorLeft - 20, 6, 60, 40}, A::Center);
+    StaticText4 = label("StaticText4", "Color Capable", {kColorLeft - 25, 6, 60, 40}, A::Center);
     StaticText4->setMultiline(true);
     StaticText3 = label("StaticText3", "Paper Description", {kDescLeft, 24, kDescWidth, 20}, A::Center);
     StaticText5 = label("StaticText5", "Size", {kWidthLeft, 24, kLengthLeft + kSizeWidth - kWidthLeft, 20}, A::Center);

@@ -186,6 +186,10 @@ TEST_F(DigitalPrintersTest, PaperWindowInventoryAndKeyboardOrder) {
     EXPECT_EQ(w.controls().size(), 80u);
     expectTabOrder(w, order);
     EXPECT_EQ(w.stdpapers[0]->format(), "###.00");
+    // The description is the widest field, under its heading.
+    EXPECT_GT(w.paperDesc[0]->width(), 2 * w.stdpapers[0]->width());
+    EXPECT_EQ(w.StaticText4->left(), w.paperDesc[0]->left());
+    EXPECT_EQ(w.StaticText4->width(), w.paperDesc[0]->width());
     ASSERT_EQ(w.PopupMenu1->listCount(), 6);
     EXPECT_EQ(w.PopupMenu1->list(0), "Docucolor");
     EXPECT_EQ(w.PopupMenu1->list(5), "");
