@@ -11,8 +11,11 @@
 #include "setup/proofs.h"
 #include "setup/salesCategories.h"
 #include "setup/difficulty.h"
+#include "setup/digitalPaper.h"
+#include "setup/digitalSetup.h"
 #include "setup/offsetPresses.h"
 #include "setup/pressprep.h"
+#include "setup/selectCopier.h"
 
 namespace kb::setup {
 
@@ -38,6 +41,12 @@ void SetupMain::FileHandling_Action() { app().openNew<setup::fileHandling>().sho
 void SetupMain::GeneralPp_Action() { app().openNew<setup::generalPrePress>().showGPrePress(); }
 void SetupMain::General_Action() { app().openNew<setup::General>().showgeneral(); }
 
+void SetupMain::Setup_Action() { app().openNew<digitalSetup>().showDigitalSetup(); }
+
+void SetupMain::DigitalPapers_Action() { app().openNew<digitalPaper>().showDigitalPaper(); }
+
+void SetupMain::Rates_Action() { app().openNew<selectCopier>().showSelectCopier(); }
+
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
@@ -49,14 +58,14 @@ void SetupMain::bindHandlers() {
     ppmisc->Action = [this] { ppmisc_Action(); };
     Proofs->Action = [this] { Proofs_Action(); };
     SaleCategories->Action = [this] { SaleCategories_Action(); };
+    Setup->Action = [this] { Setup_Action(); };
+    DigitalPapers->Action = [this] { DigitalPapers_Action(); };
+    Rates->Action = [this] { Rates_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
     };
     later(Accounting, "accountingSetup.showAcct");
-    later(Setup, "digitalSetup.showDigitalSetup");
-    later(DigitalPapers, "digitalPaper.showDigitalPaper");
-    later(Rates, "selectCopier.showSelectCopier");
     later(Programming, "programming.showProgram");
     later(lfprinterBtn, "lfPrinters.showPrinters");
     later(rollPaperBtn, "LFpaper.showRoll");

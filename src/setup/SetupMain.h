@@ -63,6 +63,9 @@ public:
     void ppmisc_Action();
     void Proofs_Action();
     void SaleCategories_Action();
+    void Setup_Action();
+    void DigitalPapers_Action();
+    void Rates_Action();
 
 private:
     void bindHandlers();

@@ -5,9 +5,7 @@ namespace kb::setup {
 const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
         {"accountingSetup.showAcct", "Accounting Setup"},
-        {"digitalSetup.showDigitalSetup", "Digital Printer/Copier Setup"},
-        {"digitalPaper.showDigitalPaper", "Standard Digital Paper"},
-        {"selectCopier.showSelectCopier", "Select Printer/Copier"},
+        {"priceGrid.showGrid", "Copy/Digital Price Grid"},
         {"programming.showProgram", "Booklet programming"},
         {"lfPrinters.showPrinters", "Large Format Printers"},
         {"LFpaper.showRoll", "Finished Size Presets"},

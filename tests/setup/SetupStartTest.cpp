@@ -198,15 +198,15 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         {m.Accounting, "Accounting Setup"}, {m.Paper, "Paper"},
         {m.GeneralPp, "General Pre-Press"}, {m.FileHandling, "File Handling"},
         {m.Proofs, "Proofs"},             {m.ppmisc, "AA/Misc. Pre-Press Charges"},
-        {m.Setup, "Digital Printer/Copier Setup"}, {m.DigitalPapers, "Standard Digital Paper"},
-        {m.Rates, "Select Printer/Copier"}, {m.Programming, "Booklet programming"},
+        {m.Programming, "Booklet programming"},
         {m.lfprinterBtn, "Large Format Printers"}, {m.rollPaperBtn, "Finished Size Presets"},
         {m.finishBtn, "Large Format Finishing"}, {m.Online, "Online Bindery"},
         {m.Offline, "Offline Bindery"},   {m.Book, "Book Binding"},
         {m.MiscCharges, "Misc Charges"},
     };
     // Those still on the list of windows to come; every entry of the list
-    // belongs to one of these buttons.
+    // belongs to one of these buttons, except the copy price grid, which has
+    // no button here: the digital rate windows lead to it.
     std::size_t listed = 0;
     for (const auto& [button, title] : later) {
         bool onList = false;
@@ -216,7 +216,7 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         backend.dialogs.expectMsgBox(std::string(title) + " is not available yet.");
         drv.click(*button);
     }
-    EXPECT_EQ(listed, kb::setup::unavailableSetupWindows().size());
+    EXPECT_EQ(listed + 1, kb::setup::unavailableSetupWindows().size());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
 }
 
