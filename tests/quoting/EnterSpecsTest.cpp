@@ -1,4 +1,4 @@
-// The specification window of a sheet-fed job, reached from the main menu
+// The job specs window of a sheet-fed job, reached from the main menu
 // through the customer finder as the estimator reaches it: its controls and
 // keyboard order, showing a stored job, the checks and messages of OK, the
 // bytes it stores, the field events, proofs, presets, help tags and menus.

@@ -1,4 +1,4 @@
-// The specification window in the real program on the Qt backend, offscreen:
+// The job specs window in the real program on the Qt backend, offscreen:
 // reached from the main menu by its O key and the customer finder, filled by
 // clicks and keys sent to the top-level windows, and stored by OK.
 
