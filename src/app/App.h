@@ -67,6 +67,7 @@ public:
     bool _printItem_Action();
     bool _WindowMainMenu_Action();
     bool _WindowEnterSpecs_Action();
+    bool _WindowPaperSpecs_Action();
     bool _EditClearPrintingPreferences_Action();
     bool _HelpToggleHelpTags_Action();
     bool _openManual_Action();

@@ -7,8 +7,11 @@ namespace kb {
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
-        {"paperSpecs.showPaperspecs", "Paper specs"},
         {"miscCharges.showMiscCharges", "Misc. charges"},
+        {"standardPapers.ShowStandard", "Standard papers"},
+        {"choosePaperCat.showChoosePaper", "Filing a standard paper"},
+        {"supplierPapers.ShowSStandard", "Supplier papers"},
+        {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"calcSummary.showCalc", "Calculation summary"},
         {"combineQuotes.chkBtn", "Combined quotes"},
         {"combineQuotes.showbook", "Combined quotes"},

@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/paperSpecs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -108,10 +109,9 @@ TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     EXPECT_EQ(said, "Only 0, 1, or 2 edges can bleed Top and Bottom!");
     EXPECT_EQ(w->bleedsTB->text(), "0");
 
-    answerNextMessage(&said);
     in::click(*w->OKbtn);
-    EXPECT_EQ(said, "Paper specs is not available yet.");
     EXPECT_EQ(app->findWindow<kb::EnterSpecs>(), nullptr);
+    EXPECT_NE(app->findWindow<kb::paperSpecs>(), nullptr) << "the paper window takes over";
     EXPECT_EQ(app->grec.quantity(1), 2500);
     EXPECT_EQ(app->grec.quantity(6), 5000);
     EXPECT_FLOAT_EQ(app->grec.finishedWidth(), 8.5f);
