@@ -8,7 +8,7 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
         {"miscCharges.showMiscCharges", "Misc. charges"},
-        {"standardPapers.ShowStandard", "Standard papers"},
+        {"standardPapers.pprintPaper", "Printed standard paper list"},
         {"choosePaperCat.showChoosePaper", "Filing a standard paper"},
         {"supplierPapers.ShowSStandard", "Supplier papers"},
         {"StdDigPaper.showDigPaper", "Standard digital papers"},

@@ -24,6 +24,7 @@
 #include "quoting/EnterSpecs.h"
 #include "quoting/SpecsCalc.h"
 #include "quoting/paperCut.h"
+#include "quoting/standardPapers.h"
 #include "records/AppState.h"
 #include "records/materialRec.h"
 #include "records/store/StockPapers.h"
@@ -106,6 +107,12 @@ void paperSpecs::AddMenuHandlers() {
 }
 
 void paperSpecs::Event_Open() { SetHelp(); }
+
+void paperSpecs::Event_Close() {
+    // A standard paper left unsaved is no longer being edited: a later
+    // paper window works on the job's paper again.
+    if (!saving_) endPaperEdit(AppInstance());
+}
 
 bool paperSpecs::_HelpToggleHelpTags_Action() {
     if (hasApp()) kb::app().SetHelp();
@@ -239,8 +246,11 @@ void paperSpecs::paperOK() {
     savePaper();
     if (editingStandardPaper()) {
         if (!fillstock()) return;
+        saving_ = true;
         close();
-        notAvailableYet("standardPapers.ShowStandard");
+        // The list shows the edited paper; with that the edit is over.
+        ShowStandard();
+        endPaperEdit(a);
         return;
     }
     njobRec& g = a.grec;
@@ -275,7 +285,7 @@ void paperSpecs::paperCatBtn_Open(CursorPushbutton& button) {
 
 void paperSpecs::paperCatBtn_Action(CursorPushbutton& button) {
     AppInstance().paperCategory = button.index();
-    notAvailableYet("standardPapers.ShowStandard");
+    ShowStandard();
 }
 
 void paperSpecs::paperSupplier_LostFocus() { paperSupplier->setText(Uppercase(paperSupplier->text())); }

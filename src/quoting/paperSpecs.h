@@ -76,6 +76,7 @@ public:
 
     void AddMenuHandlers();
     void Event_Open() override;
+    void Event_Close() override;
     bool _HelpToggleHelpTags_Action();
 
     // Fills the form from paper slot 1 of the current job.
@@ -113,6 +114,9 @@ private:
     // The form's own fields laid over a standard paper record; the stock
     // figures and factors the form does not show stay as they are.
     void overlayForm(materialRec& rec) const;
+
+    // Set while the saved standard paper is handed back to the list.
+    bool saving_ = false;
 };
 
 paperSpecs& paperSpecsInstance();

@@ -20,6 +20,8 @@
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperCut.h"
 #include "quoting/paperSpecs.h"
+#include "quoting/standardPapers.h"
+#include "platform/ui/ListBox.h"
 #include "records/materialRec.h"
 #include "records/store/StockPapers.h"
 
@@ -569,9 +571,14 @@ TEST_F(StandardPaperEditTest, SaveRewritesItsPlaceKeepingTheStockFigures) {
     // No bracket check while a standard paper is edited.
     enter(*w.bracket2, "");
     drv.click(*w.coverBtn);
-    backend.dialogs.expectMsgBox("Standard papers is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.findWindow<paperSpecs>(), nullptr);
+    // The list shows again on the edited paper, and the edit is over.
+    kb::standardPapers* list = app.findWindow<kb::standardPapers>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->sPapersList->listIndex(), 4);
+    EXPECT_EQ(app.pendingAction, "SPECS");
+    EXPECT_EQ(list->sPapersList->cell(4, 7), "12000");
 
     const std::string img = fileBytes(stdstock());
     ASSERT_EQ(img.size(), 5u * 584u);
