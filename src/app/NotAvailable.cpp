@@ -9,7 +9,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"otherQty.showQty", "Other quantities"},
         {"miscCharges.showMiscCharges", "Misc. charges"},
         {"standardPapers.pprintPaper", "Printed standard paper list"},
-        {"choosePaperCat.showChoosePaper", "Filing a standard paper"},
         {"supplierPapers.ShowSStandard", "Supplier papers"},
         {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"calcSummary.showCalc", "Calculation summary"},

@@ -23,6 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/SpecsCalc.h"
+#include "quoting/choosePaperCat.h"
 #include "quoting/paperCut.h"
 #include "quoting/standardPapers.h"
 #include "records/AppState.h"
@@ -295,7 +296,7 @@ void paperSpecs::stdDigitalBtn_Action() { notAvailableYet("StdDigPaper.showDigPa
 void paperSpecs::learnBtn_Action() {
     AppInstance().curPaper = 1;
     savePaper();
-    notAvailableYet("choosePaperCat.showChoosePaper");
+    showChoosePaper();
 }
 
 void paperSpecs::SupplierBtn_Action() { notAvailableYet("supplierPapers.ShowSStandard"); }
