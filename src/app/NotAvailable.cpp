@@ -8,7 +8,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
         {"miscCharges.showMiscCharges", "Misc. charges"},
-        {"standardPapers.pprintPaper", "Printed standard paper list"},
         {"supplierPapers.ShowSStandard", "Supplier papers"},
         {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"calcSummary.showCalc", "Calculation summary"},

@@ -37,7 +37,7 @@ namespace {
 constexpr const char* kSizePattern = "####0.00";
 constexpr const char* kPricePattern = "###0.00";
 constexpr int kDifficultyRow = 23;
-constexpr std::size_t kStockNumWidth = 16;
+constexpr int kStockNumWidth = 16;
 
 void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
@@ -55,16 +55,6 @@ std::int32_t sheetsOf(const ui::TextField& f) {
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// The first characters of a text, whole characters only.
-std::string firstChars(const std::string& text, std::size_t count) {
-    std::size_t i = 0, n = 0;
-    while (i < text.size() && n < count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-        ++n;
-    }
-    return text.substr(0, i);
-}
 
 } // namespace
 
@@ -207,7 +197,7 @@ void paperSpecs::savePaper() {
     g.set_bracket1Price(1, priceOf(*bracket1));
     g.set_bracket2Price(1, priceOf(*bracket2));
     g.set_qtyForBracket2(1, sheetsOf(*qtyForBkt2));
-    g.set_supplierStockNum(1, firstChars(supStk->text(), kStockNumWidth));
+    g.set_supplierStockNum(1, Left(supStk->text(), kStockNumWidth));
     const int d = digDifficultPop->listIndex();
     g.set_digDifficulty(1, static_cast<std::int8_t>(d >= 0 && d <= 3 ? d + 1 : 1));
 }

@@ -5,6 +5,7 @@
 #include "app/NotAvailable.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -19,21 +20,11 @@ namespace kb {
 
 namespace {
 
-constexpr std::size_t kStockNumWidth = 16;
+constexpr int kStockNumWidth = 16;
 constexpr int kSupplierColumn = 4;
 
 bool editMode(const AppState& a) { return a.pendingAction.rfind("EPAP", 0) == 0; }
 
-// The first bytes of a text, whole characters only.
-std::string firstChars(const std::string& text, std::size_t count) {
-    std::size_t i = 0, n = 0;
-    while (i < text.size() && n < count) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-        ++n;
-    }
-    return text.substr(0, i);
-}
 
 } // namespace
 
@@ -83,7 +74,7 @@ bool takeStandardPaper(AppState& app, std::int32_t number) {
     g.set_paperKind(slot, static_cast<std::int8_t>(rec.paperKind() & 0xFF));
     g.set_qtyForBracket2(slot, rec.qtyForBkt2());
     g.set_stdPaperNum(slot, static_cast<std::int16_t>(number));
-    g.set_supplierStockNum(slot, firstChars(rec.stockNum(), kStockNumWidth));
+    g.set_supplierStockNum(slot, Left(rec.stockNum(), kStockNumWidth));
     g.set_digDifficulty(slot, static_cast<std::int8_t>(rec.digDifficulty() & 0xFF));
     if (g.jobType() != "M") refreshJobPrices();
     app.paperMessage = paperAvailMessage(app, rec);
@@ -166,7 +157,7 @@ void standardPapers::Edit_Action() {
     AppState& a = AppInstance();
     // Only a place of the list can be edited.
     if (stdPaperNumber(Val(paperNumber->text())) == 0) return;
-    if (!editMode(a)) a.pendingAction = "EPAP" + firstChars(a.pendingAction, 6);
+    if (!editMode(a)) a.pendingAction = "EPAP" + Left(a.pendingAction, 6);
     if (!getspaper()) {
         endPaperEdit(a);
         return;
@@ -176,9 +167,6 @@ void standardPapers::Edit_Action() {
     showPaperspecs();
 }
 
-void standardPapers::printListBtn_Action() {
-    notAvailableYet("standardPapers.pprintPaper");
-    close();
-}
+void standardPapers::printListBtn_Action() { pprintPaper(); }
 
 } // namespace kb

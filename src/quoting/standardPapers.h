@@ -16,6 +16,7 @@
 namespace kb {
 
 namespace ui {
+class Graphics;
 class Label;
 class ListBox;
 class Rectangle;
@@ -52,6 +53,14 @@ public:
     bool sPapersList_CompareRows(int row1, int row2, int column, int& result);
     bool sPapersList_CellClick(int row, int column);
     void printListBtn_Action();
+
+    // Prints the list of stored standard papers in place order, then closes
+    // the window (standardPapersPrint.cpp).
+    void pprintPaper();
+    // Draws one field of a paper line at x, y on the pages of the chosen
+    // range, breaking to a new page (and numbering the one left) when the
+    // line would pass the foot of the page.
+    void pprintLine(ui::Graphics& g, const std::string& s, int x, int& y, int& page);
 
 private:
     void CreateControls();
