@@ -5,6 +5,7 @@
 
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
+#include "quoting/FormParts.h"
 
 namespace kb {
 
@@ -13,19 +14,12 @@ namespace {
 enum Tab { tButtons, tReorderPoint = 8, tReorderQty, tAvail, tOthers };
 
 ui::Label* makeLabel(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r, double size) {
-    auto* l = w.add<ui::Label>(name, r);
-    l->setText(text);
-    l->setAlignment(ui::Alignment::Center);
-    l->setTextSize(size);
-    l->setTabIndex(tOthers);
-    return l;
+    return form::label(w, name, text, r, ui::Alignment::Center, size, tOthers);
 }
 
 SATextField* makeField(ui::Window& w, const std::string& name, ui::Rect r, int tab) {
-    auto* f = w.add<SATextField>(name, r);
-    f->setTextFont("smallSystem");
-    f->setTextSize(12);
-    f->setTabIndex(tab);
+    auto* f = form::field<SATextField>(w, name, r, 12, tab);
+    f->setAlignment(ui::Alignment::Default);
     return f;
 }
 

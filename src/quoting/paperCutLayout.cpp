@@ -5,6 +5,7 @@
 #include "quoting/paperCut.h"
 
 #include "app/MenuBar1.h"
+#include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
@@ -15,18 +16,11 @@ namespace {
 
 cursorBevBtn* makeBevel(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r,
                         double size) {
-    auto* b = w.add<cursorBevBtn>(name, r);
-    b->setCaption(caption);
-    b->setTextSize(size);
-    b->setBold(true);
-    return b;
+    return form::bevel(w, name, caption, r, size);
 }
 
 ui::Rectangle* makeBar(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(ui::Color::rgb(0x760253));
-    b->setBorderWidth(0);
-    return b;
+    return form::bar(w, name, r, ui::Color::rgb(0x760253));
 }
 
 } // namespace
@@ -78,15 +72,8 @@ void forceCut::layout() {
 void forceCut::CreateControls() { _CreateControls0(); }
 
 void forceCut::_CreateControls0() {
-    StaticText1 = add<ui::Label>("StaticText1", {37, 24, 142, 20});
-    StaticText1->setText("New number out:");
-    StaticText1->setAlignment(ui::Alignment::Right);
-    StaticText1->setTextSize(13);
-    StaticText1->setTabIndex(0);
-    numberOut = add<SATextField>("numberOut", {184, 23, 60, 22});
-    numberOut->setTextFont("smallSystem");
-    numberOut->setTextSize(13);
-    numberOut->setTabIndex(1);
+    StaticText1 = form::label(*this, "StaticText1", "New number out:", {37, 24, 142, 20}, ui::Alignment::Right, 13, 0);
+    numberOut = form::field<SATextField>(*this, "numberOut", {184, 23, 60, 22}, 13, 1);
     OK = makeBevel(*this, "OK", "OK", {118, 104, 80, 20}, 12);
     OK->setTabIndex(2);
 }

@@ -6,6 +6,7 @@
 #include "quoting/paperSpecs.h"
 
 #include "app/MenuBar1.h"
+#include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
@@ -30,51 +31,25 @@ enum Tab {
 
 ui::Label* makeLabel(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
                      ui::Alignment align, double size, ui::Control* box = nullptr) {
-    auto* l = w.add<ui::Label>(name, r);
-    l->setText(text);
-    l->setAlignment(align);
-    l->setTextSize(size);
-    l->setTabIndex(tOthers);
-    if (box) l->setParent(box);
-    return l;
+    return form::label(w, name, text, r, align, size, tOthers, box);
 }
 
 template <class T>
 T* makeField(ui::Window& w, const std::string& name, ui::Rect r, int tab, ui::Control* box = nullptr) {
-    auto* f = w.add<T>(name, r);
-    f->setTextFont("smallSystem");
-    f->setTextSize(kTextSize);
-    f->setAlignment(ui::Alignment::Left);
-    f->setTabIndex(tab);
-    if (box) f->setParent(box);
-    return f;
+    return form::field<T>(w, name, r, kTextSize, tab, box);
 }
 
 ui::Rectangle* makeBox(ui::Window& w, const std::string& name, ui::Rect r, int tab) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kBackground);
-    b->setBorderColor(kBoxBorder);
-    b->setBorderWidth(2);
-    b->setTabIndex(tab);
-    return b;
+    return form::box(w, name, r, kBackground, kBoxBorder, tab);
 }
 
 ui::Rectangle* makeBar(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kEdgeBar);
-    b->setBorderWidth(0);
-    b->setTabIndex(tOthers);
-    return b;
+    return form::bar(w, name, r, kEdgeBar, tOthers);
 }
 
 cursorBevBtn* makeBevel(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r,
                         double size, bool bold) {
-    auto* b = w.add<cursorBevBtn>(name, r);
-    b->setCaption(caption);
-    b->setTextSize(size);
-    b->setBold(bold);
-    b->setTabIndex(tOthers);
-    return b;
+    return form::bevel(w, name, caption, r, size, bold, tOthers);
 }
 
 ui::RadioButton* makeRadio(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r, int tab) {

@@ -4,6 +4,7 @@
 #include "quoting/standardPapers.h"
 
 #include "app/MenuBar1.h"
+#include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Rectangle.h"
@@ -13,27 +14,16 @@ namespace kb {
 namespace {
 
 ui::Rectangle* makeBar(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(ui::Color::rgb(0xE5FFD8));
-    b->setBorderWidth(0);
-    return b;
+    return form::bar(w, name, r, ui::Color::rgb(0xE5FFD8));
 }
 
 cursorBevBtn* makeBevel(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r) {
-    auto* b = w.add<cursorBevBtn>(name, r);
-    b->setCaption(caption);
-    b->setTextSize(12);
-    b->setBold(true);
-    return b;
+    return form::bevel(w, name, caption, r, 12);
 }
 
 ui::Label* makeLabel(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
                      ui::Alignment align) {
-    auto* l = w.add<ui::Label>(name, r);
-    l->setText(text);
-    l->setAlignment(align);
-    l->setTextSize(13);
-    return l;
+    return form::label(w, name, text, r, align, 13, 2);
 }
 
 } // namespace
@@ -75,10 +65,7 @@ void standardPapers::_CreateControls0() {
     sPapersList->setTabIndex(0);
     StaticText1 = makeLabel(*this, "StaticText1", "Click on your selection", {20, 492, 155, 20}, ui::Alignment::Left);
     StaticText2 = makeLabel(*this, "StaticText2", "Paper #:", {309, 511, 73, 20}, ui::Alignment::Right);
-    paperNumber = add<SATextField>("paperNumber", {391, 511, 80, 22});
-    paperNumber->setTextFont("smallSystem");
-    paperNumber->setTextSize(13);
-    paperNumber->setTabIndex(1);
+    paperNumber = form::field<SATextField>(*this, "paperNumber", {391, 511, 80, 22}, 13, 1);
     printListBtn = makeBevel(*this, "printListBtn", "Print List", {201, 511, 102, 20});
 }
 

@@ -5,6 +5,7 @@
 #include "support/AppTestFixture.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
+#include "quoting/QuotingTestSupport.h"
 
 #include "platform/runtime/Currency.h"
 #include "platform/ui/GroupBox.h"
@@ -62,12 +63,7 @@ protected:
         return *w;
     }
 
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.focus(f);
-        f.selectAll();
-        if (text.empty()) drv.key(kb::ui::keys::Backspace);
-        else drv.type(text);
-    }
+    void enter(kb::ui::TextField& f, const std::string& text) { typeOver(drv, f, text); }
 };
 
 TEST_F(PaperFilingTest, ControlsAndTheJobsPaper) {

@@ -7,6 +7,7 @@
 #include "support/AppTestFixture.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
+#include "quoting/QuotingTestSupport.h"
 #include "customers/CustomerTestSupport.h"
 
 #include "app/PendingAction.h"
@@ -78,12 +79,7 @@ protected:
         return *w;
     }
 
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.focus(f);
-        f.selectAll();
-        if (text.empty()) drv.key(kb::ui::keys::Backspace);
-        else drv.type(text);
-    }
+    void enter(kb::ui::TextField& f, const std::string& text) { typeOver(drv, f, text); }
 };
 
 // ---------------------------------------------------------------- the windows as built

@@ -3,11 +3,8 @@
 // the sheet out, Force Cut! refusing a number out of 0 and then going on,
 // with every input sent to the top-level windows.
 
-#include "customers/CustomerTestSupport.h"
-#include "platform/qt/QtInput.h"
-#include "support/AppTestFixture.h"
+#include "quoting/qt/QuotingQtFixture.h"
 
-#include "app/App.h"
 #include "platform/runtime/Currency.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RadioButton.h"
@@ -15,56 +12,12 @@
 #include "quoting/paperCut.h"
 #include "quoting/paperSpecs.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <memory>
-
 namespace kbtest {
 namespace {
 
 namespace in = kbtest::input;
 
-class PaperSpecsQtTest : public ::testing::Test {
-protected:
-    PaperSpecsQtTest() : data_(tmp_.path() / "KBdata") {
-        qtApp();
-        ::setenv("XDG_DATA_HOME", (tmp_.path() / "share").c_str(), 1);
-        makeKBdata(tmp_.path() / "KBdata");
-        backend = std::make_unique<kb::ui::QtBackend>();
-        app = std::make_unique<kb::App>(backend.get());
-    }
-    ~PaperSpecsQtTest() override {
-        app.reset();
-        backend.reset();
-        flushDeletes();
-        ::unsetenv("XDG_DATA_HOME");
-    }
-
-    // Presses Return in the next message box once it is up, keeping its text.
-    void answerNextMessage(QString* text) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *text = box->text();
-            in::key(box, Qt::Key_Return);
-            poll->stop();
-            poll->deleteLater();
-        });
-        poll->start(5);
-    }
-
-    AppTempFolder tmp_;
-    ScopedDataFolder data_;
-    std::unique_ptr<kb::ui::QtBackend> backend;
-    std::unique_ptr<kb::App> app;
-};
+class PaperSpecsQtTest : public QuotingQtTest {};
 
 TEST_F(PaperSpecsQtTest, PaperTypedInThenCutForcedByClicksAndKeys) {
     ASSERT_TRUE(app->mystart());
