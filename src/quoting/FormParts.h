@@ -14,6 +14,18 @@
 
 namespace kb::form {
 
+// A fixed-size document window with a close box and its own background.
+inline void fixedWindow(ui::Window& w, const std::string& title, ui::Rect bounds, ui::Color back,
+                        bool minimizeBox = true) {
+    w.setTitle(title);
+    w.setBounds(bounds);
+    w.setResizable(false);
+    w.setCloseBox(true);
+    w.setMinimizeBox(minimizeBox);
+    w.setBackColor(back);
+    w.setHasBackColor(true);
+}
+
 inline ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
                         ui::Alignment align, double size, int tab, ui::Control* box = nullptr) {
     auto* l = w.add<ui::Label>(name, r);

@@ -26,13 +26,7 @@ SATextField* makeField(ui::Window& w, const std::string& name, ui::Rect r, int t
 } // namespace
 
 void choosePaperCat::layout() {
-    setTitle("Paper Category");
-    setBounds({120, 90, 588, 363});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(false);
-    setBackColor(ui::Color::rgb(0xD1CBCD));
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Paper Category", {120, 90, 588, 363}, ui::Color::rgb(0xD1CBCD), false);
     CreateControls();
     for (CursorPushbutton* b : paperCatBtn) {
         b->Open = [this, b] { paperCatBtn_Open(*b); };

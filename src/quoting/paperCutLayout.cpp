@@ -27,13 +27,7 @@ ui::Rectangle* makeBar(ui::Window& w, const std::string& name, ui::Rect r) {
 
 void paperCut::layout() {
     MenuBar1Instance();
-    setTitle("Paper Cut");
-    setBounds({100, 80, 715, 304});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(ui::Color::rgb(0xD1CBCD));
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Paper Cut", {100, 80, 715, 304}, ui::Color::rgb(0xD1CBCD));
     CreateControls();
     forcecutBtn->Action = [this] { forcecutBtn_Action(); };
     recalculateBtn->Action = [this] { recalculateBtn_Action(); };
@@ -56,13 +50,7 @@ void paperCut::_CreateControls0() {
 
 void forceCut::layout() {
     MenuBar1Instance();
-    setTitle("Force Cut");
-    setBounds({140, 120, 317, 160});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(ui::Color::rgb(0xF43C39));
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Force Cut", {140, 120, 317, 160}, ui::Color::rgb(0xF43C39));
     CreateControls();
     OK->Action = [this] { OK_Action(); };
     // The estimator types the new number out at once, over the present one.

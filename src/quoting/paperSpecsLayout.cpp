@@ -65,13 +65,7 @@ ui::RadioButton* makeRadio(ui::Window& w, const std::string& name, const std::st
 
 void paperSpecs::layout() {
     MenuBar1Instance();
-    setTitle("Paper Specs");
-    setBounds({80, 60, 722, 379});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackground);
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Paper Specs", {80, 60, 722, 379}, kBackground);
     CreateControls();
     bindHandlers();
     // The window says nothing of its first focus: the first control of its

@@ -30,13 +30,7 @@ ui::Label* makeLabel(ui::Window& w, const std::string& name, const std::string& 
 
 void standardPapers::layout() {
     MenuBar1Instance();
-    setTitle("Standard Papers");
-    setBounds({60, 40, 840, 553});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(ui::Color::rgb(0xD1CBCD));
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Standard Papers", {60, 40, 840, 553}, ui::Color::rgb(0xD1CBCD));
     CreateControls();
     Edit->Open = [this] { Edit_Open(); };
     Edit->Action = [this] { Edit_Action(); };
