@@ -37,7 +37,11 @@ void ShowStandard() {
 }
 
 void endPaperEdit(AppState& app) {
-    if (editMode(app)) app.pendingAction.erase(0, 4);
+    if (!editMode(app)) return;
+    app.pendingAction.erase(0, 4);
+    // A list opened to link a digital paper and then used for an edit no
+    // longer links.
+    if (app.pendingAction == "LINK") app.pendingAction.clear();
 }
 
 std::string paperAvailMessage(AppState& app, const materialRec& rec) {

@@ -88,7 +88,8 @@ bool takeStandardPaper(AppState& app, std::int32_t number);
 std::string paperAvailMessage(AppState& app, const materialRec& rec);
 
 // Ends the editing of a standard paper: the "EPAP" mark leaves the pending
-// action, which gets back what it held before.
+// action, which gets back what it held before (but for a link, which the
+// edit has ended).
 void endPaperEdit(AppState& app);
 
 } // namespace kb

@@ -266,6 +266,22 @@ TEST_F(StandardPapersTest, EditTakesOnlyAPlaceOfTheList) {
     EXPECT_EQ(app.findWindow<kb::paperSpecs>()->OKbtn->caption(), "OK");
 }
 
+TEST_F(StandardPapersTest, AListForLinkingUsedForAnEditTakesWithoutLinking) {
+    app.pendingAction = "LINK";
+    standardPapers& w = openAt(0);
+    enter(*w.paperNumber, "2");
+    drv.click(*w.Edit);
+    ASSERT_EQ(app.pendingAction, "EPAPLINK");
+    drv.click(*app.findWindow<kb::paperSpecs>()->OKbtn);
+    standardPapers* again = app.findWindow<standardPapers>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->sPapersList->listIndex(), 1);
+    EXPECT_EQ(app.pendingAction, "");
+    drv.clickCell(*again->sPapersList, 0, 0);   // taken, not linked: no message
+    EXPECT_EQ(app.grec.stdPaperNum(1), 1);
+    EXPECT_NE(app.findWindow<kb::paperSpecs>(), nullptr);
+}
+
 TEST_F(StandardPapersTest, BookletJobsCannotEdit) {
     app.grec.set_jobType("X");
     standardPapers& w = openAt(0);
