@@ -168,7 +168,10 @@ bool emailEstimate(AppState& app) {
     checkMailAddress(app);
     const std::string address = app.mailAddress;
     app.mailAddress = keep;
-    return ui::ShowURL(estimateMailto(address, subject, body));
+    if (ui::ShowURL(estimateMailto(address, subject, body))) return true;
+    important("The estimate could not be handed to the mail program. Check that a mail program is set up on this "
+              "computer.");
+    return false;
 }
 
 bool emailEstimate() { return emailEstimate(AppInstance()); }
