@@ -176,6 +176,32 @@ TEST(QuoteTemplate, DroppedLinesFollowTheTemplatesBreaks) {
     for (const Case& c : cases) EXPECT_EQ(kb::fillQuoteTemplate(c.templ, app, "d"), c.expected) << c.what;
 }
 
+TEST(QuoteTemplate, BookletTemplateRunsEveryPaperCase) {
+    AppState app;
+    kb::njobRec& g = app.grec;
+    g.set_jobType("X");
+    g.set_companyName("Acme");
+    g.set_jobNumber(77);
+    const char* papers[] = {"", "Gloss 100", "Matte 80", "", "ab", "Bond 20", "Cover 65"};
+    for (int k = 1; k <= 6; ++k) g.set_paperDesc(k, papers[k]);
+    g.set_color2sOriginals(1, 8);
+    g.set_bw1sOriginals(2, 2);
+    g.set_staple(2);
+    g.set_parallelFolds(1, 1);
+    g.set_numberUp(1, 2);
+    g.set_finishedWidth(11);
+    g.set_finishedLength(17);
+    const std::string t =
+        "{\\rtf1\\mac [company name]\\par\r\nSize: [finished size x]\\par\r\n[paperA x]\\par\r\n"
+        "[paperB x]\\par\r\n[paperC x]\\par\r\n[paperD x]\\par\r\n[paperE x]\\par\r\n[paperF x]\\par\r\n"
+        "[ink sides x]\\par\r\n[folding x]\\par\r\n[quote number]\\par\r\n}";
+    EXPECT_EQ(kb::fillQuoteTemplate(t, app, "d"),
+              "{\\rtf1\\mac Acme\\par\r\nSize: see folded size below\\par\r\nGloss 100\\par\r\n"
+              "Matte 80\\par\r\nabBond 20\\par\r\nCover 65\\par\r\n"
+              "6 four pg sigs with 8 full color and 2 b/w sides.\\par\r\n"
+              "Fold and saddlestitch to 8.50 x 11.00\\par\r\nq77\\par\r\n}");
+}
+
 TEST(QuoteTemplate, DocumentIsMacRomanUnlessTheCreatorIsBOBO) {
     AppState app;
     fillJob(app);
