@@ -4,12 +4,13 @@
 #include "app/NotAvailable.h"
 #include "records/AppState.h"
 #include "records/store/JobDocuments.h"
+#include "quoting/WrittenQuote.h"
 
 namespace kb {
 
-void AppSaveFollowUps::makeWrittenQuote() { notAvailableYet("makeWrittenQuote"); }
+void AppSaveFollowUps::makeWrittenQuote() { kb::makeWrittenQuote(AppInstance()); }
 
-void AppSaveFollowUps::printOrEmailEstimate() { notAvailableYet("printOrEmailEstimate"); }
+void AppSaveFollowUps::printOrEmailEstimate() { emailEstimate(AppInstance()); }
 
 // The calculation summary is not part of this version, so none is open.
 void AppSaveFollowUps::closeCalcSummary() {}

@@ -2,8 +2,9 @@
 // The application object's save actions as the windows call them: each runs
 // the records layer's routine on the running application object and leads
 // on to the windows and documents that follow (the main menu in front, the
-// summary closed; the written quotation, the estimate, the combine window and
-// the combined job ticket say "not available yet" until they are built).
+// summary closed; the written quotation (quoting/WrittenQuote.h) or the
+// e-mailed estimate; the combine window and the combined job ticket say "not
+// available yet" until they are built).
 
 #include <cstdint>
 

@@ -23,7 +23,7 @@ protected:
 TEST_F(QuoteActionsTest, WrittenQuoteOfANewQuoteThenASecondSave) {
     app.pendingAction = "WQTE";
     backend.dialogs.expectMsgBox("Quote has been saved.");
-    backend.dialogs.expectMsgBox("Written quotation is not available yet.");
+    backend.dialogs.expectMsgBox("Can't find KBdata:KBtext:quoteTemplate" + app.mitem(20, 4) + ".");
     kb::saveQuote();
     ASSERT_TRUE(kb::JobStore::find(app.grec, 3, kb::JobStore::kQuotes));
 

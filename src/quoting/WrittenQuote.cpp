@@ -1,0 +1,179 @@
+#include "quoting/WrittenQuote.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "app/EmailHandOff.h"
+#include "app/MainMenu.h"
+#include "app/NotAvailable.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/FileModes.h"
+#include "platform/runtime/MacRoman.h"
+#include "platform/runtime/TextInputStream.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Services.h"
+#include "quoting/FixedQuote.h"
+#include "quoting/QuoteTemplate.h"
+#include "records/AppState.h"
+#include "records/store/DataFolder.h"
+
+namespace kb {
+
+namespace fs = std::filesystem;
+
+std::string writtenQuoteReference(const AppState& app) { return "q" + std::to_string(app.grec.jobNumber()); }
+
+fs::path writtenQuotePath(const AppState& app) {
+    return DataFolder::file("KBtext", writtenQuoteReference(app) + app.std.wpextension());
+}
+
+namespace {
+
+void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
+
+// Makes the document with its whole contents. False when it already exists
+// (made meanwhile by another workstation) or could not be written; a
+// document that could not be written whole is removed again.
+enum class Made { Yes, Exists, Failed };
+
+Made makeDocument(const fs::path& path, const std::string& bytes) {
+    bool created = false;
+    const int fd = openCreating(path, O_WRONLY, &created);
+    if (fd < 0) return Made::Failed;
+    if (!created) {
+        ::close(fd);
+        return Made::Exists;
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (!ok) {
+        std::error_code ec;
+        fs::remove(path, ec);
+        return Made::Failed;
+    }
+    return Made::Yes;
+}
+
+WrittenQuoteResult recall(AppState& app, const fs::path& path) {
+    important(kRecallMessage);
+    std::error_code ec;
+    const fs::path older = DataFolder::file("KBtext", writtenQuoteReference(app));
+    if (app.std.wpextension_len() > 0 && older != path && fs::exists(older, ec)) ui::MoveToTrash(older.string());
+    ui::LaunchDocument(path.string());
+    return WrittenQuoteResult::Recalled;
+}
+
+} // namespace
+
+WrittenQuoteResult makeWrittenQuote(AppState& app) {
+    const fs::path path = writtenQuotePath(app);
+    std::error_code ec;
+    if (fs::exists(path, ec)) return recall(app, path);
+
+    // Combined-quote letters and price lists use the same document; their
+    // builders belong to windows not in this version.
+    if (app.grec.isJobType('C')) {
+        notAvailableYet("combineQuotes.doBQuoteTemplate");
+        return WrittenQuoteResult::NotAvailable;
+    }
+    if (app.pendingAction == "KBTE") {
+        notAvailableYet("calcSummary.makeplistDoc");
+        return WrittenQuoteResult::NotAvailable;
+    }
+
+    // The template is read and filled before the document is made, so a
+    // missing or unreadable template leaves no empty document to be recalled.
+    const std::string name = templateFileName(app);
+    const fs::path templatePath = DataFolder::file("KBtext", name);
+    if (!fs::is_regular_file(templatePath, ec)) {
+        important("Can't find KBdata:KBtext:" + name + ".");
+        return WrittenQuoteResult::TemplateMissing;
+    }
+    TextInputStream in = TextInputStream::open(templatePath);
+    if (!in.isOpen()) {
+        important("The quotation template KBdata:KBtext:" + name + " could not be read. No written quote was made.");
+        return WrittenQuoteResult::Failed;
+    }
+    const std::string templateText = in.readAll();
+    const std::string filled = fillQuoteTemplate(templateText, app, Date::now().shortDate());
+    const std::string bytes = quoteDocumentBytes(filled, app.std.wpcreate());
+
+    switch (makeDocument(path, bytes)) {
+    case Made::Exists: return recall(app, path);
+    case Made::Failed:
+        important("The written quote " + path.filename().string() +
+                  " could not be written in KBdata:KBtext. Check that the folder is there and can be written to.");
+        return WrittenQuoteResult::Failed;
+    case Made::Yes: break;
+    }
+    ui::LaunchDocument(path.string());
+
+    // Armed for e-mail: the PDF the user prints of it goes to the customer.
+    app.awaitedDocNumber = app.grec.jobNumber();
+    app.mailBody = "Estimate is attached.";
+    app.mailAddress = app.custdata.email(0);
+    app.mailSubject = "Printing quote " + writtenQuoteReference(app);
+    MainMenuInstance().awaitDocument();
+    return WrittenQuoteResult::Built;
+}
+
+WrittenQuoteResult makeWrittenQuote() { return makeWrittenQuote(AppInstance()); }
+
+std::string mailtoEncode(std::string_view utf8, bool keepAt) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : utf8) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || (keepAt && c == '@');
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string estimateMailto(std::string_view address, std::string_view subject, std::string_view body) {
+    return "mailto:" + mailtoEncode(address, true) + "?subject=" + mailtoEncode(subject) + "&body=" + mailtoEncode(body);
+}
+
+bool emailEstimate(AppState& app) {
+    // The shop's terms are stored in Mac Roman; a missing file has none.
+    std::string footer;
+    TextInputStream in = TextInputStream::open(DataFolder::file("email footer"));
+    if (in.isOpen()) footer = macRomanToUtf8(in.readAll());
+    const std::string body = quoteLetterText(app, Date::now().shortDate(), footer);
+    const std::string subject =
+        "Printing estimate " + std::to_string(app.grec.jobNumber()) + " for " + app.grec.description();
+
+    // The address goes through the same check as every mail hand-off.
+    const std::string keep = app.mailAddress;
+    app.mailAddress = app.custdata.email(0);
+    checkMailAddress(app);
+    const std::string address = app.mailAddress;
+    app.mailAddress = keep;
+    if (ui::ShowURL(estimateMailto(address, subject, body))) return true;
+    important("The estimate could not be handed to the mail program. Check that a mail program is set up on this "
+              "computer.");
+    return false;
+}
+
+bool emailEstimate() { return emailEstimate(AppInstance()); }
+
+} // namespace kb
