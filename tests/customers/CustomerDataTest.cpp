@@ -324,6 +324,36 @@ TEST_F(CustomerDataTest, DeleteWithoutLedgerOrHistoryCreatesNoFiles) {
     EXPECT_FALSE(std::filesystem::exists(h.kbdata() / "oldjobs" / "c1234"));
 }
 
+// A customer added from the finder is on file from the moment the editor
+// opens; deleting it before any Save marks that same record deleted: nothing
+// is appended, and no live record of the number is left behind.
+TEST_F(CustomerDataTest, DeletingACustomerJustAddedAppendsNothingAndLeavesNoLiveRecord) {
+    const auto customers = kb::DataFolder::file("customers");
+    const auto index = kb::DataFolder::file("customersx");
+    kb::findCustomer& f = kb::findCustomerInstance();
+    f.showFindCustomer();
+    f.customerNumber->setText("7777");
+    drv.click(*f.addNew);
+    ASSERT_EQ(customerCount(), 3);
+    ASSERT_EQ(recordAt(2).number(), 7777);
+    const std::int64_t recordsSize = fileSize(customers);
+    const std::int64_t indexSize = fileSize(index);
+
+    customerData& w = kb::customerDataInstance();
+    drv.focus(*w.company);
+    drv.type("Delete Me Ltd");
+    ASSERT_EQ(w.company->text(), "Delete Me Ltd");
+    backend.dialogs.expectMsgBox("Customer number 7777 has a balance of 0.00", AnswerOK);
+    drv.click(*w.deleteBtn);
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(fileSize(customers), recordsSize);
+    EXPECT_EQ(fileSize(index), indexSize);
+    for (std::int32_t i = 0; i < customerCount(); ++i) EXPECT_NE(recordAt(i).number(), 7777) << i;
+    EXPECT_EQ(recordAt(0).company(0), "Other Co");
+    EXPECT_EQ(recordAt(1).company(0), "Acme Press");
+    EXPECT_FALSE(std::filesystem::exists(kb::AccountFiles::file(7777)));
+}
+
 TEST_F(CustomerDataTest, AnotherSavesAndReopensTheFinderForTheSameAction) {
     app.pendingAction = "SPECS";
     customerData& w = edit(1234);

@@ -59,7 +59,9 @@ void RecordingGraphics::drawOval(double x, double y, double w, double h) { add(o
 void RecordingGraphics::fillOval(double x, double y, double w, double h) { add(op(DrawOp::FillOval, x, y, w, h)); }
 
 void RecordingGraphics::drawPicture(const ui::Picture& p, double x, double y) {
-    drawPicture(p, x, y, p.width(), p.height());
+    // Its natural size is its size in points: a picture of a scaled screen
+    // holds more pixels than the points it stands for.
+    drawPicture(p, x, y, p.pointWidth(), p.pointHeight());
 }
 
 void RecordingGraphics::drawPicture(const ui::Picture& p, double x, double y, double w, double h) {

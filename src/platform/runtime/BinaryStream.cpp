@@ -2,6 +2,8 @@
 // writes (no buffer that could hide a failed write until later).
 #include "platform/runtime/BinaryStream.h"
 
+#include "platform/runtime/FileModes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,14 +76,15 @@ BinaryStream BinaryStream::open(const std::filesystem::path& path, Mode mode) {
 }
 
 BinaryStream BinaryStream::openOrCreate(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A new file takes its folder's read/write bits, whatever the umask.
+    int fd = openCreating(path, O_RDWR);
     BinaryStream s(fd, modeOf(O_RDWR), path);
     if (fd < 0) s.setErrno();
     return s;
 }
 
 BinaryStream BinaryStream::create(const std::filesystem::path& path) {
-    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = openCreating(path, O_RDWR | O_TRUNC);
     BinaryStream s(fd, Mode::ReadWrite, path);
     if (fd < 0) s.setErrno();
     return s;

@@ -32,7 +32,8 @@ public:
 
     // Opens an existing file; check isOpen() / lastError().
     static BinaryStream open(const std::filesystem::path& path, Mode mode);
-    // Opens for reading and writing, creating an empty file when missing.
+    // Opens for reading and writing, creating an empty file when missing. A
+    // new file (here and in create) takes its folder's read/write bits.
     static BinaryStream openOrCreate(const std::filesystem::path& path);
     // Creates the file, or empties an existing one, for reading and writing.
     static BinaryStream create(const std::filesystem::path& path);

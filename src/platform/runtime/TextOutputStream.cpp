@@ -1,6 +1,8 @@
 // Text file writing with failures reported at close.
 #include "platform/runtime/TextOutputStream.h"
 
+#include "platform/runtime/FileModes.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -10,14 +12,15 @@ namespace kb {
 
 TextOutputStream TextOutputStream::create(const std::filesystem::path& path) {
     TextOutputStream t;
-    t.fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // A new file takes its folder's read/write bits, whatever the umask.
+    t.fd_ = openCreating(path, O_WRONLY | O_TRUNC);
     if (t.fd_ < 0) t.error_ = std::error_code(errno, std::generic_category());
     return t;
 }
 
 TextOutputStream TextOutputStream::append(const std::filesystem::path& path) {
     TextOutputStream t;
-    t.fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    t.fd_ = openCreating(path, O_WRONLY | O_APPEND);
     if (t.fd_ < 0) t.error_ = std::error_code(errno, std::generic_category());
     return t;
 }

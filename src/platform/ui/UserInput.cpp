@@ -273,6 +273,13 @@ void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
         } else if (auto* t = dynamic_cast<TextControl*>(f)) {
             UserEdit typed(*t, true);
             t->applyKey(key);
+        } else if (f && f->kind() == ControlKind::PopupMenu && (key == keys::Down || key == keys::Up)) {
+            // A focused popup steps to the next or previous row, as a choice
+            // from its list: its MouseDown runs first and may keep the row.
+            auto& p = static_cast<PopupMenu&>(*f);
+            int i = p.listIndex();
+            int next = i < 0 ? 0 : key == keys::Down ? std::min(p.listCount() - 1, i + 1) : std::max(0, i - 1);
+            if (next != i && p.listCount() > 0 && popupOpening(p)) popupRowChosen(p, next);
         } else if (f && f->kind() == ControlKind::ComboBox) {
             auto& cb = static_cast<ComboBox&>(*f);
             if (key == keys::Backspace) {

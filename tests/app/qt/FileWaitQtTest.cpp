@@ -2,6 +2,7 @@
 // another workstation holds, the wait window takes a real click on "Give up"
 // and no other window takes any input.
 
+#include "platform/qt/QtInput.h"
 #include "platform/qt/QtTestApp.h"
 #include "support/AppTestFixture.h"
 
@@ -29,11 +30,6 @@
 namespace kbtest {
 namespace {
 
-// The click goes through the application's event filters as a user's does.
-// (Through the window handle once the input filter takes window-level
-// release events; it casts the window object to a widget today.)
-void clickThroughWindow(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
 TEST(FileWaitQtTest, GiveUpTakesARealClickAndOtherWindowsTakeNone) {
     qtApp();
     AppTempFolder tmp;
@@ -58,8 +54,8 @@ TEST(FileWaitQtTest, GiveUpTakesARealClickAndOtherWindowsTakeNone) {
             if (!w) return;
             sawWindow = true;
             // A click on the main menu meanwhile is not taken.
-            clickThroughWindow(kb::ui::QtBackend::Impl::widgetOf(*mm->customerBtn));
-            clickThroughWindow(kb::ui::QtBackend::Impl::widgetOf(*w->giveUpBtn));
+            input::click(*mm->customerBtn);
+            input::click(*w->giveUpBtn);
         });
         QTimer::singleShot(20000, [&] { holder.reset(); });  // never a wait of three minutes
         EXPECT_FALSE(kb::openDataStream(false, quotes));

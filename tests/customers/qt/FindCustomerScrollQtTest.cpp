@@ -3,6 +3,7 @@
 // selected and scrolled to the top of the list on screen.
 
 #include "customers/CustomerTestSupport.h"
+#include "platform/qt/QtInput.h"
 #include "platform/qt/QtTestApp.h"
 #include "support/AppTestFixture.h"
 
@@ -45,7 +46,7 @@ TEST(FindCustomerScrollQtTest, TheCompanyFoundByTypingIsTheTopRowOnScreen) {
         ASSERT_EQ(table->rowAt(0), 0);
 
         f.companyName->setFocus();
-        for (char c : std::string("compANY 56")) QTest::keyClick(frame->windowHandle(), c);
+        kbtest::input::type(frame, "compANY 56");
         EXPECT_EQ(f.companyName->text(), "compANY 56");
         const int row = f.CustomerListBox->listIndex();
         ASSERT_GE(row, 0);
@@ -54,8 +55,8 @@ TEST(FindCustomerScrollQtTest, TheCompanyFoundByTypingIsTheTopRowOnScreen) {
         EXPECT_EQ(table->rowAt(0), row) << "the found row is at the top of the list on screen";
 
         // The last company cannot come higher than the list's last page allows.
-        for (int i = 0; i < 10; ++i) QTest::keyClick(frame->windowHandle(), Qt::Key_Backspace);
-        QTest::keyClick(frame->windowHandle(), 'z');
+        for (int i = 0; i < 10; ++i) kbtest::input::key(frame, Qt::Key_Backspace);
+        kbtest::input::type(frame, "z");
         EXPECT_EQ(f.CustomerListBox->listIndex(), 80);
         EXPECT_EQ(table->verticalScrollBar()->value(), table->verticalScrollBar()->maximum());
         EXPECT_TRUE(table->viewport()->rect().contains(table->visualRect(table->model()->index(80, 0))));

@@ -11,6 +11,7 @@
 #include "platform/ui/UserInput.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTextEdit>
@@ -121,6 +122,44 @@ TEST_F(QtInputTest, ARightClickIsContextualAndAHoverReachesTheControl) {
     input::click(*w.caption, QPoint(5, 5));
     input::moveTo(widget(*w.caption), QPoint(20, 6));
     EXPECT_EQ(seen, (std::vector<std::string>{"down contextual", "up", "down plain", "up", "move"}));
+}
+
+// A popup with the keyboard focus steps through its rows by the arrow keys,
+// as a native one does, and its handlers see it as a choice from its list:
+// MouseDown first (which may keep the row), then Change; no step past the
+// ends.
+TEST_F(QtInputTest, ArrowKeysStepAFocusedPopupThroughItsRows) {
+    auto& w = open();
+    w.popup->setTabStop(true);
+    w.popup->setListIndex(0);
+    w.setFocus(w.popup);
+    ASSERT_TRUE(w.popup->hasFocus());
+    w.log.clear();
+    auto* combo = qobject_cast<QComboBox*>(widget(*w.popup));
+    ASSERT_TRUE(combo);
+
+    input::key(widget(*w.popup), Qt::Key_Down);
+    EXPECT_EQ(w.popup->listIndex(), 1);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_TRUE(logged(w.log, "popup.Change Uncoated"));
+    auto down = std::find(w.log.begin(), w.log.end(), "popup.MouseDown");
+    EXPECT_LT(down, std::find(w.log.begin(), w.log.end(), "popup.Change Uncoated"));
+
+    w.log.clear();
+    input::key(widget(*w.popup), Qt::Key_Down);
+    EXPECT_EQ(w.popup->listIndex(), 1);
+    EXPECT_FALSE(logged(w.log, "popup.Change Uncoated"));
+
+    input::key(widget(*w.popup), Qt::Key_Up);
+    EXPECT_EQ(w.popup->listIndex(), 0);
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_TRUE(logged(w.log, "popup.Change Coated"));
+
+    // A MouseDown that keeps the popup shut keeps its row too.
+    w.popup->MouseDown = [](int, int) { return true; };
+    input::key(widget(*w.popup), Qt::Key_Down);
+    EXPECT_EQ(w.popup->listIndex(), 0);
+    EXPECT_TRUE(w.popup->hasFocus());
 }
 
 TEST_F(QtInputTest, KeysWithoutAFocusedControlAndTheCloseBoxGoToTheWindow) {

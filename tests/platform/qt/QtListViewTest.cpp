@@ -5,6 +5,7 @@
 // headings keep the list's event rules.
 
 #include "QtBackendFixture.h"
+#include "QtInput.h"
 
 #include "platform/qt/QtListModel.h"
 #include "platform/ui/ListBox.h"
@@ -74,15 +75,14 @@ class QtListViewTest : public QtBackendTest {
 protected:
     SearchWindow& w = app->openNew<SearchWindow>();
     QTableView* view() { return static_cast<QTableView*>(widget(*w.list)); }
-    QWindow* handle() { return frame(w)->windowHandle(); }
-    // A point of the view's viewport in the top-level window's coordinates.
-    QPoint inWindow(QWidget* child, QPoint p) { return child->mapTo(frame(w), p); }
+    // Input goes to the top-level window, as the window system delivers it.
+    QWindow* topWindow() { return frame(w)->window()->windowHandle(); }
     QPoint cellPoint(int row, int column) {
-        return inWindow(view()->viewport(), view()->visualRect(view()->model()->index(row, column)).center());
+        return input::inWindow(view()->viewport(), view()->visualRect(view()->model()->index(row, column)).center());
     }
     void typeInSearch(const char* text) {
         w.search->setFocus();
-        for (const char* c = text; *c; ++c) QTest::keyClick(handle(), *c);
+        input::type(frame(w), text);
     }
     int topRow() { return view()->rowAt(0); }
 };
@@ -137,8 +137,8 @@ TEST_F(QtListViewTest, ARowFoundByTypingIsScrolledToTheTopOfTheView) {
     EXPECT_EQ(view()->selectionModel()->selectedRows().front().row(), 1500);
 
     // Backspace finds an earlier row and brings it up as well.
-    QTest::keyClick(handle(), Qt::Key_Backspace);
-    QTest::keyClick(handle(), Qt::Key_Backspace);
+    input::key(frame(w), Qt::Key_Backspace);
+    input::key(frame(w), Qt::Key_Backspace);
     EXPECT_EQ(w.list->listIndex(), 1000);
     EXPECT_EQ(topRow(), 1000);
     // The view's own scrolling (here by its scroll bar) reaches the model.
@@ -154,8 +154,8 @@ TEST_F(QtListViewTest, HeadingClicksOnTheWindowSortByTextAndByNumber) {
     w.log.clear();
     QHeaderView* h = view()->horizontalHeader();
     auto clickHeading = [&](int column) {
-        QPoint p = inWindow(h->viewport(), QPoint(h->sectionViewportPosition(column) + 10, h->height() / 2));
-        QTest::mouseClick(handle(), Qt::LeftButton, {}, p);
+        QPoint p = input::inWindow(h->viewport(), QPoint(h->sectionViewportPosition(column) + 10, h->height() / 2));
+        QTest::mouseClick(topWindow(), Qt::LeftButton, {}, p);
     };
     clickHeading(1);
     EXPECT_EQ(w.log, (std::vector<std::string>{"SortColumn 1"}));
@@ -179,10 +179,10 @@ TEST_F(QtListViewTest, HeadingClicksOnTheWindowSortByTextAndByNumber) {
 
 TEST_F(QtListViewTest, ClicksOnTheWindowSelectAndDoubleClickARow) {
     QCoreApplication::processEvents();
-    QTest::mouseClick(handle(), Qt::LeftButton, {}, cellPoint(2, 0));
+    QTest::mouseClick(topWindow(), Qt::LeftButton, {}, cellPoint(2, 0));
     EXPECT_EQ(w.list->listIndex(), 2);
     EXPECT_TRUE(w.list->hasFocus());
-    QTest::mouseDClick(handle(), Qt::LeftButton, {}, cellPoint(4, 0));
+    QTest::mouseDClick(topWindow(), Qt::LeftButton, {}, cellPoint(4, 0));
     EXPECT_EQ(w.list->listIndex(), 4);
     EXPECT_EQ(w.log, (std::vector<std::string>{"Change 2", "Change 4", "DoubleClick 4"}));
     ASSERT_EQ(view()->selectionModel()->selectedRows().size(), 1);
@@ -213,17 +213,17 @@ TEST_F(QtListViewTest, ContextualClickCellEditAndRowDragOnTheWindow) {
         return false;
     };
 
-    QTest::mouseClick(handle(), Qt::RightButton, {}, cellPoint(5, 0));
+    QTest::mouseClick(topWindow(), Qt::RightButton, {}, cellPoint(5, 0));
     EXPECT_EQ(w.log, (std::vector<std::string>{"MouseDown", "CellClick 5,0", "Change 5"}));
 
     // A click on the selected row's editable cell opens its editor; typing
     // and Return go through the window to the editor.
     w.log.clear();
-    QTest::mouseClick(handle(), Qt::LeftButton, {}, cellPoint(5, 2));
+    QTest::mouseClick(topWindow(), Qt::LeftButton, {}, cellPoint(5, 2));
     ASSERT_EQ(w.list->editRow(), 5);
     ASSERT_EQ(w.list->editColumn(), 2);
-    QTest::keyClick(handle(), 'Q');
-    QTest::keyClick(handle(), Qt::Key_Return);
+    input::type(frame(w), "Q");
+    input::key(frame(w), Qt::Key_Return);
     EXPECT_EQ(w.list->editRow(), -1);
     EXPECT_EQ(w.list->cell(5, 2), "Q");
     EXPECT_EQ(view()->model()->index(5, 2).data().toString(), QString("Q"));
@@ -233,8 +233,8 @@ TEST_F(QtListViewTest, ContextualClickCellEditAndRowDragOnTheWindow) {
     w.list->enableDragReorder = true;
     w.log.clear();
     const std::string moved = w.list->cell(0, 0);
-    QTest::mousePress(handle(), Qt::LeftButton, {}, cellPoint(0, 0));
-    QTest::mouseRelease(handle(), Qt::LeftButton, {}, cellPoint(3, 0));
+    QTest::mousePress(topWindow(), Qt::LeftButton, {}, cellPoint(0, 0));
+    QTest::mouseRelease(topWindow(), Qt::LeftButton, {}, cellPoint(3, 0));
     EXPECT_EQ(w.log.back(), "Drag 0>3");
     EXPECT_EQ(w.list->cell(3, 0), moved);
     EXPECT_EQ(view()->model()->index(3, 0).data().toString().toStdString(), moved);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -285,6 +286,38 @@ TEST(AtomicFile, ReplacementKeepsModeGroupAndOwnerAndNewFilesFollowTheFolder) {
         EXPECT_FALSE(writeFileAtomically(dir / "fresh", "x"));
         EXPECT_EQ(::stat((dir / "fresh").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, (folder & 0666) | 0600) << std::oct << folder;
+    }
+    ::umask(oldMask);
+}
+
+// Data files and documents made by the streams take their read/write bits
+// from their folder, not from the umask of the workstation that made them;
+// a file that is there keeps its mode.
+TEST(FileStreams, NewFilesFollowTheFolderAndExistingOnesKeepTheirMode) {
+    test::TempFolder dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0770), 0);
+    const mode_t oldMask = ::umask(077);
+    const struct {
+        const char* name;
+        std::function<bool(const std::filesystem::path&)> make;
+    } makers[] = {
+        {"BinaryStream::create", [](const auto& p) { return BinaryStream::create(p).isOpen(); }},
+        {"BinaryStream::openOrCreate", [](const auto& p) { return BinaryStream::openOrCreate(p).isOpen(); }},
+        {"TextOutputStream::create", [](const auto& p) { return TextOutputStream::create(p).isOpen(); }},
+        {"TextOutputStream::append", [](const auto& p) { return TextOutputStream::append(p).isOpen(); }},
+    };
+    struct stat st {};
+    for (const auto& m : makers) {
+        auto fresh = dir / "fresh";
+        std::filesystem::remove(fresh);
+        EXPECT_TRUE(m.make(fresh)) << m.name;
+        ASSERT_EQ(::stat(fresh.c_str(), &st), 0) << m.name;
+        EXPECT_EQ(st.st_mode & 07777, 0660u) << m.name;
+
+        ASSERT_EQ(::chmod(fresh.c_str(), 0604), 0);
+        EXPECT_TRUE(m.make(fresh)) << m.name;
+        ASSERT_EQ(::stat(fresh.c_str(), &st), 0) << m.name;
+        EXPECT_EQ(st.st_mode & 07777, 0604u) << m.name;
     }
     ::umask(oldMask);
 }

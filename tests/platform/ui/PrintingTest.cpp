@@ -72,6 +72,31 @@ TEST_F(UiTest, PrintedPagesRecordFontSizeBoldAndBaseline) {
     EXPECT_EQ(job.pages[1].ops[1].pictureWidth, 100);
 }
 
+// A picture drawn at its natural size covers its size in points: a grab of
+// a window on a screen scaled twice holds twice the pixels for the same
+// points, as the Qt backend draws it.
+TEST_F(UiTest, PictureAtItsNaturalSizeCoversItsPointSize) {
+    backend.dialogs.expectPrint(true);
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(nullptr);
+    ASSERT_TRUE(g);
+    ui::Picture hidpi(400, 300);
+    hidpi.setDevicePixelRatio(2);
+    g->drawPicture(hidpi, 10, 20);
+    g->drawPicture(ui::Picture(90, 60), 0, 0);
+    g.reset();
+    ASSERT_EQ(backend.printJobs.size(), 1u);
+    const auto& ops = backend.printJobs[0].pages.at(0).ops;
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].kind, DrawOp::Picture);
+    EXPECT_EQ(ops[0].x, 10);
+    EXPECT_EQ(ops[0].y, 20);
+    EXPECT_EQ(ops[0].w, 200);
+    EXPECT_EQ(ops[0].h, 150);
+    EXPECT_EQ(ops[0].pictureWidth, 400);
+    EXPECT_EQ(ops[1].w, 90);
+    EXPECT_EQ(ops[1].h, 60);
+}
+
 TEST_F(UiTest, CancelledPrintDialogGivesNoJob) {
     backend.dialogs.expectPrint(false);
     EXPECT_EQ(ui::OpenPrinterDialog(nullptr), nullptr);
