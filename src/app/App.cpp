@@ -21,6 +21,7 @@
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/Services.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/miscCharges.h"
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
@@ -133,6 +134,7 @@ void App::SetHelp() {
         helpTagsOn = true;
         setSpecsHelpTags(*this);
         DefineFindCustHelp();
+        DefineMiscHelp(*this);
     }
     for (cursorBevBtn* b : MainMenuInstance().buttons()) b->setHelpTag(helpTags(1));
 }
@@ -190,7 +192,7 @@ void App::AddMenuHandlers() {
         });
     };
     later(menu::WindowPaperSpecs, "paperSpecs.showPaperspecs");
-    later(menu::WindowMiscCharges, "miscCharges.showMiscCharges");
+    bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
     later(menu::WindowCalculationSummary, "calcSummary.showCalc");
     later(menu::FilePaperImport, "importPaperPriceList");
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
@@ -240,6 +242,7 @@ bool App::_FilePrintAAReport_Action() {
 }
 
 bool App::_WindowMainMenu_Action() {
+    if (!grec.isJobType('M')) closeMiscCharges();
     // The job-entry windows of later versions are closed here as they arrive.
     MainMenuInstance().show();
     return true;
@@ -249,6 +252,7 @@ bool App::_WindowEnterSpecs_Action() {
     // Each kind of job has its own entry window; the sheet-fed one serves
     // every kind without one of its own.
     const std::string type = grec.jobType();
+    if (!grec.isJobType('M')) closeMiscCharges();
     if (type == "X") notAvailableYet("digBooklet1.showDigBook");
     else if (type == "D") notAvailableYet("digJob.showDig");
     else if (type == "L") notAvailableYet("largeFormat.showLF");

@@ -8,7 +8,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
         {"paperSpecs.showPaperspecs", "Paper specs"},
-        {"miscCharges.showMiscCharges", "Misc. charges"},
         {"calcSummary.showCalc", "Calculation summary"},
         {"combineQuotes.chkBtn", "Combined quotes"},
         {"combineQuotes.showbook", "Combined quotes"},
