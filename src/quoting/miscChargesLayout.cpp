@@ -136,7 +136,7 @@ void miscCharges::_CreateControls0() {
     aa.aaEach = field<ui::TextField>(*this, "aaEach", {499, 169, 60, 22}, 12, "-##0.00", 13, box);
     aa.aaExt = field<ui::TextField>(*this, "aaExt", {620, 169, 60, 22}, 13, "-##0.00", 13, box);
     aa.aaDate = field<ui::TextField>(*this, "aaDate", {76, 200, 75, 22}, 14, "", 13, box);
-    aa.aaTime = field<ui::TextField>(*this, "aaTime", {199, 200, 75, 22}, 15, "", 13, box);
+    aa.aaTime = field<StoredTextField>(*this, "aaTime", {199, 200, 75, 22}, 15, "", 13, box);
     aa.aaNotes = field<LimitEditField>(*this, "aaNotes", {343, 200, 337, 22}, 16, "", 13, box);
     aa.aaBtn = add<ui::CheckBox>("aaBtn", {199, 228, 185, 20});
     aa.aaBtn->setCaption("AA not on original quote");
