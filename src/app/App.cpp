@@ -22,6 +22,7 @@
 #include "platform/ui/Services.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperSpecs.h"
+#include "quoting/miscCharges.h"
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
@@ -135,6 +136,7 @@ void App::SetHelp() {
         setSpecsHelpTags(*this);
         DefinePaperSpecsHelp(*this);
         DefineFindCustHelp();
+        DefineMiscHelp(*this);
     }
     for (cursorBevBtn* b : MainMenuInstance().buttons()) b->setHelpTag(helpTags(1));
 }
@@ -192,7 +194,7 @@ void App::AddMenuHandlers() {
             return true;
         });
     };
-    later(menu::WindowMiscCharges, "miscCharges.showMiscCharges");
+    bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
     later(menu::WindowCalculationSummary, "calcSummary.showCalc");
     later(menu::FilePaperImport, "importPaperPriceList");
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
@@ -242,6 +244,7 @@ bool App::_FilePrintAAReport_Action() {
 }
 
 bool App::_WindowMainMenu_Action() {
+    if (!grec.isJobType('M')) closeMiscCharges();
     // The job-entry windows of later versions are closed here as they arrive.
     MainMenuInstance().show();
     return true;
@@ -251,6 +254,7 @@ bool App::_WindowEnterSpecs_Action() {
     // Each kind of job has its own entry window; the sheet-fed one serves
     // every kind without one of its own.
     const std::string type = grec.jobType();
+    if (!grec.isJobType('M')) closeMiscCharges();
     if (type == "X") notAvailableYet("digBooklet1.showDigBook");
     else if (type == "D") notAvailableYet("digJob.showDig");
     else if (type == "L") notAvailableYet("largeFormat.showLF");

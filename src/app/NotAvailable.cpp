@@ -7,7 +7,6 @@ namespace kb {
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
-        {"miscCharges.showMiscCharges", "Misc. charges"},
         {"supplierPapers.ShowSStandard", "Supplier papers"},
         {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"calcSummary.showCalc", "Calculation summary"},

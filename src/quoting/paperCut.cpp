@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/TextField.h"
+#include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/PaperAvailability.h"
@@ -127,7 +128,7 @@ void goOnAfterCut(bool forced) {
     }
     app.closeIfOpen<paperSpecs>();
     if (type == "M") notAvailableYet("miscJob.showMiscJob");
-    else notAvailableYet("miscCharges.showMiscCharges");
+    else showMiscCharges();
 }
 
 // ---------------------------------------------------------------- forced cutting window
