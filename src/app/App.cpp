@@ -9,6 +9,7 @@
 #include "app/PendingAction.h"
 #include "app/PrinterSettings.h"
 #include "app/cursorBevBtn.h"
+#include "digital/digJob.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
@@ -50,6 +51,7 @@ App::App(ui::Backend* backend) : ui::Application(backend) {
     previousGApp_ = gApp;
     gApp = this;
     scopedNotifier_ = std::make_unique<ScopedNotifier>(notifier_);
+    scopedEngineNotifier_ = std::make_unique<ScopedEngineNotifier>(digitalSheetFollowUp());
     // Every load and reload of the standards file (start, Update Standards,
     // the quit-time reread) sets the fonts of printed documents from its
     // name lists; the setup program has no such settings.
@@ -66,6 +68,7 @@ App::App(ui::Backend* backend) : ui::Application(backend) {
 App::~App() {
     // Windows still open go with the framework's application object, without
     // their events: the program is ending (quit has run the quit sequence).
+    scopedEngineNotifier_.reset();
     scopedNotifier_.reset();
     gApp = previousGApp_;
     setAppInstance(previousApp_);
@@ -135,6 +138,7 @@ void App::SetHelp() {
         helpTagsOn = true;
         setSpecsHelpTags(*this);
         DefinePaperSpecsHelp(*this);
+        DefDigHelp(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
     }
@@ -256,7 +260,7 @@ bool App::_WindowEnterSpecs_Action() {
     const std::string type = grec.jobType();
     if (!grec.isJobType('M')) closeMiscCharges();
     if (type == "X") notAvailableYet("digBooklet1.showDigBook");
-    else if (type == "D") notAvailableYet("digJob.showDig");
+    else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else if (type != "K") showEspecs();

@@ -10,6 +10,7 @@
 // mystart() runs.
 
 #include "app/UiNotifier.h"
+#include "engine/EngineNotifier.h"
 #include "platform/ui/Application.h"
 #include "records/AppState.h"
 
@@ -99,6 +100,8 @@ public:
 private:
     UiNotifier notifier_;
     std::unique_ptr<ScopedNotifier> scopedNotifier_;
+    // Pricing failures reach the estimator through the job windows.
+    std::unique_ptr<ScopedEngineNotifier> scopedEngineNotifier_;
     AppState* previousApp_ = nullptr;
     App* previousGApp_ = nullptr;
     bool standardsLoaded_ = false;

@@ -3,6 +3,7 @@
 #include "app/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
+#include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
@@ -70,7 +71,7 @@ void runPendingAction(AppState& app) {
         notAvailableYet("Cmemo.showCredit");
     } else if (is("DIG")) {
         copySalesperson(app);
-        notAvailableYet("digJob.showDig");
+        showDig();
     } else if (is("LF")) {
         copySalesperson(app);
         notAvailableYet("largeFormat.showLF");

@@ -54,19 +54,6 @@ InkModeTraits inkModeTraits(int inkMode) {
     }
 }
 
-// The exact standard size of the press sheet: the last of the six whose
-// length and width both match within 0.01 (a standard size is never turned).
-int exactStandardSize(const PricingContext& ctx) {
-    int found = 0;
-    for (int s = 1; s <= 6; ++s) {
-        if (std::fabs(ctx.job.pressLength(1) - ctx.dig.stdLength(s) / 500.0) < 0.01 &&
-            std::fabs(ctx.job.pressGripper(1) - ctx.dig.stdWidth(s) / 500.0) < 0.01) {
-            found = s;
-        }
-    }
-    return found;
-}
-
 std::string noMethodMessage(int printer) {
     return "Digital printer " + std::to_string(printer) +
            " has no pricing method. Please choose copy price grid, cost per click or budgeted hourly rate in "
@@ -105,11 +92,11 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     }
     ctx.time.set_press(0.0);
 
-    int s = exactStandardSize(ctx);
+    int s = exactDigitalStandardSize(ctx);
     const bool exactSize = s != 0;
     if (!exactSize) {
         s = calcDigitalSheetChoice(ctx);
-        if (s == 0) return PriceResult::failed("The sheet is larger than any standard size!", "Important");
+        if (s == 0) return PriceResult::failed(kSheetLargerThanStandard, "Important");
     }
     const bool large = isLargeDigitalSheet(ctx, s);
 

@@ -1,6 +1,7 @@
 #include "engine/DigitalSheet.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engine/EngineMath.h"
@@ -11,6 +12,17 @@
 #include "records/productionRec.h"
 
 namespace kb {
+
+int exactDigitalStandardSize(const PricingContext& ctx) {
+    int found = 0;
+    for (int s = 1; s <= 6; ++s) {
+        if (std::fabs(ctx.job.pressLength(1) - ctx.dig.stdLength(s) / 500.0) < 0.01 &&
+            std::fabs(ctx.job.pressGripper(1) - ctx.dig.stdWidth(s) / 500.0) < 0.01) {
+            found = s;
+        }
+    }
+    return found;
+}
 
 std::int32_t calcDigitalSheetChoice(const PricingContext& ctx) {
     const myDigRec& dig = ctx.dig;

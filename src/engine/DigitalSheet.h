@@ -8,6 +8,16 @@
 
 namespace kb {
 
+// What the digital pricing reports when no standard sheet holds the run
+// size; the digital job window comes forward on it.
+inline constexpr const char* kSheetLargerThanStandard = "The sheet is larger than any standard size!";
+
+// Index 1..6 of the standard digital sheet size the job's run size is, length
+// to length and edge to grip to width within 0.01 of the unit; the highest
+// index when several are; 0 when none is. The job window picks the standard
+// paper by it and the pricing its sheet.
+int exactDigitalStandardSize(const PricingContext& ctx);
+
 // Index 1..6 of the narrowest standard digital sheet size that holds the
 // job's press sheet (width against the short side, length against the long
 // side; a standard size is never turned), the lowest index among equal

@@ -18,6 +18,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
+#include "digital/digJob.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperSpecs.h"
 
@@ -797,9 +798,9 @@ TEST_F(EnterSpecsTest, MenuCommands) {
     EXPECT_EQ(window()->customerName->text(), "Acme Press");
     window()->close();
     app.grec.set_jobType("D");
-    backend.dialogs.expectMsgBox("Digital job entry is not available yet.");
     EXPECT_TRUE(drv.chooseMenu("WindowEnterSpecs"));
     EXPECT_EQ(window(), nullptr);
+    EXPECT_NE(app.findWindow<kb::digJob>(), nullptr) << "a digital job has its own window";
 }
 
 } // namespace

@@ -212,14 +212,14 @@ TEST_F(PaperSpecsTest, ReachedFromTheSpecificationWindowAndTheWindowMenu) {
     EXPECT_EQ(app.frontWindow(), w);
     EXPECT_EQ(w->OKbtn->caption(), "OK");
 
-    // Back returns to the specification window and drops what was typed.
+    // Back returns to the job specs window and drops what was typed.
     enter(*w->paperDescription, "Typed and dropped");
     drv.click(*w->backBtn);
     EXPECT_EQ(app.findWindow<paperSpecs>(), nullptr);
     ASSERT_NE(app.findWindow<kb::EnterSpecs>(), nullptr);
     EXPECT_EQ(app.grec.paperDesc(1), "");
 
-    // Window > Paper Specs closes the specification window for the paper window.
+    // Window > Paper Specs closes the job specs window for the paper window.
     EXPECT_TRUE(drv.chooseMenu("WindowPaperSpecs"));
     EXPECT_EQ(app.findWindow<kb::EnterSpecs>(), nullptr);
     EXPECT_NE(app.findWindow<paperSpecs>(), nullptr);

@@ -54,7 +54,7 @@ TEST_P(DispatchTable, LaterWindowsSaySoAfterTheirFirstSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keywords, DispatchTable,
-    ::testing::Values(DispatchCase{"DIG", "Digital job entry is not available yet.", true},
+    ::testing::Values(DispatchCase{"DIG", "", true},
                       DispatchCase{"LF", "Large-format job entry is not available yet.", true},
                       DispatchCase{"COPY", "Digital booklet entry is not available yet.", true},
                       DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
                       DispatchCase{"", "", false},
                       // Keywords compare ignoring case, as every text of the system does.
-                      DispatchCase{"Dig", "Digital job entry is not available yet.", true},
+                      DispatchCase{"Dig", "", true},
                       DispatchCase{"vAcct", "Customer ledger is not available yet.", false}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) {
         std::string n = i.param.action;
