@@ -14,6 +14,7 @@
 #include "app/PendingAction.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"
+#include "quoting/paperSpecs.h"
 #include "engine/DigitalSheet.h"
 #include "engine/EngineNotifier.h"
 #include "engine/PricingContext.h"
@@ -487,9 +488,9 @@ TEST_F(DigJobTest, OkStoresTheEntryAtItsOffsetsAndGoesOnToPaper) {
     drv.click(*w.online);
     enter(*w.parFolds, "2");
 
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(window(), nullptr) << "OK closes the window before the paper window";
+    EXPECT_NE(app.findWindow<kb::paperSpecs>(), nullptr) << "and goes on to the paper window";
 
     const std::string img = app.grec.StringValue(false);
     EXPECT_EQ(hexAt(img, 7013, 1), "01") << "contact row";
@@ -528,7 +529,6 @@ TEST_F(DigJobTest, AProofWithoutCopiesIsStoredAsNoProof) {
     drv.choose(*w.runPop, 3);
     drv.choose(*w.proofPop, 2);
     w.proof1Qty->setText("0");
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.proofKind(0), 1);
     EXPECT_EQ(app.grec.proofQty(0), 0);
@@ -543,7 +543,6 @@ TEST_F(DigJobTest, ShowThenOkWithoutEditsLeavesTheRecordUnchanged) {
     EXPECT_EQ(w.parts->text(), "2");
     EXPECT_TRUE(w.fourFour->value());
     EXPECT_TRUE(w.fourFour->enabled()) << "printer 3 prints colour";
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(differingBytes(app.grec.StringValue(false), before), "") << "OK without edits changed the record";
 }
@@ -559,7 +558,6 @@ TEST_F(DigJobTest, OutOfTableChoicesShowNothingAndKeepTheirValues) {
     EXPECT_EQ(w.catPop->listIndex(), -1);
     EXPECT_EQ(w.contact->listIndex(), -1);
     EXPECT_EQ(w.proofPop->listIndex(), -1);
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.printer(), 9);
     EXPECT_EQ(app.grec.category(), 30);
@@ -593,13 +591,11 @@ TEST_F(DigJobTest, ANewJobTakesTheStandardPaperOfItsPrinterSizeAndInks) {
     drv.choose(*w.printerPop, 2);
     drv.choose(*w.runPop, 3);
     drv.click(*w.oneOne);
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.paperDesc(1), "") << "no record to copy from: the paper stays empty";
 
     digJob& again = showStored();
     drv.click(*again.fourFour);
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*again.OKbtn);
     // storedJob() was not used: the job has no paper yet.
     EXPECT_EQ(app.grec.paperDesc(1), "80# gloss text");
@@ -612,7 +608,6 @@ TEST_F(DigJobTest, ANewJobTakesTheStandardPaperOfItsPrinterSizeAndInks) {
     // A job with a paper keeps it.
     app.grec.set_paperDesc(1, "Customer's own");
     digJob& third = showStored();
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*third.OKbtn);
     EXPECT_EQ(app.grec.paperDesc(1), "Customer's own");
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/DesignCharge.h"
 #include "quoting/miscCharges.h"
+#include "quoting/paperSpecs.h"
 
 namespace kbtest {
 namespace {
@@ -474,8 +475,10 @@ TEST_F(MiscChargesTest, OkRefusesAnAdditionalChargeWithoutAFirst) {
             EXPECT_EQ(window(), &w);
             EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(100));
             EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
-            backend.dialogs.expectMsgBox("Paper specs is not available yet.");
+            // Back leads to the paper window.
             drv.click(*w.backBtn);
+            ASSERT_NE(app.findWindow<kb::paperSpecs>(), nullptr);
+            app.findWindow<kb::paperSpecs>()->close();
         } else {
             backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
             drv.click(*w.OKbtn);
@@ -508,11 +511,12 @@ TEST_F(MiscChargesTest, OkRepricesASheetJobAndStoresTheWindow) {
 TEST_F(MiscChargesTest, OkAndBackByJobType) {
     // A job type whose pricing this version cannot do says so once before
     // the summary.
+    // Back leads to the paper window where the job kind has one (back "paper").
     struct Case { const char* type; const char* ok; const char* back; const char* pricingMessage = nullptr; };
     const Case cases[] = {
-        {"O", "Calculation summary is not available yet.", "Paper specs is not available yet."},
-        {"C", "Calculation summary is not available yet.", "Paper specs is not available yet."},
-        {"D", "Calculation summary is not available yet.", "Paper specs is not available yet.", "could not be priced"},
+        {"O", "Calculation summary is not available yet.", "paper"},
+        {"C", "Calculation summary is not available yet.", "paper"},
+        {"D", "Calculation summary is not available yet.", "paper", "could not be priced"},
         {"X", "Calculation summary is not available yet.", "Digital booklet papers is not available yet.", "cannot be worked out"},
         {"L", "Calculation summary is not available yet.", "Large-format media is not available yet.", "cannot be worked out"},
         {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
@@ -526,9 +530,12 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
             miscCharges& w = kb::miscChargesInstance();
             w.showMiscCharges();
             enter(*w.deliveryEF, "5");
-            if (c.back) backend.dialogs.expectMsgBox(c.back);
+            const bool toPaper = c.back && std::string(c.back) == "paper";
+            if (c.back && !toPaper) backend.dialogs.expectMsgBox(c.back);
             drv.click(*w.backBtn);
             EXPECT_EQ(window(), nullptr);
+            EXPECT_EQ(app.findWindow<kb::paperSpecs>() != nullptr, toPaper);
+            if (toPaper) app.findWindow<kb::paperSpecs>()->close();
             EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(100)) << "Back drops what was typed";
         }
         miscCharges& w = kb::miscChargesInstance();

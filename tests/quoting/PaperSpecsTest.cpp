@@ -20,6 +20,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperCut.h"
+#include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
 #include "quoting/standardPapers.h"
 #include "platform/ui/ListBox.h"
@@ -467,12 +468,12 @@ TEST_F(PaperSpecsTest, ForcedCutRefusesNoSheetsThenGoesOn) {
         EXPECT_EQ(app.grec.numberOut(1), 4.0f) << bad;
     }
     enter(*f.numberOut, "6.5");
-    backend.dialogs.expectMsgBox("Misc. charges is not available yet.");
     drv.click(*f.OK);
     EXPECT_EQ(app.grec.numberOut(1), 6.5f);
     EXPECT_EQ(app.findWindow<forceCut>(), nullptr);
     EXPECT_EQ(app.findWindow<paperCut>(), nullptr);
     EXPECT_EQ(app.findWindow<paperSpecs>(), nullptr);
+    EXPECT_NE(app.findWindow<kb::miscCharges>(), nullptr) << "a sheet-fed job goes on to its misc charges";
 }
 
 TEST_F(PaperSpecsTest, ForcedCutOfAMiscJobWorksThePaperOutAgain) {
@@ -511,9 +512,9 @@ TEST_F(PaperSpecsTest, CloseBoxOfTheForcedWindowLeavesTheCutForced) {
 TEST_F(PaperSpecsTest, ApprovedCutGoesOnByJobKind) {
     struct Case {
         const char* type;
-        const char* says;
+        const char* says;  // none: the misc charges window opens
     } cases[] = {
-        {"O", "Misc. charges is not available yet."},
+        {"O", nullptr},
         {"M", "Misc job entry is not available yet."},
         {"X", "Digital booklet papers is not available yet."},
     };
@@ -523,9 +524,11 @@ TEST_F(PaperSpecsTest, ApprovedCutGoesOnByJobKind) {
         app.grec.set_numberOut(1, 4.0f);
         open();
         kb::showPaperCut();
-        backend.dialogs.expectMsgBox(c.says);
+        if (c.says) backend.dialogs.expectMsgBox(c.says);
         drv.click(*app.findWindow<paperCut>()->OK);
         EXPECT_EQ(app.findWindow<paperCut>(), nullptr);
+        EXPECT_EQ(app.findWindow<kb::miscCharges>() != nullptr, c.says == nullptr);
+        app.closeIfOpen<kb::miscCharges>();
         EXPECT_EQ(app.findWindow<paperSpecs>() == nullptr, std::string(c.type) != "X");
         app.closeIfOpen<paperSpecs>();
     }

@@ -163,9 +163,10 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 TEST(NotAvailable, OneMessageNamingTheFunction) {
     EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Misc. charges"));
+    EXPECT_TRUE(kb::isNotAvailableYet("calcSummary.showCalc"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Calculation summary"));
     EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
+    EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
     EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));
     EXPECT_FALSE(kb::isNotAvailableYet("EnterSpecs.showEspecs"));
     // Every entry has both names, and no routine is listed twice.

@@ -12,6 +12,7 @@
 #include "customers/findCustomer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "quoting/paperSpecs.h"
 #include "digital/digJob.h"
 #include "platform/ui/RadioButton.h"
 
@@ -111,10 +112,9 @@ TEST_F(DigJobQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     EXPECT_EQ(said, "Only 0, 1, or 2 edges can bleed Top and Bottom!");
     EXPECT_EQ(w->bleedTB->text(), "0");
 
-    answerNextMessage(&said);
     in::click(*w->OKbtn);
-    EXPECT_EQ(said, "Paper specs is not available yet.");
     EXPECT_EQ(app->findWindow<kb::digJob>(), nullptr);
+    EXPECT_NE(app->findWindow<kb::paperSpecs>(), nullptr) << "OK goes on to the paper window";
     EXPECT_EQ(app->grec.description(), "Spring flyer");
     EXPECT_EQ(app->grec.quantity(1), 1500);
     EXPECT_EQ(app->grec.quantity(6), 3000);
