@@ -349,13 +349,14 @@ content_origin() {
     ORIGIN_Y=$((WIN_Y + WIN_HEIGHT - ${size#* }))
 }
 
-# Clicks at a point of a window's content (layout coordinates).
+# Clicks at a point of a window's content (layout coordinates). More xdotool
+# commands may follow (keys, text), sent by the same process.
 click_at() {
     local title=$1 x=$2 y=$3 button=${4:-1}
     content_origin "$title"
     # No --sync: it waits for a motion that never comes when the pointer is
     # already there; the server handles the move before the click anyway.
-    xdotool mousemove $((ORIGIN_X + x)) $((ORIGIN_Y + y)) click "$button"
+    xdotool mousemove $((ORIGIN_X + x)) $((ORIGIN_Y + y)) click "$button" "${@:5}"
 }
 
 # Clicks the middle of a control given by its layout bounds: left top width height.
@@ -378,13 +379,13 @@ key_to() {
 }
 
 # Replaces the text of a field given by its layout bounds: a click into it,
-# its text selected by keys, then the new text typed over it.
+# its text selected by keys, then the new text typed over it (an empty text
+# deletes it). One xdotool process does it all: a run types into many fields.
 set_text() {
     local title=$1 left=$2 top=$3 width=$4 height=$5 text=$6
-    click_control "$title" "$left" "$top" "$width" "$height"
-    key End shift+Home
-    # Nothing typed over the selection would leave it: an empty text deletes it.
-    if [ -n "$text" ]; then type_text "$text"; else key BackSpace; fi
+    local after=(type --delay 12 -- "$text")
+    [ -n "$text" ] || after=(key BackSpace)
+    click_at "$title" $((left + width / 2)) $((top + height / 2)) 1 key --delay 40 End shift+Home "${after[@]}"
 }
 
 # Answers the message box with this title by a key (Return: its default
@@ -474,11 +475,11 @@ expect_file_bytes() {
     [ "$got" = "$want" ] || fail "$file holds \"$got\" at offset $offset, not \"$want\""
 }
 
+# The bytes of a text, in hex.
+text_hex() { printf '%s' "$1" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
+
 # The bytes of a text as the files keep a short text: a length byte, then the text.
-counted_text_hex() {
-    printf '%02x' "${#1}"
-    printf '%s' "$1" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/ $//'
-}
+counted_text_hex() { echo "$(printf '%02x' "${#1}") $(text_hex "$1")"; }
 
 expect_file_size() {
     local file=$1 want=$2 size
