@@ -21,6 +21,7 @@
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/Services.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/paperSpecs.h"
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
@@ -132,6 +133,7 @@ void App::SetHelp() {
     } else {
         helpTagsOn = true;
         setSpecsHelpTags(*this);
+        DefinePaperSpecsHelp(*this);
         DefineFindCustHelp();
     }
     for (cursorBevBtn* b : MainMenuInstance().buttons()) b->setHelpTag(helpTags(1));
@@ -172,6 +174,7 @@ void App::AddMenuHandlers() {
     bindMenu(menu::printItem, [this] { return _printItem_Action(); });
     bindMenu(menu::WindowMainMenu, [this] { return _WindowMainMenu_Action(); });
     bindMenu(menu::WindowEnterSpecs, [this] { return _WindowEnterSpecs_Action(); });
+    bindMenu(menu::WindowPaperSpecs, [this] { return _WindowPaperSpecs_Action(); });
     bindMenu(menu::EditClearPrintingPreferences, [this] { return _EditClearPrintingPreferences_Action(); });
     bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
     bindMenu(menu::openManual, [this] { return _openManual_Action(); });
@@ -189,7 +192,6 @@ void App::AddMenuHandlers() {
             return true;
         });
     };
-    later(menu::WindowPaperSpecs, "paperSpecs.showPaperspecs");
     later(menu::WindowMiscCharges, "miscCharges.showMiscCharges");
     later(menu::WindowCalculationSummary, "calcSummary.showCalc");
     later(menu::FilePaperImport, "importPaperPriceList");
@@ -254,6 +256,18 @@ bool App::_WindowEnterSpecs_Action() {
     else if (type == "L") notAvailableYet("largeFormat.showLF");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else if (type != "K") showEspecs();
+    return true;
+}
+
+bool App::_WindowPaperSpecs_Action() {
+    // Each kind of job has its own paper window; a misc job keeps its
+    // other windows open.
+    const std::string type = grec.jobType();
+    if (type != "M") closeIfOpen<EnterSpecs>();
+    if (type == "X") notAvailableYet("digBklt2.showdigBklt2");
+    else if (type == "L") notAvailableYet("LFpaper.showLFpaper");
+    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else showPaperspecs();
     return true;
 }
 

@@ -68,6 +68,7 @@ public:
     bool _FilePrintAAReport_Action();
     bool _WindowMainMenu_Action();
     bool _WindowEnterSpecs_Action();
+    bool _WindowPaperSpecs_Action();
     bool _EditClearPrintingPreferences_Action();
     bool _HelpToggleHelpTags_Action();
     bool _openManual_Action();

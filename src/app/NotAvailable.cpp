@@ -7,8 +7,9 @@ namespace kb {
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
-        {"paperSpecs.showPaperspecs", "Paper specs"},
         {"miscCharges.showMiscCharges", "Misc. charges"},
+        {"supplierPapers.ShowSStandard", "Supplier papers"},
+        {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"calcSummary.showCalc", "Calculation summary"},
         {"combineQuotes.chkBtn", "Combined quotes"},
         {"combineQuotes.showbook", "Combined quotes"},

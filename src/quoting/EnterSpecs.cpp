@@ -22,6 +22,7 @@
 #include "platform/ui/StyledText.h"
 #include "platform/ui/TextField.h"
 #include "quoting/SpecsCalc.h"
+#include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 
 namespace kb {
@@ -446,7 +447,7 @@ bool EnterSpecs::changeCust_MouseDown(int, int) {
 void EnterSpecs::OKbtn_Action() {
     if (saveEspecs()) return;
     close();
-    notAvailableYet("paperSpecs.showPaperspecs");
+    showPaperspecs();
 }
 
 // ---------------------------------------------------------------- storing

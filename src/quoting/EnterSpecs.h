@@ -1,5 +1,5 @@
 #pragma once
-// The specification window of a sheet-fed job: quantity and versions,
+// The job specs window of a sheet-fed job: quantity and versions,
 // description, finished size with bleeds and gripper margins, category, PO
 // number, due date, rush, salesperson, file type, press, inks, folds, press
 // sheet, items per press sheet, plates, passes, difficulty and two proofs.
@@ -194,7 +194,7 @@ private:
 };
 
 EnterSpecs& EnterSpecsInstance();
-// Shows the specification window for the current job and customer.
+// Shows the job specs window for the current job and customer.
 void showEspecs();
 
 } // namespace kb

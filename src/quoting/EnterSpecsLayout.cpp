@@ -1,4 +1,4 @@
-// The specification window's controls: names, kinds, bounds, captions,
+// The job specs window's controls: names, kinds, bounds, captions,
 // formats, fonts and keyboard order, created in the order the window has
 // always made them. Each box's contents sit in their box and take their
 // place in the keyboard order at the box's own place.

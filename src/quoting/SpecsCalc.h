@@ -1,5 +1,5 @@
 #pragma once
-// What the specification window works out while the estimator types: the
+// What the job specs window works out while the estimator types: the
 // items per press sheet (number-up) from the sizes, bleeds, gripper margins
 // and work and turn, and the plates and press passes from the inks per side,
 // the versions, the number-up and the press. Plain functions over plain

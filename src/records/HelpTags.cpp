@@ -55,7 +55,35 @@ constexpr HelpText kSpecsHelp[] = {
     {44, "Enter a number that relates to a salesperson to keep track of who sold this job."},
 };
 
+constexpr HelpText kPaperHelp[] = {
+    {51, "The higher price per thousand for smaller quantities of paper."},
+    {52, "The lower price per thousand for larger quantities of paper."},
+    {53, "Choose for thicker cover weight paper to allow more time for cutting."},
+    {54, "Classify the paper for digital printing."},
+    {55, "A surcharge for digital printing on difficult paper."},
+    {56, "Store the paper in the standard papers list for use in future estimates."},
+    {66, "Enter the weight, color, brand and finish of the paper."},
+    {67, "Two letter initials of the paper supplier."},
+    {68, "The length of the parent sheet."},
+    {69, "The width of the parent sheet."},
+    {70, "The minimum number of sheets that qualify for the lower price per thousand. Often the carton quantity."},
+    {71, "Click a button to see a list of standard papers stored in that category. Categories are user definable "
+         "under the edit menu."},
+    {72, "The speed reduction for this digital printer and paper combination."},
+    {73, "The papers associated with each digital printer that define a minimum paper price."},
+    {74, "Paper pricing imported from a paper suppliers importable file."},
+    {75, "The paper supplier's stock number."},
+    {76, "Choose for lighter weight paper which will have more sheets in a lift when cut."},
+    {78, "Reject the automatic cut calculation and enter the 'number out' manually."},
+    {79, "Undo force cut by calculating automatically."},
+    {80, "Approve the cut."},
+};
+
 } // namespace
+
+void DefinePaperSpecsHelp(ModuleState& state) {
+    for (const HelpText& h : kPaperHelp) state.helpTags(h.entry) = h.text;
+}
 
 void setSpecsHelpTags(ModuleState& state) {
     for (const HelpText& h : kSpecsHelp) state.helpTags(h.entry) = h.text;

@@ -12,4 +12,8 @@ struct ModuleState;
 void setSpecsHelpTags(ModuleState& state);
 void setSpecsHelpTags();
 
+// Writes the paper window's entries 51..56 and 66..76 and the cutting
+// window's 78..80.
+void DefinePaperSpecsHelp(ModuleState& state);
+
 } // namespace kb

@@ -1,4 +1,4 @@
-// The specification window of a sheet-fed job, reached from the main menu
+// The job specs window of a sheet-fed job, reached from the main menu
 // through the customer finder as the estimator reaches it: its controls and
 // keyboard order, showing a stored job, the checks and messages of OK, the
 // bytes it stores, the field events, proofs, presets, help tags and menus.
@@ -19,6 +19,7 @@
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/paperSpecs.h"
 
 namespace kbtest {
 namespace {
@@ -375,7 +376,6 @@ TEST_F(EnterSpecsTest, ShowingAStoredJobLeavesItAsStored) {
 
     // OK without a change stores what was there; the 8.125 shown as 8.13
     // stays. Only the file type shown from the old flag is now stored as its row.
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(window(), nullptr);
     EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 8.125f);
@@ -390,10 +390,10 @@ TEST_F(EnterSpecsTest, APopupWithoutAChoiceKeepsTheStoredValue) {
     EnterSpecs& w = showStored();
     EXPECT_EQ(w.contact->listIndex(), -1);
     EXPECT_EQ(w.category->listIndex(), -1);
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.contact(), 5);
     EXPECT_EQ(app.grec.category(), 25);
+    app.closeIfOpen<kb::paperSpecs>();
 
     // A customer without contacts: never a contact of -1.
     appendCustomer({777, "No Contact Co"});
@@ -402,7 +402,6 @@ TEST_F(EnterSpecsTest, APopupWithoutAChoiceKeepsTheStoredValue) {
     n.finishedWidth->setText("8.5");
     n.finishedLength->setText("11");
     n.items->setText("1");
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*n.OKbtn);
     EXPECT_EQ(app.grec.contact(), 5) << "the job kept from the last start keeps its contact, never -1";
 }
@@ -491,7 +490,6 @@ TEST_F(EnterSpecsTest, OkStoresTheEntryAtItsPlacesAndGoesOnToThePaperWindow) {
     drv.click(*w.rerunBtn);
     drv.choose(*w.coverage, 2);
 
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(window(), nullptr);
 
@@ -536,7 +534,6 @@ TEST_F(EnterSpecsTest, AProofWithoutCopiesIsStoredAsNoProof) {
     drv.choose(*w.proofPop1, 3);
     EXPECT_EQ(w.proof1Qty->text(), "1");
     w.proof1Qty->setText("0");
-    backend.dialogs.expectMsgBox("Paper specs is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.proofKind(0), 1);
     EXPECT_EQ(app.grec.proofQty(0), 0);

@@ -1,4 +1,4 @@
-// The items per press sheet and the plates and passes of the specification
+// The items per press sheet and the plates and passes of the job specs
 // window, worked out without the window from the shop's worked examples.
 
 #include "quoting/SpecsCalc.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Moving files to the Trash as the freedesktop.org trash specification lays
+// Moving files to the Trash as the freedesktop.org Trash standard lays
 // it out, so the desktop's own Trash shows them and can put them back. A file
 // goes to the Trash of the file system it is on: the user's home Trash
 // ($XDG_DATA_HOME/Trash) when it is on the same file system as that, else

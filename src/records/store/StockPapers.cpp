@@ -33,16 +33,34 @@ bool writeMaterialRec(DataStream& stream, const materialRec& rec, std::int32_t n
     return RecordFile::write(stream, rec, n);
 }
 
+namespace {
+
+bool storeStdPaper(DataStream& s, const materialRec& rec, std::int32_t slot) {
+    if (!writeMaterialRec(s, rec, slot) || !s.flush()) {
+        notifier().MsgBox("Error saving file! Please contact Kestrelbid support.", msg::kCaution, "Important");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool saveNewStdPaper(AppState& app, const materialRec& rec) {
     int number = app.grec.stdPaperNum(1);
     int slot = number >= 1 ? number - 1 : 0;
     auto s = openStdPaperFile(true);
     if (!s) return false;
-    if (!writeMaterialRec(*s, rec, slot) || !s->flush()) {
-        notifier().MsgBox("Error saving file! Please contact Kestrelbid support.", msg::kCaution, "Important");
-        return false;
-    }
-    return true;
+    return storeStdPaper(*s, rec, slot);
+}
+
+bool updateStdPaper(std::int32_t number, const std::function<void(materialRec&)>& change) {
+    if (number < 1 || number > StockPapers::kStdSlots) return false;
+    auto s = openStdPaperFile(true);
+    if (!s) return false;
+    materialRec rec;
+    readMaterialRec(*s, rec, number - 1);
+    change(rec);
+    return storeStdPaper(*s, rec, number - 1);
 }
 
 } // namespace kb

@@ -5,6 +5,7 @@
 // a plain sequence of materialRec images.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "records/materialRec.h"
@@ -34,5 +35,11 @@ bool writeMaterialRec(DataStream& stream, const materialRec& rec, std::int32_t n
 // Stores the paper window's paper into the slot of the current job's first
 // standard paper (number 0 gives slot 0). False when it was not stored.
 bool saveNewStdPaper(AppState& app, const materialRec& rec);
+
+// Rewrites standard paper `number` (1 to 800) within one exclusive open: the
+// stored record is read again inside it and `change` is laid over it, so the
+// fields `change` leaves alone keep what is stored now. False (the user told
+// why) when nothing was stored.
+bool updateStdPaper(std::int32_t number, const std::function<void(materialRec&)>& change);
 
 } // namespace kb

@@ -137,7 +137,7 @@ TEST_F(AppTest, CommandsOfLaterWindowsSaySoOnce) {
         const char* item;
         const char* says;
     };
-    for (Case c : {Case{"WindowPaperSpecs", "Paper specs is not available yet."},
+    for (Case c : {Case{"WindowMiscCharges", "Misc. charges is not available yet."},
                    {"WindowCalculationSummary", "Calculation summary is not available yet."},
                    {"WindowImportJobInfo", "Job import is not available yet."},
                    {"FilePaperImport", "Paper import is not available yet."},

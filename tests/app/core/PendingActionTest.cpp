@@ -163,8 +163,9 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 TEST(NotAvailable, OneMessageNamingTheFunction) {
     EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Paper specs"));
+    EXPECT_TRUE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Misc. charges"));
+    EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
     EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));
     EXPECT_FALSE(kb::isNotAvailableYet("EnterSpecs.showEspecs"));
     // Every entry has both names, and no routine is listed twice.

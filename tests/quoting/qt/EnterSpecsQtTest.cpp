@@ -1,68 +1,22 @@
-// The specification window in the real program on the Qt backend, offscreen:
+// The job specs window in the real program on the Qt backend, offscreen:
 // reached from the main menu by its O key and the customer finder, filled by
 // clicks and keys sent to the top-level windows, and stored by OK.
 
-#include "customers/CustomerTestSupport.h"
-#include "platform/qt/QtInput.h"
-#include "support/AppTestFixture.h"
+#include "quoting/qt/QuotingQtFixture.h"
 
-#include "app/App.h"
 #include "app/MainMenu.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
-#include <gtest/gtest.h>
-
-#include <stdlib.h>
-
-#include <memory>
+#include "quoting/paperSpecs.h"
 
 namespace kbtest {
 namespace {
 
 namespace in = kbtest::input;
 
-class EnterSpecsQtTest : public ::testing::Test {
-protected:
-    EnterSpecsQtTest() : data_(tmp_.path() / "KBdata") {
-        qtApp();
-        ::setenv("XDG_DATA_HOME", (tmp_.path() / "share").c_str(), 1);
-        makeKBdata(tmp_.path() / "KBdata");
-        backend = std::make_unique<kb::ui::QtBackend>();
-        app = std::make_unique<kb::App>(backend.get());
-    }
-    ~EnterSpecsQtTest() override {
-        app.reset();
-        backend.reset();
-        flushDeletes();
-        ::unsetenv("XDG_DATA_HOME");
-    }
-
-    // Presses Return in the next message box once it is up, keeping its text.
-    void answerNextMessage(QString* text) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *text = box->text();
-            in::key(box, Qt::Key_Return);
-            poll->stop();
-            poll->deleteLater();
-        });
-        poll->start(5);
-    }
-
-    AppTempFolder tmp_;
-    ScopedDataFolder data_;
-    std::unique_ptr<kb::ui::QtBackend> backend;
-    std::unique_ptr<kb::App> app;
-};
+class EnterSpecsQtTest : public QuotingQtTest {};
 
 TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     appendCustomer({1234, "Acme Press", "Springfield"});
@@ -108,10 +62,9 @@ TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     EXPECT_EQ(said, "Only 0, 1, or 2 edges can bleed Top and Bottom!");
     EXPECT_EQ(w->bleedsTB->text(), "0");
 
-    answerNextMessage(&said);
     in::click(*w->OKbtn);
-    EXPECT_EQ(said, "Paper specs is not available yet.");
     EXPECT_EQ(app->findWindow<kb::EnterSpecs>(), nullptr);
+    EXPECT_NE(app->findWindow<kb::paperSpecs>(), nullptr) << "the paper window takes over";
     EXPECT_EQ(app->grec.quantity(1), 2500);
     EXPECT_EQ(app->grec.quantity(6), 5000);
     EXPECT_FLOAT_EQ(app->grec.finishedWidth(), 8.5f);

@@ -1,0 +1,176 @@
+#include "quoting/standardPapers.h"
+
+#include <cmath>
+
+#include "app/NotAvailable.h"
+#include "engine/JobPriceRefresh.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextField.h"
+#include "quoting/paperCut.h"
+#include "quoting/paperSpecs.h"
+#include "records/AppState.h"
+#include "records/store/PaperAvailability.h"
+#include "records/store/StockPapers.h"
+
+namespace kb {
+
+namespace {
+
+constexpr int kStockNumWidth = 16;
+constexpr int kSupplierColumn = 4;
+
+bool editMode(const AppState& a) { return a.pendingAction.rfind("EPAP", 0) == 0; }
+
+
+} // namespace
+
+standardPapers& standardPapersInstance() { return ui::Application::current().instance<standardPapers>(); }
+
+void ShowStandard() {
+    standardPapers& w = standardPapersInstance();
+    w.ShowStandard();
+    w.show();
+}
+
+void endPaperEdit(AppState& app) {
+    if (!editMode(app)) return;
+    app.pendingAction.erase(0, 4);
+    // A list opened to link a digital paper and then used for an edit no
+    // longer links.
+    if (app.pendingAction == "LINK") app.pendingAction.clear();
+}
+
+std::string paperAvailMessage(AppState& app, const materialRec& rec) {
+    if (!(app.grec.numberOut(1) > 0)) return "Parent sheet smaller than press sheet!";
+    // The shared check works the need out; its own texts are for the
+    // calculation summary and stay as they were.
+    const std::string keepMessage = app.paperMessage;
+    const std::string keepText = app.paperAvailText;
+    const std::int32_t need = checkSheetsOnHand(app, rec, 1);
+    app.paperMessage = keepMessage;
+    app.paperAvailText = keepText;
+    if (static_cast<std::int64_t>(rec.sheetsAvail()) - need >= 0) return "";
+    return "Job requires " + std::to_string(need) + " sheets and only " + std::to_string(rec.sheetsAvail()) +
+           " are available.";
+}
+
+bool takeStandardPaper(AppState& app, std::int32_t number) {
+    if (number < 1 || number > standardPapers::kPlaces) return false;
+    materialRec rec;
+    {
+        auto s = openStdPaperFile(false);
+        if (!s) return false;
+        readMaterialRec(*s, rec, number - 1);
+    }
+    njobRec& g = app.grec;
+    const std::int32_t slot = cutSlot(g, app.curPaper);
+    // Texts are cut to the job's fields, whatever length byte the file holds.
+    g.set_paperDesc(slot, rec.desc());
+    g.set_paperSupplier(slot, rec.supplier());
+    g.set_parentWidth(slot, rec.parentWidth().toDouble());
+    g.set_parentLength(slot, rec.parentLength().toDouble());
+    g.set_bracket1Price(slot, rec.price(0));
+    g.set_bracket2Price(slot, rec.price(1));
+    g.set_paperKind(slot, static_cast<std::int8_t>(rec.paperKind() & 0xFF));
+    g.set_qtyForBracket2(slot, rec.qtyForBkt2());
+    g.set_stdPaperNum(slot, static_cast<std::int16_t>(number));
+    g.set_supplierStockNum(slot, Left(rec.stockNum(), kStockNumWidth));
+    g.set_digDifficulty(slot, static_cast<std::int8_t>(rec.digDifficulty() & 0xFF));
+    if (g.jobType() != "M") refreshJobPrices();
+    app.paperMessage = paperAvailMessage(app, rec);
+    return true;
+}
+
+// ---------------------------------------------------------------- the list
+
+void standardPapers::ShowStandard() {
+    AppState& a = AppInstance();
+    auto s = openStdPaperFile(false);
+    // A file that cannot be read leaves the list as it was.
+    if (!s) return;
+    sPapersList->deleteAllRows();
+    for (int n = 0; n < kPlaces; ++n) {
+        readMaterialRec(*s, mystock, n);
+        const materialRec& m = mystock;
+        sPapersList->addRow({std::to_string(n + 1), m.stockNum(),
+                             Format(m.parentWidth().toDouble(), "####0.00") + " x " +
+                                 Format(m.parentLength().toDouble(), "####0.00"),
+                             m.desc(), m.supplier(), Format(m.price(0).toDouble(), "###0.00"),
+                             Format(m.price(1).toDouble(), "###0.00"), std::to_string(m.sheetsAvail()),
+                             std::to_string(m.sheetsCol8())});
+    }
+    s.reset();
+    int row = a.paperCategory * kPerCategory;
+    if (editMode(a)) row = a.grec.stdPaperNum(1) - 1;
+    sPapersList->setListIndex(row >= 0 && row < kPlaces ? row : -1);
+    const int shown = sPapersList->listIndex();
+    if (shown > 5) sPapersList->setScrollPosition(shown - 4);
+}
+
+bool standardPapers::getspaper() {
+    AppState& a = AppInstance();
+    if (editMode(a)) a.listChoice = stdPaperNumber(Val(paperNumber->text()));
+    return takeStandardPaper(a, a.listChoice);
+}
+
+void standardPapers::Event_Close() {
+    // Leaving the list ends an edit, unless the paper goes to the paper
+    // window for editing now.
+    if (!editing_) endPaperEdit(AppInstance());
+}
+
+bool standardPapers::sPapersList_CompareRows(int row1, int row2, int column, int& result) {
+    if (column == kSupplierColumn) return false;
+    const double a = Val(sPapersList->cell(row1, column));
+    const double b = Val(sPapersList->cell(row2, column));
+    result = b < a ? 1 : (a < b ? -1 : 0);
+    return true;
+}
+
+bool standardPapers::sPapersList_CellClick(int row, int) {
+    AppState& a = AppInstance();
+    const std::int32_t number = stdPaperNumber(Val(sPapersList->cell(row, 0)));
+    if (a.pendingAction == "LINK") {
+        a.listChoice = number;
+        if (!getspaper()) return false;
+        close();
+        a.pendingAction.clear();
+        notAvailableYet("StdDigPaper.showDigPaper");
+        return false;
+    }
+    a.pendingAction.clear();
+    a.listChoice = number;
+    if (!getspaper()) return false;
+    close();
+    if (a.grec.jobType() == "X") {
+        notAvailableYet("digBklt2.showdigBklt2");
+        return false;
+    }
+    showPaperspecs();
+    paperSpecsInstance().PaperAvailFld->setText(a.paperMessage);
+    return false;
+}
+
+void standardPapers::Edit_Open() { Edit->setEnabled(AppInstance().grec.jobType() != "X"); }
+
+void standardPapers::Edit_Action() {
+    AppState& a = AppInstance();
+    // Only a place of the list can be edited.
+    if (stdPaperNumber(Val(paperNumber->text())) == 0) return;
+    if (!editMode(a)) a.pendingAction = "EPAP" + Left(a.pendingAction, 6);
+    if (!getspaper()) {
+        endPaperEdit(a);
+        return;
+    }
+    editing_ = true;
+    close();
+    showPaperspecs();
+}
+
+void standardPapers::printListBtn_Action() { pprintPaper(); }
+
+} // namespace kb
