@@ -6,6 +6,7 @@ window_size "Main Menu" 514 483            # src/app/MainMenuLayout.cpp
 window_size "Find Customer" 685 550        # src/customers/findCustomerLayout.cpp
 window_size "Customer Information" 715 545 # src/customers/customerDataLayout.cpp
 window_size "Enter Specs" 649 512          # src/quoting/EnterSpecsLayout.cpp
+window_size "Paper Specs" 722 379          # src/quoting/paperSpecsLayout.cpp
 
 # KBSetup14's windows (src/setup/*Layout.cpp).
 window_size "Setup Main Menu" 598 465

@@ -84,8 +84,8 @@ specs_ok_without_size() {
 }
 step enterspecs.ok-without-size specs_ok_without_size
 
-# The paper specification follows a valid OK: its window once it is built,
-# until then a note that it is not there yet.
+# The paper specification follows a valid OK: its window (closed again by its
+# close box), or, in a build without it, a note that it is not there yet.
 PAPER_SPECS_TITLE="Paper Specs"
 specs_ok() {
     set_text "$ES" $ES_FINISHED_WIDTH "8.5"
