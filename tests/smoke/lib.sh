@@ -12,6 +12,7 @@ SMOKE_CONVERT=convert
 [ -x /usr/bin/convert ] && SMOKE_CONVERT=/usr/bin/convert
 STEP="start"
 KB_PID=""
+PROGRAM_NAME=Kestrelbid   # the program under test: Kestrelbid, then KBSetup14
 PROGRAM_EXPECTED=0   # 1 while the program is meant to be running
 XVFB_PID=""
 WID=""
@@ -37,7 +38,7 @@ fail() {
     # A wait that ran into a program that had ended says how it ended.
     if [ "$PROGRAM_EXPECTED" = 1 ] && ! program_alive; then
         program_end
-        why+=" (Kestrelbid is no longer running: it $END_HOW)"
+        why+=" ($PROGRAM_NAME is no longer running: it $END_HOW)"
     fi
     echo "SMOKE TEST FAILED at step '$STEP': $why" >&2
     if [ -n "${DISPLAY:-}" ] && [ -n "$XVFB_PID" ] && command -v import >/dev/null; then
@@ -45,8 +46,9 @@ fail() {
         if import -window root "$shot" 2>/dev/null; then echo "  screen at the failure: $shot" >&2; fi
     fi
     if [ -s "${KB_LOG:-}" ]; then
-        cp "$KB_LOG" "$SMOKE_OUT/smoke-kestrelbid.log" 2>/dev/null
-        echo "  last output of Kestrelbid (all of it in $SMOKE_OUT/smoke-kestrelbid.log):" >&2
+        local saved="$SMOKE_OUT/smoke-${PROGRAM_NAME,,}.log"
+        cp "$KB_LOG" "$saved" 2>/dev/null
+        echo "  last output of $PROGRAM_NAME (all of it in $saved):" >&2
         tail -n 15 "$KB_LOG" | sed 's/^/    /' >&2
     fi
     exit 1
@@ -125,19 +127,33 @@ start_xvfb() {
 start_program() {
     APP_DIR="$SMOKE_TMP/app"
     KBDATA="$APP_DIR/KBdata"
-    KB_LOG="$SMOKE_TMP/kestrelbid.log"
     mkdir -p "$APP_DIR" "$SMOKE_TMP/home" "$SMOKE_TMP/runtime"
     chmod 700 "$SMOKE_TMP/runtime"
-    ln -f "$BIN/Kestrelbid" "$APP_DIR/Kestrelbid" 2>/dev/null || cp "$BIN/Kestrelbid" "$APP_DIR/Kestrelbid" ||
-        fail "could not copy Kestrelbid into $APP_DIR"
     "$BIN/kb-newdata" "$KBDATA" >/dev/null || fail "kb-newdata could not prepare $KBDATA"
     [ -n "${SMOKE_PREPARE:-}" ] && "$SMOKE_PREPARE"
+    launch_program Kestrelbid
+}
+
+# Starts another program of the suite (KBSetup14) beside the same data folder,
+# as a shop runs it on the data Kestrelbid uses.
+start_setup_program() {
+    [ -n "${APP_DIR:-}" ] && [ -d "$KBDATA" ] || fail "no data folder to start $1 on"
+    launch_program "$1"
+}
+
+# Copies a program into the folder beside KBdata and starts it there on the
+# private X server, with its output in a log of its own.
+launch_program() {
+    PROGRAM_NAME=$1
+    KB_LOG="$SMOKE_TMP/${PROGRAM_NAME,,}.log"
+    ln -f "$BIN/$PROGRAM_NAME" "$APP_DIR/$PROGRAM_NAME" 2>/dev/null || cp "$BIN/$PROGRAM_NAME" "$APP_DIR/$PROGRAM_NAME" ||
+        fail "could not copy $PROGRAM_NAME into $APP_DIR"
     # A sanitizer build still stops at the first memory error; leaks at exit
     # are the unit tests' business.
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
         HOME="$SMOKE_TMP/home" XDG_RUNTIME_DIR="$SMOKE_TMP/runtime" \
         XDG_CONFIG_HOME="$SMOKE_TMP/home/.config" XDG_DATA_HOME="$SMOKE_TMP/home/.local/share" \
-        QT_QPA_PLATFORM=xcb "$APP_DIR/Kestrelbid" >"$KB_LOG" 2>&1 &
+        QT_QPA_PLATFORM=xcb "$APP_DIR/$PROGRAM_NAME" >"$KB_LOG" 2>&1 &
     KB_PID=$!
     PROGRAM_EXPECTED=1
 }
@@ -169,18 +185,18 @@ expect_alive() {
     [ "$PROGRAM_EXPECTED" = 1 ] || return 0
     program_alive && return 0
     program_end
-    fail "Kestrelbid is no longer running: it $END_HOW"
+    fail "$PROGRAM_NAME is no longer running: it $END_HOW"
 }
 
 # Waits for the program to end by itself; it must end with status 0.
 expect_program_ends() {
     local deadline=$((SECONDS + SMOKE_TIMEOUT))
     while program_alive; do
-        [ $SECONDS -lt $deadline ] || fail "Kestrelbid did not end within ${SMOKE_TIMEOUT}s"
+        [ $SECONDS -lt $deadline ] || fail "$PROGRAM_NAME did not end within ${SMOKE_TIMEOUT}s"
         sleep "$SMOKE_POLL"
     done
     program_end
-    [ "$END_HOW" = "ended with exit status 0" ] || fail "Kestrelbid $END_HOW"
+    [ "$END_HOW" = "ended with exit status 0" ] || fail "$PROGRAM_NAME $END_HOW"
 }
 
 # Ends what the run started, whatever happened.
@@ -254,7 +270,7 @@ expect_no_window() {
 find_popup() {
     local named all w
     named=" $(xdotool search --onlyvisible --name '.' 2>/dev/null | tr '\n' ' ') "
-    all=$(xdotool search --onlyvisible --class '^Kestrelbid$' 2>/dev/null)
+    all=$(xdotool search --onlyvisible --class "^$PROGRAM_NAME\$" 2>/dev/null)
     WID=""
     for w in $all; do
         [[ $named == *" $w "* ]] || { WID=$w; return 0; }
@@ -333,13 +349,14 @@ content_origin() {
     ORIGIN_Y=$((WIN_Y + WIN_HEIGHT - ${size#* }))
 }
 
-# Clicks at a point of a window's content (layout coordinates).
+# Clicks at a point of a window's content (layout coordinates). More xdotool
+# commands may follow (keys, text), sent by the same process.
 click_at() {
     local title=$1 x=$2 y=$3 button=${4:-1}
     content_origin "$title"
     # No --sync: it waits for a motion that never comes when the pointer is
     # already there; the server handles the move before the click anyway.
-    xdotool mousemove $((ORIGIN_X + x)) $((ORIGIN_Y + y)) click "$button"
+    xdotool mousemove $((ORIGIN_X + x)) $((ORIGIN_Y + y)) click "$button" "${@:5}"
 }
 
 # Clicks the middle of a control given by its layout bounds: left top width height.
@@ -362,12 +379,13 @@ key_to() {
 }
 
 # Replaces the text of a field given by its layout bounds: a click into it,
-# its text selected by keys, then the new text typed over it.
+# its text selected by keys, then the new text typed over it (an empty text
+# deletes it). One xdotool process does it all: a run types into many fields.
 set_text() {
     local title=$1 left=$2 top=$3 width=$4 height=$5 text=$6
-    click_control "$title" "$left" "$top" "$width" "$height"
-    key End shift+Home
-    type_text "$text"
+    local after=(type --delay 12 -- "$text")
+    [ -n "$text" ] || after=(key BackSpace)
+    click_at "$title" $((left + width / 2)) $((top + height / 2)) 1 key --delay 40 End shift+Home "${after[@]}"
 }
 
 # Answers the message box with this title by a key (Return: its default
@@ -376,6 +394,25 @@ answer_message() {
     local title=$1 answer=${2:-Return}
     focus_window "$title"
     key "$answer"
+    wait_no_window "$title"
+}
+
+# Answers COUNT message boxes with this title that come one after another (a
+# check that finds several faults says each in a box of its own): each is
+# answered and gone before the next is waited for; then none is left.
+answer_messages() {
+    local title=$1 count=$2 answer=${3:-Return} n w deadline
+    for ((n = 0; n < count; n++)); do
+        focus_window "$title"
+        w=$WID
+        key "$answer"
+        deadline=$((SECONDS + SMOKE_TIMEOUT))
+        while xdotool search --onlyvisible --name "$PATTERN" 2>/dev/null | grep -qx "$w"; do
+            expect_alive
+            [ $SECONDS -lt $deadline ] || fail "message box $((n + 1)) of $count \"$title\" did not close"
+            sleep "$SMOKE_POLL"
+        done
+    done
     wait_no_window "$title"
 }
 
@@ -427,6 +464,27 @@ expect_record_bytes() {
     n=$(wc -w <<<"$want")
     got=$(od -An -tx1 -N "$n" -j $((i * size + offset)) "$file" | tr -s ' ' | sed 's/^ //;s/ $//')
     [ "$got" = "$want" ] || fail "record $number of $file holds \"$got\" at offset $offset, not \"$want\""
+}
+
+# The file holds these bytes (hex, e.g. "00 01") at OFFSET.
+expect_file_bytes() {
+    local file=$1 offset=$2 want=$3 n got
+    [ -f "$file" ] || fail "the file $file is missing"
+    n=$(wc -w <<<"$want")
+    got=$(od -An -tx1 -N "$n" -j "$offset" "$file" | tr -s ' \n' ' ' | sed 's/^ //;s/ $//')
+    [ "$got" = "$want" ] || fail "$file holds \"$got\" at offset $offset, not \"$want\""
+}
+
+# The bytes of a text, in hex.
+text_hex() { printf '%s' "$1" | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //;s/ $//'; }
+
+# The bytes of a text as the files keep a short text: a length byte, then the text.
+counted_text_hex() { echo "$(printf '%02x' "${#1}") $(text_hex "$1")"; }
+
+expect_file_size() {
+    local file=$1 want=$2 size
+    size=$(stat -c %s "$file" 2>/dev/null) || fail "the file $file is missing"
+    [ "$size" = "$want" ] || fail "$file holds $size bytes, not $want"
 }
 
 expect_no_record() {

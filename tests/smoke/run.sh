@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The real-input smoke test: starts Kestrelbid under a private Xvfb on a new
+# The real-input smoke test: starts Kestrelbid, then KBSetup14, under a private Xvfb on a new
 # data folder and drives it with real X mouse and key events (xdotool), window
 # by window, as a user would. The steps are in steps/*.sh, run in the order of
 # their names; see README.md.
 #
-# usage: run.sh <folder holding Kestrelbid and kb-newdata> [<output folder>]
+# usage: run.sh <folder holding Kestrelbid, KBSetup14 and kb-newdata> [<output folder>]
 #   KB_SMOKE_SKIP="step step..."  steps to leave out, besides those in known-failing
 #   KB_SMOKE_SHOTS=1              keep a picture of each window in the output folder
 #   KB_SMOKE_KEEP=1               keep the temporary folder (data folder, logs)
@@ -21,7 +21,7 @@ SMOKE_STARTED_US=$(now_us)
 for tool in Xvfb xauth xdotool python3 import; do
     command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/setup installs it)"
 done
-for prog in Kestrelbid kb-newdata; do
+for prog in Kestrelbid KBSetup14 kb-newdata; do
     [ -x "$BIN/$prog" ] || fail "$BIN/$prog is not built"
 done
 
@@ -36,7 +36,7 @@ KNOWN_FAILING+=("${extra[@]}")
 SMOKE_TMP=$(mktemp -d "${TMPDIR:-/tmp}/kb-smoke.XXXXXX")
 trap cleanup EXIT
 trap 'fail "interrupted"' INT TERM
-rm -f "$SMOKE_OUT/smoke-failure.png" "$SMOKE_OUT/smoke-kestrelbid.log"
+rm -f "$SMOKE_OUT/smoke-failure.png" "$SMOKE_OUT/smoke-kestrelbid.log" "$SMOKE_OUT/smoke-kbsetup14.log"
 
 start_xvfb
 for f in "$SMOKE_DIR"/steps/*.sh; do

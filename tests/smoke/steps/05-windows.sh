@@ -5,3 +5,23 @@
 window_size "Main Menu" 514 483            # src/app/MainMenuLayout.cpp
 window_size "Find Customer" 685 550        # src/customers/findCustomerLayout.cpp
 window_size "Customer Information" 715 545 # src/customers/customerDataLayout.cpp
+window_size "Enter Specs" 649 512          # src/quoting/EnterSpecsLayout.cpp
+window_size "Paper Specs" 722 379          # src/quoting/paperSpecsLayout.cpp
+
+# KBSetup14's windows (src/setup/*Layout.cpp).
+window_size "Setup Main Menu" 598 465
+window_size "Offset Press Setup" 457 610
+window_size "Prep for Offset Presses" 430 300
+window_size "Offset Difficulty Factors" 360 300
+window_size "General" 691 561
+window_size "Sales Categories" 587 419
+window_size "Paper" 369 301
+window_size "General Pre-Press" 670 399
+window_size "File Handling" 483 430
+window_size "Proofs" 624 460
+window_size "AA/Misc. Pre-Press Charges" 465 472
+window_size "Digital Printer/Copier Setup" 650 290
+window_size "Standard Digital Paper" 625 475
+window_size "Select Printer/Copier" 570 444
+window_size "Cost Per Click" 629 540
+window_size "Budgeted Hourly Rate" 647 464
