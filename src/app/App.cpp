@@ -21,6 +21,7 @@
 #include "platform/ui/PrinterSetup.h"
 #include "platform/ui/Services.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
@@ -191,7 +192,10 @@ void App::AddMenuHandlers() {
     };
     later(menu::WindowPaperSpecs, "paperSpecs.showPaperspecs");
     later(menu::WindowMiscCharges, "miscCharges.showMiscCharges");
-    later(menu::WindowCalculationSummary, "calcSummary.showCalc");
+    bindMenu(menu::WindowCalculationSummary, [] {
+        showRepricedSummary();
+        return true;
+    });
     later(menu::FilePaperImport, "importPaperPriceList");
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
     later(menu::WindowImportJobInfo, "jobImport.showJobImport");

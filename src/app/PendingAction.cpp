@@ -3,10 +3,10 @@
 #include "app/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
-#include "engine/JobPriceRefresh.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
 #include "records/store/CustomerStore.h"
@@ -55,9 +55,7 @@ void runPendingAction(AppState& app) {
             notAvailableYet("miscJob.showMiscJob");
         } else {
             // The summary shows prices that match the job's specifications.
-            PricingContext ctx = appPricingContext(app);
-            refreshJobPrices(ctx);
-            notAvailableYet("calcSummary.showCalc");
+            showRepricedSummary();
         }
     } else if (is("MISC")) {
         if (app.vendorMode) {

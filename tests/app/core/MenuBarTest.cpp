@@ -138,7 +138,6 @@ TEST_F(AppTest, CommandsOfLaterWindowsSaySoOnce) {
         const char* says;
     };
     for (Case c : {Case{"WindowPaperSpecs", "Paper specs is not available yet."},
-                   {"WindowCalculationSummary", "Calculation summary is not available yet."},
                    {"WindowImportJobInfo", "Job import is not available yet."},
                    {"FilePaperImport", "Paper import is not available yet."},
                    {"EditEditPaperCategories", "Paper preferences is not available yet."}}) {
