@@ -12,8 +12,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"combineQuotes.bmerge", "Combined quotes"},
         {"PriceListGap.show", "Price list"},
         {"calcSummary.prepareToPrint", "Job ticket printing"},
-        {"calcSummary.attachArt", "Artwork attachment"},
-        {"calcSummary.openArt", "Opening artwork"},
         {"combineQuotes.chkBtn", "Combined quotes"},
         {"combineQuotes.showbook", "Combined quotes"},
         {"makeWrittenQuote", "Written quotation"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "app/App.h"
 #include "app/MainMenu.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextArea.h"
+#include "quoting/ArtAttachment.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/SummaryBlocks.h"
 #include "records/AppState.h"
@@ -82,6 +84,8 @@ void calcSummary::bindHandlers() {
     priceAdj->TextChange = [this] { priceAdj_TextChange(); };
     calcBtn->Action = [this] { calcBtn_Action(); };
     attachArtBtn->Action = [this] { attachArtBtn_Action(); };
+    attachArtBtn->acceptFileDrop = true;
+    attachArtBtn->DropObject = [this](const std::vector<std::string>& paths) { attachArtBtn_DropObject(paths); };
     OpenArtBtn->Action = [this] { OpenArtBtn_Action(); };
     redo->Action = [this] { redo_Action(); };
     combineBtn->Action = [this] { combineBtn_Action(); };
@@ -385,8 +389,23 @@ void calcSummary::doJobTicket() {
     notAvailableYet("calcSummary.prepareToPrint");
 }
 
-void calcSummary::attachArtBtn_Action() { notAvailableYet("calcSummary.attachArt"); }
+void calcSummary::attachArtBtn_Action() {
+    // The platform's panel chooses a file; a folder is attached by dropping it.
+    std::optional<std::string> chosen = ui::GetOpenFile({}, "Choose either a file or a folder:");
+    if (!chosen) return;
+    attachArt(*chosen, ArtSource::Chosen);
+}
 
-void calcSummary::OpenArtBtn_Action() { notAvailableYet("calcSummary.openArt"); }
+void calcSummary::attachArtBtn_DropObject(const std::vector<std::string>& paths) {
+    if (paths.empty()) return;
+    attachArt(paths.front(), ArtSource::Dropped);
+}
+
+void calcSummary::attachArt(const std::string& path, ArtSource source) {
+    AppState& a = AppInstance();
+    if (fileArt(a, path, source)) artFile->setText(a.grec.artFile());
+}
+
+void calcSummary::OpenArtBtn_Action() { openArt(AppInstance()); }
 
 } // namespace kb

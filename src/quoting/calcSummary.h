@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/SharedControls.h"
+#include "quoting/ArtAttachment.h"
 #include "platform/ui/Window.h"
 
 namespace kb {
@@ -113,6 +115,7 @@ public:
     void resaveBtn_Action();
     void priceList_Action();
     void attachArtBtn_Action();
+    void attachArtBtn_DropObject(const std::vector<std::string>& paths);
     void OpenArtBtn_Action();
     void doJobTicket();
     void doPriceList();
@@ -126,6 +129,7 @@ private:
     void selectQuantityRow(int row);
     // Sets pendingAction and saves the quote with what follows the save.
     void saveAs(const char* action);
+    void attachArt(const std::string& path, ArtSource source);
 
     bool selectingQty_ = false;
 };

@@ -20,6 +20,9 @@
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
 #include "records/store/JobStore.h"
+#include "standards/StandardsApp.h"
+
+#include <fstream>
 
 namespace kbtest {
 namespace {
@@ -303,6 +306,102 @@ TEST_F(CalcSummaryTest, AuthorsAlterationsListed) {
     ASSERT_EQ(w.aaMiscList->listCount(), 1);
     EXPECT_EQ(w.aaMiscList->cell(0, 3), "Text change");
     EXPECT_EQ(w.aaMiscList->cell(0, 4), "25.00");
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArtworkTest : public CalcSummaryTest {
+protected:
+    fs::path artFile(const char* name, const char* content = "art") {
+        fs::path p = h.root() / "incoming" / name;
+        fs::create_directories(p.parent_path());
+        std::ofstream(p) << content;
+        return p;
+    }
+    fs::path defaultFolder() const { return h.programFolder() / "CustomerArt"; }
+};
+
+TEST_F(ArtworkTest, FirstAttachmentMakesTheDefaultFolderAndKeepsRatesSavedMeanwhile) {
+    calcSummary& w = reach();
+    // The setup program saves a rate after the summary came up.
+    {
+        kb::AppState setup;
+        ASSERT_TRUE(kb::loadStandards(setup));
+        setup.std.set_dtpRate(77);
+        ASSERT_TRUE(kb::saveRates(setup));
+    }
+    fs::path art = artFile("logo.pdf");
+    backend.dialogs.expectOpenFile(art.string());
+    backend.dialogs.expectMsgBox("is now created as 'CustomerArt' in the Kestrelbid folder.");
+    drv.click(*w.attachArtBtn);
+    EXPECT_TRUE(fs::exists(defaultFolder() / "g1234" / "logo.pdf"));
+    EXPECT_EQ(w.artFile->text(), "logo.pdf");
+    EXPECT_EQ(app.grec.artFile(), "logo.pdf");
+    kb::AppState reread;
+    ASSERT_TRUE(kb::loadStandards(reread));
+    EXPECT_EQ(reread.dig.artFolderPath(), defaultFolder().string());
+    EXPECT_EQ(reread.std.dtpRate(), 77) << "the setup program's rate survives";
+
+    // The next one says nothing; a cancelled panel changes nothing.
+    backend.dialogs.expectOpenFile(artFile("proof.jpg").string());
+    drv.click(*w.attachArtBtn);
+    EXPECT_EQ(app.grec.artFile(), "proof.jpg");
+    backend.dialogs.expectOpenFile(std::nullopt);
+    drv.click(*w.attachArtBtn);
+    EXPECT_EQ(app.grec.artFile(), "proof.jpg");
+
+    // Open art hands the customer's copy to the desktop.
+    drv.click(*w.OpenArtBtn);
+    ASSERT_EQ(backend.launches.size(), 1u);
+    EXPECT_EQ(backend.launches[0], (defaultFolder() / "g1234" / "proof.jpg").string());
+}
+
+TEST_F(ArtworkTest, DroppedFolderIsCopiedWholeAndOnlyTheFirstItemTaken) {
+    app.dig.set_artFolderPath((h.root() / "Art").string());
+    fs::create_directories(h.root() / "Art");
+    calcSummary& w = reach();
+    fs::path job = h.root() / "incoming" / "Job 77";
+    fs::create_directories(job / "links");
+    std::ofstream(job / "links" / "a.tif") << "tif";
+    drv.dropFiles(*w.attachArtBtn, {job.string(), artFile("second.pdf").string()});
+    EXPECT_TRUE(fs::exists(h.root() / "Art" / "g1234" / "Job 77" / "links" / "a.tif"));
+    EXPECT_FALSE(fs::exists(h.root() / "Art" / "g1234" / "second.pdf"));
+    EXPECT_EQ(app.grec.artFile(), "Job 77");
+}
+
+TEST_F(ArtworkTest, MissingArtFolderIsSaidAndNothingRecorded) {
+    app.dig.set_artFolderPath((h.root() / "Gone").string());
+    calcSummary& w = reach();
+    backend.dialogs.expectOpenFile(artFile("logo.pdf").string());
+    backend.dialogs.expectMsgBox("was not found. Nothing was attached.");
+    drv.click(*w.attachArtBtn);
+    EXPECT_EQ(app.grec.artFile_len(), 0);
+    EXPECT_EQ(w.artFile->text(), "");
+    backend.dialogs.expectMsgBox("The default artwork folder '" + (h.root() / "Gone").string() + "' was not found ");
+    drv.click(*w.OpenArtBtn);
+    EXPECT_TRUE(backend.launches.empty());
+}
+
+TEST_F(ArtworkTest, OpenArtOpensOnlyAPlainNameInTheCustomersFolder) {
+    app.dig.set_artFolderPath((h.root() / "Art").string());
+    fs::create_directories(h.root() / "Art" / "g1234");
+    std::ofstream(h.root() / "secret") << "x";
+    calcSummary& w = reach();
+    for (const char* name : {"../../secret", ".."}) {
+        app.grec.set_artFile(name);
+        backend.dialogs.expectMsgBox("is not a plain file name");
+        drv.click(*w.OpenArtBtn);
+    }
+    app.grec.set_artFile("");
+    backend.dialogs.expectMsgBox("No artwork is attached to this job.");
+    drv.click(*w.OpenArtBtn);
+    EXPECT_TRUE(backend.launches.empty());
 }
 
 } // namespace
