@@ -164,8 +164,9 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 TEST(NotAvailable, OneMessageNamingTheFunction) {
     EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("calcSummary.showCalc"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Calculation summary"));
+    EXPECT_TRUE(kb::isNotAvailableYet("jobStatus.showStatus"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Job status"));
+    EXPECT_FALSE(kb::isNotAvailableYet("calcSummary.showCalc"));
     EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
     EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
     EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));

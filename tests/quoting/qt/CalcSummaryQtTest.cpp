@@ -14,6 +14,9 @@
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
+#include "quoting/miscCharges.h"
+#include "quoting/paperCut.h"
+#include "quoting/paperSpecs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -93,18 +96,37 @@ TEST_F(CalcSummaryQtTest, FromTheMainMenuToASavedQuote) {
     answerMessages();
     in::click(*specs->OKbtn);
     ASSERT_EQ(app->findWindow<kb::EnterSpecs>(), nullptr);
-    EXPECT_EQ(said, std::vector<std::string>{"Paper specs is not available yet."});
-    said.clear();
 
-    // The paper, cutting and misc-charge windows end by carrying out the
-    // pending action "SUMMARY", as here.
-    // The starter standards have no press rates: priced without a press.
-    app->grec.set_press(1, 0);
-    app->pendingAction = "SUMMARY";
-    kb::runPendingAction();
+    // The paper, typed in; OK lays the sheet out in the cutting window.
+    kb::paperSpecs* paper = app->findWindow<kb::paperSpecs>();
+    ASSERT_NE(paper, nullptr);
+    in::clickField(*paper->paperDescription);
+    in::type(*paper, "80lb Gloss Text");
+    in::clickField(*paper->parentWidth);
+    in::type(*paper, "25");
+    in::clickField(*paper->parentLength);
+    in::type(*paper, "38");
+    in::clickField(*paper->bracket1);
+    in::type(*paper, "95.50");
+    in::clickField(*paper->bracket2);
+    in::type(*paper, "88");
+    in::click(*paper->OKbtn);
+    kb::paperCut* cut = app->findWindow<kb::paperCut>();
+    ASSERT_NE(cut, nullptr);
+    in::click(*cut->OK);
+
+    // The misc charges, left as they are; OK prices every quantity and
+    // brings up the summary.
+    kb::miscCharges* misc = app->findWindow<kb::miscCharges>();
+    ASSERT_NE(misc, nullptr);
+    in::click(*misc->OKbtn);
+    ASSERT_EQ(app->findWindow<kb::miscCharges>(), nullptr);
     kb::calcSummary* w = app->findWindow<kb::calcSummary>();
     ASSERT_NE(w, nullptr);
-    for (const auto& t : said) ADD_FAILURE() << "unexpected message: " << t;
+    // The starter standards hold no press rates, so the only messages on the
+    // way say so; the summary opens all the same.
+    for (const auto& t : said)
+        EXPECT_EQ(t, "The impressions per hour of press 1 are not set. Please correct them in the rate setup.");
     QWidget* frame = in::frameOf(*w);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
