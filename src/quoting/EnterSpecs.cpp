@@ -22,6 +22,7 @@
 #include "platform/ui/StyledText.h"
 #include "platform/ui/TextField.h"
 #include "quoting/EntryCalc.h"
+#include "quoting/EntryReader.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 
@@ -38,11 +39,6 @@ constexpr const char* kSizePattern = "######.00";
 constexpr const char* kFinishedPattern = "#####0.00";
 constexpr std::int32_t kLargestQuantity = 1073741823;
 constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
-
-// A stored row that the popup has no item for selects nothing.
-void selectRow(ui::PopupMenu& p, int row) { p.setListIndex(row >= 0 && row < p.listCount() ? row : -1); }
 
 double sizeOf(const ui::TextField& f) { return sizeValue(f.text()); }
 std::int64_t wholeOf(const ui::TextField& f) { return wholeValue(f.text()); }
@@ -454,32 +450,6 @@ void EnterSpecs::OKbtn_Action() {
 
 namespace {
 
-// Reads the whole numbers of the entry into the fields of a job, saying which
-// ones the record cannot hold instead of changing them silently.
-class EntryReader {
-public:
-    bool ok = true;
-
-    template <class Int>
-    Int whole(const ui::TextField& f, const std::string& caption) {
-        return inRange<Int>(static_cast<double>(wholeValue(f.text())), caption);
-    }
-    template <class Int>
-    Int inRange(double v, const std::string& caption) {
-        constexpr auto lo = std::numeric_limits<Int>::min();
-        constexpr auto hi = std::numeric_limits<Int>::max();
-        if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) {
-            fail(caption + " must be a number from " + Str(static_cast<std::int64_t>(lo)) + " to " +
-                 Str(static_cast<std::int64_t>(hi)) + ".");
-            return 0;
-        }
-        return static_cast<Int>(v);
-    }
-    void fail(const std::string& message) {
-        ok = false;
-        important(message);
-    }
-};
 
 } // namespace
 

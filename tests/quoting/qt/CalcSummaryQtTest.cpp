@@ -1,6 +1,6 @@
 // The calculation summary in the real program on the Qt backend, offscreen:
 // the road of one quote from the main menu through the customer finder and
-// the specification window to the summary, saved by its letter key.
+// the job specs window to the summary, saved by its letter key.
 
 #include "customers/CustomerTestSupport.h"
 #include "platform/qt/QtInput.h"
