@@ -397,10 +397,6 @@ void digJob::OKbtn_Action() {
 
 // ---------------------------------------------------------------- storing
 
-namespace {
-
-
-} // namespace
 
 bool digJob::buildJob(njobRec& g) {
     EntryReader in;

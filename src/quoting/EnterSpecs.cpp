@@ -448,10 +448,6 @@ void EnterSpecs::OKbtn_Action() {
 
 // ---------------------------------------------------------------- storing
 
-namespace {
-
-
-} // namespace
 
 bool EnterSpecs::buildJob(njobRec& g) {
     EntryReader in;
