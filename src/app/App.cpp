@@ -24,6 +24,7 @@
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperSpecs.h"
 #include "quoting/miscCharges.h"
+#include "quoting/calcSummary.h"
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
@@ -199,7 +200,10 @@ void App::AddMenuHandlers() {
         });
     };
     bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
-    later(menu::WindowCalculationSummary, "calcSummary.showCalc");
+    bindMenu(menu::WindowCalculationSummary, [] {
+        showRepricedSummary();
+        return true;
+    });
     later(menu::FilePaperImport, "importPaperPriceList");
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
     later(menu::WindowImportJobInfo, "jobImport.showJobImport");

@@ -8,6 +8,7 @@
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
 #include "records/store/CustomerStore.h"
@@ -56,9 +57,7 @@ void runPendingAction(AppState& app) {
             notAvailableYet("miscJob.showMiscJob");
         } else {
             // The summary shows prices that match the job's specifications.
-            PricingContext ctx = appPricingContext(app);
-            refreshJobPrices(ctx);
-            notAvailableYet("calcSummary.showCalc");
+            showRepricedSummary();
         }
     } else if (is("MISC")) {
         if (app.vendorMode) {

@@ -2,6 +2,8 @@
 
 #include "app/MainMenu.h"
 #include "app/NotAvailable.h"
+#include "platform/ui/Application.h"
+#include "quoting/calcSummary.h"
 #include "records/AppState.h"
 #include "records/store/JobDocuments.h"
 #include "quoting/WrittenQuote.h"
@@ -12,8 +14,7 @@ void AppSaveFollowUps::makeWrittenQuote() { kb::makeWrittenQuote(AppInstance());
 
 void AppSaveFollowUps::printOrEmailEstimate() { emailEstimate(AppInstance()); }
 
-// The calculation summary is not part of this version, so none is open.
-void AppSaveFollowUps::closeCalcSummary() {}
+void AppSaveFollowUps::closeCalcSummary() { ui::Application::current().closeIfOpen<calcSummary>(); }
 
 void AppSaveFollowUps::showMainMenu() { MainMenuInstance().show(); }
 

@@ -22,7 +22,7 @@
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/StyledText.h"
 #include "platform/ui/TextField.h"
-#include "quoting/SpecsCalc.h"
+#include "quoting/EntryCalc.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/StockPapers.h"

@@ -10,7 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
-#include "quoting/SpecsCalc.h"
+#include "quoting/EntryCalc.h"
 #include "records/AppState.h"
 #include "records/store/StockPapers.h"
 

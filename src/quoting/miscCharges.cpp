@@ -21,6 +21,7 @@
 #include "platform/ui/Types.h"
 #include "quoting/DesignCharge.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 
@@ -389,8 +390,8 @@ bool miscCharges::miscOK() {
     if (miscJob) {
         notAvailableYet("miscJob.showMiscJob");
     } else {
-        refreshJobPrices();
-        notAvailableYet("calcSummary.showCalc");
+        // The prices follow what was just entered, then the summary shows them.
+        showRepricedSummary();
     }
     return true;
 }

@@ -22,7 +22,7 @@
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
-#include "quoting/SpecsCalc.h"
+#include "quoting/EntryCalc.h"
 #include "quoting/choosePaperCat.h"
 #include "quoting/paperCut.h"
 #include "quoting/standardPapers.h"

@@ -17,6 +17,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextField.h"
 #include "quoting/DesignCharge.h"
+#include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
 
@@ -307,7 +308,6 @@ TEST_F(MiscChargesTest, DesignChargeFollowsEitherField) {
 
     enter(*w.typeMinutes, "7");
     EXPECT_EQ(w.typeDollars->text(), "5.83");
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.designCharge(), kb::Currency::fromCents(583));
 }
@@ -315,7 +315,6 @@ TEST_F(MiscChargesTest, DesignChargeFollowsEitherField) {
 TEST_F(MiscChargesTest, TypedMoneyIsStoredByOKWithoutLeavingTheField) {
     miscCharges& w = reach();
     enter(*w.typeDollars, "45");
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.designCharge(), kb::Currency::fromCents(4500));
 }
@@ -368,7 +367,6 @@ TEST_F(MiscChargesTest, ChoosingAPresetFillsTheLine) {
 
     drv.choose(*w.miscPop[1], 2);
     enter(*w.startNumEF, "12 first");
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.miscLineDesc(1), "Numbering 100/set");
     EXPECT_EQ(app.grec.miscLinePreset(1), 3);
@@ -399,7 +397,6 @@ TEST_F(MiscChargesTest, ALineKeptUnderItsOwnDescription) {
     EXPECT_EQ(g.miscLineMinimum(0), 4000);
     EXPECT_EQ(w.miscPop[1]->text(), "Gluing");
     EXPECT_EQ(g.miscLinePreset(1), 42);
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(g.miscLinePreset(0), 42);
     EXPECT_EQ(g.miscLineDesc(0), "Special folding");
@@ -448,7 +445,6 @@ TEST_F(MiscChargesTest, APerQuantityChargeIsCopiedToEqualQuantities) {
     // OK runs the copy of the field it leaves first.
     enter(*w.fixed[2], "4");
     w.fixed[4]->setText("");
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.qtyCharge(4), kb::Currency::fromCents(400));
     EXPECT_EQ(app.grec.qtyCharge(5), kb::Currency::fromCents(750));
@@ -480,8 +476,7 @@ TEST_F(MiscChargesTest, OkRefusesAnAdditionalChargeWithoutAFirst) {
             ASSERT_NE(app.findWindow<kb::paperSpecs>(), nullptr);
             app.findWindow<kb::paperSpecs>()->close();
         } else {
-            backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
-            drv.click(*w.OKbtn);
+                    drv.click(*w.OKbtn);
             EXPECT_EQ(window(), nullptr);
             EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(9900));
         }
@@ -496,7 +491,6 @@ TEST_F(MiscChargesTest, OkRepricesASheetJobAndStoresTheWindow) {
     enter(*w.firstM[3], "25");
     enter(*w.miscDesc6, "Inserts");
     drv.choose(*w.statusPop, 2);
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     drv.click(*w.OKbtn);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(g.miscLineDesc(3), "Special delivery");
@@ -514,13 +508,13 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
     // Back leads to the paper window where the job kind has one (back "paper").
     struct Case { const char* type; const char* ok; const char* back; const char* pricingMessage = nullptr; };
     const Case cases[] = {
-        {"O", "Calculation summary is not available yet.", "paper"},
-        {"C", "Calculation summary is not available yet.", "paper"},
-        {"D", "Calculation summary is not available yet.", "paper", "could not be priced"},
-        {"X", "Calculation summary is not available yet.", "Digital booklet papers is not available yet.", "cannot be worked out"},
-        {"L", "Calculation summary is not available yet.", "Large-format media is not available yet.", "cannot be worked out"},
+        {"O", nullptr, "paper"},
+        {"C", nullptr, "paper"},
+        {"D", nullptr, "paper", "could not be priced"},
+        {"X", nullptr, "Digital booklet papers is not available yet.", "cannot be worked out"},
+        {"L", nullptr, "Large-format media is not available yet.", "cannot be worked out"},
         {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
-        {"K", "Calculation summary is not available yet.", nullptr},
+        {"K", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -542,8 +536,11 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
         w.showMiscCharges();
         enter(*w.deliveryEF, "5");
         if (c.pricingMessage) backend.dialogs.expectMsgBox(c.pricingMessage);
-        backend.dialogs.expectMsgBox(c.ok);
+        // No message: the calculation summary opens.
+        if (c.ok) backend.dialogs.expectMsgBox(c.ok);
         drv.click(*w.OKbtn);
+        if (!c.ok) EXPECT_NE(app.findWindow<kb::calcSummary>(), nullptr);
+        app.closeIfOpen<kb::calcSummary>();
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(500));
     }

@@ -9,6 +9,7 @@
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
 #include "records/store/JobStore.h"
 
 #include <fstream>
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"LF", "Large-format job entry is not available yet.", true},
                       DispatchCase{"COPY", "Digital booklet entry is not available yet.", true},
                       DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
-                      DispatchCase{"SUMMARY", "Calculation summary is not available yet.", false},
+                      DispatchCase{"SUMMARY", "", false},
                       DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
                       DispatchCase{"VACCT", "Customer ledger is not available yet.", false},
                       DispatchCase{"STATUS", "Job status is not available yet.", false},
@@ -110,8 +111,8 @@ TEST_F(PendingActionTest, SummaryRepricesTheJobFirst) {
     for (int k = 1; k <= 6; ++k) app.grec.set_price(k, kb::Currency::fromCents(4200));
     app.grec.set_pricedDate(17);
     app.pendingAction = "summary";
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::calcSummary>(), nullptr);
     for (int k = 1; k <= 6; ++k) EXPECT_EQ(app.grec.price(k), kb::Currency()) << k;
     EXPECT_EQ(app.grec.quantity(6), 2000);
     EXPECT_NE(app.grec.pricedDate(), 17u);
@@ -163,8 +164,9 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 TEST(NotAvailable, OneMessageNamingTheFunction) {
     EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("calcSummary.showCalc"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Calculation summary"));
+    EXPECT_TRUE(kb::isNotAvailableYet("jobStatus.showStatus"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Job status"));
+    EXPECT_FALSE(kb::isNotAvailableYet("calcSummary.showCalc"));
     EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
     EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
     EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));
@@ -219,8 +221,8 @@ TEST_F(ViewJobTest, QuoteGetsANewDueDateAndOpensItsSummary) {
     app.prevJobNum = 3;
     app.prevJobPrice = 40;
     app.pendingAction = "quote";
-    backend.dialogs.expectMsgBox("Calculation summary is not available yet.");
     app.viewjj(7);
+    EXPECT_NE(app.findWindow<kb::calcSummary>(), nullptr);
     EXPECT_EQ(app.grec.jobNumber(), 7);
     EXPECT_EQ(app.grec.dueDate(), static_cast<std::uint32_t>(kb::currentClock().secondsSince1904()) +
                                       app.std.turnTime() * 86400u);

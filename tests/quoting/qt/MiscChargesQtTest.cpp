@@ -10,6 +10,7 @@
 #include "app/MainMenu.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextField.h"
+#include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
 
 #include <QApplication>
@@ -106,11 +107,9 @@ TEST_F(MiscChargesQtTest, AnAlterationAndTheDesignChargeByClicksAndKeys) {
     in::key(*w, Qt::Key_Backspace);
     EXPECT_EQ(w->typeDollars->text(), "25.00");
 
-    QString said;
-    answerNextMessage(&said);
     in::click(*w->OKbtn);
-    EXPECT_EQ(said, "Calculation summary is not available yet.");
     EXPECT_EQ(app->findWindow<kb::miscCharges>(), nullptr);
+    EXPECT_NE(app->findWindow<kb::calcSummary>(), nullptr) << "OK goes on to the calculation summary";
     EXPECT_EQ(app->grec.designCharge(), kb::Currency::fromCents(2500));
     EXPECT_EQ(app->grec.quantity(6), 2000);
 }

@@ -1,4 +1,4 @@
-#include "quoting/SpecsCalc.h"
+#include "quoting/EntryCalc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The items per press sheet and the plates and passes of the job specs
 // window, worked out without the window from the shop's worked examples.
 
-#include "quoting/SpecsCalc.h"
+#include "quoting/EntryCalc.h"
 
 #include "platform/runtime/LocaleInfo.h"
 #include "support/EngineRecords.h"

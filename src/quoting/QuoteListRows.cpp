@@ -1,0 +1,117 @@
+#include "quoting/QuoteListRows.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/runtime/Date.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
+#include "records/store/DataStream.h"
+#include "records/xnJobRec.h"
+
+namespace kb {
+
+namespace {
+
+constexpr const char* kStatusNames[] = {"",        "waiting art", "desktop publishing", "pre-press",
+                                        "waiting proof approval", "waiting paper", "press", "bindery",
+                                        "out for finishing", "misc job"};
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+bool quoteListShowsQuotes(const std::string& pendingAction) {
+    return equalsText(pendingAction, "QUOTE") || equalsText(pendingAction, "BQUOTE");
+}
+
+std::string quoteListStatusName(int status) {
+    return (status >= 0 && status <= 9) ? kStatusNames[status] : "";
+}
+
+std::vector<QuoteListRow> readQuoteListRows(DataStream& index, bool quotes) {
+    std::vector<QuoteListRow> rows;
+    const std::int64_t size = static_cast<std::int64_t>(xnJobRec::kSize);
+    // Whole entries only: a trailing part-entry is no entry.
+    const std::int64_t count = index.length() / size;
+    rows.reserve(static_cast<std::size_t>(count));
+    index.setPosition(0);
+    // Read in blocks of entries: one pass over the file, little memory.
+    constexpr std::int64_t kBlock = 512;
+    xnJobRec e;
+    for (std::int64_t first = 0; first < count; first += kBlock) {
+        const std::int64_t n = std::min(kBlock, count - first);
+        const std::string block = index.read(static_cast<std::size_t>(n * size));
+        for (std::int64_t k = 0; k < n && (k + 1) * size <= static_cast<std::int64_t>(block.size()); ++k) {
+            e.setStringValue(false, std::string_view(block).substr(static_cast<std::size_t>(k * size),
+                                                                   static_cast<std::size_t>(size)));
+            if (e.jobNumber() <= 0) continue;
+            rows.push_back({Str(e.dueDate()), Date::fromStored(e.dueDate()).shortDate(), Str(e.quantity()),
+                            e.description(), e.companyName(), Str(e.jobNumber()),
+                            Format(e.priceCents() / 100.0, "-#####.00"),
+                            quotes ? std::string("outstanding") : quoteListStatusName(e.status()), Str(first + k)});
+        }
+    }
+    return rows;
+}
+
+bool quoteListNumericColumn(int column) { return column == 0 || column == 2 || column == 5 || column == 6; }
+
+int compareQuoteListCells(const std::string& a, const std::string& b, int column) {
+    if (quoteListNumericColumn(column)) {
+        double x = Val(a), y = Val(b);
+        return x > y ? 1 : (x < y ? -1 : 0);
+    }
+    int c = a.compare(b);
+    return c > 0 ? 1 : (c < 0 ? -1 : 0);
+}
+
+void sortQuoteListRows(std::vector<QuoteListRow>& rows, bool quotes) {
+    // Each key is read once, and the rows are moved once into their order.
+    const std::size_t column = quotes ? 5 : 0;
+    std::vector<std::pair<double, std::size_t>> keys;
+    keys.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) keys.emplace_back(Val(rows[i][column]), i);
+    std::stable_sort(keys.begin(), keys.end(), [quotes](const auto& a, const auto& b) {
+        return quotes ? a.first > b.first : a.first < b.first;
+    });
+    // Put the rows in place cycle by cycle: row i takes the row keys[i] names.
+    std::vector<char> placed(rows.size(), 0);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (placed[i]) continue;
+        QuoteListRow held = std::move(rows[i]);
+        std::size_t at = i;
+        while (true) {
+            const std::size_t from = keys[at].second;
+            placed[at] = 1;
+            if (from == i) {
+                rows[at] = std::move(held);
+                break;
+            }
+            rows[at] = std::move(rows[from]);
+            at = from;
+        }
+    }
+}
+
+int findQuoteListRow(const std::vector<QuoteListRow>& rows, int column, const std::string& text) {
+    if (column < 0 || column >= 9) return -1;
+    const std::string want = lower(text);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string& cell = rows[r][static_cast<std::size_t>(column)];
+        if (cell.size() >= want.size() && lower(cell.substr(0, want.size())) == want) return static_cast<int>(r);
+    }
+    return -1;
+}
+
+std::uint32_t recalledQuoteDueDate(std::int64_t nowSeconds, std::int32_t turnDays) {
+    Date due = Date::fromSeconds(nowSeconds + static_cast<std::int64_t>(turnDays) * Date::kSecondsPerDay);
+    if (due.dayOfWeek() == 7) due = due.addDays(2);
+    else if (due.dayOfWeek() == 1) due = due.addDays(1);
+    return due.toStored().value_or(0);
+}
+
+} // namespace kb
