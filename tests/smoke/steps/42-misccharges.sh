@@ -1,7 +1,7 @@
 # The misc charges of the sheet-fed job, reached by the forced cut of the
 # paper steps: design money, delivery, an AA charge from the presets added to
 # the job's charges, a misc charge preset, then OK, which prices the job and
-# goes on to the calculation summary (or, in a build without it, a note).
+# goes on to the calculation summary (closed again by its close box).
 
 MC="Misc Charges"
 # Bounds from the misc charges window's layout.
