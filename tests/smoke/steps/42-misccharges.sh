@@ -15,7 +15,6 @@ MC_OK="621 517 80 22"
 # The middle of the first row of the available AA charges (a list without a
 # heading, rows of 18, from its top at 66).
 MC_AA_FIRST_ROW="144 75"
-# The calculation summary's window, where the build has one.
 CALC_SUMMARY_TITLE="Calculation Summary"
 
 misc_money() {
@@ -46,32 +45,12 @@ misc_preset() {
 }
 step misccharges.preset misc_preset
 
-# OK closes the window; what comes up after it is answered (a message about
-# the price, the note about the summary) or closed (the summary's window).
+# OK closes the window and opens the calculation summary (closed again by its
+# close box); a message about the price on the way is answered.
 misc_ok() {
     click_control "$MC" $MC_OK
-    wait_no_window "$MC"
-    local deadline=$((SECONDS + SMOKE_TIMEOUT)) notes=0
-    while :; do
-        find_window "$CALC_SUMMARY_TITLE"
-        if [ -n "$WID" ]; then
-            shot calcsummary
-            close_window "$CALC_SUMMARY_TITLE"
-            return 0
-        fi
-        find_window "Important"
-        if [ -n "$WID" ]; then
-            answer_shown_message
-            notes=$((notes + 1))
-            [ $notes -ge "$MISC_OK_NOTES" ] && return 0
-            deadline=$((SECONDS + SMOKE_TIMEOUT))
-        fi
-        expect_alive
-        [ $SECONDS -lt $deadline ] || fail "neither the calculation summary nor the note about it came up after OK"
-        sleep "$SMOKE_POLL"
-    done
+    settle_windows "$MC" "$CALC_SUMMARY_TITLE"
+    shot calcsummary
+    close_window "$CALC_SUMMARY_TITLE"
 }
-# The price worked out on OK warns that the rates of the press the job
-# specs chose are unset in the new data folder; then the note.
-MISC_OK_NOTES=2
 step misccharges.ok misc_ok
