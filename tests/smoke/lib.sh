@@ -3,7 +3,7 @@
 # run slower, and a fault ends it at once with the step that met it.
 
 SMOKE_TIMEOUT=${SMOKE_TIMEOUT:-20}
-SMOKE_TOTAL_TIMEOUT=${SMOKE_TOTAL_TIMEOUT:-240}
+SMOKE_TOTAL_TIMEOUT=${SMOKE_TOTAL_TIMEOUT:-600}
 SMOKE_POLL=0.05
 # The system's Python starts in a fraction of the time a version manager's shim takes.
 SMOKE_PYTHON=python3
@@ -397,6 +397,18 @@ answer_message() {
     wait_no_window "$title"
 }
 
+# Answers the message box found last (WID) by a key, and waits until that box
+# is gone: another box may follow it under the same title at once.
+answer_shown_message() {
+    local w=$WID answer=${1:-Return} deadline=$((SECONDS + SMOKE_TIMEOUT))
+    xdotool windowraise "$w" windowfocus "$w" key --delay 40 "$answer" 2>/dev/null
+    while xdotool search --onlyvisible --name '^Important$' 2>/dev/null | grep -qx "$w"; do
+        expect_alive
+        [ $SECONDS -lt $deadline ] || fail "a message box \"Important\" did not close"
+        sleep "$SMOKE_POLL"
+    done
+}
+
 # Answers COUNT message boxes with this title that come one after another (a
 # check that finds several faults says each in a box of its own): each is
 # answered and gone before the next is waited for; then none is left.
@@ -414,6 +426,29 @@ answer_messages() {
         done
     done
     wait_no_window "$title"
+}
+
+# Waits until a window closes and another shows, answering the "Important"
+# message boxes that come up meanwhile (a price worked out on the way may
+# warn about a rate the new data folder leaves unset); how many were answered
+# goes to NOTES_ANSWERED. An empty title stands for no condition.
+settle_windows() {
+    local gone=$1 shown=$2 deadline=$((SECONDS + SMOKE_TIMEOUT))
+    NOTES_ANSWERED=0
+    while :; do
+        find_window "Important"
+        if [ -n "$WID" ]; then
+            answer_shown_message
+            NOTES_ANSWERED=$((NOTES_ANSWERED + 1))
+            deadline=$((SECONDS + SMOKE_TIMEOUT))
+            continue
+        fi
+        if [ -n "$gone" ]; then find_window "$gone"; [ -z "$WID" ]; else true; fi &&
+            if [ -n "$shown" ]; then find_window "$shown"; [ -n "$WID" ]; else true; fi && return 0
+        expect_alive
+        [ $SECONDS -lt $deadline ] || fail "waiting for${gone:+ \"$gone\" to close}${shown:+ \"$shown\" to open}: it did not within ${SMOKE_TIMEOUT}s"
+        sleep "$SMOKE_POLL"
+    done
 }
 
 # ---------------------------------------------------------------- files

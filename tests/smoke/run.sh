@@ -9,7 +9,7 @@
 #   KB_SMOKE_SHOTS=1              keep a picture of each window in the output folder
 #   KB_SMOKE_KEEP=1               keep the temporary folder (data folder, logs)
 #   SMOKE_TIMEOUT=20              seconds any one wait may take
-#   SMOKE_TOTAL_TIMEOUT=240       seconds after which no further step starts
+#   SMOKE_TOTAL_TIMEOUT=600       seconds after which no further step starts
 set -uo pipefail
 
 SMOKE_DIR=$(cd "$(dirname "$0")" && pwd)

@@ -7,6 +7,13 @@ window_size "Find Customer" 685 550        # src/customers/findCustomerLayout.cp
 window_size "Customer Information" 715 545 # src/customers/customerDataLayout.cpp
 window_size "Enter Specs" 649 512          # src/quoting/EnterSpecsLayout.cpp
 window_size "Paper Specs" 722 379          # src/quoting/paperSpecsLayout.cpp
+window_size "Paper Category" 588 363       # src/quoting/choosePaperCatLayout.cpp
+window_size "Standard Papers" 840 553      # src/quoting/standardPapersLayout.cpp
+window_size "Paper Cut" 715 304            # src/quoting/paperCutLayout.cpp
+window_size "Force Cut" 317 160            # src/quoting/paperCutLayout.cpp
+window_size "Misc Charges" 718 554         # src/quoting/miscChargesLayout.cpp
+window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp
+window_size "Calculation Summary" 793 686  # src/quoting/calcSummaryLayout.cpp
 
 # KBSetup14's windows (src/setup/*Layout.cpp).
 window_size "Setup Main Menu" 598 465

@@ -30,8 +30,9 @@ menu_access_key() {
 }
 step menubar.key.alt+f menu_access_key
 
-# A command by its shortcut, from the main menu: Window > Misc. Charges says it
-# is not available yet.
+# A command by its shortcut, from the main menu: Window > Misc. Charges, for the
+# large-format job the main menu steps left (its last finder was Large
+# format), says the large-format charges are not available yet.
 menu_shortcut_note() {
     key_to "Main Menu" "$1"
     answer_message "Important"
