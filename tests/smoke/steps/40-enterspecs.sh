@@ -1,4 +1,4 @@
-# The sheet-fed job specification window, reached as an estimator does:
+# The sheet-fed job specs window, reached as an estimator does:
 # Offset estimate, the customer found by number, then the specs. Sizes, the
 # bleeds check, popups, a check box, OK refused without a finished size, then
 # a valid OK, which goes on to the paper specs.
@@ -84,7 +84,7 @@ specs_ok_without_size() {
 }
 step enterspecs.ok-without-size specs_ok_without_size
 
-# The paper specification follows a valid OK: its window (closed again by its
+# The paper window follows a valid OK: its window (closed again by its
 # close box), or, in a build without it, a note that it is not there yet.
 PAPER_SPECS_TITLE="Paper Specs"
 specs_ok() {
@@ -112,7 +112,7 @@ specs_ok() {
 }
 step enterspecs.ok specs_ok
 
-# Window > Enter Specs (Ctrl+4) opens the specification of the job again.
+# Window > Enter Specs (Ctrl+4) opens the job specs window again.
 specs_reopen() {
     key_to "Main Menu" ctrl+4
     wait_window "$ES"
