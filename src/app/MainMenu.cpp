@@ -14,6 +14,7 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/UserInput.h"
+#include "quoting/loadQuote.h"
 #include "records/AppState.h"
 #include "records/store/Counters.h"
 
@@ -60,7 +61,7 @@ void MainMenu::openFinder(const char* action) {
 void MainMenu::openQuoteList(const char* action) {
     AppState& app = AppInstance();
     app.pendingAction = action;
-    notAvailableYet("loadQuote.showQuotes");
+    showQuotes();
 }
 
 void MainMenu::openJobChooser(bool deliveryTicket) {

@@ -30,7 +30,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"custInfo.showInfo", "Customer info"},
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
         {"emailStatement", "E-mailing a statement"},
-        {"loadQuote.showQuotes", "The list of quotes and jobs"},
         {"schedule.showdates", "Production schedule"},
         {"paperManage.showPaperManage", "Paper and media management"},
         {"fileUtilities.show", "File utilities"},

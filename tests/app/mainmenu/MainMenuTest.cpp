@@ -10,6 +10,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Timer.h"
+#include "quoting/loadQuote.h"
 
 #include <gtest/gtest.h>
 
@@ -145,11 +146,7 @@ TEST_P(MainMenuLater, SayNotAvailableYet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLater,
-    ::testing::Values(LaterCase{"loadQuoteBtn", "l", "QUOTE", "The list of quotes and jobs is not available yet."},
-                      LaterCase{"loadQuoteBtn", "Q", "QUOTE", "The list of quotes and jobs is not available yet."},
-                      LaterCase{"viewJobBtn", "v", "JOB", "The list of quotes and jobs is not available yet."},
-                      LaterCase{"statusBtn", "J", "STATUS", "The list of quotes and jobs is not available yet."},
-                      LaterCase{"scheduleBtn", "s", "DUEDATE", "Production schedule is not available yet."},
+    ::testing::Values(LaterCase{"scheduleBtn", "s", "DUEDATE", "Production schedule is not available yet."},
                       LaterCase{"paperOrderBtn", "p", "PAPER", "Paper and media management is not available yet."},
                       LaterCase{"utilities", "F", "", "File utilities is not available yet."},
                       LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
@@ -172,11 +169,43 @@ TEST_F(MainMenuTest, InvoiceAndDeliveryTicketDifferOnlyInTheTicketFlag) {
 TEST_F(MainMenuTest, ViewJobForgetsTheHistoryJob) {
     app.prevJobNum = 12;
     app.prevJobPrice = 300;
-    backend.dialogs.expectMsgBox("not available yet");
     drv.click(menu(), "viewJobBtn");
     EXPECT_EQ(app.prevJobNum, 0);
     EXPECT_EQ(app.prevJobPrice, 0);
 }
+
+// Load quote, view job and job status open the list of quotes or jobs with
+// their pending action.
+struct ListCase {
+    const char* button;
+    const char* key;
+    const char* action;
+    const char* title;
+};
+
+class MainMenuQuoteList : public MainMenuTest, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(MainMenuQuoteList, OpenTheListOfQuotesOrJobs) {
+    const ListCase c = GetParam();
+    for (bool byKey : {false, true}) {
+        app.pendingAction = "SPECS";
+        app.vendorMode = true;
+        if (byKey) drv.key(c.key); else drv.click(menu(), c.button);
+        EXPECT_EQ(app.pendingAction, c.action);
+        EXPECT_FALSE(app.vendorMode);
+        kb::loadQuote* w = app.findWindow<kb::loadQuote>();
+        ASSERT_NE(w, nullptr) << (byKey ? c.key : c.button);
+        EXPECT_EQ(w->title(), c.title);
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        w->close();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuQuoteList,
+                         ::testing::Values(ListCase{"loadQuoteBtn", "l", "QUOTE", "Quotes Outstanding"},
+                                           ListCase{"loadQuoteBtn", "Q", "QUOTE", "Quotes Outstanding"},
+                                           ListCase{"viewJobBtn", "v", "JOB", "Jobs in Production"},
+                                           ListCase{"statusBtn", "J", "STATUS", "Jobs in Production"}));
 
 TEST_F(MainMenuTest, ScheduleButtonShowsTheWaitCursorButTheKeyDoesNot) {
     backend.dialogs.expectMsgBox("Production schedule");
