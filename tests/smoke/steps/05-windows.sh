@@ -4,6 +4,8 @@
 
 window_size "Main Menu" 514 483            # src/app/MainMenuLayout.cpp
 window_size "Find Customer" 685 550        # src/customers/findCustomerLayout.cpp
+window_size "Quotes Outstanding" 795 567   # src/quoting/loadQuoteLayout.cpp
+window_size "Jobs in Production" 795 567   # src/quoting/loadQuoteLayout.cpp
 window_size "Customer Information" 715 545 # src/customers/customerDataLayout.cpp
 window_size "Enter Specs" 649 512          # src/quoting/EnterSpecsLayout.cpp
 window_size "Paper Specs" 722 379          # src/quoting/paperSpecsLayout.cpp

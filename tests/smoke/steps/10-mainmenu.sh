@@ -1,5 +1,6 @@
 # The main menu: its picture, then every button by a click and every letter
-# key, each opening the customer finder or saying what is not there yet.
+# key, each opening the customer finder, the list of quotes or jobs, or
+# saying what is not there yet.
 
 main_menu_picture() {
     shot main-menu
@@ -8,11 +9,13 @@ main_menu_picture() {
 }
 step mainmenu.picture main_menu_picture
 
-# What a button or its key opens: the finder (closed again by its close box)
-# or a note (answered).
+# What a button or its key opens: the finder or the list of quotes or of
+# jobs (each closed again by its close box) or a note (answered).
 expect_opens() {
     case $1 in
     finder) close_window "Find Customer" ;;
+    quotes) close_window "Quotes Outstanding" ;;
+    jobs) close_window "Jobs in Production" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -37,13 +40,13 @@ MAIN_MENU_BUTTONS=(
     "miscJktBtn     153 178 m     finder"
     "lformatBtn     153 214 g     finder"
     "customerBtn    333  70 c     finder"
-    "loadQuoteBtn   333 106 l,q   note"
+    "loadQuoteBtn   333 106 l,q   quotes"
     "utilities      333 142 f     note"
     "historyBtn     333 178 h     finder"
     "scheduleBtn    153 290 s     note"
-    "viewJobBtn     153 326 v     note"
+    "viewJobBtn     153 326 v     jobs"
     "paperOrderBtn  153 362 p     note"
-    "statusBtn      153 398 j     note"
+    "statusBtn      153 398 j     jobs"
     "accountingBtn  333 290 a     note"
     "invoiceBtn     333 326 i     note"
     "DelTktBtn      333 362 t     note"
