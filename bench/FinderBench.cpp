@@ -7,34 +7,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/App.h"
+#include "BenchApp.h"
 #include "customers/findCustomer.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/UserInput.h"
 #include "records/store/CustomerStore.h"
-#include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-
-#ifndef KB_BENCH_QT
-#define KB_BENCH_QT 0
-#endif
-#if KB_BENCH_QT
-#include "platform/qt/QtBackend.h"
-
-#include <QApplication>
-#endif
 
 namespace {
 
@@ -44,10 +29,6 @@ namespace {
 class CustomerFolder {
 public:
     explicit CustomerFolder(int n) {
-        char tmpl[] = "/tmp/kbfinderbenchXXXXXX";
-        root_ = ::mkdtemp(tmpl);
-        std::filesystem::create_directories(root_ / "KBdata");
-        kb::DataFolder::setForTesting(root_ / "KBdata");
         std::vector<std::uint8_t> all(static_cast<std::size_t>(n) * kb::xCompany::kSize);
         std::uint32_t seed = 12345;
         auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
@@ -69,77 +50,30 @@ public:
         auto idx = kb::openDataStream(true, kb::DataFolder::file("customersx"));
         idx->write(all.data(), all.size());
     }
-    ~CustomerFolder() {
-        kb::DataFolder::setForTesting({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    CustomerFolder(const CustomerFolder&) = delete;
-    CustomerFolder& operator=(const CustomerFolder&) = delete;
 
 private:
-    std::filesystem::path root_;
+    kb::bench::BenchDataFolder folder_{"kbfinderbench"};
 };
 
-enum class Screen { Headless, Qt };
+using kb::bench::screenOf;
+using kb::bench::Screen;
 
 // The program's application object on one backend, with the folder.
 class FinderBench {
 public:
-    FinderBench(int n, Screen screen) : folder_(n) {
-#if KB_BENCH_QT
-        if (screen == Screen::Qt) {
-            qtApp();
-            qt_ = std::make_unique<kb::ui::QtBackend>();
-            app_ = std::make_unique<kb::App>(qt_.get());
-            return;
-        }
-#endif
-        (void)screen;
-        app_ = std::make_unique<kb::App>(&headless_);
-    }
-    ~FinderBench() {
-        app_.reset();
-#if KB_BENCH_QT
-        qt_.reset();
-        if (qApp) QCoreApplication::processEvents();
-#endif
-    }
-    kb::App& app() { return *app_; }
+    FinderBench(int n, Screen screen) : folder_(n), app_(screen) {}
+    kb::App& app() { return app_.app(); }
 
     kb::findCustomer& show() {
         kb::showFindCustomer();
         return kb::findCustomerInstance();
     }
-    // Lets the Qt backend lay out and paint what changed, as the event loop would.
-    void settle() {
-#if KB_BENCH_QT
-        if (qt_) QCoreApplication::processEvents();
-#endif
-    }
+    void settle() { app_.settle(); }
 
 private:
-#if KB_BENCH_QT
-    static QApplication& qtApp() {
-        static int argc = 1;
-        static char name[] = "kb_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication* a = [] {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-            auto* q = new QApplication(argc, argv);
-            QApplication::setQuitOnLastWindowClosed(false);
-            return q;
-        }();
-        return *a;
-    }
-    std::unique_ptr<kb::ui::QtBackend> qt_;
-#endif
     CustomerFolder folder_;
-    kb::headless::HeadlessBackend headless_;
-    std::unique_ptr<kb::App> app_;
+    kb::bench::BenchApp app_;
 };
-
-Screen screenOf(const benchmark::State& state) { return state.range(1) ? Screen::Qt : Screen::Headless; }
 
 // The yardstick: the index file read front to back into memory.
 void BM_PlainReadOfTheIndex(benchmark::State& state) {
@@ -199,11 +133,7 @@ void sortByHeading(benchmark::State& state, int column) {
 void BM_FinderSortByNumber(benchmark::State& state) { sortByHeading(state, 1); }
 void BM_FinderSortByCity(benchmark::State& state) { sortByHeading(state, 2); }
 
-void sizes(benchmark::internal::Benchmark* b) {
-    for (int screen = 0; screen <= (KB_BENCH_QT ? 1 : 0); ++screen)
-        for (int n : {50000, 100000}) b->Args({n, screen});
-    b->ArgNames({"customers", "qt"})->Unit(benchmark::kMillisecond);
-}
+void sizes(benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "customers"); }
 
 BENCHMARK(BM_PlainReadOfTheIndex)->Arg(50000)->Arg(100000)->ArgName("customers")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FinderShown)->Apply(sizes);
