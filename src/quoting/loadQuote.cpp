@@ -115,14 +115,23 @@ bool loadQuote::quoteList_MouseDown(int, int) { return ui::IsContextualClick(); 
 void loadQuote::loadBtn_Action() {
     AppState& app = AppInstance();
     std::int32_t n = leadingNumber(number->text());
-    if (quoteList->listCount() > 0) {
-        const int selected = quoteList->listIndex();
-        if (n <= 0 && !search->text().empty() && selected >= 0)
-            n = leadingNumber(quoteList->cell(selected, kNumberColumn));
-        // Number 0 is no job's number: the store finds nothing for it.
-        getJob(app, n, fileSel());
+    const int selected = quoteList->listIndex();
+    if (n <= 0 && !search->text().empty() && selected >= 0)
+        n = leadingNumber(quoteList->cell(selected, kNumberColumn));
+    // Always looked up in this list's file, and only a job found there is
+    // handed over: the job already in memory may carry the same number from
+    // the other file (a quote where a job was asked for) or may be gone from
+    // the file. Number 0 is no job's number: the store finds nothing for it.
+    if (n <= 0 || !getJob(app, n, fileSel())) {
+        notFound(n);
+        return;
     }
     sendQuote(n);
+}
+
+void loadQuote::notFound(std::int32_t n) {
+    ui::MsgBox(std::string(quoteMode() ? "Quote" : "Job") + " number " + std::to_string(n) + " could not be found!",
+               ui::mb::Caution, "Important");
 }
 
 bool loadQuote::quoteList_CellClick(int row, int, int, int) {
@@ -139,8 +148,7 @@ void loadQuote::sendQuote(std::int32_t n) {
     AppState& app = AppInstance();
     njobRec& job = app.grec;
     if (n == 0 || n != job.jobNumber()) {
-        ui::MsgBox(std::string(quoteMode() ? "Quote" : "Job") + " number " + std::to_string(n) + " could not be found!",
-                   ui::mb::Caution, "Important");
+        notFound(n);
         return;
     }
     if (job.numPapers() == 0) job.set_numPapers(1);

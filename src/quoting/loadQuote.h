@@ -51,6 +51,8 @@ private:
     void _CreateControls0();
     void bindHandlers();
     bool quoteMode() const;
+    // "Quote number n could not be found!" or the same of a job, by the mode.
+    void notFound(std::int32_t n);
     std::int32_t fileSel() const;
 };
 

@@ -139,12 +139,20 @@ TEST_F(LoadQuoteTest, AMissingQuoteSaysSoAndTheWindowStays) {
     EXPECT_EQ(window(), &w);
     EXPECT_EQ(w.quoteList->listCount(), 1);
 
-    w.close();
-    loadQuote& jobs = open("statusBtn");
+    // Quote 5 in memory is not job 5: the empty list of jobs does not hand
+    // the quote over as a job.
+    w.number->setText("5");
+    drv.click(*w.loadBtn);
+    ASSERT_EQ(app.grec.jobNumber(), 5);
+    app.pendingAction = "STATUS";
+    kb::showQuotes();
+    loadQuote& jobs = *window();
+    EXPECT_EQ(jobs.quoteList->listCount(), 0);
     jobs.number->setText("5");
     backend.dialogs.expectMsgBox("Job number 5 could not be found!");
     drv.click(*jobs.loadBtn);
     EXPECT_EQ(window(), &jobs);
+    EXPECT_EQ(app.pendingAction, "STATUS");
 }
 
 TEST_F(LoadQuoteTest, LoadingAQuoteOpensItsSummaryDueOnAWeekday) {
