@@ -45,12 +45,26 @@ misc_preset() {
 }
 step misccharges.preset misc_preset
 
-# OK closes the window and opens the calculation summary (closed again by its
-# close box); a message about the price on the way is answered.
+# OK closes the window and opens the calculation summary; a message about the
+# price on the way is answered.
 misc_ok() {
     click_control "$MC" $MC_OK
     settle_windows "$MC" "$CALC_SUMMARY_TITLE"
     shot calcsummary
-    close_window "$CALC_SUMMARY_TITLE"
 }
 step misccharges.ok misc_ok
+
+# Q on the summary saves the quote: one job record in quotes, then "Quote has
+# been saved." in a box without a title of its own, answered by Return; the
+# summary stays, and is closed by its close box.
+summary_save() {
+    key_to "$CALC_SUMMARY_TITLE" q
+    wait_popup
+    xdotool windowraise "$WID" windowfocus "$WID" key --delay 40 Return 2>/dev/null
+    wait_no_popup
+    expect_file_size "$KBDATA/quotes" 7184
+    find_window "$CALC_SUMMARY_TITLE"
+    [ -n "$WID" ] || fail "the calculation summary closed on saving"
+    close_window "$CALC_SUMMARY_TITLE"
+}
+step calcsummary.save summary_save
