@@ -5,6 +5,7 @@
 #include "customers/CustomerTestSupport.h"
 #include "platform/qt/QtInput.h"
 #include "support/AppTestFixture.h"
+#include "quoting/qt/QuotingQtFixture.h"
 
 #include "app/App.h"
 #include "app/MainMenu.h"
@@ -35,23 +36,8 @@ namespace {
 
 namespace in = kbtest::input;
 
-class CalcSummaryQtTest : public ::testing::Test {
+class CalcSummaryQtTest : public QuotingQtTest {
 protected:
-    CalcSummaryQtTest() : data_(tmp_.path() / "KBdata") {
-        qtApp();
-        ::setenv("XDG_DATA_HOME", (tmp_.path() / "share").c_str(), 1);
-        makeKBdata(tmp_.path() / "KBdata");
-        backend = std::make_unique<kb::ui::QtBackend>();
-        app = std::make_unique<kb::App>(backend.get());
-    }
-    ~CalcSummaryQtTest() override {
-        poll_.reset();
-        app.reset();
-        backend.reset();
-        flushDeletes();
-        ::unsetenv("XDG_DATA_HOME");
-    }
-
     // Presses Return in every message box once it is up, keeping its text.
     void answerMessages() {
         poll_ = std::make_unique<QTimer>();
@@ -66,11 +52,6 @@ protected:
 
     std::vector<std::string> said;
     std::unique_ptr<QTimer> poll_;
-
-    AppTempFolder tmp_;
-    ScopedDataFolder data_;
-    std::unique_ptr<kb::ui::QtBackend> backend;
-    std::unique_ptr<kb::App> app;
 };
 
 TEST_F(CalcSummaryQtTest, FromTheMainMenuToASavedQuote) {

@@ -5,6 +5,7 @@
 
 #include "platform/qt/QtInput.h"
 #include "support/AppTestFixture.h"
+#include "quoting/qt/QuotingQtFixture.h"
 
 #include "app/App.h"
 #include "app/MainMenu.h"
@@ -29,41 +30,7 @@ namespace {
 
 namespace in = kbtest::input;
 
-class MiscChargesQtTest : public ::testing::Test {
-protected:
-    MiscChargesQtTest() : data_(tmp_.path() / "KBdata") {
-        qtApp();
-        ::setenv("XDG_DATA_HOME", (tmp_.path() / "share").c_str(), 1);
-        makeKBdata(tmp_.path() / "KBdata");
-        backend = std::make_unique<kb::ui::QtBackend>();
-        app = std::make_unique<kb::App>(backend.get());
-    }
-    ~MiscChargesQtTest() override {
-        app.reset();
-        backend.reset();
-        flushDeletes();
-        ::unsetenv("XDG_DATA_HOME");
-    }
-
-    // Presses Return in the next message box once it is up, keeping its text.
-    void answerNextMessage(QString* text) {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, text] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *text = box->text();
-            in::key(box, Qt::Key_Return);
-            poll->stop();
-            poll->deleteLater();
-        });
-        poll->start(5);
-    }
-
-    AppTempFolder tmp_;
-    ScopedDataFolder data_;
-    std::unique_ptr<kb::ui::QtBackend> backend;
-    std::unique_ptr<kb::App> app;
-};
+class MiscChargesQtTest : public QuotingQtTest {};
 
 TEST_F(MiscChargesQtTest, AnAlterationAndTheDesignChargeByClicksAndKeys) {
     ASSERT_TRUE(app->mystart());
