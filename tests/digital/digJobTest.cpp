@@ -5,6 +5,7 @@
 // job, and a stored job shown and stored again unchanged.
 
 #include "support/AppTestFixture.h"
+#include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
 #include "customers/CustomerTestSupport.h"
@@ -101,14 +102,7 @@ protected:
         return *w;
     }
 
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.focus(f);
-        f.selectAll();
-        if (text.empty())
-            drv.key(kb::ui::keys::Backspace);
-        else
-            drv.type(text);
-    }
+    void enter(kb::ui::TextField& f, const std::string& text) { typeOver(drv, f, text); }
 
     // A digital job as the estimator left it.
     void storedJob() {

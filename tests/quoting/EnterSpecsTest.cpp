@@ -4,6 +4,7 @@
 // bytes it stores, the field events, proofs, presets, help tags and menus.
 
 #include "support/AppTestFixture.h"
+#include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
 #include "customers/CustomerTestSupport.h"
@@ -166,14 +167,7 @@ protected:
     }
 
     // Puts a text into a field through the keyboard, replacing what it holds.
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.focus(f);
-        f.selectAll();
-        if (text.empty())
-            drv.key(kb::ui::keys::Backspace);
-        else
-            drv.type(text);
-    }
+    void enter(kb::ui::TextField& f, const std::string& text) { typeOver(drv, f, text); }
 
     std::vector<std::string> messages() const { return backend.dialogs.messages(); }
 };

@@ -5,6 +5,7 @@
 // and the help tags.
 
 #include "support/AppTestFixture.h"
+#include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
 
@@ -91,14 +92,7 @@ protected:
         return *w;
     }
 
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.focus(f);
-        f.selectAll();
-        if (text.empty())
-            drv.key(kb::ui::keys::Backspace);
-        else
-            drv.type(text);
-    }
+    void enter(kb::ui::TextField& f, const std::string& text) { typeOver(drv, f, text); }
 
     std::string lineHex(int k, std::size_t off, std::size_t n) const {
         return hexAt(app.grec.StringValue(false), kAaOffset + kAaSize * k + off, n);

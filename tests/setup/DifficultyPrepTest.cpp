@@ -50,12 +50,6 @@ protected:
     }
     difficulty& openDifficulty() { return openBy<difficulty>(kb::setup::SetupMainInstance().Difficulty); }
     pressprep& openPrep() { return openBy<pressprep>(kb::setup::SetupMainInstance().offsetPrep); }
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.activate(f.window());
-        drv.focus(f);
-        f.selectAll();
-        drv.type(text);
-    }
 };
 
 TEST_F(DifficultyPrepTest, DifficultyInventoryAndKeyboardOrder) {

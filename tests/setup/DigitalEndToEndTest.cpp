@@ -45,12 +45,6 @@ protected:
         EXPECT_NE(w, nullptr);
         return *w;
     }
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.activate(f.window());
-        drv.focus(f);
-        f.selectAll();
-        drv.type(text);
-    }
 };
 
 TEST_F(DigitalEndToEndTest, AJobIsPricedFromTheRatesTheWindowsSaved) {

@@ -61,13 +61,6 @@ protected:
     }
     kb::setup::SetupMain& mainWindow() { return kb::setup::SetupMainInstance(); }
 
-    // Types text into the field as the user does (its whole text replaced).
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.activate(f.window());
-        drv.focus(f);
-        f.selectAll();
-        drv.type(text);
-    }
 };
 
 } // namespace kbtest

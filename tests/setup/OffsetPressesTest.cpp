@@ -49,14 +49,6 @@ protected:
         EXPECT_NE(w, nullptr);
         return *w;
     }
-    // Brings the field's window forward, selects the field's text and types
-    // over it, as a user does.
-    void enter(kb::ui::TextField& f, const std::string& text) {
-        drv.activate(f.window());
-        drv.focus(f);
-        f.selectAll();
-        drv.type(text);
-    }
 };
 
 TEST_F(OffsetPressesTest, InventoryAndKeyboardOrder) {
