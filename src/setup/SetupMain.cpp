@@ -5,6 +5,11 @@
 #include "setup/General.h"
 #include "setup/Paper.h"
 #include "setup/SetupNotAvailable.h"
+#include "setup/bindery/bindery.h"
+#include "setup/bindery/bookbinding.h"
+#include "setup/bindery/miscCharges.h"
+#include "setup/bindery/onlineBind.h"
+#include "setup/bindery/programming.h"
 #include "setup/fileHandling.h"
 #include "setup/generalPrePress.h"
 #include "setup/prePressMisc.h"
@@ -47,6 +52,12 @@ void SetupMain::DigitalPapers_Action() { app().openNew<digitalPaper>().showDigit
 
 void SetupMain::Rates_Action() { app().openNew<selectCopier>().showSelectCopier(); }
 
+void SetupMain::Programming_Action() { app().openNew<programming>().showProgram(); }
+void SetupMain::Online_Action() { app().openNew<onlineBind>().showOnline(); }
+void SetupMain::Offline_Action() { app().openNew<bindery>().showBindery(); }
+void SetupMain::Book_Action() { app().openNew<bookbinding>().showBook(); }
+void SetupMain::MiscCharges_Action() { app().openNew<setup::miscCharges>().showMiscCharges(); }
+
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
     offsetPrep->Action = [this] { offsetPrep_Action(); };
@@ -61,19 +72,19 @@ void SetupMain::bindHandlers() {
     Setup->Action = [this] { Setup_Action(); };
     DigitalPapers->Action = [this] { DigitalPapers_Action(); };
     Rates->Action = [this] { Rates_Action(); };
+    Programming->Action = [this] { Programming_Action(); };
+    Online->Action = [this] { Online_Action(); };
+    Offline->Action = [this] { Offline_Action(); };
+    Book->Action = [this] { Book_Action(); };
+    MiscCharges->Action = [this] { MiscCharges_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
     };
     later(Accounting, "accountingSetup.showAcct");
-    later(Programming, "programming.showProgram");
     later(lfprinterBtn, "lfPrinters.showPrinters");
     later(rollPaperBtn, "LFpaper.showRoll");
     later(finishBtn, "lfFinish.showFin");
-    later(Online, "onlineBind.showOnline");
-    later(Offline, "bindery.showBindery");
-    later(Book, "bookbinding.showBook");
-    later(MiscCharges, "miscCharges.showMiscCharges");
 }
 
 } // namespace kb::setup

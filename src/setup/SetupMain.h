@@ -66,6 +66,11 @@ public:
     void Setup_Action();
     void DigitalPapers_Action();
     void Rates_Action();
+    void Programming_Action();
+    void Online_Action();
+    void Offline_Action();
+    void Book_Action();
+    void MiscCharges_Action();
 
 private:
     void bindHandlers();

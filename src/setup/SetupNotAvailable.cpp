@@ -6,14 +6,9 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
         {"accountingSetup.showAcct", "Accounting Setup"},
         {"priceGrid.showGrid", "Copy/Digital Price Grid"},
-        {"programming.showProgram", "Booklet programming"},
         {"lfPrinters.showPrinters", "Large Format Printers"},
         {"LFpaper.showRoll", "Finished Size Presets"},
         {"lfFinish.showFin", "Large Format Finishing"},
-        {"onlineBind.showOnline", "Online Bindery"},
-        {"bindery.showBindery", "Offline Bindery"},
-        {"bookbinding.showBook", "Book Binding"},
-        {"miscCharges.showMiscCharges", "Misc Charges"},
     };
     return list;
 }

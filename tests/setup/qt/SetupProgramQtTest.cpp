@@ -16,6 +16,7 @@
 #include "platform/ui/PushButton.h"
 #include "setup/SetupApp.h"
 #include "setup/SetupMain.h"
+#include "setup/bindery/programming.h"
 #include "setup/fileHandling.h"
 #include "setup/offsetPresses.h"
 
@@ -165,6 +166,57 @@ TEST_F(SetupProgramQtTest, PrepressAndShopWindowsOpenFromTheirButtons) {
         flushDeletes();
     }
     EXPECT_TRUE(kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds") == before);
+}
+
+// The booklet programming window on screen: minutes typed price their row at
+// once, Tab through the sell changes nothing, and the OK writes the file; the
+// bindery, book binding and misc-charge preset windows open from their
+// buttons and close by their close boxes without storing anything.
+TEST_F(SetupProgramQtTest, ProgrammingAndBinderyWindowsByClicksAndKeys) {
+    ASSERT_TRUE(app->Event_Open());
+    app->dig.set_dMarkup(10000);
+    app->dig.set_progRate(30000);
+    kb::setup::SetupMain* main = app->findWindow<kb::setup::SetupMain>();
+    ASSERT_NE(main, nullptr);
+    const std::string before = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
+    const std::pair<kb::cursorBevBtn*, const char*> buttons[] = {
+        {main->Online, "Online Bindery"},
+        {main->Offline, "Offline Bindery"},
+        {main->Book, "Book Binding"},
+        {main->MiscCharges, "Misc Charges"},
+    };
+    for (const auto& [button, title] : buttons) {
+        SCOPED_TRACE(title);
+        input::click(*button);
+        kb::ui::Window* w = app->frontWindow();
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w, main);
+        ASSERT_TRUE(frame(*w)->isVisible());
+        EXPECT_EQ(frame(*w)->windowTitle().toStdString(), title);
+        input::key(*w, Qt::Key_Tab);
+        EXPECT_NE(w->focus(), nullptr);
+        frame(*w)->close();
+        EXPECT_TRUE(w->isClosed());
+        flushDeletes();
+    }
+    EXPECT_TRUE(kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds") == before);
+
+    input::click(*main->Programming);
+    auto* w = dynamic_cast<kb::setup::programming*>(app->frontWindow());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(frame(*w)->isVisible());
+    EXPECT_EQ(frame(*w)->windowTitle(), "Booklet programming");
+    input::typeInto(*w->progMin[1], "30");
+    EXPECT_EQ(w->digSell[1]->text(), "37.50");
+    input::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->focus(), w->digSell[1]);
+    input::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->digSell[1]->text(), "37.50") << "nothing worked back by tabbing through";
+    input::click(*w->OK);
+    EXPECT_EQ(app->findWindow<kb::setup::programming>(), nullptr) << "OK closes the window";
+    const std::string img = kb::test::fileBytes(tmp_.path() / "KBdata" / "KB14digitalstds");
+    ASSERT_EQ(img.size(), 287598u);
+    EXPECT_EQ(img.substr(5168 + 462 + 4, 4), std::string("\x00\x00\x3a\x98", 4));
 }
 
 } // namespace

@@ -34,3 +34,9 @@ window_size "Standard Digital Paper" 625 475
 window_size "Select Printer/Copier" 570 444
 window_size "Cost Per Click" 629 540
 window_size "Budgeted Hourly Rate" 647 464
+window_size "Booklet programming" 570 500
+window_size "Online Bindery" 570 500
+window_size "Offline Bindery" 607 290
+window_size "Book Binding" 600 308
+# The setup program's "Misc Charges" (the presets) shares its title with
+# Kestrelbid's; its size is declared by its own step, once Kestrelbid is gone.
