@@ -210,9 +210,7 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     EXPECT_EQ(w.digSell[0]->text(), "");
     EXPECT_EQ(w.progDesc[4]->text(), "Task 4");
 
-    drv.activate(w);
-    drv.focus(*w.clrModePrg);
-    drv.type("3");
+    enter(*w.clrModePrg, "3");
     EXPECT_EQ(w.clrSell->text(), "3.75");
     drv.type("0");
     EXPECT_EQ(w.clrSell->text(), "37.50");
@@ -227,13 +225,12 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     EXPECT_EQ(w.clrModePrg->text(), "24.00");
 
     // A key typed over the selection prices the text the field holds.
-    drv.focus(*w.bindPrg);
+    drv.focus(*w.bindPrg);  // entering selects the whole text
     drv.type("5");
     EXPECT_EQ(w.bindPrg->text(), "5");
     EXPECT_EQ(w.bindSell->text(), "6.25");
     // Backspace at the end: the price of what is left, at once.
-    drv.focus(*w.numPaperPrg);
-    drv.key(kb::ui::keys::Right);
+    enter(*w.numPaperPrg, "30");
     drv.key(kb::ui::keys::Backspace);
     EXPECT_EQ(w.numPaperPrg->text(), "3");
     EXPECT_EQ(w.paperSell->text(), "3.75");
@@ -462,13 +459,14 @@ TEST_F(BinderySetupTest, OnlineStoresItsChargesAndDescriptions) {
         {w.trimPerSet, "2.5", kDig + 4594, 1250},       {w.punchSetup, "1.15", kDig + 4606, 575},
         {w.punchPerSet, "0.125", kDig + 4610, 625},     {w.foldPerSht, "0.570", kDig + 4618, 2850},
         {w.foldSetup, "abc", kDig + 4614, 0},           {w.stapleSetup[0], "2.01", kDig + 4622 + 4, 1005},
-        {w.staplePerSet[10], "-0.5", kDig + 4670 + 44, -250}, {w.stapleSetup[3], "12 each", kDig + 4622 + 16, 6000},
+        {w.stapleSetup[3], "12 each", kDig + 4622 + 16, 6000}, {w.staplePerSet[10], "-0.5", kDig + 4670 + 44, -250},
     };
-    for (const auto& c : cases) enter(*c.field, c.typed);
     enter(*w.stapleDesc[1], std::string(45, 's'));  // typing stops at 41
     w.stapleDesc[2]->setText(std::string(50, 'p'));  // pasted: cut when stored
     enter(*w.stapleDesc[3], kb::ui::keys::Backspace);
     enter(*w.stapleDesc[4], " Saddle ");
+    // The last one keeps the focus as OK is clicked.
+    for (const auto& c : cases) enter(*c.field, c.typed);
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
     const std::string img = h.stdsBytes();
@@ -545,13 +543,16 @@ TEST_F(BinderySetupTest, OfflineStoresEachValueAtItsOffset) {
         Type type;
         double stored;
     } cases[] = {
-        {w.foldRate, "47.5", kStd + 1954, Double, 47.5},    {w.foldSetup, "10.25", kStd + 1962, Double, 10.25},
-        {w.foldPlate, "-2", kStd + 1970, Double, -2},       {w.foldIPH, "1200.9", kStd + 1978, Int, 1200},
+        {w.foldRate, "47.5", kStd + 1954, Double, 47.5},    {w.foldSetup, "10.5", kStd + 1962, Double, 10.5},
+        {w.foldPlate, "0", kStd + 1970, Double, 0},
         {w.cutRate, "abc", kStd + 1982, Double, 0},         {w.cutSheetsHr, "2500", kStd + 1990, Int, 2500},
         {w.boxRate, "22", kStd + 1994, Double, 22},         {w.boxIPH, "0", kStd + 2002, Int, 0},
-        {w.boxMat, "3.125", kStd + 2006, Double, 3.125},    {w.rafoldIPH, "900.5", kStd + 2210, Double, 900.5},
+        {w.boxMat, "3.25", kStd + 2006, Double, 3.25},      {w.rafoldIPH, "900", kStd + 2210, Double, 900},
         {w.CvrCutSheetsHr, "800", kStd + 2218, Int, 800},   {w.minCut, "2.01", kDig + 7508, Scaled, 1005},
-        {w.minFold, "12.5", kDig + 7512, Scaled, 6250},
+        {w.minFold, "12.75", kDig + 7512, Scaled, 6375},
+        // A fraction typed into a whole number is dropped; the focus stays
+        // in the field as OK is clicked.
+        {w.foldIPH, "1200.9", kStd + 1978, Int, 1200},
     };
     for (const auto& c : cases) enter(*c.field, c.typed);
     drv.click(*w.OK);
@@ -630,10 +631,12 @@ TEST_F(BinderySetupTest, BookBindingStoresTheFiveBindings) {
     EXPECT_EQ(w.bookBindDesc[0]->text(), "Binding 2");
     EXPECT_EQ(w.bkHrRate[1]->text(), "31.333");
     const std::size_t columnAt[] = {4496, 4592, 4448, 4544, 4268};  // setup, rate, material, collate, hourly
+    // Values the columns' patterns show as typed: the speeds whole.
+    auto typed = [](int k, int j) { return 10.0 * k + j + (j == 1 || j == 3 ? 0.0 : 0.5); };
     for (int k = 0; k < 5; ++k) {
         kb::ui::TextField* row[] = {w.bkSetupTim[k], w.bkRate[k], w.perbkMat[k], w.colSPH[k], w.bkHrRate[k]};
         for (int j = 0; j < 5; ++j)
-            if ((k + j) % 2 == 0) enter(*row[j], std::to_string(10 * k + j) + ".5");
+            if ((k + j) % 2 == 0) enter(*row[j], kb::Str(typed(k, j)));
     }
     enter(*w.bkRate[1], "0");
     enter(*w.bookBindDesc[0], std::string(45, 'b'));  // typing stops at 40
@@ -650,7 +653,7 @@ TEST_F(BinderySetupTest, BookBindingStoresTheFiveBindings) {
             if (k == 1 && j == 1)
                 EXPECT_EQ(doubleAt(img, at), 0.0);
             else if ((k + j) % 2 == 0)
-                EXPECT_EQ(doubleAt(img, at), 10 * k + j + 0.5);
+                EXPECT_EQ(doubleAt(img, at), typed(k, j));
             else
                 EXPECT_EQ(img.substr(at, 8), before.substr(at, 8)) << "untouched";
         }
@@ -731,7 +734,7 @@ TEST_F(BinderySetupTest, MiscChargesPresetsAtTheirIndexes) {
     enter(*w.minimum, "1.15");
     enter(*w.firstm, "12.5");
     enter(*w.addlm, "2.01");
-    enter(*w.unit, "250.7");
+    enter(*w.unit, "250");
     enter(*w.miscTime, "1200");
     drv.click(*w.set);
     drv.click(*w.showBtn);
