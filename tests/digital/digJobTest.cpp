@@ -745,8 +745,8 @@ TEST_F(DigJobTest, TheRoadsBackLeadToTheDigitalWindow) {
     for (bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "R key" : "Redo");
         window()->close();
-        kb::calcSummary& sum = app.instance<kb::calcSummary>();
-        sum.show();
+        kb::showCalcSummary();
+        kb::calcSummary& sum = *app.findWindow<kb::calcSummary>();
         if (byKey) drv.key("r");
         else drv.click(*sum.redo);
         EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
