@@ -76,10 +76,22 @@ void calcDigitalPressSheets(PricingContext& ctx, std::int32_t quantity) {
 }
 
 bool isLargeDigitalSheet(const PricingContext& ctx, int sheetSize) {
-    const bool metric = isMetricUnit(ctx.module.unitMode);
+    return isLargeStandardSize(ctx.dig, ctx.module.unitMode, sheetSize);
+}
+
+bool isLargeStandardSize(const myDigRec& dig, std::int32_t unitMode, int sheetSize) {
+    const bool metric = isMetricUnit(unitMode);
     const double widthLimit = metric ? 217.0 : 9.0;
     const double lengthLimit = metric ? 305.0 : 12.0;
-    return ctx.dig.stdWidth(sheetSize) / 500.0 > widthLimit || ctx.dig.stdLength(sheetSize) / 500.0 > lengthLimit;
+    return dig.stdWidth(sheetSize) / 500.0 > widthLimit || dig.stdLength(sheetSize) / 500.0 > lengthLimit;
+}
+
+int copyGridRange(const ModuleState& module, int c, int r, int m, double count) {
+    if (module.cbreak(c, r, m) < count) return m + 1;
+    for (int i = 1; i <= m; ++i) {
+        if (module.cbreak(c, r, i) >= count) return i;
+    }
+    return m + 1;
 }
 
 } // namespace kb

@@ -258,7 +258,7 @@ TEST_F(CalcSummaryTest, LetterKeysFollowTheirButtons) {
 
 TEST_F(CalcSummaryTest, LargeFormatJobHasNoPriceListByButtonOrKey) {
     app.grec.set_jobType("L");
-    backend.dialogs.expectMsgBox("Prices of large-format jobs cannot be worked out");
+    backend.dialogs.expectMsgBox("large-format printer 0 is not one of");
     calcSummary& w = reach();
     EXPECT_FALSE(w.priceList->enabled());
     EXPECT_TRUE(w.resaveBtn->enabled());

@@ -501,16 +501,16 @@ TEST_F(MiscChargesTest, OkRepricesASheetJobAndStoresTheWindow) {
 }
 
 TEST_F(MiscChargesTest, OkAndBackByJobType) {
-    // A job type whose pricing this version cannot do says so once before
-    // the summary.
+    // A job that cannot be priced (here: a booklet or large-format job
+    // without its printer) says so once before the summary.
     // Back leads to the paper window where the job kind has one (back "paper").
     struct Case { const char* type; const char* ok; const char* back; const char* pricingMessage = nullptr; };
     const Case cases[] = {
         {"O", nullptr, "paper"},
         {"C", nullptr, "paper"},
         {"D", nullptr, "paper", "could not be priced"},
-        {"X", nullptr, "Digital booklet papers is not available yet.", "cannot be worked out"},
-        {"L", nullptr, "Large-format media is not available yet.", "cannot be worked out"},
+        {"X", nullptr, "Digital booklet papers is not available yet.", "digital printer 0 is not one of"},
+        {"L", nullptr, "Large-format media is not available yet.", "large-format printer 0 is not one of"},
         {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
         {"K", nullptr, nullptr},
     };
