@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -451,8 +452,20 @@ TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
     EXPECT_GE(contrast(t->viewport(), QPalette::Active), 120);
 
     // A popup's list is a window of its own: it opens light over the light
-    // window, not in the desktop's dark colours.
+    // window, not in the desktop's dark colours, also under a desktop style
+    // that draws the list as a menu (which would take the menus' colours).
+    struct MenuLikePopups : QProxyStyle {
+        int styleHint(StyleHint h, const QStyleOption* o, const QWidget* wd, QStyleHintReturn* r) const override {
+            return h == SH_ComboBox_Popup ? 1 : QProxyStyle::styleHint(h, o, wd, r);
+        }
+    };
     auto* box = static_cast<QComboBox*>(widget(*w.popup));
+    MenuLikePopups style;
+    box->setStyle(&style);
+    struct Unstyle {
+        QComboBox* b;
+        ~Unstyle() { b->setStyle(nullptr); }
+    } unstyle{box};
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
     input::click(*w.popup);
     QAbstractItemView* list = box->view();
