@@ -12,6 +12,7 @@
 #include "platform/ui/UserInput.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -466,6 +467,10 @@ TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
         QComboBox* b;
         ~Unstyle() { b->setStyle(nullptr); }
     } unstyle{box};
+    // The box gives its list colours when it makes the list and whenever its
+    // own colours change; under such a style, the menus' colours.
+    QEvent changed(QEvent::PaletteChange);
+    QApplication::sendEvent(box, &changed);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
     input::click(*w.popup);
     QAbstractItemView* list = box->view();
