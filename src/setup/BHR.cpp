@@ -56,9 +56,8 @@ void BHR::showBHR() {
     const int n = printer_;
     printerName->setText(app.mitem(kDigitalPrinterRow, n));
     showRateFields(shown_, rates(), app.dig, n);
-    // Ticked as the pricing reads the flag: any value but 0 counts two clicks.
-    shownTab2_ = app.dig.tabloid2Clicks(n) != 0;
-    tab2clicks->setValue(shownTab2_);
+    // Ticked as the pricing reads the flag: any value above 0 counts two clicks.
+    tab2clicks->setValue(app.dig.tabloid2Clicks(n) > 0);
 }
 
 bool BHR::hoursSet(const char* message) {
@@ -76,8 +75,8 @@ bool BHR::saveBHR() {
     const std::vector<RateField> list = rates();
     if (!readRateFields(shown_, list, app.dig, n, values)) return false;
     storeRateFields(list, app.dig, n, values);
-    // A box left as shown keeps its stored value.
-    if (tab2clicks->value() != shownTab2_) app.dig.set_tabloid2Clicks(n, tab2clicks->value() ? 1 : 0);
+    // The box stores what it shows.
+    app.dig.set_tabloid2Clicks(n, tab2clicks->value() ? 1 : 0);
     return true;
 }
 

@@ -88,11 +88,9 @@ void costPerClick::showCPC() {
     shown_.show(*lowQtyFld, app.dig.lowQtyHinge(n));
 
     filling_ = true;
-    shownOld_ = !app.dig.newCpcMode();
-    oldCPCBtn->setValue(shownOld_);
-    // Ticked as the pricing reads the flag: any value but 0 counts two clicks.
-    shownTabloid2_ = app.dig.tabloid2Clicks(n) != 0;
-    tabloid2ClicksBtn->setValue(shownTabloid2_);
+    oldCPCBtn->setValue(!app.dig.newCpcMode());
+    // Ticked as the pricing reads the flag: any value above 0 counts two clicks.
+    tabloid2ClicksBtn->setValue(app.dig.tabloid2Clicks(n) > 0);
     filling_ = false;
     oldCPCBtn_Action();
 }
@@ -111,9 +109,9 @@ bool costPerClick::saveCPC() {
 
     storeRateFields(list, app.dig, n, values);
     app.dig.set_lowQtyHinge(n, static_cast<std::int16_t>(hinge));
-    // A box left as shown keeps its stored value.
-    if (oldCPCBtn->value() != shownOld_) app.dig.set_newCpcMode(!oldCPCBtn->value());
-    if (tabloid2ClicksBtn->value() != shownTabloid2_) app.dig.set_tabloid2Clicks(n, tabloid2ClicksBtn->value() ? 1 : 0);
+    // The boxes store what they show.
+    app.dig.set_newCpcMode(!oldCPCBtn->value());
+    app.dig.set_tabloid2Clicks(n, tabloid2ClicksBtn->value() ? 1 : 0);
     return true;
 }
 

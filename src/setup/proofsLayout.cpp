@@ -12,6 +12,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
 #include "setup/SetupFormHelpers.h"
+#include "setup/SetupWindowStyle.h"
 
 namespace kb::setup {
 
@@ -24,7 +25,7 @@ constexpr int kPrepressValueTop[] = {280, 313, 345, 377};
 } // namespace
 
 void proofs::layout() {
-    settingsWindowAttributes(*this, "Proofs", {120, 80, 624, 460});
+    setupWindowAttributes(*this, "Proofs", {120, 80, 624, 460});
     auto inGroup = [](ui::Control* c, ui::Control* group, int tab) {
         c->setParent(group);
         c->setTabIndex(tab);

@@ -97,7 +97,9 @@ TEST_F(DigitalPrintersTest, PrinterSetupStoresEveryRowWhereTheFileKeepsIt) {
     EXPECT_EQ(int16At(img, digInt16(1036, 1)), 1);
     EXPECT_EQ(int16At(img, digInt16(1036, 2)), 1) << "left as shown";
     EXPECT_EQ(int16At(img, digInt16(1036, 3)), 2);
-    EXPECT_EQ(int16At(img, digInt16(1036, 4)), 0) << "a flag never set and left alone stays 0";
+    // A box stores what it shows: a flag the file never set showed
+    // unticked and is stored as black-and-white, which Kestrelbid reads so.
+    for (int n : {4, 5, 6}) EXPECT_EQ(int16At(img, digInt16(1036, n)), 1) << "printer " << n;
     EXPECT_EQ(int32At(img, digInt32(1050, 3)), 148500);
     EXPECT_EQ(int32At(img, digInt32(1078, 3)), 210000);
     EXPECT_EQ(int32At(img, digInt32(1050, 2)), 4250);
@@ -151,9 +153,13 @@ TEST_F(DigitalPrintersTest, PrinterSetupWindowsAreIndependentAndTheCloseBoxKeeps
     drv.closeBox(a);
     EXPECT_EQ(app.mitem(5, 2), "Mono 1");
     EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
-    // OK without edits writes the file byte for byte as it was.
+    // OK without edits writes the file as it was, but for the colour flags:
+    // each box stores what it showed, so any flag but 2 (colour) becomes 1.
+    std::string expected = before;
+    for (int n = 1; n <= 6; ++n)
+        if (int16At(before, digInt16(1036, n)) != 2) expected.replace(digInt16(1036, n), 2, std::string("\0\x01", 2));
     drv.click(*b.OK);
-    EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
+    EXPECT_EQ(firstDifference(h.stdsBytes(), expected), "");
 }
 
 TEST_F(DigitalPrintersTest, PaperWindowInventoryAndKeyboardOrder) {

@@ -382,6 +382,16 @@ TEST_F(DigitalRateWindowsTest, HourlyRateFieldsReachTheirPlaceInTheFile) {
     EXPECT_EQ(int16At(img, digInt16(5196, 4)), 1);
 }
 
+// A box stores what it shows: a stored 2 showed ticked (the pricing counts
+// two clicks for it) and OK stores it as 1.
+TEST_F(DigitalRateWindowsTest, BoxesStoreWhatTheyShow) {
+    costPerClick& w = openRates<costPerClick>(1);
+    EXPECT_TRUE(w.tabloid2ClicksBtn->value());
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    EXPECT_EQ(int16At(h.stdsBytes(), digInt16(5196, 1)), 1);
+}
+
 TEST_F(DigitalRateWindowsTest, HourlyRateRefusesHoursOfZero) {
     const std::string before = h.stdsBytes();
     BHR& w = openRates<BHR>(4);
@@ -417,10 +427,10 @@ TEST_F(DigitalRateWindowsTest, HourlyRateRefusesHoursOfZero) {
 }
 
 // OK in either rate window without edits writes the file as it was, though
-// values finer than their patterns are shown (toner 6 as 0.00012) and a
-// stored 2 stands behind the ticked box.
+// values finer than their patterns are shown (toner 6 as 0.00012); only the
+// ticked box with a stored 2 behind it stores what it shows, 1.
 TEST_F(DigitalRateWindowsTest, OkWithoutEditsKeepsEveryByte) {
-    const std::string before = h.stdsBytes();
+    std::string before = h.stdsBytes();
     costPerClick& c = openRates<costPerClick>(1);
     drv.focus(*c.cpcOnlyClr);
     for (int i = 0; i < 25; ++i) drv.tab();
@@ -431,6 +441,7 @@ TEST_F(DigitalRateWindowsTest, OkWithoutEditsKeepsEveryByte) {
     for (int i = 0; i < 20; ++i) drv.tab();
     drv.click(*b.OK);
     ASSERT_FALSE(b.isOpen());
+    before.replace(digInt16(5196, 1), 2, std::string("\0\x01", 2));
     EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
 }
 

@@ -127,7 +127,11 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     EXPECT_EQ(w.pMat[0]->text(), ".03");
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
-    EXPECT_TRUE(h.stdsBytes() == before);
+    // Only the boxes that showed 0.5 and 2.0 unticked change: each stores
+    // what it showed, 0.0.
+    std::string expected = before;
+    expected.replace(3762 + 4, 8, std::string(8, '\0'));
+    EXPECT_TRUE(h.stdsBytes() == expected);
 
     auto& v = openBy<kb::setup::proofs>(*main().Proofs);
     enter(*v.proofName[1], "  Laser ");
@@ -155,7 +159,7 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     EXPECT_DOUBLE_EQ(doubleAt(img, 650), 0.0);
     EXPECT_DOUBLE_EQ(doubleAt(img, 650 + 8), 21.0);
     EXPECT_FLOAT_EQ(floatAt(img, 3762), 0.0f);
-    EXPECT_FLOAT_EQ(floatAt(img, 3762 + 4), 0.5f) << "a box left as shown keeps its flag";
+    EXPECT_FLOAT_EQ(floatAt(img, 3762 + 4), 0.0f) << "a box stores what it shows: 0.5 showed unticked";
     EXPECT_FLOAT_EQ(floatAt(img, 3762 + 8), 1.0f);
 }
 
@@ -244,8 +248,12 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
     EXPECT_TRUE(w.imageset->enabled());
     EXPECT_FALSE(w.fileMin->enabled());
     EXPECT_FALSE(w.StaticText10->enabled());
-    drv.click(*w.OK);  // nothing changed: every byte stays
-    EXPECT_TRUE(h.stdsBytes() == before);
+    drv.click(*w.OK);
+    // Nothing typed: every byte stays but the box's, which stores what it
+    // showed: bought out, 1.
+    std::string expected = before;
+    expected.replace(3562, 2, std::string("\0\x01", 2));
+    EXPECT_TRUE(h.stdsBytes() == expected);
 
     auto& v = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     enter(*v.imageset, "7.5");

@@ -491,8 +491,8 @@ TEST_F(GeneralTest, FlagsAndChoices) {
     EXPECT_EQ(img.at(4429), 1);
     EXPECT_EQ(img.at(4428), 1);
     EXPECT_DOUBLE_EQ(doubleAt(img, 4058), 1.0);
-    EXPECT_DOUBLE_EQ(doubleAt(img, 3978), 0.5) << "a box left as shown keeps what the file holds";
-    EXPECT_EQ(img.at(4416), 2);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 3978), 0.0) << "a box stores what it shows: 0.5 showed unticked";
+    EXPECT_EQ(img.at(4416), 0) << "a clrType of 2 showed unticked and is stored as 0";
 }
 
 // The terms of the e-mail quote: read whole, written whole with exactly the

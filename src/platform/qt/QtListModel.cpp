@@ -51,7 +51,10 @@ QTableView* QtListModel::makeView(ListBox& list, QWidget* parent) {
     t->horizontalHeader()->setSectionsClickable(true);
     t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
-    t->setModel(new QtListModel(list, t));
+    auto* model = new QtListModel(list, t);
+    t->setModel(model);
+    // The scroll bar comes and goes with the rows: the columns make room.
+    QObject::connect(t->verticalScrollBar(), &QScrollBar::rangeChanged, model, [model] { model->fitColumns(); });
     return t;
 }
 
@@ -194,14 +197,37 @@ void QtListModel::applyColumns() {
     Mirror m(*this);
     QHeaderView* h = view_->horizontalHeader();
     h->setVisible(list_->hasHeading());
-    std::vector<int> widths = list_->columnPixelWidths();
-    for (int i = 0; i < cols_; ++i) {
-        int wd = i < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i)] : 0;
-        // A zero-width column is a hidden key column.
-        view_->setColumnHidden(i, wd <= 0);
-        if (wd > 0) view_->setColumnWidth(i, wd);
-    }
+    fitColumns();
     sortIndicatorChanged();
+}
+
+void QtListModel::fitColumns() {
+    if (!list_) return;
+    Mirror m(*this);
+    std::vector<int> widths = list_->columnPixelWidths();
+    widths.resize(static_cast<std::size_t>(std::max(0, cols_)), 0);
+    // The vertical scroll bar takes its room inside the list's width. When
+    // the columns do not fit beside it, the widest one gives up what is
+    // missing, so every column, the last included, shows whole.
+    const QScrollBar* bar = view_->verticalScrollBar();
+    const Qt::ScrollBarPolicy policy = view_->verticalScrollBarPolicy();
+    const bool barShown =
+        policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    const int room = view_->maximumViewportSize().width() - (barShown ? bar->sizeHint().width() : 0);
+    int used = 0;
+    std::size_t widest = widths.size();
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (widths[i] <= 0) continue;
+        used += widths[i];
+        if (widest == widths.size() || widths[i] > widths[widest]) widest = i;
+    }
+    if (used > room && widest < widths.size()) widths[widest] = std::max(1, widths[widest] - (used - room));
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        // A zero-width column is a hidden key column.
+        const int c = static_cast<int>(i);
+        view_->setColumnHidden(c, widths[i] <= 0);
+        if (widths[i] > 0) view_->setColumnWidth(c, widths[i]);
+    }
 }
 
 void QtListModel::sortIndicatorChanged() {

@@ -86,6 +86,12 @@ std::vector<int> ListBox::columnPixelWidths() const {
     return out;
 }
 
+void ListBox::setHasBorder(bool v) {
+    if (v == hasBorder_) return;
+    hasBorder_ = v;
+    notify(Property::Style);
+}
+
 void ListBox::setHasHeading(bool v) {
     if (v == hasHeading_) return;
     hasHeading_ = v;

@@ -53,6 +53,9 @@ public:
     std::vector<int> columnPixelWidths() const;
     bool hasHeading() const { return hasHeading_; }
     void setHasHeading(bool v);
+    // The frame around the list; without one the rows reach its edges.
+    bool hasBorder() const { return hasBorder_; }
+    void setHasBorder(bool v);
     // Heading text of a column; column -1 with setHeading sets them all from a
     // tab-separated text, as the framework's InitialValue does.
     std::string heading(int column) const;
@@ -215,6 +218,7 @@ private:
     int columnCount_ = 1;
     std::string columnWidths_;
     bool hasHeading_ = false;
+    bool hasBorder_ = true;
     std::vector<Column> columns_ = std::vector<Column>(1);
     std::vector<Row> rows_;
     int lastIndex_ = -1;

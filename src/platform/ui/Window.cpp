@@ -123,6 +123,12 @@ void Window::setBounds(const Rect& r) {
     changed(WindowProperty::Bounds);
 }
 
+void Window::setPlacedByWindowManager(bool v) {
+    if (v == placedByWindowManager_) return;
+    placedByWindowManager_ = v;
+    changed(WindowProperty::Bounds);
+}
+
 void Window::setResizable(bool v) {
     if (v == resizable_) return;
     resizable_ = v;

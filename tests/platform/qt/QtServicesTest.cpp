@@ -206,16 +206,19 @@ TEST_F(QtBackendTest, AWindowPictureShowsItsContent) {
     EXPECT_EQ(WindowPicture(w).pixel(5, 5) & 0xFFFFFF, 0x0000BBu);
 }
 
+// The families of the widths the windows were laid out in come first.
 TEST(QtFonts, ClassicFamiliesMapToInstalledOnes) {
     qtApp();
-    if (!QFontDatabase::hasFamily("DejaVu Sans") || !QFontDatabase::hasFamily("DejaVu Sans Mono"))
-        GTEST_SKIP() << "DejaVu fonts are not installed";
-    EXPECT_EQ(qtfonts::family("Helvetica"), QString("DejaVu Sans"));
-    EXPECT_EQ(qtfonts::family("System"), QString("DejaVu Sans"));
-    EXPECT_EQ(qtfonts::family("Courier"), QString("DejaVu Sans Mono"));
-    EXPECT_EQ(qtfonts::family("Monaco"), QString("DejaVu Sans Mono"));
-    EXPECT_EQ(qtfonts::family("No Such Family"), QString("DejaVu Sans"));
-    EXPECT_EQ(qtfonts::family("DejaVu Sans Mono"), QString("DejaVu Sans Mono"));
+    ASSERT_TRUE(QFontDatabase::hasFamily("Liberation Sans") && QFontDatabase::hasFamily("Liberation Mono"))
+        << "the Liberation fonts (fonts-liberation2) are not installed; scripts/setup installs them";
+    EXPECT_EQ(qtfonts::family("Helvetica"), QString("Liberation Sans"));
+    EXPECT_EQ(qtfonts::family("System"), QString("Liberation Sans"));
+    EXPECT_EQ(qtfonts::family("SmallSystem"), QString("Liberation Sans"));
+    EXPECT_EQ(qtfonts::family("Courier"), QString("Liberation Mono"));
+    EXPECT_EQ(qtfonts::family("Monaco"), QString("Liberation Mono"));
+    EXPECT_EQ(qtfonts::family("No Such Family"), QString("Liberation Sans"));
+    if (QFontDatabase::hasFamily("DejaVu Sans Mono"))
+        EXPECT_EQ(qtfonts::family("DejaVu Sans Mono"), QString("DejaVu Sans Mono")) << "installed under its own name";
 }
 
 TEST_F(QtBackendTest, FilesGoToTheTrashOnlyWhenThere) {
