@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -249,9 +250,23 @@ void QtListModel::selectionChanged() {
         while (r < n && list_->selected(r)) ++r;
         sel.select(index(a, 0), index(r - 1, lastColumn));
     }
-    QSignalBlocker block(view_->selectionModel());
-    view_->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
-    view_->viewport()->update();
+    QItemSelectionModel* model = view_->selectionModel();
+    const QItemSelection before = model->selection();
+    {
+        QSignalBlocker block(model);
+        model->select(sel, QItemSelectionModel::ClearAndSelect);
+    }
+    // Only the rows that were or are now selected are painted again.
+    QRegion changed;
+    const int width = view_->viewport()->width();
+    for (const QItemSelection* s : {&before, static_cast<const QItemSelection*>(&sel)}) {
+        for (const QItemSelectionRange& range : *s) {
+            const int top = view_->rowViewportPosition(range.top());
+            const int bottom = view_->rowViewportPosition(range.bottom()) + view_->rowHeight(range.bottom());
+            changed += QRect(0, top, width, bottom - top);
+        }
+    }
+    view_->viewport()->update(changed);
 }
 
 void QtListModel::scrollChanged() {
