@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -83,7 +84,10 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
     if (!list_ || !index.isValid() || index.row() >= rows_ || index.column() >= cols_) return {};
     const int r = index.row(), c = index.column();
     switch (role) {
-    case Qt::DisplayRole: return qtext::toQ(list_->cell(r, c));
+    case Qt::DisplayRole: {
+        const std::string_view t = list_->cellText(r, c);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    }
     case Qt::CheckStateRole:
         if (list_->columnType(c) != ListBox::ColumnType::CheckBox) return {};
         return static_cast<int>(list_->cellCheck(r, c) ? Qt::Checked : Qt::Unchecked);
@@ -256,18 +260,39 @@ void QtListModel::selectionChanged() {
     Mirror m(*this);
     QItemSelection sel;
     const int n = std::min(rows_, list_->listCount());
-    for (int r = 0; r < n;) {
+    const int lastColumn = std::max(1, cols_) - 1;
+    // One selected row (as in every list of one selection) is known without
+    // looking at the others.
+    if (list_->selCount() == 1) {
+        const int r = list_->listIndex();
+        if (r < n) sel.select(index(r, 0), index(r, lastColumn));
+    }
+    for (int r = list_->selCount() > 1 ? 0 : n; r < n;) {
         if (!list_->selected(r)) {
             ++r;
             continue;
         }
         int a = r;
         while (r < n && list_->selected(r)) ++r;
-        sel.select(index(a, 0), index(r - 1, std::max(1, cols_) - 1));
+        sel.select(index(a, 0), index(r - 1, lastColumn));
     }
-    QSignalBlocker block(view_->selectionModel());
-    view_->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
-    view_->viewport()->update();
+    QItemSelectionModel* model = view_->selectionModel();
+    const QItemSelection before = model->selection();
+    {
+        QSignalBlocker block(model);
+        model->select(sel, QItemSelectionModel::ClearAndSelect);
+    }
+    // Only the rows that were or are now selected are painted again.
+    QRegion changed;
+    const int width = view_->viewport()->width();
+    for (const QItemSelection* s : {&before, static_cast<const QItemSelection*>(&sel)}) {
+        for (const QItemSelectionRange& range : *s) {
+            const int top = view_->rowViewportPosition(range.top());
+            const int bottom = view_->rowViewportPosition(range.bottom()) + view_->rowHeight(range.bottom());
+            changed += QRect(0, top, width, bottom - top);
+        }
+    }
+    view_->viewport()->update(changed);
 }
 
 void QtListModel::scrollChanged() {
