@@ -11,6 +11,7 @@
 #include "engine/EngineNotifier.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
@@ -52,8 +53,8 @@ constexpr Ink kInks[] = {
 
 constexpr const char* kCoverage[] = {"up to 10%", "10% - 25%", "25% - 50%", "over 50%"};
 
-double sizeOf(const ui::TextField& f) { return sizeValue(f.text()); }
-std::int64_t wholeOf(const ui::TextField& f) { return wholeValue(f.text()); }
+double sizeOf(const ui::TextField& f) { return f.number(); }
+std::int64_t wholeOf(const ui::TextField& f) { return wholeNumber(f.number()); }
 
 const char* bleedMessage(bool leftRight) {
     return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
@@ -318,7 +319,7 @@ void digJob::qtyPop_Change() {
 }
 
 void digJob::parts_LostFocus() {
-    if (Val(parts->text()) <= 0) important(kNoVersion);
+    if (parts->number() <= 0) important(kNoVersion);
 }
 
 void digJob::due_LostFocus() {
@@ -374,13 +375,13 @@ bool digJob::numUp_KeyDown(const std::string& key) {
 void digJob::proofPop_Change() {
     if (proofPop->listIndex() == 0) {
         proof1Qty->setText("0");
-    } else if (Val(proof1Qty->text()) == 0) {
+    } else if (proof1Qty->number() == 0) {
         proof1Qty->setText("1");
     }
 }
 
 void digJob::proof1Qty_LostFocus() {
-    if (Val(proof1Qty->text()) == 0) selectRow(*proofPop, 0);
+    if (proof1Qty->number() == 0) selectRow(*proofPop, 0);
 }
 
 bool digJob::changeCust_MouseDown(int, int) {
@@ -408,7 +409,7 @@ bool digJob::buildJob(njobRec& g) {
     g.set_contact(static_cast<std::int8_t>(choice(*contact, g.contact(), 0)));
 
     // The price is worked out per piece: a quantity of none cannot be priced.
-    const double q = Val(quantity->text());
+    const double q = quantity->number();
     if (!(q >= 1 && q <= kLargestQuantity)) {
         in.fail("Please enter a quantity from 1 to " + Str(kLargestQuantity) + ".");
     } else {
@@ -416,11 +417,12 @@ bool digJob::buildJob(njobRec& g) {
         g.set_quantity(6, static_cast<std::int32_t>(std::trunc(q * 2)));
     }
     if (parts->text() != shownParts_) {
-        const double v = Val(parts->text());
-        if (!(v * 10 >= 1 && v * 10 <= std::numeric_limits<std::int32_t>::max()))
+        const double v = parts->number();
+        const std::int64_t tenths = std::isfinite(v) ? scaleToInt64(v, 10) : 0;
+        if (!(tenths >= 1 && tenths <= std::numeric_limits<std::int32_t>::max()))
             in.fail(kNoVersion);
         else
-            g.set_parts(static_cast<std::int32_t>(std::trunc(v * 10)));
+            g.set_parts(static_cast<std::int32_t>(tenths));
     } else if (g.parts() < 1) {
         in.fail(kNoVersion);
     }
@@ -429,7 +431,7 @@ bool digJob::buildJob(njobRec& g) {
     // A size still showing the text it was shown with keeps the stored value,
     // which the two decimals of the display may have rounded.
     auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : sizeValue(f.text());
+        return f.text() == shown ? stored : f.number();
     };
     const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
     const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());

@@ -37,7 +37,7 @@ void fileHandling::showFileHand() {
 void fileHandling::calcSell() {
     const std::optional<double> f = markupFactor();
     for (int i = 0; i < kRows; ++i) {
-        computedSell_[i] = f ? Format(*f * Val(fileHandCost[i]->text()), kPricePattern) : std::string();
+        computedSell_[i] = f ? Format(*f * fileHandCost[i]->number(), kPricePattern) : std::string();
         fileHandSell[i]->setText(computedSell_[i]);
     }
 }
@@ -46,7 +46,7 @@ void fileHandling::calcCost(int i) {
     const std::optional<double> f = markupFactor();
     // Without a usable markup no sell means anything: no cost is touched.
     if (!f) return;
-    fileHandCost[i]->setText(Format(Val(fileHandSell[i]->text()) / *f, kPricePattern));
+    fileHandCost[i]->setText(Format(fileHandSell[i]->number() / *f, kPricePattern));
 }
 
 void fileHandling::fileHandCost_LostFocus(int) { calcSell(); }

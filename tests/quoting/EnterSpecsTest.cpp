@@ -521,6 +521,38 @@ TEST_F(EnterSpecsTest, OkStoresTheEntryAtItsPlacesAndGoesOnToThePaperWindow) {
     EXPECT_EQ(hexAt(img, 6624, 1), "02") << "the new job's flag F: the second file type";
 }
 
+// What the estimator typed is the value: the display patterns show the
+// program's numbers, and never round a typed one as the focus leaves.
+TEST_F(EnterSpecsTest, TypedNumbersStayAsTypedThroughTabAndOk) {
+    EnterSpecs& w = reach();
+    drv.choose(*w.pressPop, 0);
+    const struct {
+        kb::ui::TextField* field;
+        const char* typed;
+    } entries[] = {
+        {w.multiplier, "1.5"},   // "####" would show 2
+        {w.finishedWidth, "8.125"},
+        {w.finishedLength, "11"},
+        {w.pressLength, "25.125"},
+        {w.pressGripper, "19.875"},
+        {w.df, "1.125"},         // "0.00" would show 1.13
+    };
+    for (const auto& e : entries) {
+        enter(*e.field, e.typed);
+        drv.tab();
+        EXPECT_EQ(e.field->text(), e.typed) << e.field->name() << " after Tab";
+    }
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), nullptr) << (messages().empty() ? "" : messages().front());
+    const std::string img = app.grec.StringValue(false);
+    EXPECT_EQ(hexAt(img, 1059, 4), "00 00 00 0F") << "1.5 versions are parts 15";
+    EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 8.125f);
+    EXPECT_FLOAT_EQ(app.grec.finishedLength(), 11.0f);
+    EXPECT_DOUBLE_EQ(app.grec.pressLength(1), 25.125);
+    EXPECT_DOUBLE_EQ(app.grec.pressGripper(1), 19.875);
+    EXPECT_FLOAT_EQ(app.grec.difficultyFactor(1), 1.125f);
+}
+
 TEST_F(EnterSpecsTest, AProofWithoutCopiesIsStoredAsNoProof) {
     EnterSpecs& w = reach();
     enter(*w.finishedWidth, "8.5");

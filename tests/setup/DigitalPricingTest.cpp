@@ -94,10 +94,10 @@ TEST_F(DigitalPricingTest, ShowsAndStoresThePrinterOfItsWorkedExamples) {
     EXPECT_EQ(w.copierPop->list(1), "Mono 1");
     EXPECT_EQ(w.copierPop->listIndex(), 0);
     EXPECT_TRUE(w.priceGridBtn->value());
-    EXPECT_EQ(w.cpcOnlyBlank->text(), "1.5");
-    EXPECT_EQ(w.dwidth->text(), "13");
+    EXPECT_EQ(w.cpcOnlyBlank->text(), "1.500");
+    EXPECT_EQ(w.dwidth->text(), "13.00");
     EXPECT_EQ(w.dfName[1]->text(), "Heavy stock");
-    EXPECT_EQ(w.cpcDif[1]->text(), "1.05");
+    EXPECT_EQ(w.cpcDif[1]->text(), "1.050") << "shown through its pattern from the first showing";
     EXPECT_EQ(w.cpcDifSell[1]->text(), "1.500") << "30 % of the sell price";
     EXPECT_EQ(w.ddf[1]->text(), "12.5");
     EXPECT_EQ(w.cpcDifSell[2]->text(), "0.000");

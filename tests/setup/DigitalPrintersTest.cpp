@@ -66,16 +66,17 @@ TEST_F(DigitalPrintersTest, PrinterSetupInventoryAndKeyboardOrder) {
         EXPECT_EQ(w.pwidth[i]->top() - w.pwidth[i - 1]->top(), w.pwidth[1]->top() - w.pwidth[0]->top());
     }
 
-    // Shown: 4250 as 8.5, 5500 as 11; colour only where the flag is 2.
+    // Shown through the pattern from the first showing: 4250 as 8.50, 5500
+    // as 11.00; colour only where the flag is 2.
     EXPECT_EQ(w.digPrinterName[0]->text(), "Docucolor");
-    EXPECT_EQ(w.pwidth[0]->text(), "8.5");
-    EXPECT_EQ(w.plength[0]->text(), "11");
+    EXPECT_EQ(w.pwidth[0]->text(), "8.50");
+    EXPECT_EQ(w.plength[0]->text(), "11.00");
     EXPECT_EQ(w.digPaperDesc[1]->text(), "Tabloid");
     EXPECT_TRUE(w.iscolor[0]->value());
     EXPECT_FALSE(w.iscolor[1]->value());
     EXPECT_FALSE(w.iscolor[2]->value());
-    // A size field selects its whole text when it gets the focus; the
-    // pattern shows two decimals once the focus leaves.
+    // A size field selects its whole text when it gets the focus; leaving
+    // it changes nothing.
     drv.focus(*w.pwidth[0]);
     EXPECT_EQ(w.pwidth[0]->selLength(), w.pwidth[0]->length());
     drv.tab();
