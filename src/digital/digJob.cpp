@@ -237,13 +237,13 @@ void digJob::showDig() {
     qtyPop->setListIndex(-1);
 
     quantity->setText(Str(g.quantity(1)));
-    shownParts_ = Format(g.parts() / 10.0, "####");
-    parts->setText(shownParts_);
+    parts->setText(Format(g.parts() / 10.0, "####"));
+    shownParts_ = parts->text();
     description->setText(g.description());
-    shownFinishedLength_ = Format(g.finishedLength(), kFinishedPattern);
-    finishedLength->setText(shownFinishedLength_);
-    shownFinishedWidth_ = Format(g.finishedWidth(), kFinishedPattern);
-    finishedWidth->setText(shownFinishedWidth_);
+    finishedLength->setText(Format(g.finishedLength(), kFinishedPattern));
+    shownFinishedLength_ = finishedLength->text();
+    finishedWidth->setText(Format(g.finishedWidth(), kFinishedPattern));
+    shownFinishedWidth_ = finishedWidth->text();
     ponum->setText(g.poNumber());
     shownDue_ = Date::fromStored(g.dueDate()).shortDate();
     due->setText(shownDue_);
@@ -254,10 +254,10 @@ void digJob::showDig() {
     raFolds->setText(Str(static_cast<std::int32_t>(g.rightAngleFolds(1))));
     bleedLR->setText(Str(g.bleedsLR(1)));
     bleedTB->setText(Str(g.bleedsTB(1)));
-    shownPressLength_ = Format(g.pressLength(1), kSizePattern);
-    pressLength->setText(shownPressLength_);
-    shownPressGripper_ = Format(g.pressGripper(1), kSizePattern);
-    pressGripper->setText(shownPressGripper_);
+    pressLength->setText(Format(g.pressLength(1), kSizePattern));
+    shownPressLength_ = pressLength->text();
+    pressGripper->setText(Format(g.pressGripper(1), kSizePattern));
+    shownPressGripper_ = pressGripper->text();
     proof1Qty->setText(Str(g.proofQty(0)));
     // After the quantity, so that the proof rule sees the stored quantity.
     selectRow(*proofPop, g.proofKind(0) - 1);

@@ -200,15 +200,15 @@ void EnterSpecs::showEspecs() {
     customerName->setText(a.custdata.company(0));
     quantity->setText(Str(g.quantity(1)));
     quantity->setSelection(0, quantity->length());
-    shownMultiplier_ = Format(g.parts() / 10.0, "####");
-    multiplier->setText(shownMultiplier_);
+    multiplier->setText(Format(g.parts() / 10.0, "####"));
+    shownMultiplier_ = multiplier->text();
     vers->setValue(g.versions());
     vers->setCaption(g.versions() ? "parts" : "vers.");
     description->setText(g.description());
-    shownFinishedLength_ = Format(g.finishedLength(), kFinishedPattern);
-    finishedLength->setText(shownFinishedLength_);
-    shownFinishedWidth_ = Format(g.finishedWidth(), kFinishedPattern);
-    finishedWidth->setText(shownFinishedWidth_);
+    finishedLength->setText(Format(g.finishedLength(), kFinishedPattern));
+    shownFinishedLength_ = finishedLength->text();
+    finishedWidth->setText(Format(g.finishedWidth(), kFinishedPattern));
+    shownFinishedWidth_ = finishedWidth->text();
     POnumber->setText(g.poNumber());
     dueDate->setText(Date::fromStored(g.dueDate()).shortDate());
     salesmaker->setText(Str(g.salesmaker()));
@@ -221,10 +221,10 @@ void EnterSpecs::showEspecs() {
     closeReg->setText(Str(g.closeRegisters(1)));
     bleedsLR->setText(Str(g.bleedsLR(1)));
     bleedsTB->setText(Str(g.bleedsTB(1)));
-    shownPressLength_ = Format(g.pressLength(1), kSizePattern);
-    pressLength->setText(shownPressLength_);
-    shownPressGripper_ = Format(g.pressGripper(1), kSizePattern);
-    pressGripper->setText(shownPressGripper_);
+    pressLength->setText(Format(g.pressLength(1), kSizePattern));
+    shownPressLength_ = pressLength->text();
+    pressGripper->setText(Format(g.pressGripper(1), kSizePattern));
+    shownPressGripper_ = pressGripper->text();
     proof1Qty->setText(Str(g.proofQty(0)));
     proof2Qty->setText(Str(g.proofQty(1)));
 

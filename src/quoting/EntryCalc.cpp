@@ -67,7 +67,7 @@ std::optional<PlatesPasses> platesAndPasses(std::string_view inkSides, std::int3
         // With work and turn one plate set prints both sides of the sheet.
         const double ratio = workAndTurn ? (2.0 * count) / numberUp : count / numberUp;
         const double perSet = workAndTurn ? more : more + fewer;
-        r.plates = wholeOf(perSet * roundUpSets(ratio));
+        r.plates = wholeNumber(perSet * roundUpSets(ratio));
         r.directPlates = press.plateType > 0;
     }
     const double units = press.colorUnits >= 1 ? press.colorUnits : 1;
@@ -79,7 +79,7 @@ std::optional<PlatesPasses> platesAndPasses(std::string_view inkSides, std::int3
         first = more / units;
         second = fewer / units;
     }
-    const std::int64_t total = wholeOf(std::ceil(first) + std::ceil(second));
+    const std::int64_t total = wholeNumber(std::ceil(first) + std::ceil(second));
     // A job that turns its sheets goes through the press at least twice.
     r.passes = (workAndTurn && total == 1) ? 2 : total;
     return r;

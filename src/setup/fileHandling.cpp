@@ -37,8 +37,9 @@ void fileHandling::showFileHand() {
 void fileHandling::calcSell() {
     const std::optional<double> f = markupFactor();
     for (int i = 0; i < kRows; ++i) {
-        computedSell_[i] = f ? Format(*f * fileHandCost[i]->number(), kPricePattern) : std::string();
-        fileHandSell[i]->setText(computedSell_[i]);
+        fileHandSell[i]->setText(f ? Format(*f * fileHandCost[i]->number(), kPricePattern) : std::string());
+        // As the field shows it, so that only a sell typed over it counts as typed.
+        computedSell_[i] = fileHandSell[i]->text();
     }
 }
 

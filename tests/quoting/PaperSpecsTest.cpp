@@ -267,6 +267,7 @@ TEST_F(PaperSpecsTest, ShowsAndStoresPaperSlotOne) {
 // Tab and OK, and a stored size nobody touched keeps every decimal.
 TEST_F(PaperSpecsTest, ParentSizesKeepTheirDecimals) {
     sheetJob();
+    app.std.set_IPH(0, 5000);
     app.grec.set_parentLength(1, 38.0625);
     paperSpecs& w = open();
     EXPECT_EQ(w.parentLength->text(), "38.06");

@@ -40,13 +40,24 @@ void TextField::setPassword(bool v) {
 void TextField::setText(const std::string& t) {
     if (isPlainNumber(t)) {
         const double v = Val(t);
-        show(format_.empty() ? t : Format(v, format_), v);
+        show(shownThroughPattern(v, t), v);
     } else {
         show(t, std::nullopt);
     }
 }
 
-void TextField::showNumber(double v) { show(format_.empty() ? Str(v) : Format(v, format_), v); }
+void TextField::showNumber(double v) { show(shownThroughPattern(v, Str(v)), v); }
+
+std::string TextField::shownThroughPattern(double v, const std::string& plain) const {
+    if (format_.empty()) return plain;
+    // A pattern without a minus sign writes no sign: a negative number the
+    // program shows keeps its sign rather than passing for a positive one.
+    if (v < 0 && format_.find('-') == std::string::npos) return plain;
+    // A pattern of optional digits writes nothing for 0; a count the program
+    // sets to 0 ("###") still shows it.
+    std::string shown = Format(v, format_);
+    return shown.empty() ? plain : shown;
+}
 
 void TextField::show(const std::string& text, std::optional<double> number) {
     programNumber_ = number;

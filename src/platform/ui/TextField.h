@@ -25,7 +25,8 @@ public:
     // with a beep; text set from code is never cut.
 
     // Text set from code: a plain number ("8.5", "-1.05") is shown through the
-    // display pattern ("8.50"), any other text as it stands.
+    // display pattern ("8.50"), any other text as it stands; a number the
+    // pattern would write as nothing (0 with "###") as it stands.
     void setText(const std::string& t) override;
     // Shows a number the program holds (a stored value) through the display
     // pattern (as plain number text without one), and keeps that number
@@ -45,6 +46,7 @@ protected:
 
 private:
     void show(const std::string& text, std::optional<double> number);
+    std::string shownThroughPattern(double v, const std::string& plain) const;
 
     std::string format_;
     bool password_ = false;

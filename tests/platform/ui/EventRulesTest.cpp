@@ -474,6 +474,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatternTest,
                                            PatternCase{"1.5", "####", "2", 1.5},
                                            PatternCase{"8.125", "#####.00", "8.13", 8.125},
                                            PatternCase{" 7 ", "###0", "7", 7},
+                                           PatternCase{"0", "###", "0", 0},  // never blanked
+                                           PatternCase{"-5", "###", "-5", -5},  // never unsigned
                                            PatternCase{"-3.456", "-##0.00", "-3.46", -3.456},
                                            // Not a plain number: shown as it stands.
                                            PatternCase{"1,234", "####.00", "1,234", 1234},
