@@ -7,10 +7,11 @@ namespace kb {
 
 namespace {
 
+enum class Rounding { TowardZero, HalfAwayFromZero };
+
 // value x factor, taken on the shortest decimal text that reads back as value,
-// so the result is what a person computing with the shown number would get;
-// halves are rounded away from zero.
-std::int64_t decimalScale(double value, std::int64_t factor) {
+// so the result is what a person computing with the shown number would get.
+std::int64_t decimalScale(double value, std::int64_t factor, Rounding mode) {
     if (std::isnan(value) || std::isinf(value)) {
         throw NotANumberError("a calculation produced a value that is not a number");
     }
@@ -58,7 +59,7 @@ std::int64_t decimalScale(double value, std::int64_t factor) {
         for (int i = 0; i < steps; ++i) div *= 10;
         result = num / div;
         __int128 rem = num % div;
-        if (rem * 2 >= div) result += 1;
+        if (mode == Rounding::HalfAwayFromZero && rem * 2 >= div) result += 1;
     }
     if (result > static_cast<__int128>(maxI)) return negative ? minI : maxI;
     auto r = static_cast<std::int64_t>(result);
@@ -68,13 +69,17 @@ std::int64_t decimalScale(double value, std::int64_t factor) {
 } // namespace
 
 Currency toCurrency(double value) {
-    return Currency::fromRaw(decimalScale(value, Currency::kScale));
+    return Currency::fromRaw(decimalScale(value, Currency::kScale, Rounding::HalfAwayFromZero));
 }
 
 Currency Currency::fromDouble(double value) { return toCurrency(value); }
 
 std::int64_t scaleToInt64(double value, std::int64_t factor) {
-    return decimalScale(value, factor);
+    return decimalScale(value, factor, Rounding::HalfAwayFromZero);
+}
+
+std::int64_t scaleTowardZero(double value, std::int64_t factor) {
+    return decimalScale(value, factor, Rounding::TowardZero);
 }
 
 } // namespace kb

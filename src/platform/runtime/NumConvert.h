@@ -64,6 +64,11 @@ Int scaleTo(double value, std::int64_t factor);
 
 std::int64_t scaleToInt64(double value, std::int64_t factor);
 
+// The same exact decimal product with its fraction dropped toward zero, for a
+// calculation that compares a measure with scaled standards the way the
+// system describes it (12.001 x 500 is 6000 there); stored values use scaleTo.
+std::int64_t scaleTowardZero(double value, std::int64_t factor);
+
 template <typename Int>
 Int scaleTo(double value, std::int64_t factor) {
     std::int64_t v = scaleToInt64(value, factor);

@@ -81,6 +81,12 @@ TEST(NumConvert, ScaleToIsExactDecimalThenRoundsHalfAway) {
     EXPECT_THROW(scaleTo<std::int32_t>(kInf, 500), NotANumberError);
 }
 
+TEST(NumConvert, ScaleTowardZeroDropsTheFractionOfTheExactProduct) {
+    EXPECT_EQ(scaleTowardZero(12.001, 500), 6000);
+    EXPECT_EQ(scaleTowardZero(2.01, 500), 1005);
+    EXPECT_EQ(scaleTowardZero(-12.3456, 500), -6172);
+}
+
 TEST(NumConvert, ScaleToSaturatesAtTheField) {
     EXPECT_EQ(scaleTo<std::int32_t>(1e7, 500), std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(scaleTo<std::int32_t>(-1e7, 500), std::numeric_limits<std::int32_t>::min());

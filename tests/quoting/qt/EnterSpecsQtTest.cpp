@@ -58,12 +58,17 @@ TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
 
     // What is typed stays as typed when the focus leaves: the multiplier's
     // pattern shows whole versions, yet 1.5 versions are parts 15.
-    in::typeInto(*w->multiplier, "1.5");
+    auto typeOver = [&](const kb::ui::TextField& f, const char* text) {
+        in::clickField(f);
+        in::key(*w, Qt::Key_End, Qt::ShiftModifier);
+        in::type(*w, text);
+    };
+    typeOver(*w->multiplier, "1.5");
     in::key(*w, Qt::Key_Tab);
     EXPECT_EQ(w->focus(), w->description);
     EXPECT_EQ(w->multiplier->text(), "1.5");
     EXPECT_EQ(qobject_cast<QLineEdit*>(in::widgetOf(*w->multiplier))->text(), "1.5") << "on screen too";
-    in::typeInto(*w->df, "1.125");
+    typeOver(*w->df, "1.125");
     in::key(*w, Qt::Key_Tab);
     EXPECT_EQ(w->df->text(), "1.125");
 
