@@ -1,6 +1,8 @@
 #include "engine/DigitalSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -41,9 +43,12 @@ std::int32_t calcDigitalSheetChoice(const PricingContext& ctx) {
 
     const double g = ctx.job.pressGripper(1);
     const double l = ctx.job.pressLength(1);
-    // The sides in the standards' own scale, as a typed size would be stored.
-    const std::int32_t shortSide = scaleTo<std::int32_t>(g < l ? g : l, 500);
-    const std::int32_t longSide = scaleTo<std::int32_t>(g < l ? l : g, 500);
+    // The sides in the standards' own scale, the fraction dropped.
+    auto scaled = [](double side) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(scaleTowardZero(side, 500), INT32_MIN, INT32_MAX));
+    };
+    const std::int32_t shortSide = scaled(g < l ? g : l);
+    const std::int32_t longSide = scaled(g < l ? l : g);
 
     for (const auto& [width, length] : sizes) {
         if (width >= shortSide && length >= longSide) {

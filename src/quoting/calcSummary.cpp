@@ -291,7 +291,7 @@ void calcSummary::priceAdj_TextChange() {
 void calcSummary::calcBtn_Action() {
     AppState& a = AppInstance();
     a.grec.set_miscLineDesc(8, priceAdjustDesc->text());
-    a.grec.set_miscLineFirstPrice(8, Currency::fromDouble(Val(priceAdj->text())));
+    a.grec.set_miscLineFirstPrice(8, Currency::fromDouble(priceAdj->number()));
     PricingContext ctx = appPricingContext(a);
     refreshJobPrices(ctx);
     showRepriced();

@@ -30,7 +30,7 @@ constexpr int kNumberColumn = 5;
 
 // The whole number a text begins with, the fraction dropped; 0 for none.
 std::int32_t leadingNumber(const std::string& text) {
-    const double v = std::trunc(Val(text));
+    const double v = std::trunc(typedNumber(text));
     return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 

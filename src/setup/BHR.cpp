@@ -62,7 +62,7 @@ void BHR::showBHR() {
 
 bool BHR::hoursSet(const char* message) {
     // Hours that store as 0 would give the whole discount to every job.
-    if (scaleToInt64(Val(slideHr->text()), 50) != 0) return true;
+    if (scaleToInt64(slideHr->number(), 50) != 0) return true;
     ui::MsgBox(message, ui::mb::Caution, "Important");
     return false;
 }

@@ -189,13 +189,13 @@ bool General::saveGeneral() {
 void General::OK_Action() {
     // A markup is a share of the sell price: 100 or more is no price. The
     // general markup is checked first, then the digital one.
-    const double general = shown_.unchangedValue(*overallMarkup).value_or(Val(overallMarkup->text()));
+    const double general = shown_.unchangedValue(*overallMarkup).value_or(overallMarkup->number());
     if (!markupUsable(general)) {
         refuseMarkup(*overallMarkup);
         return;
     }
     const double digital = shown_.unchangedValue(*dMarkup) ? *shown_.unchangedValue(*dMarkup) / kScale
-                                                             : Val(dMarkup->text());
+                                                             : dMarkup->number();
     if (!markupUsable(digital)) {
         refuseMarkup(*dMarkup);
         return;

@@ -33,17 +33,14 @@ std::string captionSymbol(const std::string& heldSymbol) {
 }
 
 void ShownFields::show(ui::TextField& f, double stored, std::int64_t factor) {
-    std::string text = plainText(factor == 1 ? stored : stored / static_cast<double>(factor));
-    f.setText(text);
-    shown_[&f] = {std::move(text), stored};
+    // The field shows the number through its display pattern at once.
+    f.setText(plainText(factor == 1 ? stored : stored / static_cast<double>(factor)));
+    shown_[&f] = {f.text(), stored};
 }
 
 bool ShownFields::changed(const ui::TextField& f) const {
     auto it = shown_.find(&f);
-    if (it == shown_.end()) return true;
-    if (f.text() == it->second.text) return false;
-    // The display pattern rewrote the shown value as the focus left.
-    return f.format().empty() || f.text() != Format(Val(it->second.text), f.format());
+    return it == shown_.end() || f.text() != it->second.text;
 }
 
 std::optional<double> ShownFields::unchangedValue(const ui::TextField& f) const {
@@ -63,7 +60,7 @@ void FieldReader::fail(ui::TextField& f, const std::string& caption, const std::
 
 double FieldReader::real(ui::TextField& f, const std::string& caption) {
     if (auto v = shown_.unchangedValue(f)) return *v;
-    const double v = Val(f.text());
+    const double v = f.number();
     if (!std::isfinite(v)) {
         fail(f, caption, "-1.7E+308 to 1.7E+308");
         return 0;
@@ -73,7 +70,7 @@ double FieldReader::real(ui::TextField& f, const std::string& caption) {
 
 std::int32_t FieldReader::whole(ui::TextField& f, const std::string& caption) {
     if (auto v = shown_.unchangedValue(f)) return static_cast<std::int32_t>(*v);
-    const double v = std::trunc(Val(f.text()));
+    const double v = std::trunc(f.number());
     if (!std::isfinite(v) || v < kInt32Min || v > kInt32Max) {
         fail(f, caption, "-2147483648 to 2147483647");
         return 0;
@@ -83,7 +80,7 @@ std::int32_t FieldReader::whole(ui::TextField& f, const std::string& caption) {
 
 std::int32_t FieldReader::scaled(ui::TextField& f, const std::string& caption, std::int64_t factor) {
     if (auto v = shown_.unchangedValue(f)) return static_cast<std::int32_t>(*v);
-    const double v = Val(f.text());
+    const double v = f.number();
     const std::int64_t lo = static_cast<std::int64_t>(kInt32Min) / factor;
     const std::int64_t hi = static_cast<std::int64_t>(kInt32Max) / factor;
     if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) {

@@ -118,10 +118,10 @@ bool costPerClick::saveCPC() {
 void costPerClick::ResultMarkup() {
     if (oldCPCBtn->value()) return;
     const double markup = AppInstance().dig.dMarkup() / 500.0;
-    const double minimum = markup - Val(slide->text());
+    const double minimum = markup - slide->number();
     // A markup of 100 % or more leaves no price to speak of a margin in.
     resultMkup->setText(markup < 100.0 ? Format(minimum, kMarkupPattern) : std::string());
-    if (!(markup + Val(LQfixedPercent->text()) < 100.0)) ui::MsgBox(kLowQtyBumpWarning, ui::mb::Caution, "Important");
+    if (!(markup + LQfixedPercent->number() < 100.0)) ui::MsgBox(kLowQtyBumpWarning, ui::mb::Caution, "Important");
     if (!(minimum > 0.0)) ui::MsgBox(kDiscountWarning, ui::mb::Caution, "Important");
 }
 
@@ -140,7 +140,7 @@ void costPerClick::oldCPCBtn_Action() {
 
 bool costPerClick::clickSlideSet(const char* message) {
     // A count below one click stores as 0 clicks.
-    if (std::trunc(Val(clickSlide->text())) != 0) return true;
+    if (std::trunc(clickSlide->number()) != 0) return true;
     ui::MsgBox(message, ui::mb::Caution, "Important");
     return false;
 }

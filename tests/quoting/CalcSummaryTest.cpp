@@ -167,7 +167,7 @@ TEST_F(CalcSummaryTest, PriceAdjustReadsTheNumberAtTheStart) {
     struct Case {
         const char* typed;
         std::int64_t raw;
-    } cases[] = {{"12,50", 120000}, {"abc", 0}, {"", 0}, {"7.5x", 75000}};
+    } cases[] = {{"1,250.5", 12505000}, {"abc", 0}, {"", 0}, {"7.5x", 75000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         w.priceAdj->setText(c.typed);

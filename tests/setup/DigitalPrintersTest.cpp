@@ -66,16 +66,17 @@ TEST_F(DigitalPrintersTest, PrinterSetupInventoryAndKeyboardOrder) {
         EXPECT_EQ(w.pwidth[i]->top() - w.pwidth[i - 1]->top(), w.pwidth[1]->top() - w.pwidth[0]->top());
     }
 
-    // Shown: 4250 as 8.5, 5500 as 11; colour only where the flag is 2.
+    // Shown through the pattern from the first showing: 4250 as 8.50, 5500
+    // as 11.00; colour only where the flag is 2.
     EXPECT_EQ(w.digPrinterName[0]->text(), "Docucolor");
-    EXPECT_EQ(w.pwidth[0]->text(), "8.5");
-    EXPECT_EQ(w.plength[0]->text(), "11");
+    EXPECT_EQ(w.pwidth[0]->text(), "8.50");
+    EXPECT_EQ(w.plength[0]->text(), "11.00");
     EXPECT_EQ(w.digPaperDesc[1]->text(), "Tabloid");
     EXPECT_TRUE(w.iscolor[0]->value());
     EXPECT_FALSE(w.iscolor[1]->value());
     EXPECT_FALSE(w.iscolor[2]->value());
-    // A size field selects its whole text when it gets the focus; the
-    // pattern shows two decimals once the focus leaves.
+    // A size field selects its whole text when it gets the focus; leaving
+    // it changes nothing.
     drv.focus(*w.pwidth[0]);
     EXPECT_EQ(w.pwidth[0]->selLength(), w.pwidth[0]->length());
     drv.tab();
@@ -216,13 +217,13 @@ TEST_F(DigitalPrintersTest, PaperSlotsOfEveryRowAndPrinter) {
     for (int k = 1; k <= 72; ++k) app.dig.set_stdPaperPrice(k, 100 * k);
     app.dig.set_stdPaperDesc(50, "Gloss 100#");
     digitalPaper& w = openPapers();
-    EXPECT_EQ(w.stdpapers[0]->text(), "0.2");   // slot 1
-    EXPECT_EQ(w.stdpapers[1]->text(), "7.4");   // slot 37
+    EXPECT_EQ(w.stdpapers[0]->text(), ".20");   // slot 1, through "###.00"
+    EXPECT_EQ(w.stdpapers[1]->text(), "7.40");   // slot 37
     drv.choose(*w.PopupMenu1, 2);
     EXPECT_EQ(w.whichPaper, 2);
-    EXPECT_EQ(w.stdpapers[0]->text(), "2.6");   // slot 13
+    EXPECT_EQ(w.stdpapers[0]->text(), "2.60");   // slot 13
     EXPECT_EQ(w.paperDesc[3]->text(), "Gloss 100#");
-    EXPECT_EQ(w.stdpapers[11]->text(), "10.8"); // slot 54
+    EXPECT_EQ(w.stdpapers[11]->text(), "10.80"); // slot 54
 }
 
 TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged) {
@@ -239,7 +240,7 @@ TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged
     // The keyboard skips the mouse press: the printer shown is still stored first.
     w.PopupMenu1->setListIndex(4);
     EXPECT_EQ(app.dig.stdPaperPrice(43), 15000);
-    EXPECT_EQ(w.stdpapers[1]->text(), "0");
+    EXPECT_EQ(w.stdpapers[1]->text(), ".00");
     enter(*w.stdpapers[0], "");
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
@@ -253,7 +254,7 @@ TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged
     // A new window opens on printer 1 again.
     digitalPaper& v = openPapers();
     EXPECT_EQ(v.whichPaper, 0);
-    EXPECT_EQ(v.stdpapers[2]->text(), "12.5");
+    EXPECT_EQ(v.stdpapers[2]->text(), "12.50");
 }
 
 TEST_F(DigitalPrintersTest, PaperRefusesAPriceItCannotStore) {

@@ -128,10 +128,12 @@ TEST_F(DigitalRateWindowsTest, CostPerClickInventoryAndKeyboardOrder) {
     EXPECT_EQ(w.cpcOnlyClr->format(), "0.000");
     EXPECT_EQ(w.bwToner->format(), "##.0000");
     EXPECT_FALSE(w.oldCPCBtn->helpTag().empty());
-    // Shown: 175 as 0.035, the colour toner from element n + 6.
+    // Shown through the patterns: 175 as 0.035, the colour toner from
+    // element n + 6 (0.00024 to four decimals); a negative number keeps its
+    // sign where the pattern writes none.
     EXPECT_EQ(w.cpcOnlyClr->text(), "0.035");
-    EXPECT_EQ(w.slide->text(), "5");
-    EXPECT_EQ(w.clrToner->text(), "0.00024");
+    EXPECT_EQ(w.slide->text(), "5.0");
+    EXPECT_EQ(w.clrToner->text(), ".0002");
     EXPECT_EQ(w.lowQtyFld->text(), "-5");
     EXPECT_TRUE(w.tabloid2ClicksBtn->value()) << "a stored 2 counts two clicks in the pricing";
     EXPECT_FALSE(w.oldCPCBtn->value());
@@ -350,7 +352,7 @@ TEST_F(DigitalRateWindowsTest, HourlyRateInventoryAndKeyboardOrder) {
     expectTabOrder(w, {"prodDisc", "slideHr", "BHRhourly", "cpmClrLetter", "cpmClrTab", "cpmBwLetter", "cpmBwTab",
                        "basicSetup", "foldFactor", "BWtoner", "clrToner", "BHRcpc", "ripPerJob", "ripPerPageFile",
                        "ripPerPageHard", "tab2clicks", "showTable", "OK"});
-    EXPECT_EQ(w.slideHr->text(), "2");
+    EXPECT_EQ(w.slideHr->text(), "2.0");
 }
 
 TEST_F(DigitalRateWindowsTest, HourlyRateFieldsReachTheirPlaceInTheFile) {

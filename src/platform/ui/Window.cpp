@@ -235,7 +235,6 @@ void Window::setFocus(Control* c) {
     if (!isOpen()) return;
     if (old) {
         if (old->kind() == ControlKind::ListBox) static_cast<ListBox*>(old)->endEdit(true);
-        if (old->kind() == ControlKind::TextField) static_cast<TextField*>(old)->applyDisplayPattern();
         old->onLostFocus();
     }
     // A LostFocus handler that put the focus elsewhere (back into a field it
