@@ -24,7 +24,7 @@ constexpr int kStapleTop[onlineBind::kStaples] = {164, 192, 219, 246, 273, 300, 
 } // namespace
 
 void onlineBind::layout() {
-    settingsWindowAttributes(*this, "Online Bindery", {150, 60, 570, 500});
+    setupWindowAttributes(*this, "Online Bindery", {150, 60, 570, 500});
     auto field = [&](const char* name, ui::Rect r, const char* format, int index = -1) {
         auto* f = add<SATextField>(name, r, index);
         f->setFormat(format);

@@ -25,7 +25,7 @@ constexpr const char* kSellFormat = "##.00";
 } // namespace
 
 void programming::layout() {
-    settingsWindowAttributes(*this, "Booklet programming", {140, 60, 570, 500});
+    setupWindowAttributes(*this, "Booklet programming", {140, 60, 570, 500});
 
     GroupBox1 = add<ui::GroupBox>("GroupBox1", {7, 327, 430, 156});
     GroupBox1->setCaption("Auto programming charges");
