@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/PendingAction.h"
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "customers/CustomerDefaults.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Date.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "customers/CustomerDefaults.h"
 #include "customers/customerData.h"
 #include "platform/runtime/NumConvert.h"

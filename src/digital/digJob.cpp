@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
 #include "engine/DigitalSheet.h"
 #include "engine/EngineNotifier.h"

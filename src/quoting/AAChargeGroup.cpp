@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/JobStart.h"
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"

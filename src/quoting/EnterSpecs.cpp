@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"

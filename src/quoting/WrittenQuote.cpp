@@ -7,7 +7,7 @@
 
 #include "app/EmailHandOff.h"
 #include "app/MainMenu.h"
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/FileModes.h"
 #include "platform/runtime/MacRoman.h"

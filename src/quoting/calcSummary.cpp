@@ -6,8 +6,8 @@
 
 #include "app/App.h"
 #include "app/MainMenu.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"

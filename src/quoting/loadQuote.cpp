@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"

@@ -5,8 +5,8 @@
 
 #include "app/App.h"
 #include "app/JobWindows.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "engine/PaperPrice.h"
 #include "engine/Trimming.h"
 #include "platform/runtime/NumberText.h"

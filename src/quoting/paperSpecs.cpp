@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/NumberOut.h"
 #include "engine/PaperPrice.h"

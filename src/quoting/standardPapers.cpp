@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"

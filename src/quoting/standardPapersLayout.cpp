@@ -3,7 +3,7 @@
 
 #include "quoting/standardPapers.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"

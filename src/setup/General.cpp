@@ -1,7 +1,7 @@
 #include "setup/General.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/NumberText.h"

@@ -3,7 +3,7 @@
 
 #include "setup/Paper.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Line.h"
 #include "platform/ui/PushButton.h"

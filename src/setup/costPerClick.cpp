@@ -1,6 +1,6 @@
 #include "setup/costPerClick.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"

@@ -11,7 +11,7 @@
 #include "customers/CustomerTestSupport.h"
 
 #include "app/MainMenu.h"
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "app/PendingAction.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"

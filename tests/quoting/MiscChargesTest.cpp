@@ -9,7 +9,7 @@
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"

@@ -4,8 +4,8 @@
 
 #include "DigitalTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"

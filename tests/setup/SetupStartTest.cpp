@@ -4,7 +4,7 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/runtime/LocaleInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuBar.h"

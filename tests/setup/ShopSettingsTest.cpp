@@ -4,8 +4,8 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Line.h"
 #include "platform/ui/PushButton.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/TextArea.h"
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "support/ControlInventory.h"
 
 #include <fstream>

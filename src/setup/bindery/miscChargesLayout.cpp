@@ -4,8 +4,8 @@
 
 #include "setup/bindery/miscCharges.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"

@@ -7,8 +7,8 @@
 #include "support/AppTestFixture.h"
 
 #include "app/App.h"
-#include "app/FileWaitWindow.h"
-#include "app/cursorBevBtn.h"
+#include "controls/FileWaitWindow.h"
+#include "controls/cursorBevBtn.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"

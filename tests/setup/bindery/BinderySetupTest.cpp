@@ -5,10 +5,10 @@
 
 #include "setup/SetupTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/StoredText.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"

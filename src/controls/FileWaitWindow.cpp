@@ -1,4 +1,4 @@
-#include "app/FileWaitWindow.h"
+#include "controls/FileWaitWindow.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
