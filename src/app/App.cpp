@@ -3,6 +3,7 @@
 #include "app/AAReport.h"
 #include "app/EmailHandOff.h"
 #include "app/JobStart.h"
+#include "app/JobWindows.h"
 #include "app/MainMenu.h"
 #include "app/MenuBar1.h"
 #include "app/NotAvailable.h"
@@ -201,6 +202,7 @@ void App::AddMenuHandlers() {
     };
     bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
     bindMenu(menu::WindowCalculationSummary, [] {
+        closeOtherJobWindows(JobStep::CalculationSummary);
         showRepricedSummary();
         return true;
     });
@@ -252,8 +254,7 @@ bool App::_FilePrintAAReport_Action() {
 }
 
 bool App::_WindowMainMenu_Action() {
-    if (!grec.isJobType('M')) closeMiscCharges();
-    // The job-entry windows of later versions are closed here as they arrive.
+    closeOtherJobWindows(JobStep::MainMenu);
     MainMenuInstance().show();
     return true;
 }
@@ -262,7 +263,7 @@ bool App::_WindowEnterSpecs_Action() {
     // Each kind of job has its own entry window; the sheet-fed one serves
     // every kind without one of its own.
     const std::string type = grec.jobType();
-    if (!grec.isJobType('M')) closeMiscCharges();
+    closeOtherJobWindows(JobStep::EnterSpecs);
     if (type == "X") notAvailableYet("digBooklet1.showDigBook");
     else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
@@ -275,7 +276,7 @@ bool App::_WindowPaperSpecs_Action() {
     // Each kind of job has its own paper window; a misc job keeps its
     // other windows open.
     const std::string type = grec.jobType();
-    if (type != "M") closeIfOpen<EnterSpecs>();
+    closeOtherJobWindows(JobStep::PaperSpecs);
     if (type == "X") notAvailableYet("digBklt2.showdigBklt2");
     else if (type == "L") notAvailableYet("LFpaper.showLFpaper");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");

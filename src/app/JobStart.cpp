@@ -75,6 +75,7 @@ void resetAaLines(njobRec& job, std::uint32_t date) {
 }
 
 void blankJobRecord(AppState& app, double nowSeconds) {
+    app.anotherJob();
     njobRec& g = app.grec;
     const std::uint32_t now = jobDateOf(nowSeconds);
     const Currency zero;
@@ -228,6 +229,8 @@ void blankJobRecord(AppState& app, double nowSeconds) {
 }
 
 void prepareNewJob(AppState& app, JobKind kind, double nowSeconds) {
+    // A new estimate is another job, also when it keeps the fields of the last.
+    app.anotherJob();
     njobRec& g = app.grec;
     const std::uint32_t now = jobDateOf(nowSeconds);
     const char letter = jobTypeLetter(kind);

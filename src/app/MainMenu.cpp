@@ -108,11 +108,14 @@ void MainMenu::digitalBkltBtn_Action() {
 
 void MainMenu::miscJktBtn_Action() { startMiscJob(); }
 
-void MainMenu::historyBtn_Action() {
-    AppState& app = AppInstance();
-    app.pendingAction = "JOBHIST";
-    app.vendorMode = false;
+void MainMenu::startHistory() {
+    AppInstance().pendingAction = "JOBHIST";
     showFindCustomer();
+}
+
+void MainMenu::historyBtn_Action() {
+    AppInstance().vendorMode = false;
+    startHistory();
 }
 
 void MainMenu::scheduleBtn_Action() {
@@ -124,27 +127,31 @@ void MainMenu::scheduleBtn_Action() {
     app.vendorMode = false;
 }
 
-void MainMenu::viewJobBtn_Action() {
+void MainMenu::viewJobs(const char* action) {
     AppState& app = AppInstance();
-    app.vendorMode = false;
     app.prevJobNum = 0;
     app.prevJobPrice = 0;
-    openQuoteList("JOB");
+    openQuoteList(action);
 }
 
-void MainMenu::paperOrderBtn_Action() {
-    AppState& app = AppInstance();
-    app.pendingAction = "PAPER";
-    app.vendorMode = false;
+void MainMenu::viewJobBtn_Action() {
+    AppInstance().vendorMode = false;
+    viewJobs("JOB");
+}
+
+void MainMenu::openPaperOrders() {
+    AppInstance().pendingAction = "PAPER";
     notAvailableYet("paperManage.showPaperManage");
 }
 
+void MainMenu::paperOrderBtn_Action() {
+    AppInstance().vendorMode = false;
+    openPaperOrders();
+}
+
 void MainMenu::statusBtn_Action() {
-    AppState& app = AppInstance();
-    app.vendorMode = false;
-    app.prevJobNum = 0;
-    app.prevJobPrice = 0;
-    openQuoteList("STATUS");
+    AppInstance().vendorMode = false;
+    viewJobs("STATUS");
 }
 
 void MainMenu::customerBtn_Action() {
@@ -172,12 +179,16 @@ void MainMenu::invoiceBtn_Action() {
     openJobChooser(false);
 }
 
-void MainMenu::receiptBtn_Action() {
+void MainMenu::startReceipt() {
     AppState& app = AppInstance();
     app.invoiceReprint = 0;
     app.pendingAction = "DEP";
-    app.vendorMode = false;
     showFindCustomer();
+}
+
+void MainMenu::receiptBtn_Action() {
+    AppInstance().vendorMode = false;
+    startReceipt();
 }
 
 void MainMenu::vers_Open() { vers->setText("ver. " + ui::ShortVersion()); }
@@ -204,32 +215,28 @@ bool MainMenu::Event_KeyDown(const std::string& key) {
     // keys: Alt+H must not start a job history search.
     const ui::Modifiers held = ui::UserInput::keyModifiers();
     if (held.alt || held.control || held.meta) return false;
-    AppState& app = AppInstance();
     const char k = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    // Every letter clears vendorMode as its button does: a key must not open
-    // the finder on vendors when the button would open it on customers.
+    // A key does what its button does, but only M, L and Q leave vendor
+    // mode: the C key opens the finder on vendors while vendor mode is on.
     switch (k) {
-    case 'O': offsetBtn_Action(); break;
-    case 'D': digitalBtn_Action(); break;
-    case 'B': digitalBkltBtn_Action(); break;
-    case 'G': lformatBtn_Action(); break;
+    case 'O': newOffset(); break;
+    case 'D': newDigital(); break;
+    case 'B': newbooklet(); break;
+    case 'G': newLformat(); break;
     case 'M': miscJktBtn_Action(); break;
-    case 'H': historyBtn_Action(); break;
-    case 'C': customerBtn_Action(); break;
-    case 'R': receiptBtn_Action(); break;
+    case 'H': startHistory(); break;
+    case 'C': openFinder("INFO"); break;
+    case 'R': startReceipt(); break;
     case 'L':
     case 'Q': loadQuoteBtn_Action(); break;
-    case 'V': viewJobBtn_Action(); break;
-    case 'J': statusBtn_Action(); break;
-    case 'S':
-        app.vendorMode = false;
-        showSchedule();
-        break;
-    case 'P': paperOrderBtn_Action(); break;
-    case 'F': utilities_Action(); break;
-    case 'A': accountingBtn_Action(); break;
-    case 'I': invoiceBtn_Action(); break;
-    case 'T': DelTktBtn_Action(); break;
+    case 'V': viewJobs("JOB"); break;
+    case 'J': viewJobs("STATUS"); break;
+    case 'S': showSchedule(); break;
+    case 'P': openPaperOrders(); break;
+    case 'F': notAvailableYet("fileUtilities.show"); break;
+    case 'A': notAvailableYet("accountingMenu.show"); break;
+    case 'I': openJobChooser(false); break;
+    case 'T': openJobChooser(true); break;
     default: break;
     }
     // The key is passed on as not handled, also when it started something.

@@ -100,6 +100,12 @@ private:
     void openQuoteList(const char* action);
     void openJobChooser(bool deliveryTicket);
     void showSchedule();
+    // The steps of a button after its vendorMode reset; the letter keys run
+    // them as they are, since only M, L and Q leave vendor mode.
+    void startHistory();
+    void startReceipt();
+    void openPaperOrders();
+    void viewJobs(const char* action);
 
     // What the e-mail folder held when the current wait began.
     FolderSnapshot emailSnapshot_;

@@ -104,6 +104,7 @@ void viewjj(AppState& app, std::int32_t number) {
         ui::MsgBox(quotes ? "Can't find that quote." : "Can't find that job.", ui::mb::Caution, "Important");
         return;
     }
+    app.anotherJob();
     if (is("QUOTE")) {
         const std::int64_t due = Date::now().totalSeconds() + static_cast<std::int64_t>(app.std.turnTime()) * 86400;
         app.grec.set_dueDate(static_cast<std::uint32_t>(std::clamp<std::int64_t>(due, 0, 0xFFFFFFFFll)));

@@ -17,6 +17,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/MenuBar.h"
+#include "platform/ui/MenuItem.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Rectangle.h"
@@ -151,7 +153,15 @@ void digJob::AddMenuHandlers() {
     bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
 }
 
-void digJob::Event_Open() { SetHelp(); }
+void digJob::Event_Open() {
+    owner_.take();
+    SetHelp();
+}
+
+void digJob::Event_EnableMenuItems() {
+    for (const char* name : {menu::FileUpdateStandards, menu::FileImportJobFromWebSite})
+        if (ui::MenuItem* item = MenuBar1Instance().item(name)) item->setEnabled(false);
+}
 
 bool digJob::_FileOtherQuantities_Action() {
     notAvailableYet("otherQty.showQty");
@@ -207,6 +217,7 @@ void digJob::fillLists() {
 }
 
 void digJob::showDig() {
+    owner_.take();
     AppState& a = AppInstance();
     njobRec& g = a.grec;
     // The orientation that the number-up leaves in the job belongs to the
@@ -390,6 +401,7 @@ bool digJob::changeCust_MouseDown(int, int) {
 }
 
 void digJob::OKbtn_Action() {
+    if (!owner_.mayStore(*this)) return;
     if (saveDig()) return;
     close();
     showPaperspecs();

@@ -13,6 +13,7 @@
 
 #include "app/SharedControls.h"
 #include "platform/ui/Window.h"
+#include "quoting/JobOwner.h"
 #include "records/materialRec.h"
 
 namespace kb {
@@ -91,6 +92,9 @@ public:
     // Binds File > Other Quantities and Help > Toggle Help Tags to this window.
     void AddMenuHandlers();
     void Event_Open() override;
+    // Update Standards and the web import belong to other windows: while
+    // this one is in front they are off.
+    void Event_EnableMenuItems() override;
     bool _FileOtherQuantities_Action();
     bool _HelpToggleHelpTags_Action();
 
@@ -140,6 +144,7 @@ private:
     void takeStandardPaper(njobRec& job, int colourMode);
 
     materialRec fstock;
+    JobOwner owner_;
     // Texts and states the controls were shown with: a control still showing
     // them keeps the value stored, whatever the rounding of the display.
     std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownParts_,

@@ -40,6 +40,9 @@ aaMiscrec blankLine() {
     static const aaMiscrec blank = [] {
         njobRec j;
         resetAaLines(j, 0);
+        // Every text of a removed line is one blank, its time too (the lines
+        // of a new job keep their time texts).
+        j.editAaCharge(1, [](aaMiscrec& line) { line.set_timeText(" "); });
         return j.aaCharges(1);
     }();
     return blank;
@@ -140,6 +143,7 @@ bool AAChargeGroup::aaDate_KeyDown(const std::string& key) {
 void AAChargeGroup::calcAA() { aaExt->setText(Format(Val(aaQty->text()) * Val(aaEach->text()), kAmountPattern)); }
 
 bool AAChargeGroup::addAA() {
+    if (mayStore && !mayStore()) return false;
     njobRec& j = job();
     int k = kLines + 1;
     if (glastList == 2 && resaveLine_ >= 1) {
@@ -196,6 +200,7 @@ bool AAChargeGroup::addAA() {
 void AAChargeGroup::removeBtn_Action() {
     const int row = chargedAAList->listIndex();
     if (row < 0) return;
+    if (mayStore && !mayStore()) return;
     // The line removed is the one selected in this list, never a number
     // another window left behind.
     const int line = row + 1;

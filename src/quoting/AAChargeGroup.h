@@ -12,6 +12,7 @@
 // other list of the program can redirect a re-save or a removal.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kb {
@@ -44,6 +45,10 @@ public:
     ui::CheckBox* aaBtn = nullptr;
     cursorBevBtn* addBtn = nullptr;
     cursorBevBtn* removeBtn = nullptr;
+
+    // Asked before a line is written into the job: false when the window
+    // no longer shows the current job (it has then closed).
+    std::function<bool()> mayStore;
 
     // Which list was clicked last: 0 none, 1 the presets, 2 the job's lines.
     std::int32_t glastList = 0;

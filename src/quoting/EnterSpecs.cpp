@@ -113,7 +113,10 @@ void EnterSpecs::AddMenuHandlers() {
     bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
 }
 
-void EnterSpecs::Event_Open() { SetHelp(); }
+void EnterSpecs::Event_Open() {
+    owner_.take();
+    SetHelp();
+}
 
 bool EnterSpecs::_FileOtherQuantities_Action() {
     notAvailableYet("otherQty.showQty");
@@ -178,6 +181,7 @@ void EnterSpecs::fillLists() {
 }
 
 void EnterSpecs::showEspecs() {
+    owner_.take();
     AppState& a = AppInstance();
     njobRec& g = a.grec;
     // The orientation that the number-up leaves in the job belongs to the
@@ -441,6 +445,7 @@ bool EnterSpecs::changeCust_MouseDown(int, int) {
 }
 
 void EnterSpecs::OKbtn_Action() {
+    if (!owner_.mayStore(*this)) return;
     if (saveEspecs()) return;
     close();
     showPaperspecs();

@@ -14,6 +14,7 @@
 
 #include "app/SharedControls.h"
 #include "platform/ui/Window.h"
+#include "quoting/JobOwner.h"
 
 namespace kb {
 
@@ -172,6 +173,7 @@ public:
     void OKbtn_Action();
 
 private:
+    JobOwner owner_;
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();

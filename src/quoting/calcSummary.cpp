@@ -10,6 +10,7 @@
 #include "app/NotAvailable.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"
+#include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/NumConvert.h"
@@ -309,7 +310,7 @@ void calcSummary::redo_Action() {
     close();
     const njobRec& job = AppInstance().grec;
     if (job.isJobType('D'))
-        notAvailableYet("digJob.showDig");
+        showDig();
     else if (job.isJobType('X'))
         notAvailableYet("digBooklet1.showDigBook");
     else if (job.isJobType('L'))

@@ -64,6 +64,7 @@ void loadQuote::showQuotes() {
     AppState& app = AppInstance();
     const bool quotes = quoteMode();
     app.changeJobCustomer = false;
+    app.historyJobLoaded = false;
     setTitle(quotes ? "Quotes Outstanding" : "Jobs in Production");
 
     // Read and order the rows apart from the list, then hand them over in one
@@ -151,6 +152,7 @@ void loadQuote::sendQuote(std::int32_t n) {
         notFound(n);
         return;
     }
+    app.anotherJob();
     if (job.numPapers() == 0) job.set_numPapers(1);
     const std::string type = job.jobType();
     const std::int32_t customer = job.customerNumber();

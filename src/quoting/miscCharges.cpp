@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "app/App.h"
+#include "app/JobWindows.h"
 #include "app/MenuBar1.h"
 #include "app/NotAvailable.h"
+#include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"
 #include "platform/runtime/Currency.h"
@@ -107,7 +109,7 @@ void closeMiscCharges() { ui::Application::current().closeIfOpen<miscCharges>();
 
 bool _WindowMiscCharges_Action() {
     const njobRec& job = AppInstance().grec;
-    if (!job.isJobType('M')) ui::Application::current().closeIfOpen<EnterSpecs>();
+    closeOtherJobWindows(JobStep::MiscCharges);
     if (job.isJobType('L')) notAvailableYet("LFmiscCharges.showMiscCharges");
     else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
     else showMiscCharges();
@@ -140,6 +142,8 @@ void miscCharges::AddMenuHandlers() {
 }
 
 void miscCharges::Event_Open() {
+    owner_.take();
+    aa.mayStore = [this] { return owner_.mayStore(*this); };
     Sethelp();
     setFields();
 }
@@ -194,6 +198,7 @@ void miscCharges::setFields() {
 // ---------------------------------------------------------------- showing
 
 void miscCharges::showMiscCharges() {
+    owner_.take();
     AppState& a = AppInstance();
     njobRec& job = a.grec;
 
@@ -285,6 +290,8 @@ void miscCharges::miscPop_Change(int i) {
     const int k = miscPop[i]->listIndex();
     StartNumEnable();
     if (k < 0) return;
+    // The preset's basis and minimum go into the job at once.
+    if (!owner_.mayStore(*this)) return;
     AppState& a = AppInstance();
     njobRec& job = a.grec;
     if (k == 0) {
@@ -366,6 +373,7 @@ void miscCharges::savemspecs() {
 }
 
 bool miscCharges::miscOK() {
+    if (!owner_.mayStore(*this)) return false;
     finishFocusedField();
     for (int i = 0; i < kLines; ++i) {
         if (Val(firstM[i]->text()) == 0 && Val(addlm[i]->text()) > 0) {
@@ -398,8 +406,10 @@ bool miscCharges::miscOK() {
 
 void miscCharges::backBtn_Action() {
     ui::Application& app = ui::Application::current();
+    app.closeIfOpen<calcSummary>();
     app.closeIfOpen<EnterSpecs>();
     close();
+    app.closeIfOpen<digJob>();
     const njobRec& job = AppInstance().grec;
     if (job.isJobType('X')) notAvailableYet("digBklt2.showdigBklt2");
     else if (job.isJobType('K')) return;

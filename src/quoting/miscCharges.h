@@ -14,6 +14,7 @@
 
 #include "app/SharedControls.h"
 #include "platform/ui/Window.h"
+#include "quoting/JobOwner.h"
 #include "quoting/AAChargeGroup.h"
 
 namespace kb {
@@ -111,6 +112,7 @@ public:
     void OKbtn_Action() { miscOK(); }
 
 private:
+    JobOwner owner_;
     bool converting_ = false;   // a conversion is writing the other field
     void CreateControls();
     void _CreateControls0();

@@ -21,7 +21,10 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
+#include "digital/digJob.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
+#include "quoting/miscCharges.h"
 #include "quoting/EntryCalc.h"
 #include "quoting/choosePaperCat.h"
 #include "quoting/paperCut.h"
@@ -97,7 +100,10 @@ void paperSpecs::AddMenuHandlers() {
     bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
 }
 
-void paperSpecs::Event_Open() { SetHelp(); }
+void paperSpecs::Event_Open() {
+    owner_.take();
+    SetHelp();
+}
 
 void paperSpecs::Event_Close() {
     // A standard paper left unsaved is no longer being edited: a later
@@ -125,6 +131,7 @@ void paperSpecs::SetHelp() {
 // ---------------------------------------------------------------- showing
 
 void paperSpecs::showPaperspecs() {
+    owner_.take();
     AppState& a = AppInstance();
     const njobRec& g = a.grec;
     digDifficultPop->deleteAllRows();
@@ -233,6 +240,7 @@ bool paperSpecs::fillstock() {
 }
 
 void paperSpecs::paperOK() {
+    if (!owner_.mayStore(*this)) return;
     AppState& a = AppInstance();
     savePaper();
     if (editingStandardPaper()) {
@@ -284,6 +292,7 @@ void paperSpecs::paperSupplier_LostFocus() { paperSupplier->setText(Uppercase(pa
 void paperSpecs::stdDigitalBtn_Action() { notAvailableYet("StdDigPaper.showDigPaper"); }
 
 void paperSpecs::learnBtn_Action() {
+    if (!owner_.mayStore(*this)) return;
     AppInstance().curPaper = 1;
     savePaper();
     showChoosePaper();
@@ -292,11 +301,15 @@ void paperSpecs::learnBtn_Action() {
 void paperSpecs::SupplierBtn_Action() { notAvailableYet("supplierPapers.ShowSStandard"); }
 
 void paperSpecs::backBtn_Action() {
-    // What was typed since the last OK is dropped.
+    // What was typed since the last OK is dropped; the later steps of the
+    // job close with this window.
+    ui::Application& app = ui::Application::current();
+    app.closeIfOpen<calcSummary>();
     close();
+    app.closeIfOpen<miscCharges>();
     const std::string type = AppInstance().grec.jobType();
     if (type == "X") notAvailableYet("digBooklet1.showDigBook");
-    else if (type == "D") notAvailableYet("digJob.showDig");
+    else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else showEspecs();

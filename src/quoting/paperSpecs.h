@@ -14,6 +14,7 @@
 
 #include "app/SharedControls.h"
 #include "platform/ui/Window.h"
+#include "quoting/JobOwner.h"
 
 namespace kb {
 
@@ -117,6 +118,7 @@ private:
 
     // Set while the saved standard paper is handed back to the list.
     bool saving_ = false;
+    JobOwner owner_;
 };
 
 paperSpecs& paperSpecsInstance();

@@ -15,6 +15,8 @@
 #include "records/productionRec.h"
 #include "records/rateRec.h"
 
+#include <cstdint>
+
 namespace kb {
 
 class AppState : public ModuleState {
@@ -32,6 +34,12 @@ public:
     rateRec cost;          // money of each operation of the last calculation
     nragRec pstock;        // the current paper-order record
     nbillRec invoice;      // the invoice or payment being built
+
+    // Counts the jobs the estimator has had in hand: it moves on whenever a
+    // new job is started or a stored one is loaded or recalled into grec, so
+    // a window filled from one job can tell that grec now holds another.
+    std::uint64_t jobGeneration = 0;
+    void anotherJob() { ++jobGeneration; }
 };
 
 // The application object in use. Throws std::logic_error when none is

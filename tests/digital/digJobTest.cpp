@@ -15,6 +15,10 @@
 #include "app/PendingAction.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"
+#include "quoting/EnterSpecs.h"
+#include "quoting/JobOwner.h"
+#include "quoting/calcSummary.h"
+#include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
 #include "engine/DigitalSheet.h"
 #include "engine/EngineNotifier.h"
@@ -661,6 +665,112 @@ TEST_F(DigJobTest, HelpTagsAndMenus) {
     enter(*w.description, "typed");
     drv.chooseMenu(kb::menu::WindowEnterSpecs);
     EXPECT_EQ(w.description->text(), "");
+}
+
+
+// ---------------------------------------------------------------- one job
+
+TEST_F(DigJobTest, AWindowLeftOpenFromAnotherJobStoresNothing) {
+    digJob& old = reach();
+    enter(*old.description, "Digital flyer");
+    drv.click(*old.fourFour);
+    // The estimator goes back to the main menu by clicking it and starts an
+    // offset estimate for another customer; the digital window stays behind.
+    kb::MainMenuInstance().show();
+    drv.click(*kb::MainMenuInstance().offsetBtn);
+    kb::findCustomer* f = app.findWindow<kb::findCustomer>();
+    ASSERT_NE(f, nullptr);
+    enter(*f->customerNumber, "555");
+    drv.click(*f->find);
+    ASSERT_NE(app.findWindow<kb::EnterSpecs>(), nullptr);
+    ASSERT_EQ(window(), &old);
+    const std::string offsetJob = app.grec.StringValue(false);
+
+    backend.dialogs.expectMsgBox(kb::kAnotherJobMessage);
+    drv.click(*old.OKbtn);
+    EXPECT_EQ(app.grec.StringValue(false), offsetJob) << "differs at " << differingBytes(app.grec.StringValue(false), offsetJob);
+    EXPECT_EQ(app.grec.jobType(), "O");
+    EXPECT_EQ(app.grec.customerNumber(), 555);
+    EXPECT_EQ(window(), nullptr) << "the left-over window closes";
+    EXPECT_EQ(app.findWindow<kb::paperSpecs>(), nullptr);
+
+}
+
+TEST_F(DigJobTest, TheWindowMenuClosesTheDigitalWindowWithoutStoring) {
+    struct Case {
+        const char* item;
+        bool (*opened)(kb::ui::Application&);
+    };
+    const Case cases[] = {
+        {kb::menu::WindowMainMenu, [](kb::ui::Application& a) { return a.frontWindow() == &kb::MainMenuInstance(); }},
+        {kb::menu::WindowPaperSpecs, [](kb::ui::Application& a) { return a.findWindow<kb::paperSpecs>() != nullptr; }},
+        {kb::menu::WindowMiscCharges, [](kb::ui::Application& a) { return a.findWindow<kb::miscCharges>() != nullptr; }},
+        {kb::menu::WindowCalculationSummary,
+         [](kb::ui::Application& a) { return a.findWindow<kb::calcSummary>() != nullptr; }},
+    };
+    digJob& w = reach();
+    const std::string stored = app.grec.description();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        digJob& open = window() ? *window() : (kb::showDig(), *window());
+        enter(*open.description, "typed, not stored");
+        // The summary prices the job first; what the pricing says is not the point here.
+        backend.dialogs.clear();
+        if (std::string(c.item) == kb::menu::WindowCalculationSummary) backend.dialogs.expectMsgBox("");
+        EXPECT_TRUE(drv.chooseMenu(c.item));
+        backend.dialogs.clear();
+        EXPECT_EQ(window(), nullptr);
+        EXPECT_TRUE(c.opened(app));
+        EXPECT_EQ(app.grec.description(), stored);
+    }
+    (void)w;
+}
+
+TEST_F(DigJobTest, TheRoadsBackLeadToTheDigitalWindow) {
+    storedJob();
+    kb::loadCustomerByNumber(app, 1234);
+    // The paper window's "<" closes the later steps and refills this window.
+    kb::showPaperspecs();
+    kb::showMiscCharges();
+    app.instance<kb::calcSummary>();
+    drv.click(*app.findWindow<kb::paperSpecs>()->backBtn);
+    EXPECT_EQ(app.findWindow<kb::paperSpecs>(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::miscCharges>(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->description->text(), "Spring flyer");
+    EXPECT_TRUE(messages().empty());
+
+    // The summary's Redo button and its R key.
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "R key" : "Redo");
+        window()->close();
+        kb::showCalcSummary();
+        kb::calcSummary& sum = *app.findWindow<kb::calcSummary>();
+        if (byKey) drv.key("r");
+        else drv.click(*sum.redo);
+        EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+        ASSERT_NE(window(), nullptr);
+        EXPECT_EQ(window()->description->text(), "Spring flyer");
+        EXPECT_TRUE(messages().empty());
+    }
+
+    // The misc charges' Back closes this window and the summary, then shows the paper.
+    kb::showMiscCharges();
+    app.instance<kb::calcSummary>();
+    drv.click(*app.findWindow<kb::miscCharges>()->backBtn);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+    EXPECT_NE(app.findWindow<kb::paperSpecs>(), nullptr);
+}
+
+TEST_F(DigJobTest, UpdateStandardsAndWebImportAreOffInFront) {
+    reach();
+    EXPECT_FALSE(drv.menuEnabled(kb::menu::FileUpdateStandards));
+    EXPECT_FALSE(drv.menuEnabled(kb::menu::FileImportJobFromWebSite));
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileOtherQuantities));
+    kb::MainMenuInstance().show();
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileImportJobFromWebSite));
 }
 
 } // namespace

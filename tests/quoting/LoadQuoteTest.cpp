@@ -155,6 +155,20 @@ TEST_F(LoadQuoteTest, AMissingQuoteSaysSoAndTheWindowStays) {
     EXPECT_EQ(app.pendingAction, "STATUS");
 }
 
+TEST_F(LoadQuoteTest, FillingTheListEndsAHistoryResaveAndACustomerChange) {
+    // A job from a customer's history to be re-saved there, then the list:
+    // what is recalled from it is not that history job.
+    for (const char* button : {"loadQuoteBtn", "viewJobBtn"}) {
+        SCOPED_TRACE(button);
+        app.historyJobLoaded = true;
+        app.changeJobCustomer = true;
+        loadQuote& w = open(button);
+        EXPECT_FALSE(app.historyJobLoaded);
+        EXPECT_FALSE(app.changeJobCustomer);
+        w.close();
+    }
+}
+
 TEST_F(LoadQuoteTest, LoadingAQuoteOpensItsSummaryDueOnAWeekday) {
     store(kb::JobStore::kQuotes, {5, "O", "Letterhead", 555});
     store(kb::JobStore::kQuotes, {12, "O", "Business cards", 1234});

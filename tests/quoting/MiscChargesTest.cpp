@@ -18,9 +18,13 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextField.h"
 #include "quoting/DesignCharge.h"
+#include "quoting/EnterSpecs.h"
+#include "quoting/JobOwner.h"
 #include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
+
+#include <functional>
 
 namespace kbtest {
 namespace {
@@ -556,6 +560,69 @@ TEST_F(MiscChargesTest, TheWindowMenuRoutesByJobType) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(MiscChargesTest, EachRoadClosesTheOtherStepsWindows) {
+    // Window > Misc. Charges closes the paper window first.
+    kb::showPaperspecs();
+    reach();
+    EXPECT_EQ(app.findWindow<kb::paperSpecs>(), nullptr);
+    // Window > Paper Specs closes this window.
+    EXPECT_TRUE(drv.chooseMenu(kb::menu::WindowPaperSpecs));
+    EXPECT_EQ(window(), nullptr);
+    ASSERT_NE(app.findWindow<kb::paperSpecs>(), nullptr);
+    // The paper window's "<" closes the summary and this window, then shows
+    // the job's specifications.
+    kb::showMiscCharges();
+    app.instance<kb::calcSummary>();
+    drv.click(*app.findWindow<kb::paperSpecs>()->backBtn);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::paperSpecs>(), nullptr);
+    EXPECT_NE(app.findWindow<kb::EnterSpecs>(), nullptr);
+    // Back closes the summary and the specifications.
+    kb::showMiscCharges();
+    app.instance<kb::calcSummary>();
+    drv.click(*window()->backBtn);
+    EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::EnterSpecs>(), nullptr);
+    EXPECT_NE(app.findWindow<kb::paperSpecs>(), nullptr);
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(MiscChargesTest, AWindowOfAnotherJobWritesNothingIntoTheCurrentOne) {
+    const std::pair<const char*, std::function<void(miscCharges&)>> acts[] = {
+        {"Add", [this](miscCharges& m) { drv.click(*m.aa.addBtn); }},
+        {"Remove", [this](miscCharges& m) {
+             drv.clickCell(*m.aa.chargedAAList, 0);
+             drv.click(*m.aa.removeBtn);
+         }},
+        {"a preset", [this](miscCharges& m) { drv.choose(*m.miscPop[0], 1); }},
+        {"OK", [this](miscCharges& m) { drv.click(*m.OKbtn); }},
+    };
+    app.grec.editAaCharge(1, [](kb::aaMiscrec& l) { l.set_desc("Kept line"); });
+    std::int32_t number = 70;
+    for (const auto& [name, act] : acts) {
+        SCOPED_TRACE(name);
+        miscCharges& w = reach();
+        enter(*w.aa.aaDesc, "Old job's change");
+        enter(*w.aa.aaDate, kb::Date::now().shortDate());
+        enter(*w.deliveryEF, "40");
+        // Another job is recalled while the window stays open.
+        app.anotherJob();
+        app.grec.set_jobNumber(++number);
+        const std::string current = app.grec.StringValue(false);
+        backend.dialogs.expectMsgBox(kb::kAnotherJobMessage);
+        act(w);
+        EXPECT_EQ(app.grec.StringValue(false), current);
+        EXPECT_EQ(window(), nullptr) << "the window closes";
+        EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+    }
+    // Filled again for the job in hand, the window stores into it.
+    miscCharges& again = reach();
+    addLine(again, "This job's change");
+    EXPECT_EQ(app.grec.aaCharges(2).desc(), "This job's change");
+}
+
 // ---------------------------------------------------------------- alteration lines
 
 TEST_F(MiscChargesTest, ChoosingAPresetAndAddingIt) {
@@ -718,10 +785,21 @@ TEST_F(MiscChargesTest, SelectingReSavingAndRemovingLines) {
 TEST(AAChargeGroupRemoval, ALineBeyondThePresentOnesMovesNothing) {
     kb::njobRec j;
     for (int k = 1; k <= 12; ++k) j.editAaCharge(k, [k](kb::aaMiscrec& l) { l.set_desc(k <= 3 ? "Line" + std::to_string(k) : " "); });
+    j.editAaCharge(3, [](kb::aaMiscrec& l) {
+        l.set_date(3'800'000'000u);
+        l.set_timeText("10:15");
+        l.set_notes("rush");
+        l.set_amount16x500(500);
+    });
     kb::AAChargeGroup::removeAA(j, 3);
     EXPECT_EQ(j.aaCharges(1).desc(), "Line1");
     EXPECT_EQ(j.aaCharges(2).desc(), "Line2");
-    EXPECT_EQ(j.aaCharges(3).desc(), " ");
+    // A removed line is blank: date and numbers 0, every text one blank.
+    const kb::aaMiscrec& gone = j.aaCharges(3);
+    EXPECT_EQ(gone.date(), 0u);
+    EXPECT_EQ(gone.amount16x500(), 0);
+    for (const std::string& text : {gone.desc(), gone.notes(), gone.timeText(), gone.reserved228()})
+        EXPECT_EQ(text, " ");
     kb::AAChargeGroup::removeAA(j, 7);
     EXPECT_EQ(j.aaCharges(2).desc(), "Line2");
     kb::AAChargeGroup::removeAA(j, 0);

@@ -1,6 +1,7 @@
 # The digital copy job, reached as an estimator does: Digital estimate, the
 # customer found by number, then the job: quantity, sizes, the 4/4 inks, a
-# printer, and OK on to its paper.
+# printer, and OK on to its paper; back from the paper to the job, and away
+# to the main menu.
 
 DJ="Digital Copy Job"
 # Bounds from the digital job window's layout.
@@ -49,6 +50,19 @@ digjob_ok() {
     wait_no_window "$DJ"
     wait_window "Paper Specs"
     shot digjob-paperspecs
-    close_window "Paper Specs"
 }
 step digjob.ok digjob_ok
+
+# The paper window's "<" leads a digital job back to its own window, and
+# Window > Main Menu (Ctrl+5) closes that window: nothing of it stays open
+# to be stored into the next job.
+DJ_PAPER_BACK="598 337 20 22"
+digjob_back_and_away() {
+    click_control "Paper Specs" $DJ_PAPER_BACK
+    wait_no_window "Paper Specs"
+    wait_window "$DJ"
+    key_to "$DJ" ctrl+5
+    wait_no_window "$DJ"
+    expect_focused_window "Main Menu"
+}
+step digjob.back digjob_back_and_away

@@ -1,0 +1,23 @@
+#include "app/JobWindows.h"
+
+#include "digital/digJob.h"
+#include "platform/ui/Application.h"
+#include "quoting/EnterSpecs.h"
+#include "quoting/calcSummary.h"
+#include "quoting/miscCharges.h"
+#include "quoting/paperSpecs.h"
+#include "records/AppState.h"
+
+namespace kb {
+
+void closeOtherJobWindows(JobStep target) {
+    if (AppInstance().grec.isJobType('M')) return;
+    ui::Application& app = ui::Application::current();
+    if (target != JobStep::CalculationSummary) app.closeIfOpen<calcSummary>();
+    if (target != JobStep::PaperSpecs) app.closeIfOpen<paperSpecs>();
+    if (target != JobStep::EnterSpecs) app.closeIfOpen<EnterSpecs>();
+    if (target != JobStep::MiscCharges) app.closeIfOpen<miscCharges>();
+    if (target != JobStep::EnterSpecs) app.closeIfOpen<digJob>();
+}
+
+} // namespace kb

@@ -1,0 +1,19 @@
+#pragma once
+// The windows of the steps of a job (specifications, paper, misc charges,
+// calculation summary) and the rule of the Window menu's jumps: a jump
+// closes the other steps' windows of the job before it opens its own, so no
+// window of a step left behind stays open to be stored later. A misc job
+// keeps its windows.
+
+namespace kb {
+
+enum class JobStep { MainMenu, EnterSpecs, PaperSpecs, MiscCharges, CalculationSummary };
+
+// Closes, where open, every step window that a jump to `target` closes:
+// the calculation summary, the paper window, the job specification window,
+// the misc charges window and the digital job window, but the target's own.
+// The specification windows stay for Enter Specs, which refills them. Nothing
+// is stored.
+void closeOtherJobWindows(JobStep target);
+
+} // namespace kb
