@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The program's sources, found beside this test's own source file.
-fs::path sourceFolder() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "src"; }
+// The program's sources, as the build gave them to this test.
+fs::path sourceFolder() { return fs::path(KB_SOURCE_DIR); }
 
 std::map<fs::path, std::string> readSources(const std::string& extension) {
     std::map<fs::path, std::string> out;
