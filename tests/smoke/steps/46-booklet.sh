@@ -44,7 +44,7 @@ booklet_numup() {
     set_text "$DB" $DB_NUM_UP ""
     key Tab
     answer_message "Important"
-    expect_focused_window "$DB"
+    wait_window "$DB"
     set_text "$DB" $DB_NUM_UP "2"
 }
 step booklet.numup booklet_numup
