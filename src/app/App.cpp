@@ -10,6 +10,7 @@
 #include "app/PendingAction.h"
 #include "app/PrinterSettings.h"
 #include "controls/cursorBevBtn.h"
+#include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
@@ -141,6 +142,7 @@ void App::SetHelp() {
         setSpecsHelpTags(*this);
         DefinePaperSpecsHelp(*this);
         DefDigHelp(*this);
+        DefBookletHelp(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
     }
@@ -264,7 +266,7 @@ bool App::_WindowEnterSpecs_Action() {
     // every kind without one of its own.
     const std::string type = grec.jobType();
     closeOtherJobWindows(JobStep::EnterSpecs);
-    if (type == "X") notAvailableYet("digBooklet1.showDigBook");
+    if (type == "X") showDigBook();
     else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");

@@ -1,5 +1,6 @@
 #include "app/JobWindows.h"
 
+#include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "platform/ui/Application.h"
 #include "quoting/EnterSpecs.h"
@@ -18,6 +19,7 @@ void closeOtherJobWindows(JobStep target) {
     if (target != JobStep::EnterSpecs) app.closeIfOpen<EnterSpecs>();
     if (target != JobStep::MiscCharges) app.closeIfOpen<miscCharges>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digJob>();
+    if (target != JobStep::EnterSpecs) app.closeIfOpen<digBooklet1>();
 }
 
 } // namespace kb

@@ -11,7 +11,8 @@ enum class JobStep { MainMenu, EnterSpecs, PaperSpecs, MiscCharges, CalculationS
 
 // Closes, where open, every step window that a jump to `target` closes:
 // the calculation summary, the paper window, the job specification window,
-// the misc charges window and the digital job window, but the target's own.
+// the misc charges window and the digital job and booklet windows, but the
+// target's own.
 // The specification windows stay for Enter Specs, which refills them. Nothing
 // is stored.
 void closeOtherJobWindows(JobStep target);

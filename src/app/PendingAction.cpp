@@ -3,6 +3,7 @@
 #include "controls/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
+#include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/StringUtil.h"
@@ -76,7 +77,7 @@ void runPendingAction(AppState& app) {
         notAvailableYet("largeFormat.showLF");
     } else if (is("COPY")) {
         copySalesperson(app);
-        notAvailableYet("digBooklet1.showDigBook");
+        showDigBook(true);
     } else if (is("INVOICE")) {
         // Nothing: the invoice windows go on by themselves.
     } else if (is("JOBHIST")) {

@@ -17,7 +17,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"combineQuotes.doBQuoteTemplate", "Combined quote letter"},
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"printCombined.show", "Combined job ticket"},
-        {"digBooklet1.showDigBook", "Digital booklet entry"},
         {"digBklt2.showdigBklt2", "Digital booklet papers"},
         {"largeFormat.showLF", "Large-format job entry"},
         {"LFmiscCharges.showMiscCharges", "Large-format misc. charges"},

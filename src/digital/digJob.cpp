@@ -27,6 +27,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/EntryCalc.h"
 #include "quoting/EntryReader.h"
+#include "quoting/JobCustomer.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/StockPapers.h"
@@ -230,9 +231,7 @@ void digJob::showDig() {
     selectRow(*proofPop, -1);
     custno->setText(Str(a.custdata.number()));
     company->setText(a.custdata.company(0));
-    g.set_customerNumber(a.custdata.number());
-    g.set_companyName_bytes(a.custdata.company_bytes(0));
-    g.set_companyName_len(std::min<std::uint8_t>(a.custdata.companyLen(0), 45));
+    giveJobCurrentCustomer(a);
     a.webImportPending = 0;
 
     selectRow(*catPop, g.category() - 1);

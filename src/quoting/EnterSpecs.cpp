@@ -23,6 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/EntryCalc.h"
 #include "quoting/EntryReader.h"
+#include "quoting/JobCustomer.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 
@@ -196,9 +197,7 @@ void EnterSpecs::showEspecs() {
     quantityPop->setListIndex(-1);
     a.webImportPending = 0;
 
-    g.set_customerNumber(a.custdata.number());
-    g.set_companyName_bytes(a.custdata.company_bytes(0));
-    g.set_companyName_len(std::min<std::uint8_t>(a.custdata.companyLen(0), 45));
+    giveJobCurrentCustomer(a);
 
     customerNum->setText(Str(a.custdata.number()));
     customerName->setText(a.custdata.company(0));

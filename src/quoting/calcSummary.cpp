@@ -10,6 +10,7 @@
 #include "controls/NotAvailable.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"
+#include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/PricingContext.h"
@@ -312,7 +313,7 @@ void calcSummary::redo_Action() {
     if (job.isJobType('D'))
         showDig();
     else if (job.isJobType('X'))
-        notAvailableYet("digBooklet1.showDigBook");
+        showDigBook();
     else if (job.isJobType('L'))
         notAvailableYet("largeFormat.showLF");
     else if (!job.isJobType('K'))

@@ -7,6 +7,7 @@
 #include "app/JobWindows.h"
 #include "controls/MenuBar1.h"
 #include "controls/NotAvailable.h"
+#include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"
@@ -411,6 +412,7 @@ void miscCharges::backBtn_Action() {
     app.closeIfOpen<EnterSpecs>();
     close();
     app.closeIfOpen<digJob>();
+    app.closeIfOpen<digBooklet1>();
     const njobRec& job = AppInstance().grec;
     if (job.isJobType('X')) notAvailableYet("digBklt2.showdigBklt2");
     else if (job.isJobType('K')) return;

@@ -21,6 +21,7 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
+#include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
@@ -309,7 +310,7 @@ void paperSpecs::backBtn_Action() {
     close();
     app.closeIfOpen<miscCharges>();
     const std::string type = AppInstance().grec.jobType();
-    if (type == "X") notAvailableYet("digBooklet1.showDigBook");
+    if (type == "X") showDigBook();
     else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");

@@ -38,8 +38,13 @@ public:
     // Counts the jobs the estimator has had in hand: it moves on whenever a
     // new job is started or a stored one is loaded or recalled into grec, so
     // a window filled from one job can tell that grec now holds another.
+    // A finished-size preset's request for a parent sheet of that size
+    // belongs to the job it was chosen for, and ends with it.
     std::uint64_t jobGeneration = 0;
-    void anotherJob() { ++jobGeneration; }
+    void anotherJob() {
+        ++jobGeneration;
+        finishAsPressSheet = 0;
+    }
 };
 
 // The application object in use. Throws std::logic_error when none is

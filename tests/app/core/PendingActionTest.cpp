@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keywords, DispatchTable,
     ::testing::Values(DispatchCase{"DIG", "", true},
                       DispatchCase{"LF", "Large-format job entry is not available yet.", true},
-                      DispatchCase{"COPY", "Digital booklet entry is not available yet.", true},
+                      DispatchCase{"COPY", "", true},
                       DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
                       DispatchCase{"SUMMARY", "", false},
                       DispatchCase{"CREDIT", "Credit memo is not available yet.", false},

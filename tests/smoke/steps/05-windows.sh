@@ -15,6 +15,7 @@ window_size "Paper Cut" 715 304            # src/quoting/paperCutLayout.cpp
 window_size "Force Cut" 317 160            # src/quoting/paperCutLayout.cpp
 window_size "Misc Charges" 718 554         # src/quoting/miscChargesLayout.cpp
 window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp
+window_size "Digital Booklet 1" 684 356    # src/digital/digBooklet1Layout.cpp
 window_size "Calculation Summary" 793 686  # src/quoting/calcSummaryLayout.cpp
 
 # KBSetup14's windows (src/setup/*Layout.cpp).
