@@ -39,7 +39,7 @@ constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
 constexpr const char* kBadDate = "Bad start date format!";
 constexpr const char* kPapersRange = "You must use 1 to a maximum of 6 papers";
 
-double sizeOf(const ui::TextField& f) { return sizeValue(f.text()); }
+double sizeOf(const ui::TextField& f) { return f.number(); }
 bool readsZero(const ui::TextField& f) { return sizeOf(f) == 0; }
 
 // A size the job can be priced with: the count of pieces divides by it.
@@ -297,7 +297,7 @@ bool digBooklet1::changeCust_MouseDown(int, int) {
 
 void digBooklet1::OKbtn_Action() {
     if (!owner_.mayStore(*this)) return;
-    const std::int64_t papers = wholeValue(numPapers->text());
+    const std::int64_t papers = wholeNumber(numPapers->number());
     if (papers < 1 || papers > kPaperSlots) {
         important(kPapersRange);
         return;
@@ -316,7 +316,7 @@ bool digBooklet1::buildJob(njobRec& g, bool forOk) {
     // A size still showing the text it was shown with keeps the stored value,
     // which the two decimals of the display may have rounded.
     auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : sizeValue(f.text());
+        return f.text() == shown ? stored : f.number();
     };
     const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
     const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());
@@ -328,7 +328,7 @@ bool digBooklet1::buildJob(njobRec& g, bool forOk) {
             important("Please enter a finished size and a run size larger than 0.");
             return false;
         }
-        if (wholeValue(numUp->text()) < 1) {
+        if (wholeNumber(numUp->number()) < 1) {
             important(kNoItems);
             return false;
         }
@@ -378,7 +378,7 @@ bool digBooklet1::buildJob(njobRec& g, bool forOk) {
     g.set_proofQty(0, proofs);
     // A number of papers out of range is refused by OK; on the way to the
     // finder the job keeps its own, and with it its papers.
-    const std::int64_t papers = wholeValue(numPapers->text());
+    const std::int64_t papers = wholeNumber(numPapers->number());
     if (papers >= 1 && papers <= kPaperSlots) g.set_numPapers(static_cast<std::int8_t>(papers));
     g.set_category(static_cast<std::int8_t>(choice(*category, g.category(), 1)));
     // Any stored value from 1 shows the box ticked: an untouched box keeps it.

@@ -7,6 +7,8 @@
 #include "controls/MenuBar1.h"
 #include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
+#include "digital/digBooklet1.h"
+#include "engine/CopyJob.h"
 #include "engine/DigitalSheet.h"
 #include "engine/EngineNotifier.h"
 #include "engine/PricingContext.h"
@@ -71,7 +73,14 @@ class DigitalSheetFollowUp : public MessageBoxEngineNotifier {
 public:
     void pricingFailed(const std::string& text, const std::string& title) override {
         MessageBoxEngineNotifier::pricingFailed(text, title);
-        if (text != kSheetLargerThanStandard || !ui::Application::hasCurrent()) return;
+        if (!ui::Application::hasCurrent()) return;
+        // A booklet whose run sheet no standard size holds goes back to its
+        // first page, where the run size is entered.
+        if (text == kRunSizeLargerThanStandard) {
+            kb::showDigBook();
+            return;
+        }
+        if (text != kSheetLargerThanStandard) return;
         if (digJob* w = ui::Application::current().findWindow<digJob>()) {
             w->show();
         } else {

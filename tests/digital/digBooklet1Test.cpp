@@ -15,6 +15,8 @@
 #include "app/PendingAction.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
+#include "engine/CopyJob.h"
+#include "engine/EngineNotifier.h"
 #include "engine/EngineOutputs.h"
 #include "quoting/JobOwner.h"
 #include "quoting/calcSummary.h"
@@ -369,8 +371,8 @@ TEST_F(DigBooklet1Test, AStoredBookletAsShown) {
     };
     const Case cases[] = {
         {"letter C", 0, "C", 0, 6, 4, 5, "4", 8.5f, 8.5, "8.50", "8.50"},
-        {"letter N", 0, "N", 9, 1, 5, 0, "0", 0.0f, 0.0, "0.00", ".00"},
-        {"letter F", 0, "F", 1, 2, 0, 1, "1", 0.5f, 0.5, "0.50", ".50"},
+        {"letter N", 0, "N", 9, 1, 5, 0, "0", 0.0f, 0.0, ".00", ".00"},
+        {"letter F", 0, "F", 1, 2, 0, 1, "1", 0.5f, 0.5, ".50", ".50"},
         {"type 3 whatever the letter", 3, "N", 2, 2, 2, 1, "2", 11.0f, 11.0, "11.00", "11.00"},
         {"type past the list", 12, "C", -1, 0, 0, -1, "0", 1.0f, 1.0, "1.00", "1.00"},
     };
@@ -435,10 +437,11 @@ TEST_F(DigBooklet1Test, PresetsFillTheQuantityAndTheSizes) {
         const char* runWidth;
         int parentSameSize;
     };
+    // The sizes a preset gives show through the fields' pattern.
     const FinishedCase finished[] = {
-        {0, "11", "8.5", "5", "4", 1},
-        {1, "11", "8.5", "11", "8.5", 0},
-        {2, "297", "2.1", "5", "4", 0},
+        {0, "11.00", "8.50", "5.00", "4.00", 1},
+        {1, "11.00", "8.50", "11.00", "8.50", 0},
+        {2, "297.00", "2.10", "5.00", "4.00", 0},
     };
     for (const FinishedCase& c : finished) {
         SCOPED_TRACE(c.row);
@@ -461,7 +464,7 @@ TEST_F(DigBooklet1Test, PresetsFillTheQuantityAndTheSizes) {
         const char* width;
     };
     const RunCase runs[] = {
-        {0, 0, "18.00", "12.00"}, {1, 2, "488", "330"}, {0, 2, "18", "12"}, {6, 0, "7", "6"},
+        {0, 0, "18.00", "12.00"}, {1, 2, "488.00", "330.00"}, {0, 2, "18.00", "12.00"}, {6, 0, "7.00", "6.00"},
     };
     for (const RunCase& c : runs) {
         SCOPED_TRACE(c.row);
@@ -561,6 +564,16 @@ TEST_F(DigBooklet1Test, TheFieldRulesOfNumberUpProofAndDueDate) {
 }
 
 // ---------------------------------------------------------------- OK
+
+// Pricing a booklet whose run sheet no standard size holds says so and
+// brings the first page forward, where the run size is entered.
+TEST_F(DigBooklet1Test, TheRunSizeTooLargeMessageBringsThePageForward) {
+    digBooklet1& w = reach();
+    kb::MainMenuInstance().show();
+    backend.dialogs.expectMsgBox(kb::kRunSizeLargerThanStandard);
+    kb::engineNotifier().pricingFailed(kb::kRunSizeLargerThanStandard, "Important!");
+    EXPECT_EQ(app.frontWindow(), &w);
+}
 
 TEST_F(DigBooklet1Test, OkRefusesANumberOfPapersOutsideOneToSix) {
     digBooklet1& w = reach();
