@@ -248,7 +248,7 @@ TEST_F(PriceGridTest, ShowsTheStoredGrid) {
     EXPECT_FALSE(w.totalCopies->value());
     for (int i : {0, 12, 71}) EXPECT_TRUE(w.tmprice[i]->enabled());
 
-    // Black and white: its own break points, the Part's ranges.
+    // Black and white: its own break points and their ranges.
     drv.click(*w.BlackWhiteBtn);
     const char* orgFrom[5] = {"1", "6", "11", "26", "51"};
     for (int c = 0; c < 5; ++c) EXPECT_EQ(w.CalcOrg[c]->text(), orgFrom[c]);
@@ -376,7 +376,7 @@ TEST_F(PriceGridTest, ChangingTheSelectionStoresTheGridLeft) {
     EXPECT_EQ(w.paperCost->text(), "12.35");
 }
 
-// The Mend: two grid windows on two printers; each stores only under its own.
+// two grid windows on two printers; each stores only under its own.
 TEST_F(PriceGridTest, TwoWindowsStoreOnlyTheirOwnPrinter) {
     app.dig.set_colorCapable(3, 2);
     app.dig.set_priceMethod(3, 1);
@@ -406,7 +406,7 @@ TEST_F(PriceGridTest, TwoWindowsStoreOnlyTheirOwnPrinter) {
     EXPECT_EQ(app.cpriceB(1, 1, 1, 1, 2, 2), 3627);
 }
 
-// The Mend: a black-and-white printer opened while colour was chosen shows
+// a black-and-white printer opened while colour was chosen shows
 // and stores its black-and-white grid, never a colour one.
 TEST_F(PriceGridTest, BlackAndWhitePrinterShowsItsBlackAndWhiteGrid) {
     app.goldBwClr = 2;
@@ -512,7 +512,7 @@ TEST_F(PriceGridTest, ComputedGridStoresItsCellsAsShown) {
     EXPECT_EQ(firstDifference(masked, before), "");
 }
 
-// The Part's warning: a key in a break field of a computed grid keeps the
+// The warning: a key in a break field of a computed grid keeps the
 // stored cells; the other fields are stored and the file written.
 TEST_F(PriceGridTest, ComputedGridAfterABreakKeyIsNotSaved) {
     priceGrid& w = openComputed(2);
