@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "setup/SetupApp.h"
-#include "setup/SetupNotAvailable.h"
+#include "setup/digital/priceGrid.h"
 #include "setup/digitalCommon.h"
 
 namespace kb::setup {
@@ -94,7 +94,7 @@ void BHR::showTable_Action() {
     App& app = AppInstance();
     if (!app.saveRates()) return;
     app.gsample = 1;
-    setupWindowNotAvailable("priceGrid.showGrid");
+    openPriceGrid(printer_);
 }
 
 void BHR::bindHandlers() {

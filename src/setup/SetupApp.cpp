@@ -1,6 +1,7 @@
 #include "setup/SetupApp.h"
 
 #include "controls/MenuBar1.h"
+#include "engine/DigitalRunPrice.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
 #include "platform/runtime/StringUtil.h"
@@ -114,6 +115,16 @@ bool App::_printItem_Action() {
     // One page, whatever number of copies was asked for.
     g->finish();
     return true;
+}
+
+double App::cpcCalcTable(int printer, int size, std::int64_t originals, std::int64_t copies, int source,
+                         int colourMode) const {
+    return copyGridCellByClicks(dig, unitMode, printer, size, originals, copies, source, colourMode);
+}
+
+double App::bhrcalcTable(int printer, int size, std::int64_t originals, std::int64_t copies, int source,
+                         int colourMode) const {
+    return copyGridCellByHours(dig, unitMode, printer, size, originals, copies, source, colourMode);
 }
 
 } // namespace kb::setup

@@ -53,6 +53,16 @@ public:
     std::int32_t goldmach = 1;
     std::int32_t gsample = 0;
 
+    // The price per copy of one cell of a computed copy price grid: printer
+    // n's price of `originals` originals, `copies` copies of each, on
+    // standard size s from hardcopy (source 1) or a file, in colour mode m,
+    // by cost per click or by budgeted hourly rate. Not a number when the
+    // cell has no price. The grid window passes the colour mode it shows.
+    double cpcCalcTable(int printer, int size, std::int64_t originals, std::int64_t copies, int source,
+                        int colourMode) const;
+    double bhrcalcTable(int printer, int size, std::int64_t originals, std::int64_t copies, int source,
+                        int colourMode) const;
+
     // The offset press shown last (popup row 0..11); a new offset press
     // window opens on it.
     std::int32_t curPress = 0;

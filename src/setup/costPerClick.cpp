@@ -9,7 +9,7 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/TextField.h"
 #include "setup/SetupApp.h"
-#include "setup/SetupNotAvailable.h"
+#include "setup/digital/priceGrid.h"
 #include "setup/digitalCommon.h"
 
 #include <cmath>
@@ -159,7 +159,7 @@ void costPerClick::showTable_Action() {
     App& app = AppInstance();
     if (!app.saveRates()) return;
     app.gsample = 1;
-    setupWindowNotAvailable("priceGrid.showGrid");
+    openPriceGrid(printer_);
 }
 
 void costPerClick::bindHandlers() {

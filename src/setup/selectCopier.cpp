@@ -11,7 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "setup/BHR.h"
 #include "setup/SetupApp.h"
-#include "setup/SetupNotAvailable.h"
+#include "setup/digital/priceGrid.h"
 #include "setup/costPerClick.h"
 #include "setup/digitalCommon.h"
 
@@ -182,7 +182,7 @@ void selectCopier::adjustRatesBtn_Action() {
     switch (app.dig.priceMethod(n)) {
     case 1:
         app.gsample = 0;
-        setupWindowNotAvailable("priceGrid.showGrid");
+        openPriceGrid(n);
         break;
     case 2: app.openNew<costPerClick>().showCPC(); break;
     case 3: app.openNew<BHR>().showBHR(); break;

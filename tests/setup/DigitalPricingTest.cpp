@@ -184,11 +184,11 @@ TEST_F(DigitalPricingTest, MethodButtonsWriteTheMethodAtOnce) {
 
 TEST_F(DigitalPricingTest, AdjustRatesOpensTheRateWindowOfTheMethod) {
     selectCopier& w = openPricing();
-    // Copy price grid: the grid is a later window.
+    // Copy price grid.
     app.goldBwClr = 0;
     app.goldHcopy = 0;
-    backend.dialogs.expectMsgBox("Copy/Digital Price Grid is not available yet.");
     drv.click(*w.adjustRatesBtn);
+    EXPECT_EQ(drv.front().title(), "Copy/Digital Price Grid");
     EXPECT_EQ(app.gsample, 0);
     EXPECT_EQ(app.goldmach, 1);
     EXPECT_EQ(app.goldBwClr, 2);
@@ -196,6 +196,7 @@ TEST_F(DigitalPricingTest, AdjustRatesOpensTheRateWindowOfTheMethod) {
     EXPECT_TRUE(w.isOpen());
 
     // Cost per click on a black-and-white printer.
+    drv.activate(w);
     drv.choose(*w.copierPop, 1);
     drv.click(*w.adjustRatesBtn);
     auto* cpc = dynamic_cast<kb::setup::costPerClick*>(&drv.front());

@@ -267,9 +267,9 @@ TEST_F(DigitalRateWindowsTest, CostPerClickRefusals) {
     EXPECT_EQ(app.gsample, 0);
     // With the clicks set, Show Table stores, writes and leads to the grid.
     enter(*w.clickSlide, "2000");
-    backend.dialogs.expectMsgBox("Copy/Digital Price Grid is not available yet.");
     drv.click(*w.showTable);
     EXPECT_EQ(app.gsample, 1);
+    EXPECT_EQ(drv.front().title(), "Copy/Digital Price Grid");
     EXPECT_TRUE(w.isOpen());
     EXPECT_EQ(int32At(h.stdsBytes(), digInt32(5068, 3)), 2000);
 }

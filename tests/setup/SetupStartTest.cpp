@@ -205,8 +205,7 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         {m.MiscCharges, "Misc Charges"},
     };
     // Those still on the list of windows to come; every entry of the list
-    // belongs to one of these buttons, except the copy price grid, which has
-    // no button here: the digital rate windows lead to it.
+    // belongs to one of these buttons.
     std::size_t listed = 0;
     for (const auto& [button, title] : later) {
         bool onList = false;
@@ -216,7 +215,7 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         backend.dialogs.expectMsgBox(std::string(title) + " is not available yet.");
         drv.click(*button);
     }
-    EXPECT_EQ(listed + 1, kb::setup::unavailableSetupWindows().size());
+    EXPECT_EQ(listed, kb::setup::unavailableSetupWindows().size());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
 }
 

@@ -78,6 +78,24 @@ TEST(CopyGridCell, Edges) {
     EXPECT_TRUE(std::isfinite(copyGridCellByClicks(d, 0, 1, 1, 100000, 100000, 2, 2)));
 }
 
+TEST(CopyGridCell, HourlyRateTwoClicksDoubleOnlyTheClickCharge) {
+    myDigRec d = cellStandards();
+    d.set_prodDisc(1, 0);
+    d.set_cpmClrTab(1, 50);
+    const double letter = copyGridCellByHours(d, 0, 1, 1, 2, 50, 2, 2);
+    // A tabloid-class sheet at the same speed without two clicks: the same price.
+    d.set_stdWidth(1, 4501);
+    EXPECT_NEAR(copyGridCellByHours(d, 0, 1, 1, 2, 50, 2, 2), letter, 1e-12);
+    // Two clicks: the charge per click (0.02) doubles on 100 prints; toner,
+    // hours and paper stay.
+    d.set_tabloid2Clicks(1, 1);
+    EXPECT_NEAR((copyGridCellByHours(d, 0, 1, 1, 2, 50, 2, 2) - letter) * 100, 100 * 0.02 / 0.6, 1e-9);
+    // The tabloid speed is used: half the speed, twice the hours.
+    d.set_cpmClrTab(1, 25);
+    const double hoursCost = 100 / 3000.0 * 60.0 / 0.6;
+    EXPECT_NEAR((copyGridCellByHours(d, 0, 1, 1, 2, 50, 2, 2) - letter) * 100, 100 * 0.02 / 0.6 + hoursCost, 1e-9);
+}
+
 TEST(DigitalRunPrice, SlideAndHingeLimits) {
     myDigRec d = cellStandards();
     DigitalRunCounts run;

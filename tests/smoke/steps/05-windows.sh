@@ -35,6 +35,7 @@ window_size "Standard Digital Paper" 625 475
 window_size "Select Printer/Copier" 570 444
 window_size "Cost Per Click" 629 540
 window_size "Budgeted Hourly Rate" 647 464
+window_size "Copy/Digital Price Grid" 644 565
 window_size "Booklet programming" 570 500
 window_size "Online Bindery" 570 500
 window_size "Offline Bindery" 607 290
