@@ -38,6 +38,8 @@ void ShownFields::show(ui::TextField& f, double stored, std::int64_t factor) {
     shown_[&f] = {f.text(), stored};
 }
 
+void ShownFields::remember(const ui::TextField& f, double stored) { shown_[&f] = {f.text(), stored}; }
+
 bool ShownFields::changed(const ui::TextField& f) const {
     auto it = shown_.find(&f);
     return it == shown_.end() || f.text() != it->second.text;

@@ -35,6 +35,9 @@ public:
     // Shows a stored number (a scaled one divided by its factor) as plain
     // text and remembers it.
     void show(ui::TextField& f, double stored, std::int64_t factor = 1);
+    // Remembers the text a window put into the field itself, with the
+    // stored number behind it.
+    void remember(const ui::TextField& f, double stored);
     // Whether the user changed the field since it was shown.
     bool changed(const ui::TextField& f) const;
     // The stored number behind an unchanged field.

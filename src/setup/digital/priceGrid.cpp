@@ -95,8 +95,8 @@ static std::vector<RateField> speedRates(const priceGrid& w) {
 void priceGrid::showNumber(ui::TextField& f, double stored, std::int64_t factor, const char* pattern) {
     // Remembers the exact stored number behind the text, which the field's
     // pattern shows rounded.
-    shown_.show(f, stored, factor);
     f.setText(Format(stored / static_cast<double>(factor), pattern));
+    shown_.remember(f, stored);
 }
 
 void priceGrid::sizePop_Open() {
