@@ -38,6 +38,12 @@ void ShownFields::show(ui::TextField& f, double stored, std::int64_t factor) {
     shown_[&f] = {std::move(text), stored};
 }
 
+void ShownFields::showAs(ui::TextField& f, double stored, const std::string& pattern) {
+    std::string text = Format(stored, pattern);
+    f.setText(text);
+    shown_[&f] = {std::move(text), stored};
+}
+
 bool ShownFields::changed(const ui::TextField& f) const {
     auto it = shown_.find(&f);
     if (it == shown_.end()) return true;
@@ -49,6 +55,11 @@ bool ShownFields::changed(const ui::TextField& f) const {
 std::optional<double> ShownFields::unchangedValue(const ui::TextField& f) const {
     if (changed(f)) return std::nullopt;
     return shown_.at(&f).stored;
+}
+
+double ShownFields::valueOf(const ui::TextField& f) const {
+    if (auto v = unchangedValue(f)) return *v;
+    return Val(f.text());
 }
 
 std::string outOfRangeText(const std::string& text, const std::string& caption, const std::string& range) {

@@ -6,9 +6,6 @@ const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
         {"accountingSetup.showAcct", "Accounting Setup"},
         {"priceGrid.showGrid", "Copy/Digital Price Grid"},
-        {"lfPrinters.showPrinters", "Large Format Printers"},
-        {"LFpaper.showRoll", "Finished Size Presets"},
-        {"lfFinish.showFin", "Large Format Finishing"},
     };
     return list;
 }
