@@ -109,7 +109,7 @@ TEST_F(LargeFormatSetupQtTest, ThreeWindowsByClicksAndKeys) {
     input::click(*s.OK);
     EXPECT_EQ(app->findWindow<kb::setup::LFpaper>(), nullptr);
     img = stds();
-    EXPECT_EQ(img.substr(kExtra, 1), "\x06");
+    EXPECT_EQ(img.substr(kExtra + 1, 1), "\x06");
     EXPECT_EQ(img.substr(kExtra + 21 + 30, 6), "Banner");
     EXPECT_EQ(doubleIn(img, kExtra + 651 + 8), 24.0);
 
