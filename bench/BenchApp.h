@@ -103,9 +103,9 @@ private:
 };
 
 // The sizes of a window benchmark: n and 2n on each backend built.
-inline void windowSizes(benchmark::internal::Benchmark* b, const char* what) {
+inline void windowSizes(benchmark::internal::Benchmark* b, const char* what, int n = 50000) {
     for (int screen = 0; screen <= (KB_BENCH_QT ? 1 : 0); ++screen)
-        for (int n : {50000, 100000}) b->Args({n, screen});
+        for (int size : {n, 2 * n}) b->Args({size, screen});
     b->ArgNames({what, "qt"})->Unit(benchmark::kMillisecond);
 }
 

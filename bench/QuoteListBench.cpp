@@ -1,5 +1,5 @@
-// The outstanding quotes list from a "quotesx" of n and 2n entries (50,000
-// and 100,000): the rows read and put in their first order, beside a plain
+// The outstanding quotes list from a "quotesx" of n and 2n entries (100,000
+// and 200,000): the rows read and put in their first order, beside a plain
 // read of the same file; and one keystroke of the search, which walks the
 // rows from the top.
 
@@ -44,7 +44,7 @@ void BM_QuoteListPlainRead(benchmark::State& state) {
         benchmark::DoNotOptimize(all.data());
     }
 }
-BENCHMARK(BM_QuoteListPlainRead)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteListPlainRead)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 void BM_QuoteListRows(benchmark::State& state) {
     QuoteIndex idx(state.range(0));
@@ -55,7 +55,7 @@ void BM_QuoteListRows(benchmark::State& state) {
         benchmark::DoNotOptimize(rows.data());
     }
 }
-BENCHMARK(BM_QuoteListRows)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteListRows)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // The worst keystroke: a text that matches no row walks them all.
 void BM_QuoteListSearchKey(benchmark::State& state) {
@@ -64,6 +64,6 @@ void BM_QuoteListSearchKey(benchmark::State& state) {
     auto rows = kb::readQuoteListRows(*s, true);
     for (auto _ : state) benchmark::DoNotOptimize(kb::findQuoteListRow(rows, 3, "no such job"));
 }
-BENCHMARK(BM_QuoteListSearchKey)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteListSearchKey)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace

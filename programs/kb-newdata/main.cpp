@@ -33,14 +33,43 @@ bool makeEmpty(const fs::path& p, std::size_t zeroBytes = 0) {
     return ok;
 }
 
+
+constexpr const char* kUsage =
+    "usage: kb-newdata [--] <path-to-KBdata>\n"
+    "Prepares a new, empty data folder at the path given. An existing folder\n"
+    "is left as it is. A path that begins with \"-\" is given after \"--\".\n"
+    "  -h, --help  show this text\n";
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kb-newdata <path-to-KBdata>\n");
+    // Options are read as options: a mistyped one must never become the name
+    // of a new data folder.
+    std::string path;
+    bool paths = false, given = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (!paths && a == "--") {
+            paths = true;
+        } else if (!paths && (a == "-h" || a == "--help")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (!paths && a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "kb-newdata: unknown option %s\n%s", a.c_str(), kUsage);
+            return 2;
+        } else if (given) {
+            std::fprintf(stderr, "kb-newdata: one data folder at a time\n%s", kUsage);
+            return 2;
+        } else {
+            path = a;
+            given = true;
+        }
+    }
+    if (!given || path.empty()) {
+        std::fputs(kUsage, stderr);
         return 2;
     }
-    const fs::path dir = argv[1];
+    const fs::path dir = path;
     std::error_code ec;
     if (fs::exists(fs::symlink_status(dir, ec))) return 0;
 

@@ -9,7 +9,7 @@
 // show their messages as real message boxes. Nothing is read from disk until
 // mystart() runs.
 
-#include "app/UiNotifier.h"
+#include "controls/UiNotifier.h"
 #include "engine/EngineNotifier.h"
 #include "platform/ui/Application.h"
 #include "records/AppState.h"

@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "app/JobStart.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "app/WebImport.h"
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Application.h"

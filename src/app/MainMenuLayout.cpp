@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Timer.h"

@@ -1,6 +1,6 @@
 #include "app/PendingAction.h"
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"

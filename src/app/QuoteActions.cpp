@@ -1,7 +1,7 @@
 #include "app/QuoteActions.h"
 
 #include "app/MainMenu.h"
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "platform/ui/Application.h"
 #include "quoting/calcSummary.h"
 #include "records/AppState.h"

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "platform/ui/Dialogs.h"
 #include "records/AppState.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "app/PendingAction.h"
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "customers/CustomerDefaults.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Date.h"
@@ -51,8 +51,8 @@ bool fileExists(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-std::int16_t int16Of(const std::string& text) { return truncateTo<std::int16_t>(Val(text)); }
-std::int32_t int32Of(const std::string& text) { return truncateTo<std::int32_t>(Val(text)); }
+std::int16_t int16Of(const std::string& text) { return truncateTo<std::int16_t>(typedNumber(text)); }
+std::int32_t int32Of(const std::string& text) { return truncateTo<std::int32_t>(typedNumber(text)); }
 
 // A customer's history and ledger files are named by the customer's number.
 // They are built here rather than through the job store's file selector,
@@ -347,7 +347,7 @@ bool customerData::savecust() {
     c.set_website(website->text());
     c.set_daysBeforeInterest(int16Of(daysBeforeInterest->text()));
     c.set_daysDue(int16Of(daysDue->text()));
-    c.set_interestRate(scaleTo<std::int16_t>(Val(myInterestRate->text()), 10));
+    c.set_interestRate(scaleTo<std::int16_t>(myInterestRate->number(), 10));
     c.set_startDate(*entered);
     c.set_salesman(int32Of(salesman->text()));
     c.set_discount(int16Of(discount->text()));

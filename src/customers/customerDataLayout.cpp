@@ -6,7 +6,7 @@
 
 #include "customers/customerData.h"
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Line.h"

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "customers/CustomerDefaults.h"
 #include "customers/customerData.h"
 #include "platform/runtime/NumConvert.h"
@@ -56,7 +56,7 @@ void findCustomer::bindHandlers() {
     };
 }
 
-std::int32_t findCustomer::wholeValue(const std::string& text) { return truncateTo<std::int32_t>(Val(text)); }
+std::int32_t findCustomer::wholeValue(const std::string& text) { return truncateTo<std::int32_t>(typedNumber(text)); }
 
 void findCustomer::Event_Open() {
     SetCustHelp();
@@ -185,7 +185,7 @@ void findCustomer::chooseNumber(std::int32_t n) {
 void findCustomer::find_Action() {
     AppState& a = AppInstance();
     std::int32_t n = 0;
-    if (Val(customerNumber->text()) > 0) {
+    if (customerNumber->number() > 0) {
         n = wholeValue(customerNumber->text());
     } else if (!companyName->text().empty() && CustomerListBox->listIndex() >= 0) {
         n = wholeValue(CustomerListBox->cell(CustomerListBox->listIndex(), 1));
@@ -204,7 +204,7 @@ void findCustomer::addNew_Action() {
     }
     // A number that is not a whole 1 or more (0.5 made whole is 0, the mark of
     // a deleted customer) is refused like an empty field.
-    if (!(Val(customerNumber->text()) > 0) || wholeValue(customerNumber->text()) <= 0) {
+    if (!(customerNumber->number() > 0) || wholeValue(customerNumber->text()) <= 0) {
         a.newCustomer = false;
         ui::MsgBox("Please enter a 4 digit customer number, such as the last 4 digits of the customers phone number.",
                    ui::mb::OK | ui::mb::Caution, "Important");

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
 #include "records/ncompanyRec.h"
 #include "records/xCompany.h"

@@ -2,7 +2,7 @@
 
 #include "customers/findCustomer.h"
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"

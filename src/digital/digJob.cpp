@@ -4,13 +4,14 @@
 #include <limits>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
 #include "engine/DigitalSheet.h"
 #include "engine/EngineNotifier.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
@@ -54,8 +55,8 @@ constexpr Ink kInks[] = {
 
 constexpr const char* kCoverage[] = {"up to 10%", "10% - 25%", "25% - 50%", "over 50%"};
 
-double sizeOf(const ui::TextField& f) { return sizeValue(f.text()); }
-std::int64_t wholeOf(const ui::TextField& f) { return wholeValue(f.text()); }
+double sizeOf(const ui::TextField& f) { return f.number(); }
+std::int64_t wholeOf(const ui::TextField& f) { return wholeNumber(f.number()); }
 
 const char* bleedMessage(bool leftRight) {
     return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
@@ -247,13 +248,13 @@ void digJob::showDig() {
     qtyPop->setListIndex(-1);
 
     quantity->setText(Str(g.quantity(1)));
-    shownParts_ = Format(g.parts() / 10.0, "####");
-    parts->setText(shownParts_);
+    parts->setText(Format(g.parts() / 10.0, "####"));
+    shownParts_ = parts->text();
     description->setText(g.description());
-    shownFinishedLength_ = Format(g.finishedLength(), kFinishedPattern);
-    finishedLength->setText(shownFinishedLength_);
-    shownFinishedWidth_ = Format(g.finishedWidth(), kFinishedPattern);
-    finishedWidth->setText(shownFinishedWidth_);
+    finishedLength->setText(Format(g.finishedLength(), kFinishedPattern));
+    shownFinishedLength_ = finishedLength->text();
+    finishedWidth->setText(Format(g.finishedWidth(), kFinishedPattern));
+    shownFinishedWidth_ = finishedWidth->text();
     ponum->setText(g.poNumber());
     shownDue_ = Date::fromStored(g.dueDate()).shortDate();
     due->setText(shownDue_);
@@ -264,10 +265,10 @@ void digJob::showDig() {
     raFolds->setText(Str(static_cast<std::int32_t>(g.rightAngleFolds(1))));
     bleedLR->setText(Str(g.bleedsLR(1)));
     bleedTB->setText(Str(g.bleedsTB(1)));
-    shownPressLength_ = Format(g.pressLength(1), kSizePattern);
-    pressLength->setText(shownPressLength_);
-    shownPressGripper_ = Format(g.pressGripper(1), kSizePattern);
-    pressGripper->setText(shownPressGripper_);
+    pressLength->setText(Format(g.pressLength(1), kSizePattern));
+    shownPressLength_ = pressLength->text();
+    pressGripper->setText(Format(g.pressGripper(1), kSizePattern));
+    shownPressGripper_ = pressGripper->text();
     proof1Qty->setText(Str(g.proofQty(0)));
     // After the quantity, so that the proof rule sees the stored quantity.
     selectRow(*proofPop, g.proofKind(0) - 1);
@@ -329,7 +330,7 @@ void digJob::qtyPop_Change() {
 }
 
 void digJob::parts_LostFocus() {
-    if (Val(parts->text()) <= 0) important(kNoVersion);
+    if (parts->number() <= 0) important(kNoVersion);
 }
 
 void digJob::due_LostFocus() {
@@ -385,13 +386,13 @@ bool digJob::numUp_KeyDown(const std::string& key) {
 void digJob::proofPop_Change() {
     if (proofPop->listIndex() == 0) {
         proof1Qty->setText("0");
-    } else if (Val(proof1Qty->text()) == 0) {
+    } else if (proof1Qty->number() == 0) {
         proof1Qty->setText("1");
     }
 }
 
 void digJob::proof1Qty_LostFocus() {
-    if (Val(proof1Qty->text()) == 0) selectRow(*proofPop, 0);
+    if (proof1Qty->number() == 0) selectRow(*proofPop, 0);
 }
 
 bool digJob::changeCust_MouseDown(int, int) {
@@ -420,7 +421,7 @@ bool digJob::buildJob(njobRec& g) {
     g.set_contact(static_cast<std::int8_t>(choice(*contact, g.contact(), 0)));
 
     // The price is worked out per piece: a quantity of none cannot be priced.
-    const double q = Val(quantity->text());
+    const double q = quantity->number();
     if (!(q >= 1 && q <= kLargestQuantity)) {
         in.fail("Please enter a quantity from 1 to " + Str(kLargestQuantity) + ".");
     } else {
@@ -428,11 +429,12 @@ bool digJob::buildJob(njobRec& g) {
         g.set_quantity(6, static_cast<std::int32_t>(std::trunc(q * 2)));
     }
     if (parts->text() != shownParts_) {
-        const double v = Val(parts->text());
-        if (!(v * 10 >= 1 && v * 10 <= std::numeric_limits<std::int32_t>::max()))
+        const double v = parts->number();
+        const std::int64_t tenths = std::isfinite(v) ? scaleToInt64(v, 10) : 0;
+        if (!(tenths >= 1 && tenths <= std::numeric_limits<std::int32_t>::max()))
             in.fail(kNoVersion);
         else
-            g.set_parts(static_cast<std::int32_t>(std::trunc(v * 10)));
+            g.set_parts(static_cast<std::int32_t>(tenths));
     } else if (g.parts() < 1) {
         in.fail(kNoVersion);
     }
@@ -441,7 +443,7 @@ bool digJob::buildJob(njobRec& g) {
     // A size still showing the text it was shown with keeps the stored value,
     // which the two decimals of the display may have rounded.
     auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : sizeValue(f.text());
+        return f.text() == shown ? stored : f.number();
     };
     const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
     const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());

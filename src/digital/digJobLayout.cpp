@@ -5,8 +5,8 @@
 
 #include "digital/digJob.h"
 
-#include "app/MenuBar1.h"
-#include "app/SharedControls.h"
+#include "controls/MenuBar1.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"

@@ -11,17 +11,16 @@
 
 namespace kb {
 
-namespace {
-
-// The sliding fraction of a count: grows with the count up to the maximum
-// discount at the printer's slide count (at once when no slide is set).
 double slidingFraction(double maxDiscount, double count, double slide) {
     if (slide < count) return maxDiscount;
     if (slide <= 0) return 0.0;  // no count and no slide: nothing to discount
     return maxDiscount * count / slide;
 }
 
-} // namespace
+double lowQuantityBump(const myDigRec& dig, int n, double clicks) {
+    const double hinge = dig.lowQtyHinge(n);
+    return clicks < hinge ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - clicks / hinge) : 0.0;
+}
 
 double tonerCoverageFactor(int coverageBand) {
     switch (coverageBand) {
@@ -37,8 +36,12 @@ double tonerPerClick(const myDigRec& dig, int tonerSlot, int coverageBand) {
 }
 
 DigitalRipRates digitalRipRates(const njobRec& job, const myDigRec& dig, int n, std::int32_t ripSource) {
+    if (job.noRip()) return DigitalRipRates{};
+    return digitalRipRates(dig, n, ripSource);
+}
+
+DigitalRipRates digitalRipRates(const myDigRec& dig, int n, std::int32_t ripSource) {
     DigitalRipRates rates;
-    if (job.noRip()) return rates;
     if (ripSource == 1) {
         rates.perPage = dig.ripPerPageHard(n) / 5000.0;
     } else {
@@ -107,10 +110,7 @@ double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t /
         out.digRunCost = cost;
         price = dividePrice(cost * out.clickDiscountFactor, 1.0 - markup, "digital markup");
     } else {
-        const double hinge = dig.lowQtyHinge(n);
-        out.lowQtyBump = out.totalClicks < hinge
-                             ? dig.lqMaxIncrease(n) / 5000.0 * (1.0 - out.totalClicks / hinge)
-                             : 0.0;
+        out.lowQtyBump = lowQuantityBump(dig, n, out.totalClicks);
         // The new-mode discounts count press sheets per printed side.
         const double sheets = job.pressSheets(1);
         out.paperSlideDisc = slidingFraction(maxDiscount, sheets, slide);

@@ -19,6 +19,16 @@ namespace kb {
 double calcClickCost(PricingContext& ctx, std::int32_t sheetSize, std::int32_t sides, std::int32_t colorMode,
                      std::int32_t ripSource, std::int32_t ripPages, std::int32_t clicks);
 
+// The sliding-scale share of a count: grows with the count up to
+// maxDiscount at the slide count, and is maxDiscount at once above a slide of
+// 0 or less (nothing for no count).
+double slidingFraction(double maxDiscount, double count, double slide);
+
+// The low-quantity increase of the new cost-per-click mode for `clicks` on
+// printer n: up to the printer's maximum, falling to 0 at its hinge (none
+// without a hinge).
+double lowQuantityBump(const myDigRec& dig, int n, double clicks);
+
 // Toner multiplier of a digital coverage band (1 "up to 10%" .. 4 "over 50%").
 double tonerCoverageFactor(int coverageBand);
 
@@ -34,6 +44,8 @@ struct DigitalRipRates {
     double perJob = 0.0;
 };
 DigitalRipRates digitalRipRates(const njobRec& job, const myDigRec& dig, int n, std::int32_t ripSource);
+// The same rates whatever the job (the price grid of the setup program).
+DigitalRipRates digitalRipRates(const myDigRec& dig, int n, std::int32_t ripSource);
 
 // d / divisor for a price divisor made of the digital markup and discounts;
 // a divisor that is not above 0 (a markup of 100 % or a bump that eats the

@@ -28,17 +28,6 @@ constexpr int kCopyGrid = 1;
 constexpr int kCostPerClick = 2;
 constexpr int kHourlyRate = 3;
 
-// Range of a count on the copy price grid's break points of colour mode c,
-// row r (1 originals, 2 copies), m break points: a count on a break point
-// falls into that break point's range; above the last one, range m + 1.
-int gridRange(const ModuleState& module, int c, int r, int m, double count) {
-    if (module.cbreak(c, r, m) < count) return m + 1;
-    for (int i = 1; i <= m; ++i) {
-        if (module.cbreak(c, r, i) >= count) return i;
-    }
-    return m + 1;
-}
-
 struct InkModeTraits {
     int sides;
     int colorMode;
@@ -52,12 +41,6 @@ InkModeTraits inkModeTraits(int inkMode) {
     case 5: return {2, 2};  // 4/4
     default: return {1, 1}; // 1/0 and anything unknown
     }
-}
-
-std::string noMethodMessage(int printer) {
-    return "Digital printer " + std::to_string(printer) +
-           " has no pricing method. Please choose copy price grid, cost per click or budgeted hourly rate in "
-           "the digital setup.";
 }
 
 PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
@@ -123,14 +106,14 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
         copies = roundTo<std::int64_t>(static_cast<double>(q) * originals / job.numberUp(1));
     } else {
         copies = roundTo<std::int64_t>(static_cast<double>(q) / job.numberUp(1));
-        originalsRange = gridRange(module, C, 1, 5, originals);
+        originalsRange = copyGridRange(module, C, 1, 5, originals);
     }
     if (job.proofKind(0) == 6) copies += job.proofQty(0);
-    const int copiesRange = gridRange(module, C, 2, 11, static_cast<double>(copies));
+    const int copiesRange = copyGridRange(module, C, 2, 11, static_cast<double>(copies));
     // "4/1": the black back side has its own indexes in the black rows,
     // counted in press sheets.
-    const int blackCopiesRange = gridRange(module, 1, 2, 11, sheets);
-    const int blackOriginalsRange = totalCopiesMode ? 1 : gridRange(module, 1, 1, 5, originals);
+    const int blackCopiesRange = copyGridRange(module, 1, 2, 11, sheets);
+    const int blackOriginalsRange = totalCopiesMode ? 1 : copyGridRange(module, 1, 1, 5, originals);
 
     const int method = dig.priceMethod(n);
     const int k = 36 * (C - 1) + 6 * (n - 1) + s;
@@ -164,7 +147,7 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     default:
         // Pricing such a printer would build on whatever the last calculation
         // left behind.
-        return PriceResult::failed(noMethodMessage(n));
+        return PriceResult::failed(digitalNoMethodMessage(n));
     }
     ctx.cost.set_press(press);
 
@@ -223,20 +206,29 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
         out.digPaperCost = jobPaper * sheets / 1000.0;  // the click price holds no paper
         break;
     }
-    double paperSell = 0.0;
-    if (dig.newCpcMode()) {
-        paperSell = dividePrice(out.digPaperCost, paperMarkupDivisor + out.paperSlideDisc - out.lowQtyBump,
-                                "digital paper markup, paper discount and low-quantity bump");
-    } else {
-        paperSell = dividePrice(out.digPaperCost * out.clickDiscountFactor, paperMarkupDivisor, "digital paper markup");
-    }
-    job.set_paperSell(1, toCurrency(paperSell));
+    job.set_paperSell(1, toCurrency(digitalPaperSell(ctx, out.digPaperCost)));
     out.digRunCost += out.digPaperCost;
 
     return PriceResult::success(calcDigitalTotals(ctx, q, f));
 }
 
 } // namespace
+
+std::string digitalNoMethodMessage(int printer) {
+    return "Digital printer " + std::to_string(printer) +
+           " has no pricing method. Please choose copy price grid, cost per click or budgeted hourly rate in "
+           "the digital setup.";
+}
+
+double digitalPaperSell(const PricingContext& ctx, double paperCost) {
+    const EngineOutputs& out = ctx.out;
+    const double paperMarkupDivisor = 1.0 - ctx.dig.dPaperMarkup() / 50000.0;
+    if (ctx.dig.newCpcMode()) {
+        return dividePrice(paperCost, paperMarkupDivisor + out.paperSlideDisc - out.lowQtyBump,
+                           "digital paper markup, paper discount and low-quantity bump");
+    }
+    return dividePrice(paperCost * out.clickDiscountFactor, paperMarkupDivisor, "digital paper markup");
+}
 
 PriceResult calcDigitalJob(PricingContext& ctx, std::int32_t quantity) {
     // lowQtyBump and paperSlideDisc included: a price never builds on what

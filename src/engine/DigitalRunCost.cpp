@@ -86,14 +86,7 @@ double calcDigitalRunCost(PricingContext& ctx, std::int32_t sheetSize, std::int3
 
     // The discount grows with the run hours up to its maximum at the slide
     // hours (at once when no slide is set).
-    const double maxDiscount = dig.prodDisc(n) / 5000.0;
-    const double slideHours = dig.slideHr(n) / 50.0;
-    double discount = 0.0;
-    if (discountHours > slideHours) {
-        discount = maxDiscount;
-    } else if (slideHours > 0) {
-        discount = maxDiscount * discountHours / slideHours;
-    }
+    const double discount = slidingFraction(dig.prodDisc(n) / 5000.0, discountHours, dig.slideHr(n) / 50.0);
     out.clickDiscountFactor = 1.0 - discount;
 
     const double runPrice =

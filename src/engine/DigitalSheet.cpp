@@ -1,6 +1,8 @@
 #include "engine/DigitalSheet.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <utility>
 
@@ -41,9 +43,12 @@ std::int32_t calcDigitalSheetChoice(const PricingContext& ctx) {
 
     const double g = ctx.job.pressGripper(1);
     const double l = ctx.job.pressLength(1);
-    // The sides in the standards' own scale, as a typed size would be stored.
-    const std::int32_t shortSide = scaleTo<std::int32_t>(g < l ? g : l, 500);
-    const std::int32_t longSide = scaleTo<std::int32_t>(g < l ? l : g, 500);
+    // The sides in the standards' own scale, the fraction dropped.
+    auto scaled = [](double side) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(scaleTowardZero(side, 500), INT32_MIN, INT32_MAX));
+    };
+    const std::int32_t shortSide = scaled(g < l ? g : l);
+    const std::int32_t longSide = scaled(g < l ? l : g);
 
     for (const auto& [width, length] : sizes) {
         if (width >= shortSide && length >= longSide) {
@@ -76,10 +81,22 @@ void calcDigitalPressSheets(PricingContext& ctx, std::int32_t quantity) {
 }
 
 bool isLargeDigitalSheet(const PricingContext& ctx, int sheetSize) {
-    const bool metric = isMetricUnit(ctx.module.unitMode);
+    return isLargeStandardSize(ctx.dig, ctx.module.unitMode, sheetSize);
+}
+
+bool isLargeStandardSize(const myDigRec& dig, std::int32_t unitMode, int sheetSize) {
+    const bool metric = isMetricUnit(unitMode);
     const double widthLimit = metric ? 217.0 : 9.0;
     const double lengthLimit = metric ? 305.0 : 12.0;
-    return ctx.dig.stdWidth(sheetSize) / 500.0 > widthLimit || ctx.dig.stdLength(sheetSize) / 500.0 > lengthLimit;
+    return dig.stdWidth(sheetSize) / 500.0 > widthLimit || dig.stdLength(sheetSize) / 500.0 > lengthLimit;
+}
+
+int copyGridRange(const ModuleState& module, int c, int r, int m, double count) {
+    if (module.cbreak(c, r, m) < count) return m + 1;
+    for (int i = 1; i <= m; ++i) {
+        if (module.cbreak(c, r, i) >= count) return i;
+    }
+    return m + 1;
 }
 
 } // namespace kb

@@ -36,5 +36,13 @@ double digitalFoldSpoilage(const PricingContext& ctx);
 // A standard size s is large (tabloid class) when its width is over 9 in or
 // its length over 12 in (217 and 305 mm in the metric unit modes).
 bool isLargeDigitalSheet(const PricingContext& ctx, int sheetSize);
+// The same rule on given standards and unit mode (the price grid of the
+// setup program has no job).
+bool isLargeStandardSize(const myDigRec& dig, std::int32_t unitMode, int sheetSize);
+
+// Range of a count on the copy price grid's break points of colour mode c,
+// row r (1 originals, 2 copies), m break points: a count on a break point
+// falls into that break point's range; above the last one, range m + 1.
+int copyGridRange(const ModuleState& module, int c, int r, int m, double count);
 
 } // namespace kb

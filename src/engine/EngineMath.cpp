@@ -1,5 +1,6 @@
 #include "engine/EngineMath.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/PricingContext.h"
@@ -21,6 +22,15 @@ double quotientOrZero(double a, double b) {
     if (b == 0.0) return 0.0;
     double q = a / b;
     return std::isfinite(q) ? q : 0.0;
+}
+
+double typedValue(float value) {
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double decimal = static_cast<double>(value);
+    std::from_chars(text, written.ptr, decimal);
+    return decimal;
 }
 
 } // namespace kb

@@ -29,4 +29,9 @@ double markupFactor(double percent, const char* what = "markup");
 // whose divisor is an entry the user may have left empty.
 double quotientOrZero(double a, double b);
 
+// A single-precision record value as the decimal it was typed as (the
+// shortest text that reads back as it): a factor stored as 1.2 counts as
+// 1.2, not as 1.2000000477.
+double typedValue(float value);
+
 } // namespace kb

@@ -68,10 +68,16 @@ struct EngineOutputs {
     // (digitalPaperAdjust in the shared module list).
     double digPaperCost = 0.0;
 
-    // Copy and booklet by-products.
+    // Copy and booklet by-products: the copies of each original including
+    // spoilage and proofs (bookletCopies in the shared module list), the
+    // blank inserts (bookletBlankInserts), the paper selling amount the
+    // production analysis reads (also in cost slot 4) and the clicks of the
+    // run, a two-click sheet counted twice, whatever the pricing method.
     std::int32_t copyJobCopies = 0;
     std::int32_t copyJobBlankInserts = 0;
     double copyClickPrice = 0.0;
+    double digPaperSell = 0.0;
+    std::int64_t digClicks = 0;
 
     void reset() { *this = EngineOutputs(); }
 };

@@ -9,7 +9,16 @@
 
 namespace kb {
 
+FoldWork sheetJobFoldWork(const PricingContext& ctx, std::int32_t quantity) {
+    const double pressSheets = ctx.job.pressSheets(1);
+    return FoldWork{pressSheets, static_cast<double>(quantity) * (ctx.job.parts() / 10.0), pressSheets};
+}
+
 void calcFoldStitch(PricingContext& ctx, std::int32_t quantity, double markupFactor) {
+    calcFoldStitch(ctx, sheetJobFoldWork(ctx, quantity), markupFactor);
+}
+
+void calcFoldStitch(PricingContext& ctx, const FoldWork& work, double markupFactor) {
     if (!std::isfinite(markupFactor)) {
         throw PricingError("The markup in the production standards must be below 100%. Please correct it in the rate setup.");
     }
@@ -19,20 +28,18 @@ void calcFoldStitch(PricingContext& ctx, std::int32_t quantity, double markupFac
     const int parallel = job.parallelFolds(1);
     const int rightAngle = job.rightAngleFolds(1);
     const bool hasFolds = parallel > 0 || rightAngle > 0;
-    const double pressSheets = job.pressSheets(1);
 
     if (!hasFolds) {
         ctx.time.set_fold(0.0);
         ctx.cost.set_fold(0.0);
-    } else if (job.onlineFold() && job.isJobType('D')) {
-        // Online on the digital press's finisher: charged per press sheet.
-        ctx.cost.set_fold(markupFactor * (dig.foldSetup() / 500.0 + pressSheets * dig.foldPerSht() / 5000.0));
+    } else if (job.onlineFold() && (job.isJobType('D') || job.isJobType('X'))) {
+        // Online on the digital press's finisher: charged per piece.
+        ctx.cost.set_fold(markupFactor * (dig.foldSetup() / 500.0 + work.onlinePieces * dig.foldPerSht() / 5000.0));
         ctx.time.set_fold(0.0);
     } else {
-        // Offline on the folder. A job that is not a digital sheet job cannot
-        // be folded on a digital press, whatever flag its record carries.
+        // Offline on the folder.
         const double folds = static_cast<double>(parallel) + rightAngle;
-        const double pieces = static_cast<double>(quantity) * (job.parts() / 10.0);
+        const double pieces = work.offlinePieces;
         const double speed = rightAngle > 0 ? prod.rafoldIPH() : static_cast<double>(prod.foldIPH());
         double running = 0.0;
         if (pieces != 0.0) {
@@ -52,7 +59,7 @@ void calcFoldStitch(PricingContext& ctx, std::int32_t quantity, double markupFac
     }
 
     if (job.holePunch() > 0) {
-        ctx.cost.set_stitch(markupFactor * (dig.punchSetup() / 500.0 + pressSheets * dig.punchPerSet() / 5000.0));
+        ctx.cost.set_stitch(markupFactor * (dig.punchSetup() / 500.0 + work.punchSheets * dig.punchPerSet() / 5000.0));
     } else {
         ctx.cost.set_stitch(0.0);
     }

@@ -4,7 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "engine/CopyJob.h"
 #include "engine/DigitalJob.h"
+#include "engine/LargeFormatJob.h"
 #include "engine/OffsetJob.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/NumConvert.h"
@@ -16,11 +18,6 @@ namespace kb {
 namespace {
 
 const char* const kFailureTitle = "Important";
-
-PriceResult notYetPriced(const char* kind) {
-    return PriceResult::failed(
-        std::string("Prices of ") + kind + " cannot be worked out by this version of Kestrelbid.", kFailureTitle);
-}
 
 // Runs one engine entry and turns whatever stopped it into a failure the
 // estimator can read; a price that is not a number is a failure too.
@@ -59,8 +56,8 @@ void stampPricedDate(njobRec& job) {
 JobEntries defaultJobEntries() {
     JobEntries e;
     e.sheet = [](PricingContext& ctx, std::int32_t q) { return calcSheetJobPrice(ctx, q); };
-    e.copy = [](PricingContext&, std::int32_t) { return notYetPriced("digital booklet and copy jobs"); };
-    e.largeFormat = [](PricingContext&, std::int32_t) { return notYetPriced("large-format jobs"); };
+    e.copy = [](PricingContext& ctx, std::int32_t q) { return calcCopyJob(ctx, q); };
+    e.largeFormat = [](PricingContext& ctx, std::int32_t q) { return calcLargeFormatJob(ctx, q); };
     return e;
 }
 
@@ -131,15 +128,32 @@ PriceResult calcSheetJobPrice(PricingContext& ctx, std::int32_t quantity) {
     return calcOffsetJob(ctx, quantity);
 }
 
-double calcSheetJobPrice(std::int32_t quantity) {
+namespace {
+
+// One quantity of the application's current job through an engine entry: a
+// failure is reported through engineNotifier() and gives 0.
+double reportedPrice(const QuantityPricer& pricer, std::int32_t quantity) {
     PricingContext ctx = appPricingContext();
-    PriceResult r = priceGuarded([](PricingContext& c, std::int32_t q) { return calcSheetJobPrice(c, q); }, ctx,
-                                 quantity);
+    PriceResult r = priceGuarded(pricer, ctx, quantity);
     if (!r.ok) {
         ctx.notifier.pricingFailed(r.failure, r.failureTitle);
         return 0.0;
     }
     return r.price;
+}
+
+} // namespace
+
+double calcSheetJobPrice(std::int32_t quantity) {
+    return reportedPrice([](PricingContext& c, std::int32_t q) { return calcSheetJobPrice(c, q); }, quantity);
+}
+
+double calcCopyJob(std::int32_t quantity) {
+    return reportedPrice([](PricingContext& c, std::int32_t q) { return calcCopyJob(c, q); }, quantity);
+}
+
+double calcLargeFormatJob(std::int32_t quantity) {
+    return reportedPrice([](PricingContext& c, std::int32_t q) { return calcLargeFormatJob(c, q); }, quantity);
 }
 
 } // namespace kb

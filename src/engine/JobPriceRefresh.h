@@ -26,9 +26,7 @@ struct JobEntries {
     QuantityPricer largeFormat;  // "L"
 };
 
-// The program's entries. Copy/booklet and large-format pricing are not part
-// of this version: such a job's refresh stores 0 for every quantity and says
-// why once.
+// The program's entries: calcSheetJobPrice, calcCopyJob, calcLargeFormatJob.
 JobEntries defaultJobEntries();
 
 // True when every quantity was priced (or the job is a misc job, which has no
@@ -44,5 +42,8 @@ PriceResult calcSheetJobPrice(PricingContext& ctx, std::int32_t quantity);
 // For the windows and documents that price one quantity of the current job:
 // a failure is reported through engineNotifier() and gives 0.
 double calcSheetJobPrice(std::int32_t quantity);
+// The same for a digital booklet or copy job and for a large-format job.
+double calcCopyJob(std::int32_t quantity);
+double calcLargeFormatJob(std::int32_t quantity);
 
 } // namespace kb

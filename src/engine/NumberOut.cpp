@@ -17,23 +17,24 @@ double wholeOut(double parent, double press) {
 
 } // namespace
 
-void calcNumberOut(PricingContext& ctx) {
+void calcNumberOut(PricingContext& ctx, int paper) {
     njobRec& job = ctx.job;
-    if (job.specialCut(1)) {
+    const int i = paper;
+    if (job.specialCut(i)) {
         // A forced cut keeps the count the estimator entered.
-        job.set_outStraight(1, 0.0f);
-        job.set_outTurned(1, 0.0f);
+        job.set_outStraight(i, 0.0f);
+        job.set_outTurned(i, 0.0f);
         return;
     }
-    const double parentW = job.parentWidth(1);
-    const double parentL = job.parentLength(1);
+    const double parentW = job.parentWidth(i);
+    const double parentL = job.parentLength(i);
     const double grip = job.pressGripper(1);
     const double len = job.pressLength(1);
 
     const double straight = wholeOut(parentW, grip) * wholeOut(parentL, len);
     const double turned = wholeOut(parentW, len) * wholeOut(parentL, grip);
-    job.set_outStraight(1, static_cast<float>(straight));
-    job.set_outTurned(1, static_cast<float>(turned));
+    job.set_outStraight(i, static_cast<float>(straight));
+    job.set_outTurned(i, static_cast<float>(turned));
 
     double count = turned < straight ? straight : turned;
     // The mixed layouts of a 23 x 35 parent sheet only make sense for a press
@@ -44,7 +45,7 @@ void calcNumberOut(PricingContext& ctx) {
         const bool rule3 = parentW >= 22.5 && parentL >= 35.0 && grip == 8.5 && len <= 14.0;
         if ((rule1 || rule2 || rule3) && count < 6.0) count = 6.0;
     }
-    job.set_numberOut(1, static_cast<float>(count));
+    job.set_numberOut(i, static_cast<float>(count));
 }
 
 void calcNumberOut() {

@@ -57,40 +57,47 @@ int trimCutCount(const PricingContext& ctx) {
     return count;
 }
 
+GuillotineHours guillotineHours(const PricingContext& ctx, int paper, double sheets, double numberOut, double cuts) {
+    const productionRec& prod = ctx.prod;
+    // Cover stock cuts slower than text stock.
+    const double sheetsPerHour = ctx.job.paperKind(paper) < 3 ? prod.cutSheetsHr() : prod.CvrCutSheetsHr();
+    GuillotineHours h;
+    if (sheetsPerHour > 0) {
+        // Sheets cut from a parent sheet go through the guillotine twice.
+        if (numberOut > 1) h.cut = 2.0 * sheets / sheetsPerHour;
+        h.trim = cuts * sheets / sheetsPerHour;
+    }
+    return h;
+}
+
+void priceGuillotine(PricingContext& ctx, const GuillotineHours& hours, double f) {
+    const double rate = ctx.prod.cutRate();
+    ctx.time.set_slot(kCutSlot, hours.cut);
+    ctx.time.set_slot(kTrimSlot, hours.trim);
+    ctx.cost.set_slot(kCutSlot, f * rate * hours.cut);
+    ctx.cost.set_slot(kTrimSlot, f * rate * hours.trim);
+
+    // Any real guillotine work pays at least the minimum cut charge.
+    const double minimumCharge = ctx.dig.minCut() / 500.0;
+    const double work = ctx.cost.slot(kCutSlot) + ctx.cost.slot(kTrimSlot);
+    if (work < minimumCharge && work > 0.001) {
+        ctx.cost.set_slot(kCutSlot, minimumCharge);
+        ctx.cost.set_slot(kTrimSlot, 0.0);
+    }
+}
+
 void calcTrimming(PricingContext& ctx, bool onlyFirst) {
     njobRec& job = ctx.job;
-    const productionRec& prod = ctx.prod;
-    const double f = markupFactor(prod.markup());
+    const double f = markupFactor(ctx.prod.markup());
 
     job.set_trimCuts(1, truncateTo<std::int16_t>(trimCutCount(ctx)));
 
-    // Cover stock cuts slower than text stock.
-    const double sheetsPerHour = job.paperKind(1) < 3 ? prod.cutSheetsHr() : prod.CvrCutSheetsHr();
-    const double minimumCharge = ctx.dig.minCut() / 500.0;
     const bool misc = job.isJobType('M');
     const int last = onlyFirst ? 1 : 5;
 
     for (int i = 1; i <= last; ++i) {
-        const double sheets = job.pressSheets(i);
-        const double cuts = job.trimCuts(1);
-        double cutHours = 0.0;
-        double trimHours = 0.0;
-        if (sheetsPerHour > 0) {
-            // Sheets cut from a parent sheet go through the guillotine twice.
-            if (job.numberOut(1) > 1) cutHours = 2.0 * sheets / sheetsPerHour;
-            trimHours = cuts * sheets / sheetsPerHour;
-        }
-        ctx.time.set_slot(kCutSlot, cutHours);
-        ctx.time.set_slot(kTrimSlot, trimHours);
-        ctx.cost.set_slot(kCutSlot, f * prod.cutRate() * cutHours);
-        ctx.cost.set_slot(kTrimSlot, f * prod.cutRate() * trimHours);
-
-        // Any real guillotine work pays at least the minimum cut charge.
-        const double work = ctx.cost.slot(kCutSlot) + ctx.cost.slot(kTrimSlot);
-        if (work < minimumCharge && work > 0.001) {
-            ctx.cost.set_slot(kCutSlot, minimumCharge);
-            ctx.cost.set_slot(kTrimSlot, 0.0);
-        }
+        // Every quantity of a misc job is cut from the first paper.
+        priceGuillotine(ctx, guillotineHours(ctx, 1, job.pressSheets(i), job.numberOut(1), job.trimCuts(1)), f);
         if (misc) job.set_paperAmount(i, ctx.cost.slot(kCutSlot));
     }
 }

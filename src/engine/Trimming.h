@@ -20,4 +20,18 @@ void calcTrimming(bool onlyFirst);
 // calcTrimming stores in njobRec.trimCuts(1)).
 int trimCutCount(const PricingContext& ctx);
 
+// Guillotine hours of one paper's press sheets.
+struct GuillotineHours {
+    double cut = 0.0;   // parent sheets cut down to press sheets
+    double trim = 0.0;  // press sheets trimmed to finished pieces
+};
+// sheets press sheets of paper slot `paper`, numberOut of them from one
+// parent sheet, each trimmed with `cuts` cuts, at its stock's guillotine
+// speed (cover stock is slower); no speed set gives no hours.
+GuillotineHours guillotineHours(const PricingContext& ctx, int paper, double sheets, double numberOut, double cuts);
+// Prices guillotine hours into slots 0 (cut) and 1 (trim) of ctx.time and
+// ctx.cost at the cutting rate and markup factor f; any real guillotine work
+// pays at least the shop's minimum cut charge.
+void priceGuillotine(PricingContext& ctx, const GuillotineHours& hours, double f);
+
 } // namespace kb

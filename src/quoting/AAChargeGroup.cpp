@@ -1,11 +1,13 @@
 #include "quoting/AAChargeGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "app/JobStart.h"
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -52,11 +54,10 @@ aaMiscrec blankLine() {
 
 bool AAChargeGroup::present(const aaMiscrec& line) { return line.desc().size() > 2; }
 
-std::int32_t AAChargeGroup::scaled(const std::string& text, int scale) {
-    const double v = std::trunc(Val(text) * scale);
-    if (v >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    if (v <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
+std::int32_t AAChargeGroup::scaled(const ui::TextField& f, int scale) {
+    const double v = f.number();
+    if (std::isnan(v)) return 0;
+    return scaleTo<std::int32_t>(std::clamp(v, -1e300, 1e300), scale);
 }
 
 void AAChargeGroup::bind() {
@@ -140,7 +141,7 @@ bool AAChargeGroup::aaDate_KeyDown(const std::string& key) {
     return true;
 }
 
-void AAChargeGroup::calcAA() { aaExt->setText(Format(Val(aaQty->text()) * Val(aaEach->text()), kAmountPattern)); }
+void AAChargeGroup::calcAA() { aaExt->setText(Format(aaQty->number() * aaEach->number(), kAmountPattern)); }
 
 bool AAChargeGroup::addAA() {
     if (mayStore && !mayStore()) return false;
@@ -168,9 +169,9 @@ bool AAChargeGroup::addAA() {
         important(kBadStartDate);
         return false;
     }
-    const std::int32_t qty = scaled(aaQty->text(), aaMiscrec::kQtyScale);
-    const std::int32_t each = scaled(aaEach->text(), aaMiscrec::kMoneyScale);
-    const std::int32_t ext = scaled(aaExt->text(), aaMiscrec::kMoneyScale);
+    const std::int32_t qty = scaled(*aaQty, aaMiscrec::kQtyScale);
+    const std::int32_t each = scaled(*aaEach, aaMiscrec::kMoneyScale);
+    const std::int32_t ext = scaled(*aaExt, aaMiscrec::kMoneyScale);
     const bool isAA = aaBtn->value();
     j.editAaCharge(k, [&](aaMiscrec& line) {
         line.set_date(static_cast<std::uint32_t>(date->totalSeconds()));

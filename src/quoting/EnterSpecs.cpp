@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"
@@ -40,8 +40,8 @@ constexpr const char* kFinishedPattern = "#####0.00";
 constexpr std::int32_t kLargestQuantity = 1073741823;
 constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
 
-double sizeOf(const ui::TextField& f) { return sizeValue(f.text()); }
-std::int64_t wholeOf(const ui::TextField& f) { return wholeValue(f.text()); }
+double sizeOf(const ui::TextField& f) { return f.number(); }
+std::int64_t wholeOf(const ui::TextField& f) { return wholeNumber(f.number()); }
 
 const char* bleedsMessage(bool leftRight) {
     return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
@@ -204,15 +204,15 @@ void EnterSpecs::showEspecs() {
     customerName->setText(a.custdata.company(0));
     quantity->setText(Str(g.quantity(1)));
     quantity->setSelection(0, quantity->length());
-    shownMultiplier_ = Format(g.parts() / 10.0, "####");
-    multiplier->setText(shownMultiplier_);
+    multiplier->setText(Format(g.parts() / 10.0, "####"));
+    shownMultiplier_ = multiplier->text();
     vers->setValue(g.versions());
     vers->setCaption(g.versions() ? "parts" : "vers.");
     description->setText(g.description());
-    shownFinishedLength_ = Format(g.finishedLength(), kFinishedPattern);
-    finishedLength->setText(shownFinishedLength_);
-    shownFinishedWidth_ = Format(g.finishedWidth(), kFinishedPattern);
-    finishedWidth->setText(shownFinishedWidth_);
+    finishedLength->setText(Format(g.finishedLength(), kFinishedPattern));
+    shownFinishedLength_ = finishedLength->text();
+    finishedWidth->setText(Format(g.finishedWidth(), kFinishedPattern));
+    shownFinishedWidth_ = finishedWidth->text();
     POnumber->setText(g.poNumber());
     dueDate->setText(Date::fromStored(g.dueDate()).shortDate());
     salesmaker->setText(Str(g.salesmaker()));
@@ -225,10 +225,10 @@ void EnterSpecs::showEspecs() {
     closeReg->setText(Str(g.closeRegisters(1)));
     bleedsLR->setText(Str(g.bleedsLR(1)));
     bleedsTB->setText(Str(g.bleedsTB(1)));
-    shownPressLength_ = Format(g.pressLength(1), kSizePattern);
-    pressLength->setText(shownPressLength_);
-    shownPressGripper_ = Format(g.pressGripper(1), kSizePattern);
-    pressGripper->setText(shownPressGripper_);
+    pressLength->setText(Format(g.pressLength(1), kSizePattern));
+    shownPressLength_ = pressLength->text();
+    pressGripper->setText(Format(g.pressGripper(1), kSizePattern));
+    shownPressGripper_ = pressGripper->text();
     proof1Qty->setText(Str(g.proofQty(0)));
     proof2Qty->setText(Str(g.proofQty(1)));
 
@@ -306,7 +306,7 @@ void EnterSpecs::calcPlatesPasses() {
     // Parts share their plates; versions each need their own.
     const std::int64_t versions = std::clamp<std::int64_t>(wholeOf(*multiplier), INT32_MIN, INT32_MAX);
     const std::int32_t count = vers->value() ? 1 : static_cast<std::int32_t>(versions);
-    auto r = platesAndPasses(inkSides->text(), count, bookletBtn->value(), Val(items->text()), press);
+    auto r = platesAndPasses(inkSides->text(), count, bookletBtn->value(), items->number(), press);
     if (!r) return;
     if (r->plates) {
         (r->directPlates ? directPlates : metalPlates)->setText(Str(*r->plates));
@@ -320,7 +320,7 @@ void EnterSpecs::calcPlatesPasses() {
 void EnterSpecs::quantityPop_Change() { quantity->setText(quantityPop->text()); }
 
 bool EnterSpecs::multiplier_KeyDown(const std::string& key) {
-    if (key == ui::keys::Tab && Val(multiplier->text()) == 0) important("There must be at least one version!");
+    if (key == ui::keys::Tab && multiplier->number() == 0) important("There must be at least one version!");
     return false;
 }
 
@@ -420,7 +420,7 @@ void EnterSpecs::proofPop_Change(int line) {
     }
     // Computer-made proofs come on the proof paper, pre-press proofs on tabloid.
     selectRow(size, k < kFirstPrePressProof ? kDtpProofSize : kTabloidSize);
-    if (Val(qty.text()) == 0) qty.setText("1");
+    if (qty.number() == 0) qty.setText("1");
 }
 
 void EnterSpecs::proofSize_Change(int line) {
@@ -435,7 +435,7 @@ void EnterSpecs::proofSize_Change(int line) {
 
 void EnterSpecs::proofQty_LostFocus(int line) {
     SATextField& qty = line == 1 ? *proof1Qty : *proof2Qty;
-    if (Val(qty.text()) == 0) selectRow(line == 1 ? *proofPop1 : *proofPop2, 0);
+    if (qty.number() == 0) selectRow(line == 1 ? *proofPop1 : *proofPop2, 0);
 }
 
 bool EnterSpecs::changeCust_MouseDown(int, int) {
@@ -465,7 +465,7 @@ bool EnterSpecs::buildJob(njobRec& g) {
 
     // The quantity takes the locale's digit grouping: 1,000 is a thousand.
     // The sixth quantity is twice the first, so the first must leave room for it.
-    const double q = CDbl(quantity->text());
+    const double q = quantity->number();
     if (std::fabs(q) <= kLargestQuantity) {
         g.set_quantity(1, static_cast<std::int32_t>(std::trunc(q)));
         g.set_quantity(6, static_cast<std::int32_t>(std::trunc(q * 2)));
@@ -476,7 +476,7 @@ bool EnterSpecs::buildJob(njobRec& g) {
     // Tenths of versions shown as a whole number stay as stored until the
     // multiplier is typed over.
     if (multiplier->text() != shownMultiplier_) {
-        const double parts = Val(multiplier->text());
+        const double parts = multiplier->number();
         g.set_parts(in.inRange<std::int32_t>(
             std::isfinite(parts) ? static_cast<double>(scaleToInt64(parts, 10)) : parts, "The multiplier times 10"));
     }
@@ -486,7 +486,7 @@ bool EnterSpecs::buildJob(njobRec& g) {
     // A size still showing the text it was shown with keeps the stored value,
     // which the two decimals of the display may have rounded.
     auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : sizeValue(f.text());
+        return f.text() == shown ? stored : f.number();
     };
     const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
     const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());
@@ -515,7 +515,7 @@ bool EnterSpecs::buildJob(njobRec& g) {
     g.set_closeRegisters(1, in.whole<std::int16_t>(*closeReg, "Close registers"));
     // More than two bleeding edges would read as a piece's own gripper margin.
     for (ui::TextField* f : {bleedsLR, bleedsTB}) {
-        const std::int64_t n = wholeValue(f->text());
+        const std::int64_t n = wholeOf(*f);
         if (n < 0 || n > 2) {
             in.fail(bleedsMessage(f == bleedsLR));
         } else if (f == bleedsLR) {
@@ -531,7 +531,7 @@ bool EnterSpecs::buildJob(njobRec& g) {
         g.set_pressLength(1, pl);
         g.set_pressGripper(1, pg);
     }
-    const std::int64_t up = wholeValue(items->text());
+    const std::int64_t up = wholeOf(*items);
     if (up >= 1) g.set_numberUp(1, in.whole<std::int16_t>(*items, "Items per pressheet"));
     if (up < 1 || !pressHolds)
         in.fail(std::string(kNoItems) + "\r" +
@@ -548,7 +548,7 @@ bool EnterSpecs::buildJob(njobRec& g) {
     g.set_press(1, choice(*pressPop, g.press(1), 1));
     g.set_difficulty(1, difficultyPop->listIndex() >= 0 ? static_cast<std::int16_t>(difficultyPop->listIndex() + 1)
                                                           : g.difficulty(1));
-    const double factor = Val(df->text());
+    const double factor = df->number();
     if (std::isfinite(static_cast<float>(factor)))
         g.set_difficultyFactor(1, static_cast<float>(factor));
     else

@@ -6,7 +6,6 @@
 
 #include "engine/ParentSheetCut.h"
 #include "engine/PricingContext.h"
-#include "platform/runtime/LocaleInfo.h"
 #include "platform/runtime/NumberText.h"
 
 namespace kb {
@@ -27,27 +26,16 @@ double roundUpSets(double ratio) {
     return ratio - whole > 0.0001 ? whole + 1 : std::trunc(ratio);
 }
 
-std::int64_t wholeOf(double v) {
+} // namespace
+
+std::int64_t wholeNumber(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
     if (v <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(std::trunc(v));
 }
 
-} // namespace
-
-std::int64_t wholeValue(std::string_view text) { return wholeOf(Val(text)); }
-
-double sizeValue(std::string_view text) {
-    const LocaleInfo& loc = currentLocale();
-    if (loc.decimalSeparator.empty() || loc.decimalSeparator == ".") return CDbl(text);
-    // A decimal-comma locale: the window writes its sizes with a period, so
-    // a period is as much a decimal point here as the locale's own sign.
-    const std::size_t at = text.find(loc.decimalSeparator);
-    const std::size_t period = text.find('.');
-    if (at == std::string_view::npos || (period != std::string_view::npos && period < at)) return Val(text);
-    return Val(std::string(text.substr(0, at)) + "." + std::string(text.substr(at + loc.decimalSeparator.size())));
-}
+std::int64_t wholeValue(std::string_view text) { return wholeNumber(typedNumber(text)); }
 
 std::int32_t pressSheetNumberUp(PricingContext& ctx, const PressSheetEntry& e) {
     return calcParentSheetCut(ctx, e.sheetLength, e.sheetWidth, e.pieceLength, e.pieceWidth, e.pressGripMargin,
@@ -79,7 +67,7 @@ std::optional<PlatesPasses> platesAndPasses(std::string_view inkSides, std::int3
         // With work and turn one plate set prints both sides of the sheet.
         const double ratio = workAndTurn ? (2.0 * count) / numberUp : count / numberUp;
         const double perSet = workAndTurn ? more : more + fewer;
-        r.plates = wholeOf(perSet * roundUpSets(ratio));
+        r.plates = wholeNumber(perSet * roundUpSets(ratio));
         r.directPlates = press.plateType > 0;
     }
     const double units = press.colorUnits >= 1 ? press.colorUnits : 1;
@@ -91,7 +79,7 @@ std::optional<PlatesPasses> platesAndPasses(std::string_view inkSides, std::int3
         first = more / units;
         second = fewer / units;
     }
-    const std::int64_t total = wholeOf(std::ceil(first) + std::ceil(second));
+    const std::int64_t total = wholeNumber(std::ceil(first) + std::ceil(second));
     // A job that turns its sheets goes through the press at least twice.
     r.passes = (workAndTurn && total == 1) ? 2 : total;
     return r;

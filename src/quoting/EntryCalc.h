@@ -61,15 +61,11 @@ std::optional<std::pair<std::int32_t, std::int32_t>> inkSidesColours(std::string
 std::optional<PlatesPasses> platesAndPasses(std::string_view inkSides, std::int32_t count, bool workAndTurn,
                                             double numberUp, const PressFacts& press);
 
-// A size typed into the window: the locale's decimal separator, and the
-// period that the window itself writes sizes with, both read as the decimal
-// point; no grouping. One reading serves the number-up and the store, so the
-// count shown is always the count of the size stored.
-double sizeValue(std::string_view text);
+// A number's whole part, the fraction dropped, saturating at the int64 range
+// (NaN is 0).
+std::int64_t wholeNumber(double v);
 
-// A whole number of a field's text read as the plain number (the leading
-// number, period as decimal point), fraction dropped, saturating at the
-// int64 range.
+// The whole part of the number a text begins with, read as a typed number.
 std::int64_t wholeValue(std::string_view text);
 
 } // namespace kb

@@ -27,7 +27,7 @@ public:
 
     template <class Int>
     Int whole(const ui::TextField& f, const std::string& caption) {
-        return inRange<Int>(static_cast<double>(wholeValue(f.text())), caption);
+        return inRange<Int>(static_cast<double>(wholeNumber(f.number())), caption);
     }
     template <class Int>
     Int inRange(double v, const std::string& caption) {

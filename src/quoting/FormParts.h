@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr const char* kStatusNames[] = {"",        "waiting art", "desktop publishing", "pre-press",
                                         "waiting proof approval", "waiting paper", "press", "bindery",
                                         "out for finishing", "misc job"};
+
+// The price column: dollars of the cents as Format(cents / 100, "-#####.00")
+// writes them (no leading zero, two decimals), made without the pattern.
+std::string priceText(std::int32_t cents) {
+    const std::int64_t c = cents < 0 ? -static_cast<std::int64_t>(cents) : cents;
+    std::string out = cents < 0 ? "-" : "";
+    if (c >= 100) out += std::to_string(c / 100);
+    out += '.';
+    out += static_cast<char>('0' + c / 10 % 10);
+    out += static_cast<char>('0' + c % 10);
+    return out;
+}
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -34,14 +47,22 @@ std::string quoteListStatusName(int status) {
 
 std::vector<QuoteListRow> readQuoteListRows(DataStream& index, bool quotes) {
     std::vector<QuoteListRow> rows;
+    rows.reserve(static_cast<std::size_t>(index.length() / static_cast<std::int64_t>(xnJobRec::kSize)));
+    readQuoteListRows(index, quotes, [&](QuoteListRow& r) { rows.push_back(std::move(r)); });
+    return rows;
+}
+
+void readQuoteListRows(DataStream& index, bool quotes, const std::function<void(QuoteListRow&)>& each) {
     const std::int64_t size = static_cast<std::int64_t>(xnJobRec::kSize);
     // Whole entries only: a trailing part-entry is no entry.
     const std::int64_t count = index.length() / size;
-    rows.reserve(static_cast<std::size_t>(count));
     index.setPosition(0);
+    // Many entries fall due on the same day: each day's text is made once.
+    std::unordered_map<std::uint32_t, std::string> dayTexts;
     // Read in blocks of entries: one pass over the file, little memory.
     constexpr std::int64_t kBlock = 512;
     xnJobRec e;
+    QuoteListRow row;
     for (std::int64_t first = 0; first < count; first += kBlock) {
         const std::int64_t n = std::min(kBlock, count - first);
         const std::string block = index.read(static_cast<std::size_t>(n * size));
@@ -49,13 +70,15 @@ std::vector<QuoteListRow> readQuoteListRows(DataStream& index, bool quotes) {
             e.setStringValue(false, std::string_view(block).substr(static_cast<std::size_t>(k * size),
                                                                    static_cast<std::size_t>(size)));
             if (e.jobNumber() <= 0) continue;
-            rows.push_back({Str(e.dueDate()), Date::fromStored(e.dueDate()).shortDate(), Str(e.quantity()),
-                            e.description(), e.companyName(), Str(e.jobNumber()),
-                            Format(e.priceCents() / 100.0, "-#####.00"),
-                            quotes ? std::string("outstanding") : quoteListStatusName(e.status()), Str(first + k)});
+            const std::uint32_t due = e.dueDate();
+            std::string& day = dayTexts[due / static_cast<std::uint32_t>(Date::kSecondsPerDay)];
+            if (day.empty()) day = Date::fromStored(due).shortDate();
+            row = {Str(due), day, Str(e.quantity()), e.description(), e.companyName(), Str(e.jobNumber()),
+                   priceText(e.priceCents()), quotes ? std::string("outstanding") : quoteListStatusName(e.status()),
+                   Str(first + k)};
+            each(row);
         }
     }
-    return rows;
 }
 
 bool quoteListNumericColumn(int column) { return column == 0 || column == 2 || column == 5 || column == 6; }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ std::string quoteListStatusName(int status);
 
 // One row per live entry (number above 0) of the index, in file order.
 std::vector<QuoteListRow> readQuoteListRows(DataStream& index, bool quotes);
+// The same rows handed one at a time to `each`, which may take their texts:
+// a long index is read without holding all its rows twice.
+void readQuoteListRows(DataStream& index, bool quotes, const std::function<void(QuoteListRow&)>& each);
 
 // The columns compared as numbers: the due-date key, quantity, number, price.
 bool quoteListNumericColumn(int column);

@@ -43,7 +43,7 @@ QuotePairs quotePairs(const AppState& app, QuoteForm form) {
     const char* pattern = cents ? "####0.00" : "######";
     QuotePairs p{};
     for (int i = 1; i <= 4; ++i) p[i] = {app.qty[i + 1], Format(app.price[i], pattern)};
-    const std::int32_t q1 = app.grec.quantity(1);
+    const std::int64_t q1 = app.grec.quantity(1);
     p[6] = {q1, Format(app.price[6], pattern)};
     const bool miscTemplate = form == QuoteForm::Template && isType(app, 'M');
     p[5] = {miscTemplate ? q1 : 2 * q1, Format(app.price[5], pattern)};
@@ -75,9 +75,12 @@ BookletCounts bookletCounts(const AppState& app, QuoteForm form) {
         b2 += app.grec.bw2sOriginals(k);
         bl += app.grec.blankPages(k);
     }
-    b.colorOriginals = static_cast<std::int32_t>(c1 + c2);
-    b.bwOriginals = static_cast<std::int32_t>(b1 + b2);
-    b.sheets = static_cast<std::int32_t>(std::trunc(static_cast<double>(c1 + b1 + bl) + static_cast<double>(c2 + b2) * 0.5));
+    b.colorOriginals = c1 + c2;
+    b.bwOriginals = b1 + b2;
+    // One-sided originals and blank pages take a sheet each, two-sided ones
+    // half a sheet, the half dropped: whole numbers, so no rounding of a
+    // Double can change a count however large.
+    b.sheets = (2 * (c1 + b1 + bl) + (c2 + b2)) / 2;
     b.saddleStitched = app.grec.staple() == 2;
     if (!b.saddleStitched && form == QuoteForm::Template) {
         for (int line : {1, 2, 0}) {

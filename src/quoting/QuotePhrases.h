@@ -28,9 +28,10 @@ std::string quoteSizeFormat(std::int32_t unitMode);
 // first, its form for number patterns) as the customer reads it.
 std::string plainCurrencySymbol(std::string_view stored);
 
-// One quantity and its formatted price.
+// One quantity and its formatted price. Twice quantity 1 (the sixth
+// quantity's place) may pass the range of a stored quantity.
 struct PricePair {
-    std::int32_t qty = 0;
+    std::int64_t qty = 0;
     std::string price;
 };
 // Elements 1 to 6 used, in ascending order of quantity; among equal quantities
@@ -39,11 +40,12 @@ using QuotePairs = std::array<PricePair, 7>;
 
 QuotePairs quotePairs(const AppState& app, QuoteForm form);
 
-// The booklet counts of a digital booklet or copy job ("X").
+// The booklet counts of a digital booklet or copy job ("X"): sums over six
+// papers, so wider than the stored counts.
 struct BookletCounts {
-    std::int32_t sheets = 0;
-    std::int32_t colorOriginals = 0;
-    std::int32_t bwOriginals = 0;
+    std::int64_t sheets = 0;
+    std::int64_t colorOriginals = 0;
+    std::int64_t bwOriginals = 0;
     bool saddleStitched = false;
     std::string unit;  // " four pg sigs" or " sheets"
 };

@@ -1,10 +1,12 @@
 #include "quoting/QuoteTemplate.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/RegEx.h"
 #include "quoting/QuotePhrases.h"
+#include "quoting/TemplateText.h"
 #include "records/AppState.h"
 #include "records/TextFormat.h"
 
@@ -129,14 +131,6 @@ bool isRtf(std::string_view text) {
     return at != std::string_view::npos && text.substr(at, 5) == "{\\rtf";
 }
 
-// A byte that the text does not hold, to mark where phrases go.
-char markerByte(std::string_view text) {
-    for (char c : {'\x01', '\x02', '\x03', '\x04', '\x05', '\x06', '\x07', '\x0e', '\x0f', '\x10', '\x11'}) {
-        if (text.find(c) == std::string_view::npos) return c;
-    }
-    return '\x1f';
-}
-
 } // namespace
 
 std::vector<TemplatePlaceholder> templatePlaceholders(const AppState& app) {
@@ -201,35 +195,18 @@ std::string fillQuoteTemplate(std::string_view templateText, const AppState& app
     b.booklet = bookletCounts(app, QuoteForm::Template);
     b.prices = makeTemplatePrices(app, quotePairs(app, QuoteForm::Template));
 
-    // Each match is replaced by a marker holding the phrase's number, so that
-    // later placeholders are looked for in the shop's text and not in the
-    // phrases; the phrases go in at the end.
-    const char mark = markerByte(templateText);
-    std::string work(templateText);
-    std::vector<std::string> phrases;
+    // Placeholders are looked for in the shop's text, never in the phrases
+    // already placed; the phrases are escaped for the document as they go in.
+    TemplateText text(templateText);
     for (const TemplatePlaceholder& p : templatePlaceholders(app)) {
         TemplatePhrase phrase = templatePhrase(b, p.replacementCase);
-        const RegEx re(phrase.dropLine ? p.pattern + breakPattern : p.pattern);
-        const std::string marker = mark + std::to_string(phrases.size()) + mark;
-        work = re.replace(work, marker, 0, RegEx::ReplaceMode::Literal);
-        phrases.push_back(std::move(phrase.text));
+        text.replaceFirst(RegEx(phrase.dropLine ? p.pattern + breakPattern : p.pattern), std::move(phrase.text));
     }
 
     const bool rtf = isRtf(templateText);
     const std::string_view header = templateText.substr(0, std::min<std::size_t>(templateText.size(), 200));
-    std::string out;
-    out.reserve(work.size());
-    for (std::size_t i = 0; i < work.size(); ++i) {
-        const std::size_t end = work[i] == mark ? work.find(mark, i + 1) : std::string::npos;
-        if (end == std::string::npos) {
-            out += work[i];
-            continue;
-        }
-        const std::string& phrase = phrases.at(std::stoul(work.substr(i + 1, end - i - 1)));
-        out += rtf ? rtfEscape(phrase, header) : phrase;
-        i = end;
-    }
-    return out;
+    return text.assemble(
+        [&](std::string_view phrase) { return rtf ? rtfEscape(phrase, header) : std::string(phrase); });
 }
 
 std::string quoteDocumentBytes(std::string_view filled, std::string_view creator) {

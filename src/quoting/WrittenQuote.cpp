@@ -1,12 +1,13 @@
 #include "quoting/WrittenQuote.h"
 
 #include <cerrno>
+#include <exception>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "app/EmailHandOff.h"
 #include "app/MainMenu.h"
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/FileModes.h"
 #include "platform/runtime/MacRoman.h"
@@ -107,8 +108,23 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
         return WrittenQuoteResult::Failed;
     }
     const std::string templateText = in.readAll();
-    const std::string filled = fillQuoteTemplate(templateText, app, Date::now().shortDate());
-    const std::string bytes = quoteDocumentBytes(filled, app.std.wpcreate());
+    // A word processor's own format (.docx, .doc, .odt, .pages: zipped or
+    // binary, always with zero bytes) holds its placeholders in a form no
+    // search can see, and filling it would only damage the file.
+    if (templateText.find('\0') != std::string::npos) {
+        important("The quotation template KBdata:KBtext:" + name +
+                  " is not a text document. Save it from the word processor as rich text (RTF) and set the "
+                  "template file extension to match. No written quote was made.");
+        return WrittenQuoteResult::Failed;
+    }
+    std::string bytes;
+    try {
+        bytes = quoteDocumentBytes(fillQuoteTemplate(templateText, app, Date::now().shortDate()), app.std.wpcreate());
+    } catch (const std::exception& e) {
+        important("The written quote could not be made from KBdata:KBtext:" + name + ": " + e.what() +
+                  ". No written quote was made.");
+        return WrittenQuoteResult::Failed;
+    }
 
     switch (makeDocument(path, bytes)) {
     case Made::Exists: return recall(app, path);

@@ -6,8 +6,8 @@
 
 #include "app/App.h"
 #include "app/MainMenu.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"
@@ -291,7 +291,7 @@ void calcSummary::priceAdj_TextChange() {
 void calcSummary::calcBtn_Action() {
     AppState& a = AppInstance();
     a.grec.set_miscLineDesc(8, priceAdjustDesc->text());
-    a.grec.set_miscLineFirstPrice(8, Currency::fromDouble(Val(priceAdj->text())));
+    a.grec.set_miscLineFirstPrice(8, Currency::fromDouble(priceAdj->number()));
     PricingContext ctx = appPricingContext(a);
     refreshJobPrices(ctx);
     showRepriced();

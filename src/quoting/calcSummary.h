@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "quoting/ArtAttachment.h"
 #include "platform/ui/Window.h"
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "app/MenuBar1.h"
-#include "app/SharedControls.h"
+#include "controls/MenuBar1.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"

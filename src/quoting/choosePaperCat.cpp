@@ -24,7 +24,7 @@ constexpr int kPerCategory = 100;
 // record's field.
 std::int32_t sheetsOf(const ui::TextField& f) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        wholeValue(f.text()), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        wholeNumber(f.number()), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
 #include "records/materialRec.h"
 

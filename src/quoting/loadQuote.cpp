@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"
@@ -30,7 +30,7 @@ constexpr int kNumberColumn = 5;
 
 // The whole number a text begins with, the fraction dropped; 0 for none.
 std::int32_t leadingNumber(const std::string& text) {
-    const double v = std::trunc(Val(text));
+    const double v = std::trunc(typedNumber(text));
     return static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
 }
 
@@ -67,25 +67,22 @@ void loadQuote::showQuotes() {
     app.historyJobLoaded = false;
     setTitle(quotes ? "Quotes Outstanding" : "Jobs in Production");
 
-    // Read and order the rows apart from the list, then hand them over in one
-    // step: a long index shows at once.
-    std::vector<QuoteListRow> rows;
-    if (auto index = openDataStream(false, JobStore::pair(fileSel()).index)) {
-        rows = readQuoteListRows(*index, quotes);
-    }
-    // No index at all (the opener gave up on it) leaves the list empty.
-    sortQuoteListRows(rows, quotes);
-
+    // The rows go from the index straight into the list, in one step for the
+    // screen, and are put in their first order there: by number (newest
+    // first) or by due date (earliest first). A long index is held once.
+    const int firstOrder = quotes ? kNumberColumn : 0;
     {
         ui::ListBox::Batch batch(*quoteList);
         quoteList->deleteAllRows();
-        for (QuoteListRow& r : rows) quoteList->addRow(std::vector<std::string>(std::make_move_iterator(r.begin()),
-                                                                                std::make_move_iterator(r.end())));
+        // No index at all (the opener gave up on it) leaves the list empty.
+        if (auto index = openDataStream(false, JobStore::pair(fileSel()).index)) {
+            readQuoteListRows(*index, quotes, [this](QuoteListRow& r) { quoteList->addRow(std::span<const std::string>(r)); });
+        }
+        quoteList->setColumnSortDirection(firstOrder, quotes ? ui::ListBox::SortDescending : ui::ListBox::SortAscending);
+        quoteList->setSortedColumn(firstOrder);
+        quoteList->sort();
     }
-    // The first order was by number (newest first) or by due date (earliest
-    // first); the search then matches the descriptions without a new sort.
-    quoteList->setColumnSortDirection(quotes ? kNumberColumn : 0,
-                                      quotes ? ui::ListBox::SortDescending : ui::ListBox::SortAscending);
+    // The search then matches the descriptions without a new sort.
     quoteList->setSortedColumn(3);
 }
 

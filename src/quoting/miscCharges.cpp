@@ -5,12 +5,13 @@
 
 #include "app/App.h"
 #include "app/JobWindows.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
@@ -50,13 +51,13 @@ std::string basisCaption(std::int32_t basis) {
 
 template <class T>
 T whole(const std::string& text) {
-    const double v = std::trunc(Val(text));
+    const double v = std::trunc(typedNumber(text));
     if (v >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
     if (v <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
     return static_cast<T>(v);
 }
 
-Currency money(const ui::TextField& f) { return Currency::fromDouble(Val(f.text())); }
+Currency money(const ui::TextField& f) { return Currency::fromDouble(f.number()); }
 
 struct HelpText {
     int entry;
@@ -269,13 +270,13 @@ void miscCharges::calctype(int direction) {
     const productionRec& s = AppInstance().std;
     converting_ = true;
     if (direction == 1) {
-        const std::optional<double> m = designMinutes(Val(typeDollars->text()), s.markup(), s.dtpRate());
+        const std::optional<double> m = designMinutes(typeDollars->number(), s.markup(), s.dtpRate());
         std::string text = m ? Format(*m, "###.##") : "";
         // Whole minutes read without a bare point after them.
         if (!text.empty() && text.back() == '.') text.pop_back();
         typeMinutes->setText(text);
     } else if (direction == 2) {
-        const std::optional<double> d = designMoney(Val(typeMinutes->text()), s.markup(), s.dtpRate());
+        const std::optional<double> d = designMoney(typeMinutes->number(), s.markup(), s.dtpRate());
         if (d) typeDollars->setText(Format(*d, kPricePattern));
     }
     converting_ = false;
@@ -305,7 +306,7 @@ void miscCharges::miscPop_Change(int i) {
         addlm[i]->setText(Format(job.miscLineAddlPrice(i).toDouble(), kPricePattern));
         job.set_miscLineSetSize(i, 1);
         job.set_miscLineBasis(i, 1);
-        job.set_miscLineMinimum(i, static_cast<std::int32_t>(std::llround(job.miscLineFirstPrice(i).toDouble() * 100.0)));
+        job.set_miscLineMinimum(i, scaleTo<std::int32_t>(job.miscLineFirstPrice(i).toDouble(), 100));
         miscSet[i]->setText(Str(static_cast<std::int32_t>(job.miscLineSetSize(i))));
     } else {
         const extraStdsRec& x = a.extraStds;
@@ -321,7 +322,7 @@ void miscCharges::miscPop_Change(int i) {
 
 bool miscCharges::miscSet_KeyDown(int i, const std::string& key) {
     if (key != ui::keys::Tab) return false;
-    if (Val(miscSet[i]->text()) != 0) return false;
+    if (miscSet[i]->number() != 0) return false;
     const int r = miscPop[i]->listIndex();
     if (r < 0 || r > 42 || AppInstance().extraStds.miscBasis(r) != kSetBasis) return false;
     important(kNoSetSize);
@@ -332,7 +333,7 @@ void miscCharges::fixed_LostFocus(int d) {
     const njobRec& job = AppInstance().grec;
     for (int k = 0; k < kQuantities; ++k) {
         if (k == d) continue;
-        if (job.quantity(k + 1) == job.quantity(d + 1) && Val(fixed[k]->text()) == 0) fixed[k]->setText(fixed[d]->text());
+        if (job.quantity(k + 1) == job.quantity(d + 1) && fixed[k]->number() == 0) fixed[k]->setText(fixed[d]->text());
     }
 }
 
@@ -376,7 +377,7 @@ bool miscCharges::miscOK() {
     if (!owner_.mayStore(*this)) return false;
     finishFocusedField();
     for (int i = 0; i < kLines; ++i) {
-        if (Val(firstM[i]->text()) == 0 && Val(addlm[i]->text()) > 0) {
+        if (firstM[i]->number() == 0 && addlm[i]->number() > 0) {
             important(kNoFirstM);
             return false;
         }
@@ -385,8 +386,8 @@ bool miscCharges::miscOK() {
     // without one is not stored.
     const njobRec& job = AppInstance().grec;
     for (int i = 0; i < kPresetLines; ++i) {
-        const bool priced = Val(firstM[i]->text()) != 0 || Val(addlm[i]->text()) != 0;
-        if (job.miscLineBasis(i) == kSetBasis && priced && Val(miscSet[i]->text()) <= 0) {
+        const bool priced = firstM[i]->number() != 0 || addlm[i]->number() != 0;
+        if (job.miscLineBasis(i) == kSetBasis && priced && miscSet[i]->number() <= 0) {
             important(kNoSetSize);
             setFocus(miscSet[i]);
             return false;

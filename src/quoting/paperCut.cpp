@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "engine/PaperPrice.h"
 #include "engine/Trimming.h"
 #include "platform/runtime/NumberText.h"
@@ -143,7 +143,7 @@ void forceCut::showForce() {
 
 bool forceCut::saveForce() {
     AppState& a = AppInstance();
-    const double v = Val(numberOut->text());
+    const double v = numberOut->number();
     // The paper price divides the press sheets by the number out.
     if (!(v > 0) || !std::isfinite(static_cast<float>(v)) || static_cast<float>(v) <= 0) {
         ui::MsgBox("The number out must be more than 0.", ui::mb::OK | ui::mb::Caution, "Important");

@@ -4,7 +4,7 @@
 
 #include "quoting/paperCut.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rectangle.h"

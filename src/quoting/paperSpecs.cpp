@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/NotAvailable.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/NumberOut.h"
 #include "engine/PaperPrice.h"
@@ -37,7 +37,6 @@ namespace kb {
 
 namespace {
 
-constexpr const char* kSizePattern = "####0.00";
 constexpr const char* kPricePattern = "###0.00";
 constexpr int kDifficultyRow = 23;
 constexpr int kStockNumWidth = 16;
@@ -46,14 +45,14 @@ void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::
 
 // A price per 1000 sheets as typed, to the nearest ten-thousandth.
 Currency priceOf(const ui::TextField& f) {
-    const double v = sizeValue(f.text());
+    const double v = f.number();
     return std::isfinite(v) ? toCurrency(v) : Currency();
 }
 
 // The sheets from which bracket 2 applies: the whole part of what was typed,
 // held within the record's field.
 std::int32_t sheetsOf(const ui::TextField& f) {
-    const std::int64_t v = wholeValue(f.text());
+    const std::int64_t v = wholeNumber(f.number());
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
@@ -143,8 +142,9 @@ void paperSpecs::showPaperspecs() {
     OKbtn->setCaption(editing ? "Save" : "OK");
 
     paperDescription->setText(g.paperDesc(1));
-    parentLength->setText(Format(g.parentLength(1), kSizePattern));
-    parentWidth->setText(Format(g.parentWidth(1), kSizePattern));
+    // The sizes show two decimals and keep every decimal stored.
+    parentLength->showNumber(g.parentLength(1));
+    parentWidth->showNumber(g.parentWidth(1));
     paperSupplier->setText(Uppercase(g.paperSupplier(1)));
     bracket1->setText(Format(g.bracket1Price(1).toDouble(), kPricePattern));
     bracket2->setText(Format(g.bracket2Price(1).toDouble(), kPricePattern));
@@ -153,8 +153,9 @@ void paperSpecs::showPaperspecs() {
     // A finished-size preset that is its own parent sheet shows that size
     // once; the job keeps its parent size until the form is stored.
     if (a.finishAsPressSheet > 0) {
-        parentLength->setText(Format(g.finishedLength(), kSizePattern));
-        parentWidth->setText(Format(g.finishedWidth(), kSizePattern));
+        // A Single size as its decimal text, not its binary expansion.
+        parentLength->setText(Str(g.finishedLength()));
+        parentWidth->setText(Str(g.finishedWidth()));
         a.finishAsPressSheet = 0;
     }
     int d = g.digDifficulty(1);
@@ -198,8 +199,8 @@ void paperSpecs::savePaper() {
     njobRec& g = AppInstance().grec;
     g.set_paperKind(1, textBtn->value() ? 1 : 3);
     g.set_paperDesc(1, paperDescription->text());
-    g.set_parentLength(1, sizeValue(parentLength->text()));
-    g.set_parentWidth(1, sizeValue(parentWidth->text()));
+    g.set_parentLength(1, parentLength->number());
+    g.set_parentWidth(1, parentWidth->number());
     g.set_paperSupplier(1, Uppercase(paperSupplier->text()));
     g.set_bracket1Price(1, priceOf(*bracket1));
     g.set_bracket2Price(1, priceOf(*bracket2));
@@ -232,7 +233,7 @@ bool paperSpecs::fillstock() {
                   " is not a place of the standard paper list (1 to 800). The paper was not saved.");
         return false;
     }
-    if (sizeValue(parentWidth->text()) <= 0) {
+    if (parentWidth->number() <= 0) {
         important("A standard paper needs a parent width above 0. The paper was not saved.");
         return false;
     }

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
 #include "quoting/JobOwner.h"
 

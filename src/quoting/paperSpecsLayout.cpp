@@ -5,7 +5,7 @@
 
 #include "quoting/paperSpecs.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
@@ -113,7 +113,7 @@ void standardPapers::ShowStandard() {
 
 bool standardPapers::getspaper() {
     AppState& a = AppInstance();
-    if (editMode(a)) a.listChoice = stdPaperNumber(Val(paperNumber->text()));
+    if (editMode(a)) a.listChoice = stdPaperNumber(paperNumber->number());
     return takeStandardPaper(a, a.listChoice);
 }
 
@@ -160,7 +160,7 @@ void standardPapers::Edit_Open() { Edit->setEnabled(AppInstance().grec.jobType()
 void standardPapers::Edit_Action() {
     AppState& a = AppInstance();
     // Only a place of the list can be edited.
-    if (stdPaperNumber(Val(paperNumber->text())) == 0) return;
+    if (stdPaperNumber(paperNumber->number()) == 0) return;
     if (!editMode(a)) a.pendingAction = "EPAP" + Left(a.pendingAction, 6);
     if (!getspaper()) {
         endPaperEdit(a);

@@ -3,7 +3,7 @@
 
 #include "quoting/standardPapers.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "quoting/FormParts.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
@@ -54,6 +54,7 @@ void standardPapers::_CreateControls0() {
     sPapersList->setColumnCount(9);
     sPapersList->setColumnWidths("47,84,104,265,30,70,70,70,70");
     sPapersList->setHasHeading(true);
+    sPapersList->setHasBorder(false);
     const char* headings[] = {"#", "Stock#", "Size", "Description", "Spl", "Brkt 1", "Brkt 2", "Available", "On Order"};
     for (int c = 0; c < 9; ++c) sPapersList->setHeading(c, headings[c]);
     sPapersList->setTabIndex(0);

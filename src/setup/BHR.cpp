@@ -1,6 +1,6 @@
 #include "setup/BHR.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
@@ -56,14 +56,13 @@ void BHR::showBHR() {
     const int n = printer_;
     printerName->setText(app.mitem(kDigitalPrinterRow, n));
     showRateFields(shown_, rates(), app.dig, n);
-    // Ticked as the pricing reads the flag: any value but 0 counts two clicks.
-    shownTab2_ = app.dig.tabloid2Clicks(n) != 0;
-    tab2clicks->setValue(shownTab2_);
+    // Ticked as the pricing reads the flag: any value above 0 counts two clicks.
+    tab2clicks->setValue(app.dig.tabloid2Clicks(n) > 0);
 }
 
 bool BHR::hoursSet(const char* message) {
     // Hours that store as 0 would give the whole discount to every job.
-    if (scaleToInt64(Val(slideHr->text()), 50) != 0) return true;
+    if (scaleToInt64(slideHr->number(), 50) != 0) return true;
     ui::MsgBox(message, ui::mb::Caution, "Important");
     return false;
 }
@@ -76,8 +75,8 @@ bool BHR::saveBHR() {
     const std::vector<RateField> list = rates();
     if (!readRateFields(shown_, list, app.dig, n, values)) return false;
     storeRateFields(list, app.dig, n, values);
-    // A box left as shown keeps its stored value.
-    if (tab2clicks->value() != shownTab2_) app.dig.set_tabloid2Clicks(n, tab2clicks->value() ? 1 : 0);
+    // The box stores what it shows.
+    app.dig.set_tabloid2Clicks(n, tab2clicks->value() ? 1 : 0);
     return true;
 }
 

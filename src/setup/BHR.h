@@ -94,7 +94,6 @@ private:
 
     ShownFields shown_;
     int printer_ = 1;
-    bool shownTab2_ = false;
 };
 
 } // namespace kb::setup

@@ -4,7 +4,7 @@
 
 #include "setup/BHR.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"

@@ -1,7 +1,7 @@
 #include "setup/General.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/NumberText.h"
@@ -101,12 +101,11 @@ void General::showFlags() {
     productionRec& s = app.std;
     flags_.clear();
     // A flag shows as set only when it holds exactly 1; the two byte options
-    // of misc jobs show any value but 0 as set. Each is stored again only
-    // when the user changed its box, so a value the window cannot show keeps
-    // what the file holds.
+    // of misc jobs show any value but 0 as set. Each box stores what it
+    // shows, so a value the window cannot show becomes the one it showed.
     auto box = [this](ui::CheckBox* c, bool on, std::function<void(bool)> store) {
         c->setValue(on);
-        flags_.push_back({[c] { return c->value(); }, on, std::move(store)});
+        flags_.push_back({[c] { return c->value(); }, std::move(store)});
     };
     box(rushOnMiscChargeBtn, s.rushOnMisc() != 0, [&s](bool v) { s.set_rushOnMisc(v ? 1 : 0); });
     box(discMiscJobBtn, s.discMiscJob() != 0, [&s](bool v) { s.set_discMiscJob(v ? 1 : 0); });
@@ -123,12 +122,12 @@ void General::showFlags() {
     const bool saveStyle = s.jobTicketStyle() == 1.0f;
     jobSAVeBtn->setValue(saveStyle);
     standaloneBtn->setValue(!saveStyle);
-    flags_.push_back({[this] { return jobSAVeBtn->value(); }, saveStyle,
+    flags_.push_back({[this] { return jobSAVeBtn->value(); },
                       [&s](bool v) { s.set_jobTicketStyle(v ? 1.0f : 0.0f); }});
     const bool us = s.intlLabelLayout() == 0.0;
     USlayoutBtn->setValue(us);
     IntLayoutBtn->setValue(!us);
-    flags_.push_back({[this] { return USlayoutBtn->value(); }, us,
+    flags_.push_back({[this] { return USlayoutBtn->value(); },
                       [&s](bool v) { s.set_intlLabelLayout(v ? 0.0 : 1.0); }});
 }
 
@@ -182,8 +181,7 @@ bool General::saveGeneral() {
     app.mitem(kFontRow, kBoldOKMono) = trueFalse(BoldOKMono->value());
     s.set_setupSaved(1);
     s.set_setupSaved2(1.0);
-    for (const Flag& f : flags_)
-        if (f.value() != f.shown) f.store(f.value());
+    for (const Flag& f : flags_) f.store(f.value());
     writeTerms();
     return true;
 }
@@ -191,13 +189,13 @@ bool General::saveGeneral() {
 void General::OK_Action() {
     // A markup is a share of the sell price: 100 or more is no price. The
     // general markup is checked first, then the digital one.
-    const double general = shown_.unchangedValue(*overallMarkup).value_or(Val(overallMarkup->text()));
+    const double general = shown_.unchangedValue(*overallMarkup).value_or(overallMarkup->number());
     if (!markupUsable(general)) {
         refuseMarkup(*overallMarkup);
         return;
     }
     const double digital = shown_.unchangedValue(*dMarkup) ? *shown_.unchangedValue(*dMarkup) / kScale
-                                                             : Val(dMarkup->text());
+                                                             : dMarkup->number();
     if (!markupUsable(digital)) {
         refuseMarkup(*dMarkup);
         return;

@@ -116,10 +116,9 @@ public:
 
 private:
     // A yes/no setting: the box (or the first button of a pair) that shows
-    // it, as shown, and how it is stored.
+    // it, and how it is stored.
     struct Flag {
         std::function<bool()> value;
-        bool shown;
         std::function<void(bool)> store;
     };
     void showFonts();

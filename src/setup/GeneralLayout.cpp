@@ -3,8 +3,8 @@
 
 #include "setup/General.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
@@ -26,7 +26,7 @@ constexpr const char* kMarkupTag = "% of profit in sell price (gross profit/sell
 } // namespace
 
 void General::layout() {
-    settingsWindowAttributes(*this, "General", {80, 40, 691, 561});
+    setupWindowAttributes(*this, "General", {80, 40, 691, 561});
     auto check = [this](const char* name, const char* caption, ui::Rect r, bool on = false) {
         auto* c = add<ui::CheckBox>(name, r);
         c->setCaption(caption);

@@ -1,6 +1,6 @@
 #include "setup/Paper.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "setup/SetupApp.h"
 #include "setup/SetupFormHelpers.h"

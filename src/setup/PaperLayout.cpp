@@ -3,7 +3,7 @@
 
 #include "setup/Paper.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Line.h"
 #include "platform/ui/PushButton.h"
@@ -14,7 +14,7 @@
 namespace kb::setup {
 
 void Paper::layout() {
-    settingsWindowAttributes(*this, "Paper", {140, 120, 369, 301});
+    setupWindowAttributes(*this, "Paper", {140, 120, 369, 301});
     auto field = [this](const char* name, int top) { return add<SATextField>(name, {253, top, 80, 22}); };
     StaticText1 = addCaption(*this, "StaticText1", "Paper markup for offset (%)", {20, 13, 216, 20});
     paperMarkup = field("paperMarkup", 12);

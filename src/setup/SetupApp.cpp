@@ -1,6 +1,6 @@
 #include "setup/SetupApp.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
 #include "platform/runtime/StringUtil.h"

@@ -10,7 +10,7 @@
 // zeros over the shop's rates. Quitting writes nothing; the standards reach
 // the file only through saveRates, which every setup window's OK runs.
 
-#include "app/UiNotifier.h"
+#include "controls/UiNotifier.h"
 #include "platform/ui/Application.h"
 #include "records/AppState.h"
 

@@ -33,9 +33,9 @@ std::string captionSymbol(const std::string& heldSymbol) {
 }
 
 void ShownFields::show(ui::TextField& f, double stored, std::int64_t factor) {
-    std::string text = plainText(factor == 1 ? stored : stored / static_cast<double>(factor));
-    f.setText(text);
-    shown_[&f] = {std::move(text), stored};
+    // The field shows the number through its display pattern at once.
+    f.setText(plainText(factor == 1 ? stored : stored / static_cast<double>(factor)));
+    shown_[&f] = {f.text(), stored};
 }
 
 void ShownFields::showAs(ui::TextField& f, double stored, const std::string& pattern) {
@@ -46,10 +46,7 @@ void ShownFields::showAs(ui::TextField& f, double stored, const std::string& pat
 
 bool ShownFields::changed(const ui::TextField& f) const {
     auto it = shown_.find(&f);
-    if (it == shown_.end()) return true;
-    if (f.text() == it->second.text) return false;
-    // The display pattern rewrote the shown value as the focus left.
-    return f.format().empty() || f.text() != Format(Val(it->second.text), f.format());
+    return it == shown_.end() || f.text() != it->second.text;
 }
 
 std::optional<double> ShownFields::unchangedValue(const ui::TextField& f) const {
@@ -74,7 +71,7 @@ void FieldReader::fail(ui::TextField& f, const std::string& caption, const std::
 
 double FieldReader::real(ui::TextField& f, const std::string& caption) {
     if (auto v = shown_.unchangedValue(f)) return *v;
-    const double v = Val(f.text());
+    const double v = f.number();
     if (!std::isfinite(v)) {
         fail(f, caption, "-1.7E+308 to 1.7E+308");
         return 0;
@@ -84,7 +81,7 @@ double FieldReader::real(ui::TextField& f, const std::string& caption) {
 
 std::int32_t FieldReader::whole(ui::TextField& f, const std::string& caption) {
     if (auto v = shown_.unchangedValue(f)) return static_cast<std::int32_t>(*v);
-    const double v = std::trunc(Val(f.text()));
+    const double v = std::trunc(f.number());
     if (!std::isfinite(v) || v < kInt32Min || v > kInt32Max) {
         fail(f, caption, "-2147483648 to 2147483647");
         return 0;
@@ -94,7 +91,7 @@ std::int32_t FieldReader::whole(ui::TextField& f, const std::string& caption) {
 
 std::int32_t FieldReader::scaled(ui::TextField& f, const std::string& caption, std::int64_t factor) {
     if (auto v = shown_.unchangedValue(f)) return static_cast<std::int32_t>(*v);
-    const double v = Val(f.text());
+    const double v = f.number();
     const std::int64_t lo = static_cast<std::int64_t>(kInt32Min) / factor;
     const std::int64_t hi = static_cast<std::int64_t>(kInt32Max) / factor;
     if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) {

@@ -2,12 +2,11 @@
 // How the setup windows move numbers between their text fields and the
 // standards in memory.
 //
-// A stored number is shown as its plain text; a typed one is read as the
-// number at the start of the text (0 when there is none). Storing writes back
-// only the fields the user changed: a field still holding the text it was
-// shown with, or the same value rewritten by its display pattern when the
-// focus left it, leaves the stored value exactly as it was, so showing 0.025
-// as ".03" never turns it into 0.03. A value that does not fit where it is
+// A stored number is shown through the field's display pattern; a typed one
+// is read by the one reader of typed numbers (0 when there is none). Storing
+// writes back only the fields the user changed: a field still holding the
+// text it was shown with leaves the stored value exactly as it was, so
+// showing 0.025 as ".03" never turns it into 0.03. A value that does not fit where it is
 // stored (an Int32, or an Int32 holding the value times 500) is refused with
 // a message naming the field, and then nothing of the window is stored.
 
@@ -68,7 +67,7 @@ public:
     double real(ui::TextField& f, const std::string& caption);
     // An Int32, its fraction dropped.
     std::int32_t whole(ui::TextField& f, const std::string& caption);
-    // An Int32 holding the value times factor, the product's fraction dropped.
+    // An Int32 holding the value times factor (the one rule for scaled values).
     std::int32_t scaled(ui::TextField& f, const std::string& caption, std::int64_t factor);
 
     bool ok() const { return bad_ == nullptr; }

@@ -13,11 +13,6 @@
 
 namespace kb::setup {
 
-void settingsWindowAttributes(ui::Window& w, const std::string& title, const ui::Rect& bounds) {
-    setupWindowAttributes(w, title, bounds);
-    w.setBackColor(ui::Color::rgb(0xD1CBCD));
-}
-
 ui::Rectangle* addBand(ui::Window& w, const char* name, const ui::Rect& r, std::uint32_t rgb) {
     auto* band = w.add<ui::Rectangle>(name, r);
     band->setFillColor(ui::Color::rgb(rgb));

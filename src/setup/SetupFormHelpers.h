@@ -1,6 +1,6 @@
 #pragma once
 // What the pre-press and shop-settings windows share beyond the setup
-// windows' common frame: their own backdrop colour and edge bands, plain
+// windows' common frame: their edge bands, plain
 // captions, the markup rule, and the range of a single-precision field.
 
 #include <string>
@@ -15,9 +15,6 @@ class Window;
 }
 
 namespace kb::setup {
-
-// A fixed-size setup window on the shop-settings backdrop (#D1CBCD).
-void settingsWindowAttributes(ui::Window& w, const std::string& title, const ui::Rect& bounds);
 
 // A borderless filled band at exactly the given place.
 ui::Rectangle* addBand(ui::Window& w, const char* name, const ui::Rect& r, std::uint32_t rgb);

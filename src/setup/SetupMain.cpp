@@ -1,6 +1,6 @@
 #include "setup/SetupMain.h"
 
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Application.h"
 #include "setup/General.h"
 #include "setup/Paper.h"

@@ -2,7 +2,7 @@
 
 #include "setup/SetupMain.h"
 
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Services.h"
 

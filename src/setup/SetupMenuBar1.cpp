@@ -1,6 +1,6 @@
 #include "setup/SetupMenuBar1.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuItem.h"

@@ -3,7 +3,7 @@
 // framework's editing of the focused text field). Every window of the setup
 // program shows it; Print and Page Setup are answered by the application
 // object for whichever window is in front. Item names are those of the main
-// program's bar (app/MenuBar1.h), so both programs bind the same names.
+// program's bar (controls/MenuBar1.h), so both programs bind the same names.
 
 #include "platform/ui/MenuBar.h"
 

@@ -4,7 +4,7 @@
 // window, so a button never fails silently. Each window that is built leaves
 // this list.
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,8 @@
 namespace kb::setup {
 
 namespace {
-const ui::Color kBackdrop = ui::Color::rgb(0xE8E8E8);
+// The backdrop every setup window shares, red 209, green 203, blue 205.
+const ui::Color kBackdrop = ui::Color::rgb(0xD1CBCD);
 // The offset windows' accent, red 137, green 220, blue 182.
 const ui::Color kAccent = ui::Color::rgb(0x89DCB6);
 constexpr int kBar = 5;

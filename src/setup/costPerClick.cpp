@@ -1,6 +1,6 @@
 #include "setup/costPerClick.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -88,11 +88,9 @@ void costPerClick::showCPC() {
     shown_.show(*lowQtyFld, app.dig.lowQtyHinge(n));
 
     filling_ = true;
-    shownOld_ = !app.dig.newCpcMode();
-    oldCPCBtn->setValue(shownOld_);
-    // Ticked as the pricing reads the flag: any value but 0 counts two clicks.
-    shownTabloid2_ = app.dig.tabloid2Clicks(n) != 0;
-    tabloid2ClicksBtn->setValue(shownTabloid2_);
+    oldCPCBtn->setValue(!app.dig.newCpcMode());
+    // Ticked as the pricing reads the flag: any value above 0 counts two clicks.
+    tabloid2ClicksBtn->setValue(app.dig.tabloid2Clicks(n) > 0);
     filling_ = false;
     oldCPCBtn_Action();
 }
@@ -111,19 +109,19 @@ bool costPerClick::saveCPC() {
 
     storeRateFields(list, app.dig, n, values);
     app.dig.set_lowQtyHinge(n, static_cast<std::int16_t>(hinge));
-    // A box left as shown keeps its stored value.
-    if (oldCPCBtn->value() != shownOld_) app.dig.set_newCpcMode(!oldCPCBtn->value());
-    if (tabloid2ClicksBtn->value() != shownTabloid2_) app.dig.set_tabloid2Clicks(n, tabloid2ClicksBtn->value() ? 1 : 0);
+    // The boxes store what they show.
+    app.dig.set_newCpcMode(!oldCPCBtn->value());
+    app.dig.set_tabloid2Clicks(n, tabloid2ClicksBtn->value() ? 1 : 0);
     return true;
 }
 
 void costPerClick::ResultMarkup() {
     if (oldCPCBtn->value()) return;
     const double markup = AppInstance().dig.dMarkup() / 500.0;
-    const double minimum = markup - Val(slide->text());
+    const double minimum = markup - slide->number();
     // A markup of 100 % or more leaves no price to speak of a margin in.
     resultMkup->setText(markup < 100.0 ? Format(minimum, kMarkupPattern) : std::string());
-    if (!(markup + Val(LQfixedPercent->text()) < 100.0)) ui::MsgBox(kLowQtyBumpWarning, ui::mb::Caution, "Important");
+    if (!(markup + LQfixedPercent->number() < 100.0)) ui::MsgBox(kLowQtyBumpWarning, ui::mb::Caution, "Important");
     if (!(minimum > 0.0)) ui::MsgBox(kDiscountWarning, ui::mb::Caution, "Important");
 }
 
@@ -142,7 +140,7 @@ void costPerClick::oldCPCBtn_Action() {
 
 bool costPerClick::clickSlideSet(const char* message) {
     // A count below one click stores as 0 clicks.
-    if (std::trunc(Val(clickSlide->text())) != 0) return true;
+    if (std::trunc(clickSlide->number()) != 0) return true;
     ui::MsgBox(message, ui::mb::Caution, "Important");
     return false;
 }

@@ -118,8 +118,6 @@ private:
 
     ShownFields shown_;
     int printer_ = 1;
-    bool shownTabloid2_ = false;
-    bool shownOld_ = false;
     bool filling_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "setup/difficulty.h"
 
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/TextField.h"

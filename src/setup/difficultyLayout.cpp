@@ -2,7 +2,7 @@
 
 #include "setup/difficulty.h"
 
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"

@@ -10,9 +10,7 @@
 
 namespace kb::setup {
 
-void setDigitalWindowColours(ui::Window& w, ui::Rectangle* bottomBar, ui::Rectangle* rightBar, std::uint32_t barRgb) {
-    w.setBackColor(ui::Color::rgb(0xD1CBCD));
-    w.setHasBackColor(true);
+void setDigitalWindowColours(ui::Window&, ui::Rectangle* bottomBar, ui::Rectangle* rightBar, std::uint32_t barRgb) {
     for (ui::Rectangle* bar : {bottomBar, rightBar}) bar->setFillColor(ui::Color::rgb(barRgb));
 }
 

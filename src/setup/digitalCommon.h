@@ -30,8 +30,8 @@ constexpr int kDigitalDifficultyRow = 23; // mitem row of the digital difficulty
 // A name's slot in the standards file.
 constexpr int kDigitalNameWidth = 41;
 
-// The digital windows' backdrop (red 209, green 203, blue 205) and the colour
-// of their edge bars.
+// The colour of the digital windows' edge bars (their backdrop is the one
+// every setup window shares).
 void setDigitalWindowColours(ui::Window& w, ui::Rectangle* bottomBar, ui::Rectangle* rightBar, std::uint32_t barRgb);
 
 // The listed controls take the focus in this order (a container's own index

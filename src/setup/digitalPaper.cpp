@@ -1,6 +1,6 @@
 #include "setup/digitalPaper.h"
 
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"

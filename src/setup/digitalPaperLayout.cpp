@@ -3,7 +3,7 @@
 
 #include "setup/digitalPaper.h"
 
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"

@@ -1,7 +1,7 @@
 #include "setup/digitalSetup.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PushButton.h"
@@ -23,8 +23,7 @@ void digitalSetup::showDigitalSetup() {
     for (int i = 0; i < kRows; ++i) {
         const int n = i + 1;
         digPrinterName[i]->setText(app.mitem(kDigitalPrinterRow, n));
-        shownColor_[i] = app.dig.colorCapable(n) == 2;
-        iscolor[i]->setValue(shownColor_[i]);
+        iscolor[i]->setValue(app.dig.colorCapable(n) == 2);
         digPaperDesc[i]->setText(app.mitem(kDigitalSheetRow, n));
         shown_.show(*pwidth[i], app.dig.stdWidth(n), kSizeScale);
         shown_.show(*plength[i], app.dig.stdLength(n), kSizeScale);
@@ -61,8 +60,9 @@ bool digitalSetup::saveDigitalSetup() {
     for (int i = 0; i < kRows; ++i) {
         const int n = i + 1;
         app.mitem(kDigitalPrinterRow, n) = Left(digPrinterName[i]->text(), kDigitalNameWidth);
-        // A box left as shown keeps its stored flag (a never-set 0 stays 0).
-        if (iscolor[i]->value() != shownColor_[i]) app.dig.set_colorCapable(n, iscolor[i]->value() ? 2 : 1);
+        // The box stores what it shows: Kestrelbid takes only 2 for colour and
+        // only 1 for black-and-white, so a flag the file never set (0) becomes 1.
+        app.dig.set_colorCapable(n, iscolor[i]->value() ? 2 : 1);
         app.mitem(kDigitalSheetRow, n) = Left(digPaperDesc[i]->text(), kDigitalNameWidth);
         app.dig.set_stdWidth(n, width[i]);
         app.dig.set_stdLength(n, length[i]);

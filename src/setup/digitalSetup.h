@@ -58,7 +58,6 @@ public:
 private:
     void bindHandlers();
     ShownFields shown_;
-    bool shownColor_[kRows] = {};
 };
 
 } // namespace kb::setup

@@ -1,7 +1,7 @@
 #include "setup/fileHandling.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Label.h"
 #include "setup/SetupApp.h"
@@ -37,8 +37,9 @@ void fileHandling::showFileHand() {
 void fileHandling::calcSell() {
     const std::optional<double> f = markupFactor();
     for (int i = 0; i < kRows; ++i) {
-        computedSell_[i] = f ? Format(*f * Val(fileHandCost[i]->text()), kPricePattern) : std::string();
-        fileHandSell[i]->setText(computedSell_[i]);
+        fileHandSell[i]->setText(f ? Format(*f * fileHandCost[i]->number(), kPricePattern) : std::string());
+        // As the field shows it, so that only a sell typed over it counts as typed.
+        computedSell_[i] = fileHandSell[i]->text();
     }
 }
 
@@ -46,7 +47,7 @@ void fileHandling::calcCost(int i) {
     const std::optional<double> f = markupFactor();
     // Without a usable markup no sell means anything: no cost is touched.
     if (!f) return;
-    fileHandCost[i]->setText(Format(Val(fileHandSell[i]->text()) / *f, kPricePattern));
+    fileHandCost[i]->setText(Format(fileHandSell[i]->number() / *f, kPricePattern));
 }
 
 void fileHandling::fileHandCost_LostFocus(int) { calcSell(); }

@@ -4,8 +4,8 @@
 
 #include "setup/fileHandling.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
@@ -21,7 +21,7 @@ constexpr int kNameWidth = 41;  // a name's bytes in the digital standards
 }
 
 void fileHandling::layout() {
-    settingsWindowAttributes(*this, "File Handling", {160, 90, 483, 430});
+    setupWindowAttributes(*this, "File Handling", {160, 90, 483, 430});
     Rectangle1 = addBand(*this, "Rectangle1", {0, 426, 483, 5}, 0x9B3B3F);
     Rectangle2 = addBand(*this, "Rectangle2", {478, 0, 5, 431}, 0x9B3B3F);
     StaticText1 = addCaption(*this, "StaticText1", "File Type", {51, 14, 119, 20});

@@ -1,6 +1,6 @@
 #include "setup/generalPrePress.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
@@ -26,7 +26,6 @@ void generalPrePress::showGPrePress() {
     shown_.show(*fileMin, app.std.fileMin());
     shown_.show(*dtpPageMin, app.std.dtpPageMin());
     shown_.show(*dtpPageMat, app.std.dtpPageMat());
-    shownInHouse_ = app.std.whichImageset() == kInHouse;
     setImageset(app.std.whichImageset());
     shownFolder_ = app.dig.artFolderPath();
     folderPathFld->setText(shownFolder_);
@@ -86,8 +85,9 @@ bool generalPrePress::saveGPrePress() {
     app.std.set_fileMin(static_cast<float>(open));
     app.std.set_dtpPageMin(static_cast<float>(image));
     app.std.set_dtpPageMat(static_cast<float>(material));
-    // A box left as shown keeps the stored value as it is.
-    if (whichImageset->value() != shownInHouse_) app.std.set_whichImageset(whichImageset->value() ? kInHouse : kBoughtOut);
+    // The box stores what it shows: any stored value but "in-house" showed
+    // as bought out and is stored so.
+    app.std.set_whichImageset(whichImageset->value() ? kInHouse : kBoughtOut);
     // Only the folder path (element 1) is written, and only when another
     // folder was chosen.
     if (folderPathFld->text() != shownFolder_) app.dig.set_artFolderPath(folderPathFld->text());

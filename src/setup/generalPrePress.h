@@ -67,7 +67,6 @@ public:
 
 private:
     ShownFields shown_;
-    bool shownInHouse_ = false;
     std::string shownFolder_;
 };
 

@@ -3,7 +3,7 @@
 
 #include "setup/generalPrePress.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
@@ -14,7 +14,7 @@
 namespace kb::setup {
 
 void generalPrePress::layout() {
-    settingsWindowAttributes(*this, "General Pre-Press", {100, 80, 670, 399});
+    setupWindowAttributes(*this, "General Pre-Press", {100, 80, 670, 399});
     constexpr std::uint32_t kBand = 0xC8B2E9;
     Rectangle1 = addBand(*this, "Rectangle1", {0, 394, 669, 5}, kBand);
     Rectangle2 = addBand(*this, "Rectangle2", {665, 0, 5, 400}, kBand);

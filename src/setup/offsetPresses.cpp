@@ -1,7 +1,7 @@
 #include "setup/offsetPresses.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"

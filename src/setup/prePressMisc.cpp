@@ -1,7 +1,7 @@
 #include "setup/prePressMisc.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "setup/SetupApp.h"

@@ -4,8 +4,8 @@
 
 #include "setup/prePressMisc.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
@@ -22,7 +22,7 @@ constexpr int kDescWidth = 41;  // a description's bytes in a preset
 }
 
 void prePressMisc::layout() {
-    settingsWindowAttributes(*this, "AA/Misc. Pre-Press Charges", {160, 80, 465, 472});
+    setupWindowAttributes(*this, "AA/Misc. Pre-Press Charges", {160, 80, 465, 472});
     Rectangle1 = addBand(*this, "Rectangle1", {5, 467, 460, 5}, 0xE5FFD8);
     Rectangle2 = addBand(*this, "Rectangle2", {460, 0, 5, 472}, 0xE5FFD8);
     PopupMenu1 = add<ui::PopupMenu>("PopupMenu1", {20, 14, 159, 20});

@@ -1,6 +1,6 @@
 #include "setup/pressprep.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
@@ -55,8 +55,7 @@ void pressprep::showPressPrep() {
     pressPop->setListIndex(p);
     filling_ = was;
     for (const PrepValue& v : kValues) shown_.show(*(this->*v.field), (app.std.*v.get)(p));
-    shownDirect_ = app.std.plateType(p) > 0;
-    if (shownDirect_) directPlate->setValue(true);
+    if (app.std.plateType(p) > 0) directPlate->setValue(true);
     else metalPlate->setValue(true);
     StaticText1->setText("Material (" + captionSymbol(app.currencySymbol) + ")");
     StaticText2->setText("Time (min)");
@@ -70,8 +69,8 @@ bool pressprep::savePressPrep() {
     for (std::size_t k = 0; k < kValues.size(); ++k) values[k] = r.real(*(this->*kValues[k].field), kValues[k].caption);
     if (!r.ok()) return r.refuse();
     for (std::size_t k = 0; k < kValues.size(); ++k) (app.std.*kValues[k].set)(p, values[k]);
-    // A plate type left as shown keeps its stored byte.
-    if (directPlate->value() != shownDirect_) app.std.set_plateType(p, directPlate->value() ? 1 : 0);
+    // The pair stores what it shows.
+    app.std.set_plateType(p, directPlate->value() ? 1 : 0);
     return true;
 }
 

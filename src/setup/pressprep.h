@@ -69,7 +69,6 @@ public:
 private:
     void bindHandlers();
     ShownFields shown_;
-    bool shownDirect_ = false;
     bool filling_ = false;
 };
 

@@ -1,7 +1,7 @@
 #include "setup/proofs.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
@@ -26,10 +26,7 @@ void proofs::showProofs() {
     }
     for (int i = 0; i < 4; ++i) shown_.show(*ps1Mat[i], app.std.ps1Mat(i));
     for (int i = 0; i < 4; ++i) shown_.show(*ps1Tim[i], app.std.ps1Tim(i));
-    for (int i = 0; i < 4; ++i) {
-        shownFlat_[i] = static_cast<double>(app.std.pFlat(i)) == 1.0;
-        pFlat[i]->setValue(shownFlat_[i]);
-    }
+    for (int i = 0; i < 4; ++i) pFlat[i]->setValue(static_cast<double>(app.std.pFlat(i)) == 1.0);
     StaticText4->setText("Material\rper page  (" + captionSymbol(app.currencySymbol) + ")");
 }
 
@@ -57,8 +54,8 @@ bool proofs::saveProofs() {
         app.std.set_pMin(i, static_cast<float>(minutes[i]));
         app.std.set_ps1Mat(i, prepMat[i]);
         app.std.set_ps1Tim(i, prepTime[i]);
-        // A box left as shown keeps the stored flag as it is.
-        if (pFlat[i]->value() != shownFlat_[i]) app.std.set_pFlat(i, pFlat[i]->value() ? 1.0f : 0.0f);
+        // The box stores what it shows.
+        app.std.set_pFlat(i, pFlat[i]->value() ? 1.0f : 0.0f);
     }
     return true;
 }

@@ -62,7 +62,6 @@ public:
 
 private:
     ShownFields shown_;
-    std::array<bool, 4> shownFlat_{};
 };
 
 } // namespace kb::setup

@@ -4,14 +4,15 @@
 
 #include "setup/proofs.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
 #include "setup/SetupFormHelpers.h"
+#include "setup/SetupWindowStyle.h"
 
 namespace kb::setup {
 
@@ -24,7 +25,7 @@ constexpr int kPrepressValueTop[] = {280, 313, 345, 377};
 } // namespace
 
 void proofs::layout() {
-    settingsWindowAttributes(*this, "Proofs", {120, 80, 624, 460});
+    setupWindowAttributes(*this, "Proofs", {120, 80, 624, 460});
     auto inGroup = [](ui::Control* c, ui::Control* group, int tab) {
         c->setParent(group);
         c->setTabIndex(tab);

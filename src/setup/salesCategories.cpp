@@ -1,6 +1,6 @@
 #include "setup/salesCategories.h"
 
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "platform/runtime/StringUtil.h"
 #include "setup/SetupApp.h"
 

@@ -3,7 +3,7 @@
 
 #include "setup/salesCategories.h"
 
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
@@ -19,7 +19,7 @@ constexpr int kNameWidth = 41;  // a name's slot in the standards file
 }
 
 void salesCategories::layout() {
-    settingsWindowAttributes(*this, "Sales Categories", {120, 100, 587, 419});
+    setupWindowAttributes(*this, "Sales Categories", {120, 100, 587, 419});
     std::vector<ui::Control*> order;
     for (int k = 0; k < kNames; ++k) {
         // The right column stands one pixel lower than the left.

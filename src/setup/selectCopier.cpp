@@ -1,7 +1,7 @@
 #include "setup/selectCopier.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Label.h"
@@ -125,7 +125,7 @@ bool selectCopier::saveSelectCopier() {
 void selectCopier::cpcDif_TextChange(int row) {
     if (linking_) return;
     Guard g(linking_);
-    cpcDifSell[row]->setText(sellText(Val(cpcDif[row]->text())));
+    cpcDifSell[row]->setText(sellText(cpcDif[row]->number()));
 }
 
 void selectCopier::cpcDifSell_TextChange(int row) {
@@ -133,7 +133,7 @@ void selectCopier::cpcDifSell_TextChange(int row) {
     const auto f = digitalMarkupFactor(AppInstance().dig.dMarkup());
     if (!f) return;  // no sell price: the cost stays as it is
     Guard g(linking_);
-    cpcDif[row]->setText(Format(Val(cpcDifSell[row]->text()) / *f, kCostPattern));
+    cpcDif[row]->setText(Format(cpcDifSell[row]->number() / *f, kCostPattern));
 }
 
 void selectCopier::methodChosen(int method) {

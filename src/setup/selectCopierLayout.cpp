@@ -4,8 +4,8 @@
 
 #include "setup/selectCopier.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"

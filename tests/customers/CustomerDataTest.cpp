@@ -4,7 +4,7 @@
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/CheckBox.h"

@@ -7,7 +7,7 @@
 #include "support/ControlInventory.h"
 #include "customers/CustomerTestSupport.h"
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/Line.h"

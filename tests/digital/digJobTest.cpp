@@ -11,7 +11,7 @@
 #include "customers/CustomerTestSupport.h"
 
 #include "app/MainMenu.h"
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "app/PendingAction.h"
 #include "customers/findCustomer.h"
 #include "digital/digJob.h"
@@ -356,8 +356,8 @@ TEST_F(DigJobTest, NumberUpThroughTheEngineSheetCut) {
 TEST_F(DigJobTest, PresetsAndStandardRunSizesFillTheSizes) {
     digJob& w = reach();
     drv.choose(*w.finPop, 0);
-    EXPECT_EQ(w.finishedLength->text(), "11");
-    EXPECT_EQ(w.finishedWidth->text(), "8.5");
+    EXPECT_EQ(w.finishedLength->text(), "11.00");
+    EXPECT_EQ(w.finishedWidth->text(), "8.50");
     EXPECT_EQ(app.finishAsPressSheet, 1) << "letter is its own parent sheet";
     drv.choose(*w.runPop, 3);
     EXPECT_EQ(w.pressLength->text(), "18.00");
@@ -366,7 +366,7 @@ TEST_F(DigJobTest, PresetsAndStandardRunSizesFillTheSizes) {
     drv.choose(*w.finPop, 1);
     EXPECT_EQ(app.finishAsPressSheet, 0);
     EXPECT_EQ(w.runPop->listIndex(), -1) << "a card that is its own run sheet clears the run size choice";
-    EXPECT_EQ(w.pressLength->text(), "11");
+    EXPECT_EQ(w.pressLength->text(), "11.00");
     EXPECT_EQ(w.numUp->text(), "1") << "a new job's pieces have their own gripper margins";
 
     // Pressing the run-size list brings the chosen standard size back.
@@ -378,8 +378,8 @@ TEST_F(DigJobTest, PresetsAndStandardRunSizesFillTheSizes) {
     app.dig.set_stdLength(5, 225000);
     app.dig.set_stdWidth(5, 160000);
     drv.choose(*w.runPop, 4);
-    EXPECT_EQ(w.pressLength->text(), "450");
-    EXPECT_EQ(w.pressGripper->text(), "320");
+    EXPECT_EQ(w.pressLength->text(), "450.00");
+    EXPECT_EQ(w.pressGripper->text(), "320.00");
 }
 
 TEST_F(DigJobTest, FieldChecksOfBleedsNumberUpVersionsAndDate) {

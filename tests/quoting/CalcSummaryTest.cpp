@@ -167,7 +167,7 @@ TEST_F(CalcSummaryTest, PriceAdjustReadsTheNumberAtTheStart) {
     struct Case {
         const char* typed;
         std::int64_t raw;
-    } cases[] = {{"12,50", 120000}, {"abc", 0}, {"", 0}, {"7.5x", 75000}};
+    } cases[] = {{"1,250.5", 12505000}, {"abc", 0}, {"", 0}, {"7.5x", 75000}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         w.priceAdj->setText(c.typed);
@@ -258,7 +258,7 @@ TEST_F(CalcSummaryTest, LetterKeysFollowTheirButtons) {
 
 TEST_F(CalcSummaryTest, LargeFormatJobHasNoPriceListByButtonOrKey) {
     app.grec.set_jobType("L");
-    backend.dialogs.expectMsgBox("Prices of large-format jobs cannot be worked out");
+    backend.dialogs.expectMsgBox("large-format printer 0 is not one of");
     calcSummary& w = reach();
     EXPECT_FALSE(w.priceList->enabled());
     EXPECT_TRUE(w.resaveBtn->enabled());

@@ -358,7 +358,7 @@ TEST_F(EnterSpecsTest, ShowingAStoredJobLeavesItAsStored) {
     EXPECT_EQ(w.category->listIndex(), 1);
     EXPECT_EQ(w.pressPop->listIndex(), 0);
     EXPECT_EQ(w.difficultyPop->listIndex(), 5);
-    EXPECT_EQ(w.df->text(), "1.4") << "the sixth difficulty shows the job's own factor";
+    EXPECT_EQ(w.df->text(), "1.40") << "the sixth difficulty shows the job's own factor, through its pattern";
     EXPECT_EQ(w.proofPop1->listIndex(), 2);
     EXPECT_EQ(w.proof1Qty->text(), "2");
     EXPECT_EQ(w.proofPop2->listIndex(), 0);
@@ -411,8 +411,8 @@ TEST_F(EnterSpecsTest, DifficultyFileTypeAndProofsAsShown) {
         int fileRow;
         const char* qtyShown;
     };
-    for (Case c : {Case{0, "C", 1, 5, "1", 0, "0"}, Case{3, "F", 4, 0, "1.25", 1, "1"},
-                   Case{6, "N", 3, 2, "1.4", 9, "2"}}) {
+    for (Case c : {Case{0, "C", 1, 5, "1.00", 0, "0"}, Case{3, "F", 4, 0, "1.25", 1, "1"},
+                   Case{6, "N", 3, 2, "1.40", 9, "2"}}) {
         storedJob();
         app.grec.set_difficulty(1, c.difficulty);
         app.grec.set_difficultyFactor(1, 1.4f);
@@ -521,6 +521,38 @@ TEST_F(EnterSpecsTest, OkStoresTheEntryAtItsPlacesAndGoesOnToThePaperWindow) {
     EXPECT_EQ(hexAt(img, 6624, 1), "02") << "the new job's flag F: the second file type";
 }
 
+// What the estimator typed is the value: the display patterns show the
+// program's numbers, and never round a typed one as the focus leaves.
+TEST_F(EnterSpecsTest, TypedNumbersStayAsTypedThroughTabAndOk) {
+    EnterSpecs& w = reach();
+    drv.choose(*w.pressPop, 0);
+    const struct {
+        kb::ui::TextField* field;
+        const char* typed;
+    } entries[] = {
+        {w.multiplier, "1.5"},   // "####" would show 2
+        {w.finishedWidth, "8.125"},
+        {w.finishedLength, "11"},
+        {w.pressLength, "25.125"},
+        {w.pressGripper, "19.875"},
+        {w.df, "1.125"},         // "0.00" would show 1.13
+    };
+    for (const auto& e : entries) {
+        enter(*e.field, e.typed);
+        drv.tab();
+        EXPECT_EQ(e.field->text(), e.typed) << e.field->name() << " after Tab";
+    }
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), nullptr) << (messages().empty() ? "" : messages().front());
+    const std::string img = app.grec.StringValue(false);
+    EXPECT_EQ(hexAt(img, 1059, 4), "00 00 00 0F") << "1.5 versions are parts 15";
+    EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 8.125f);
+    EXPECT_FLOAT_EQ(app.grec.finishedLength(), 11.0f);
+    EXPECT_DOUBLE_EQ(app.grec.pressLength(1), 25.125);
+    EXPECT_DOUBLE_EQ(app.grec.pressGripper(1), 19.875);
+    EXPECT_FLOAT_EQ(app.grec.difficultyFactor(1), 1.125f);
+}
+
 TEST_F(EnterSpecsTest, AProofWithoutCopiesIsStoredAsNoProof) {
     EnterSpecs& w = reach();
     enter(*w.finishedWidth, "8.5");
@@ -608,8 +640,8 @@ TEST_F(EnterSpecsTest, NumberUpFollowsSizesAndTheBoxesButNotThePress) {
     drv.choose(*w.pressPop, 0);
     enter(*w.inkSides, "4/4");
     drv.choose(*w.pressheetPop, 1);   // 19 x 13
-    EXPECT_EQ(w.pressLength->text(), "19");
-    EXPECT_EQ(w.pressGripper->text(), "13");
+    EXPECT_EQ(w.pressLength->text(), "19.00");
+    EXPECT_EQ(w.pressGripper->text(), "13.00");
     enter(*w.finishedWidth, "4");
     enter(*w.finishedLength, "6");
     EXPECT_EQ(w.items->text(), "9");
@@ -630,13 +662,13 @@ TEST_F(EnterSpecsTest, NumberUpFollowsSizesAndTheBoxesButNotThePress) {
 TEST_F(EnterSpecsTest, SizePresetsFillTheFields) {
     EnterSpecs& w = reach();
     drv.choose(*w.finishedSize, 0);
-    EXPECT_EQ(w.finishedLength->text(), "11");
-    EXPECT_EQ(w.finishedWidth->text(), "8.5");
+    EXPECT_EQ(w.finishedLength->text(), "11.00");
+    EXPECT_EQ(w.finishedWidth->text(), "8.50");
     EXPECT_EQ(w.pressLength->text(), ".00") << "a preset that is not the press sheet leaves it";
     EXPECT_EQ(app.finishAsPressSheet, 1);
     drv.choose(*w.finishedSize, 1);
-    EXPECT_EQ(w.pressLength->text(), "17");
-    EXPECT_EQ(w.pressGripper->text(), "11");
+    EXPECT_EQ(w.pressLength->text(), "17.00");
+    EXPECT_EQ(w.pressGripper->text(), "11.00");
     EXPECT_EQ(w.items->text(), "1");
     EXPECT_EQ(app.finishAsPressSheet, 0);
     drv.choose(*w.quantityPop, 4);
@@ -688,7 +720,7 @@ TEST_F(EnterSpecsTest, DifficultyAndItsFactor) {
     EXPECT_EQ(w.difficultyPop->listIndex(), 6);
     EXPECT_EQ(w.df->text(), "1");
     drv.choose(*w.difficultyPop, 3);
-    EXPECT_EQ(w.df->text(), "1.5");
+    EXPECT_EQ(w.df->text(), "1.50");
     drv.key("x");
     EXPECT_EQ(w.difficultyPop->listIndex(), 3) << "a letter leaves the difficulty";
 }

@@ -125,17 +125,5 @@ TEST(SpecsPlatesPasses, InkTextReadsTwoCharactersAfterTheSlash) {
     EXPECT_FALSE(kb::inkSidesColours("4 colour").has_value());
 }
 
-TEST(SpecsSizes, ReadTheLocaleAndThePeriodTheWindowWrites) {
-    EXPECT_DOUBLE_EQ(kb::sizeValue("8.5"), 8.5);
-    EXPECT_DOUBLE_EQ(kb::sizeValue("1,000"), 1000);
-    kb::LocaleInfo de;
-    de.decimalSeparator = ",";
-    de.thousandsSeparator = ".";
-    kb::ScopedLocale guard(de);
-    EXPECT_DOUBLE_EQ(kb::sizeValue("8,5"), 8.5);
-    EXPECT_DOUBLE_EQ(kb::sizeValue("8.50"), 8.5) << "what the window itself writes";
-    EXPECT_DOUBLE_EQ(kb::sizeValue(""), 0);
-}
-
 } // namespace
 } // namespace kbtest

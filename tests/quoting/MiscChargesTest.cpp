@@ -9,7 +9,7 @@
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
@@ -501,16 +501,16 @@ TEST_F(MiscChargesTest, OkRepricesASheetJobAndStoresTheWindow) {
 }
 
 TEST_F(MiscChargesTest, OkAndBackByJobType) {
-    // A job type whose pricing this version cannot do says so once before
-    // the summary.
+    // A job that cannot be priced (here: a booklet or large-format job
+    // without its printer) says so once before the summary.
     // Back leads to the paper window where the job kind has one (back "paper").
     struct Case { const char* type; const char* ok; const char* back; const char* pricingMessage = nullptr; };
     const Case cases[] = {
         {"O", nullptr, "paper"},
         {"C", nullptr, "paper"},
         {"D", nullptr, "paper", "could not be priced"},
-        {"X", nullptr, "Digital booklet papers is not available yet.", "cannot be worked out"},
-        {"L", nullptr, "Large-format media is not available yet.", "cannot be worked out"},
+        {"X", nullptr, "Digital booklet papers is not available yet.", "digital printer 0 is not one of"},
+        {"L", nullptr, "Large-format media is not available yet.", "large-format printer 0 is not one of"},
         {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
         {"K", nullptr, nullptr},
     };
@@ -660,14 +660,49 @@ TEST_F(MiscChargesTest, ChoosingAPresetAndAddingIt) {
     EXPECT_EQ(w.aa.addBtn->caption(), "Add");
 }
 
-TEST_F(MiscChargesTest, NumbersOfAnEntryAreScaledWithTheirFractionDropped) {
+// One rule for scaled values in both programs: the exact decimal product,
+// rounded half away from zero (a binary product stored 1.15 as 114 and 2.01 as
+// 1004); and the numbers typed stay as typed when the focus leaves.
+TEST_F(MiscChargesTest, NumbersOfAnEntryAreScaledByTheOneRule) {
     miscCharges& w = reach();
     addLine(w, "Scaling", "1.15", "2.01");
-    EXPECT_EQ(app.grec.aaCharges(1).qty100(), 114);
-    EXPECT_EQ(app.grec.aaCharges(1).sell500(), 1004);
+    EXPECT_EQ(app.grec.aaCharges(1).qty100(), 115);
+    EXPECT_EQ(app.grec.aaCharges(1).sell500(), 1005);
+    EXPECT_EQ(app.grec.aaCharges(1).amount16x500(), 1155) << "1.15 x 2.01 = 2.3115, shown 2.31";
     EXPECT_EQ(app.grec.aaCharges(1).date(), 3'800'000'000u - 3'800'000'000u % 86400u + 0u)
         << "the date as typed, at the start of its day";
     EXPECT_EQ(app.grec.aaCharges(1).timeText(), "10:15");
+
+    // 1.125 x 8.125 is 9.140625: the patterns would have made it 1.13 x 8.13.
+    addLine(w, "Typed", "1.125", "8.125");
+    EXPECT_EQ(w.aa.aaQty->text(), "") << "the entry is cleared after Add";
+    EXPECT_EQ(app.grec.aaCharges(2).qty100(), 113);
+    EXPECT_EQ(app.grec.aaCharges(2).sell500(), 4063);
+    EXPECT_EQ(app.grec.aaCharges(2).amount16x500(), 4570) << "9.14, not 9.19";
+}
+
+TEST_F(MiscChargesTest, TypedNumbersStayAsTypedWhenTheFocusLeaves) {
+    miscCharges& w = reach();
+    enter(*w.aa.aaQty, "1.125");
+    enter(*w.aa.aaEach, "8.125");
+    drv.tab();
+    EXPECT_EQ(w.aa.aaQty->text(), "1.125");
+    EXPECT_EQ(w.aa.aaEach->text(), "8.125");
+    EXPECT_EQ(w.aa.aaExt->text(), "9.14");
+}
+
+// The one reader of numbers: the locale's grouping is no end of a number here
+// either ("1,200" was read as 1).
+TEST_F(MiscChargesTest, GroupedNumbersAreReadWhole) {
+    miscCharges& w = reach();
+    enter(*w.firstM[0], "1,200");
+    enter(*w.addlm[0], "1,000.50");
+    enter(*w.deliveryEF, "2,500");
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), nullptr) << (messages().empty() ? "" : messages().front());
+    EXPECT_EQ(app.grec.miscLineFirstPrice(0), kb::Currency::fromCents(120000));
+    EXPECT_EQ(app.grec.miscLineAddlPrice(0), kb::Currency::fromCents(100050));
+    EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(250000));
 }
 
 TEST_F(MiscChargesTest, AnEntryThatCannotBeStoredIsRefused) {

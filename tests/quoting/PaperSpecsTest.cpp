@@ -263,6 +263,25 @@ TEST_F(PaperSpecsTest, ShowsAndStoresPaperSlotOne) {
     EXPECT_EQ(g.digDifficulty(1), 2);
 }
 
+// The parent sizes show two decimals: a typed size stays as typed through
+// Tab and OK, and a stored size nobody touched keeps every decimal.
+TEST_F(PaperSpecsTest, ParentSizesKeepTheirDecimals) {
+    sheetJob();
+    app.std.set_IPH(0, 5000);
+    app.grec.set_parentLength(1, 38.0625);
+    paperSpecs& w = open();
+    EXPECT_EQ(w.parentLength->text(), "38.06");
+    enter(*w.parentWidth, "25.125");
+    drv.tab();
+    EXPECT_EQ(w.parentWidth->text(), "25.125");
+    drv.focus(*w.parentLength);
+    drv.tab();
+    drv.click(*w.OKbtn);
+    ASSERT_NE(app.findWindow<paperCut>(), nullptr);
+    EXPECT_DOUBLE_EQ(app.grec.parentWidth(1), 25.125);
+    EXPECT_DOUBLE_EQ(app.grec.parentLength(1), 38.0625);
+}
+
 TEST_F(PaperSpecsTest, DifficultyOutsideItsClassesShowsTheFirst) {
     for (int stored : {0, 5}) {
         sheetJob();

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
+#include "platform/runtime/NumberText.h"
 #include "records/store/DataOpener.h"
 #include "records/xnJobRec.h"
 #include "support/TempFolder.h"
@@ -86,6 +87,39 @@ TEST_F(QuoteListRowsTest, LiveEntriesWithTheirTextsInTheirFirstOrder) {
     kb::sortQuoteListRows(j, false);
     EXPECT_EQ(j[0][0], std::to_string(d2)) << "earliest due date first";
     EXPECT_EQ(j[2][5], "7");
+}
+
+// The price and date texts are made without the general pattern and once a
+// day: they read as the pattern and the date would write them.
+TEST_F(QuoteListRowsTest, PricesAndDatesAsThePatternsWriteThem) {
+    const std::uint32_t morning = *kb::Date::fromParts(2026, 12, 20, 0).toStored();
+    const std::int32_t cents[] = {0, 1, 9, 10, 99, 100, 101, 12345, 99999, 100000, 9999999, 2147483647,
+                                  -1, -99, -100, -12345, -2147483647 - 1};
+    std::vector<Entry> entries;
+    std::int32_t number = 1;
+    for (std::int32_t c : cents) entries.push_back({number++, "d", "c", 1, c, 0, morning});
+    const std::uint32_t times[] = {morning + 86399, morning + 86400, morning - 1};
+    for (std::uint32_t t : times) entries.push_back({number++, "d", "c", 1, 0, 0, t});
+    std::filesystem::path p = tmp.path() / "quotesx";
+    {
+        std::ofstream out(p, std::ios::binary);
+        for (const Entry& e : entries) {
+            kb::xnJobRec r;
+            r.set_jobNumber(e.number);
+            r.set_priceCents(e.cents);
+            r.set_dueDate(e.due);
+            out << r.StringValue(false);
+        }
+    }
+    auto q = rows(p, true);
+    ASSERT_EQ(q.size(), entries.size());
+    for (std::size_t i = 0; i < std::size(cents); ++i)
+        EXPECT_EQ(q[i][6], kb::Format(cents[i] / 100.0, "-#####.00")) << cents[i];
+    EXPECT_EQ(q[0][1], "12/20/2026");
+    const std::size_t t = std::size(cents);
+    EXPECT_EQ(q[t][1], "12/20/2026");
+    EXPECT_EQ(q[t + 1][1], "12/21/2026");
+    EXPECT_EQ(q[t + 2][1], "12/19/2026");
 }
 
 TEST_F(QuoteListRowsTest, EmptyIndexGivesNoRows) {

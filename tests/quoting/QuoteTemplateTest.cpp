@@ -400,6 +400,34 @@ TEST(QuotePhrases, BookletCountsAndInkSides) {
     EXPECT_EQ(kb::bookletCounts(app, QuoteForm::Template).unit, " sheets");
 }
 
+TEST(QuotePhrases, QuantitiesAndSheetCountsBeyondTheStoredRange) {
+    // Twice quantity 1 is the sixth quantity's place: above 1,073,741,823 it
+    // passes the range of a stored quantity, and the line still shows it.
+    AppState app;
+    app.grec.set_jobType("O");
+    app.grec.set_quantity(1, 1500000000);
+    app.price[5] = 900;
+    app.price[6] = 500;
+    for (QuoteForm form : {QuoteForm::Template, QuoteForm::Letter}) {
+        const kb::QuotePairs p = kb::quotePairs(app, form);
+        EXPECT_EQ(p[5].qty, 1500000000);
+        EXPECT_EQ(p[6].qty, 3000000000LL);
+    }
+    const std::string line = kb::makeTemplatePrices(app, kb::quotePairs(app, QuoteForm::Template)).a;
+    EXPECT_NE(line.find("1500000000"), std::string::npos) << line;
+    EXPECT_NE(line.find("3000000000"), std::string::npos) << line;
+
+    // Six papers of originals sum past the range as well.
+    AppState b;
+    b.grec.set_jobType("X");
+    for (int k = 1; k <= 6; ++k) b.grec.set_color1sOriginals(k, 2000000000);
+    b.grec.set_color2sOriginals(1, 3);
+    const kb::BookletCounts counts = kb::bookletCounts(b, QuoteForm::Letter);
+    EXPECT_EQ(counts.sheets, 12000000001LL);  // 12,000,000,000 + 1.5, the half dropped
+    EXPECT_EQ(kb::inkSidesPhrase(b, QuoteForm::Template, counts),
+              "12000000001 sheets with 12000000003 full color and 0 b/w sides.");
+}
+
 TEST(QuotePhrases, FinishedSizeAndPapers) {
     AppState app;
     app.grec.set_jobType("X");

@@ -82,6 +82,34 @@ TEST_F(WrittenQuoteTest, BuildsOpensAndHandsThePrintedPdfToTheWatcher) {
     EXPECT_EQ(backend.mails[0], expected);
 }
 
+TEST_F(WrittenQuoteTest, ABinaryOrZippedTemplateGivesADocumentOrAMessageNeverAnAbort) {
+    // Bytes a binary file holds plenty of: every control byte, and some
+    // between two 0x1f bytes.
+    std::string control;
+    for (int c = 1; c < 32; ++c) control += static_cast<char>(c);
+    control += "\x1fPK\x1f";
+
+    // A zipped word-processor document (.docx): it holds zero bytes and is
+    // refused with a message; nothing is made.
+    app.mitem(20, 4) = ".docx";
+    std::string zip("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00", 12);
+    zip += "[Content_Types].xml" + control + std::string(40, '\0') + "word/document.xml[company name]";
+    writeBytes(text() / "quoteTemplate.docx", zip);
+    backend.dialogs.expectMsgBox("The quotation template KBdata:KBtext:quoteTemplate.docx is not a text document.");
+    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::Failed);
+    EXPECT_FALSE(fs::exists(text() / "q1234.rtf"));
+    EXPECT_TRUE(backend.launches.empty());
+    EXPECT_EQ(readBytes(text() / "quoteTemplate.docx"), zip) << "the template is never written";
+
+    // Any other bytes make a document, the template's bytes kept as they are.
+    app.mitem(20, 4) = ".bin";
+    std::string bytes = control;
+    for (int c = 128; c < 256; ++c) bytes += static_cast<char>(c);
+    writeBytes(text() / "quoteTemplate.bin", bytes + " [company name] " + control + " [quote number]");
+    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::Built);
+    EXPECT_EQ(readBytes(text() / "q1234.rtf"), bytes + " Acme & Co " + control + " q1234");
+}
+
 TEST_F(WrittenQuoteTest, AnExistingDocumentIsRecalledUnchanged) {
     writeBytes(text() / "q1234.rtf", "kept");
     writeBytes(text() / "q1234", "older copy");

@@ -3,9 +3,9 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
@@ -90,7 +90,7 @@ TEST_F(DifficultyPrepTest, DifficultyFactorsAreReadLeniently) {
     enter(*w.presetdf[1], "abc");
     enter(*w.difDesc[2], "  Tight register  ");
     enter(*w.presetdf[3], "1.5x");
-    enter(*w.presetdf[4], "2.345");  // the pattern shows 2.35 once the focus leaves
+    enter(*w.presetdf[4], "2.345");  // the pattern shows two decimals: what is typed stays
     drv.tab();
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
@@ -98,7 +98,7 @@ TEST_F(DifficultyPrepTest, DifficultyFactorsAreReadLeniently) {
     EXPECT_DOUBLE_EQ(app.std.presetdf(1), 0.0);
     EXPECT_EQ(app.mitem(12, 3), "  Tight register  ") << "blanks kept";
     EXPECT_DOUBLE_EQ(app.std.presetdf(3), 1.5);
-    EXPECT_DOUBLE_EQ(app.std.presetdf(4), 2.35);
+    EXPECT_DOUBLE_EQ(app.std.presetdf(4), 2.345);
     EXPECT_DOUBLE_EQ(app.std.presetdf(5), 1.625) << "untouched";
     EXPECT_EQ(app.mitem(12, 0), "not a preset");
     const std::string img = h.stdsBytes();
@@ -113,7 +113,7 @@ TEST_F(DifficultyPrepTest, DifficultyCloseBoxKeepsAndLastOkWins) {
     drv.closeBox(w);
     EXPECT_DOUBLE_EQ(app.std.presetdf(0), 1.0);
     EXPECT_EQ(h.stdsBytes(), before);
-    EXPECT_EQ(openDifficulty().presetdf[0]->text(), "1");
+    EXPECT_EQ(openDifficulty().presetdf[0]->text(), "1.") << "through its pattern \"#.##\"";
 
     difficulty& a = openDifficulty();
     difficulty& b = openDifficulty();
@@ -160,8 +160,8 @@ TEST_F(DifficultyPrepTest, PrepInventoryAndKeyboardOrder) {
     ASSERT_EQ(w.pressPop->listCount(), 12);
     EXPECT_EQ(w.pressPop->listIndex(), 0);
     EXPECT_EQ(w.pressPop->list(3), "");
-    EXPECT_EQ(w.stripMat->text(), "1");
-    EXPECT_EQ(w.plateTime->text(), "10");
+    EXPECT_EQ(w.stripMat->text(), "1.00");
+    EXPECT_EQ(w.plateTime->text(), "10.0");
     EXPECT_TRUE(w.metalPlate->value());
     EXPECT_FALSE(w.directPlate->value());
 }
@@ -188,7 +188,7 @@ TEST_F(DifficultyPrepTest, PrepStoresPerPressAndOnlyOkWrites) {
     // then stores nothing.
     drv.click(*w.metalPlate);
     drv.click(*w.previousPrep);
-    EXPECT_EQ(w.stripMat->text(), "2");
+    EXPECT_EQ(w.stripMat->text(), "2.00");
     EXPECT_TRUE(w.metalPlate->value());
     drv.closeBox(w);
     EXPECT_DOUBLE_EQ(app.std.stripMat(2), 3.0);
@@ -198,7 +198,7 @@ TEST_F(DifficultyPrepTest, PrepStoresPerPressAndOnlyOkWrites) {
     // Every new window opens on press 1, showing the edits kept in memory.
     pressprep& v = openPrep();
     EXPECT_EQ(v.pressPop->listIndex(), 0);
-    EXPECT_EQ(v.plateTime->text(), "0");
+    EXPECT_EQ(v.plateTime->text(), ".0");
     EXPECT_TRUE(v.directPlate->value());
     drv.click(*v.previousPrep);  // press 1: nothing
     EXPECT_EQ(v.stripTime->text(), "12.5");

@@ -6,8 +6,8 @@
 
 #include "DigitalTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "engine/DigitalJob.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PopupMenu.h"

@@ -4,8 +4,8 @@
 
 #include "DigitalTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
@@ -94,10 +94,10 @@ TEST_F(DigitalPricingTest, ShowsAndStoresThePrinterOfItsWorkedExamples) {
     EXPECT_EQ(w.copierPop->list(1), "Mono 1");
     EXPECT_EQ(w.copierPop->listIndex(), 0);
     EXPECT_TRUE(w.priceGridBtn->value());
-    EXPECT_EQ(w.cpcOnlyBlank->text(), "1.5");
-    EXPECT_EQ(w.dwidth->text(), "13");
+    EXPECT_EQ(w.cpcOnlyBlank->text(), "1.500");
+    EXPECT_EQ(w.dwidth->text(), "13.00");
     EXPECT_EQ(w.dfName[1]->text(), "Heavy stock");
-    EXPECT_EQ(w.cpcDif[1]->text(), "1.05");
+    EXPECT_EQ(w.cpcDif[1]->text(), "1.050") << "shown through its pattern from the first showing";
     EXPECT_EQ(w.cpcDifSell[1]->text(), "1.500") << "30 % of the sell price";
     EXPECT_EQ(w.ddf[1]->text(), "12.5");
     EXPECT_EQ(w.cpcDifSell[2]->text(), "0.000");
@@ -129,8 +129,8 @@ TEST_F(DigitalPricingTest, DifficultySlotsOfEachPrinter) {
     app.dig.set_ddf(24, 1000);
     selectCopier& w = openPricing();
     drv.choose(*w.copierPop, 5);
-    EXPECT_EQ(w.cpcDif[1]->text(), "0.1");
-    EXPECT_EQ(w.ddf[3]->text(), "2");
+    EXPECT_EQ(w.cpcDif[1]->text(), "0.100");
+    EXPECT_EQ(w.ddf[3]->text(), "2.0");
     EXPECT_EQ(app.gwhichCopier, 5);
     // The next window opens on the printer chosen last.
     drv.closeBox(w);
@@ -151,7 +151,7 @@ TEST_F(DigitalPricingTest, SellColumnFollowsTheDigitalMarkup) {
         // A markup of 100 % or more has no sell price: typing one moves nothing.
         enter(*w.cpcDifSell[1], "3");
         drv.tab();
-        EXPECT_EQ(w.cpcDif[1]->text(), c.markup >= 50000 ? "1.05" : kb::Format(3 * (1 - c.markup / 50000.0), "0.000"));
+        EXPECT_EQ(w.cpcDif[1]->text(), c.markup >= 50000 ? "1.050" : kb::Format(3 * (1 - c.markup / 50000.0), "0.000"));
         drv.closeBox(w);
     }
 }
@@ -270,6 +270,7 @@ TEST_F(DigitalPricingTest, RefusesASpeedReductionOf100OrMore) {
     drv.click(*w.adjustRatesBtn);
     EXPECT_TRUE(w.isOpen());
     EXPECT_EQ(app.windows().size(), 2u) << "no rate window";
+    enter(*w.dlength, "1");
     // Nor does a refused value let another printer show.
     enter(*w.ddf[1], "150");
     backend.dialogs.expectMsgBox("The speed reduction of difficulty factor 2 must be from 0 to below 100 %.");

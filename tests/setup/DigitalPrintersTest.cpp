@@ -4,8 +4,8 @@
 
 #include "DigitalTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
@@ -66,16 +66,17 @@ TEST_F(DigitalPrintersTest, PrinterSetupInventoryAndKeyboardOrder) {
         EXPECT_EQ(w.pwidth[i]->top() - w.pwidth[i - 1]->top(), w.pwidth[1]->top() - w.pwidth[0]->top());
     }
 
-    // Shown: 4250 as 8.5, 5500 as 11; colour only where the flag is 2.
+    // Shown through the pattern from the first showing: 4250 as 8.50, 5500
+    // as 11.00; colour only where the flag is 2.
     EXPECT_EQ(w.digPrinterName[0]->text(), "Docucolor");
-    EXPECT_EQ(w.pwidth[0]->text(), "8.5");
-    EXPECT_EQ(w.plength[0]->text(), "11");
+    EXPECT_EQ(w.pwidth[0]->text(), "8.50");
+    EXPECT_EQ(w.plength[0]->text(), "11.00");
     EXPECT_EQ(w.digPaperDesc[1]->text(), "Tabloid");
     EXPECT_TRUE(w.iscolor[0]->value());
     EXPECT_FALSE(w.iscolor[1]->value());
     EXPECT_FALSE(w.iscolor[2]->value());
-    // A size field selects its whole text when it gets the focus; the
-    // pattern shows two decimals once the focus leaves.
+    // A size field selects its whole text when it gets the focus; leaving
+    // it changes nothing.
     drv.focus(*w.pwidth[0]);
     EXPECT_EQ(w.pwidth[0]->selLength(), w.pwidth[0]->length());
     drv.tab();
@@ -97,7 +98,9 @@ TEST_F(DigitalPrintersTest, PrinterSetupStoresEveryRowWhereTheFileKeepsIt) {
     EXPECT_EQ(int16At(img, digInt16(1036, 1)), 1);
     EXPECT_EQ(int16At(img, digInt16(1036, 2)), 1) << "left as shown";
     EXPECT_EQ(int16At(img, digInt16(1036, 3)), 2);
-    EXPECT_EQ(int16At(img, digInt16(1036, 4)), 0) << "a flag never set and left alone stays 0";
+    // A box stores what it shows: a flag the file never set showed
+    // unticked and is stored as black-and-white, which Kestrelbid reads so.
+    for (int n : {4, 5, 6}) EXPECT_EQ(int16At(img, digInt16(1036, n)), 1) << "printer " << n;
     EXPECT_EQ(int32At(img, digInt32(1050, 3)), 148500);
     EXPECT_EQ(int32At(img, digInt32(1078, 3)), 210000);
     EXPECT_EQ(int32At(img, digInt32(1050, 2)), 4250);
@@ -151,9 +154,13 @@ TEST_F(DigitalPrintersTest, PrinterSetupWindowsAreIndependentAndTheCloseBoxKeeps
     drv.closeBox(a);
     EXPECT_EQ(app.mitem(5, 2), "Mono 1");
     EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
-    // OK without edits writes the file byte for byte as it was.
+    // OK without edits writes the file as it was, but for the colour flags:
+    // each box stores what it showed, so any flag but 2 (colour) becomes 1.
+    std::string expected = before;
+    for (int n = 1; n <= 6; ++n)
+        if (int16At(before, digInt16(1036, n)) != 2) expected.replace(digInt16(1036, n), 2, std::string("\0\x01", 2));
     drv.click(*b.OK);
-    EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
+    EXPECT_EQ(firstDifference(h.stdsBytes(), expected), "");
 }
 
 TEST_F(DigitalPrintersTest, PaperWindowInventoryAndKeyboardOrder) {
@@ -210,13 +217,13 @@ TEST_F(DigitalPrintersTest, PaperSlotsOfEveryRowAndPrinter) {
     for (int k = 1; k <= 72; ++k) app.dig.set_stdPaperPrice(k, 100 * k);
     app.dig.set_stdPaperDesc(50, "Gloss 100#");
     digitalPaper& w = openPapers();
-    EXPECT_EQ(w.stdpapers[0]->text(), "0.2");   // slot 1
-    EXPECT_EQ(w.stdpapers[1]->text(), "7.4");   // slot 37
+    EXPECT_EQ(w.stdpapers[0]->text(), ".20");   // slot 1, through "###.00"
+    EXPECT_EQ(w.stdpapers[1]->text(), "7.40");   // slot 37
     drv.choose(*w.PopupMenu1, 2);
     EXPECT_EQ(w.whichPaper, 2);
-    EXPECT_EQ(w.stdpapers[0]->text(), "2.6");   // slot 13
+    EXPECT_EQ(w.stdpapers[0]->text(), "2.60");   // slot 13
     EXPECT_EQ(w.paperDesc[3]->text(), "Gloss 100#");
-    EXPECT_EQ(w.stdpapers[11]->text(), "10.8"); // slot 54
+    EXPECT_EQ(w.stdpapers[11]->text(), "10.80"); // slot 54
 }
 
 TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged) {
@@ -233,7 +240,7 @@ TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged
     // The keyboard skips the mouse press: the printer shown is still stored first.
     w.PopupMenu1->setListIndex(4);
     EXPECT_EQ(app.dig.stdPaperPrice(43), 15000);
-    EXPECT_EQ(w.stdpapers[1]->text(), "0");
+    EXPECT_EQ(w.stdpapers[1]->text(), ".00");
     enter(*w.stdpapers[0], "");
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
@@ -247,7 +254,7 @@ TEST_F(DigitalPrintersTest, PaperStoresEachPrinterItShowsHoweverTheChoiceChanged
     // A new window opens on printer 1 again.
     digitalPaper& v = openPapers();
     EXPECT_EQ(v.whichPaper, 0);
-    EXPECT_EQ(v.stdpapers[2]->text(), "12.5");
+    EXPECT_EQ(v.stdpapers[2]->text(), "12.50");
 }
 
 TEST_F(DigitalPrintersTest, PaperRefusesAPriceItCannotStore) {

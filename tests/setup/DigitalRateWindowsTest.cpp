@@ -5,7 +5,7 @@
 
 #include "DigitalTestSupport.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
@@ -128,10 +128,12 @@ TEST_F(DigitalRateWindowsTest, CostPerClickInventoryAndKeyboardOrder) {
     EXPECT_EQ(w.cpcOnlyClr->format(), "0.000");
     EXPECT_EQ(w.bwToner->format(), "##.0000");
     EXPECT_FALSE(w.oldCPCBtn->helpTag().empty());
-    // Shown: 175 as 0.035, the colour toner from element n + 6.
+    // Shown through the patterns: 175 as 0.035, the colour toner from
+    // element n + 6 (0.00024 to four decimals); a negative number keeps its
+    // sign where the pattern writes none.
     EXPECT_EQ(w.cpcOnlyClr->text(), "0.035");
-    EXPECT_EQ(w.slide->text(), "5");
-    EXPECT_EQ(w.clrToner->text(), "0.00024");
+    EXPECT_EQ(w.slide->text(), "5.0");
+    EXPECT_EQ(w.clrToner->text(), ".0002");
     EXPECT_EQ(w.lowQtyFld->text(), "-5");
     EXPECT_TRUE(w.tabloid2ClicksBtn->value()) << "a stored 2 counts two clicks in the pricing";
     EXPECT_FALSE(w.oldCPCBtn->value());
@@ -350,7 +352,7 @@ TEST_F(DigitalRateWindowsTest, HourlyRateInventoryAndKeyboardOrder) {
     expectTabOrder(w, {"prodDisc", "slideHr", "BHRhourly", "cpmClrLetter", "cpmClrTab", "cpmBwLetter", "cpmBwTab",
                        "basicSetup", "foldFactor", "BWtoner", "clrToner", "BHRcpc", "ripPerJob", "ripPerPageFile",
                        "ripPerPageHard", "tab2clicks", "showTable", "OK"});
-    EXPECT_EQ(w.slideHr->text(), "2");
+    EXPECT_EQ(w.slideHr->text(), "2.0");
 }
 
 TEST_F(DigitalRateWindowsTest, HourlyRateFieldsReachTheirPlaceInTheFile) {
@@ -380,6 +382,16 @@ TEST_F(DigitalRateWindowsTest, HourlyRateFieldsReachTheirPlaceInTheFile) {
     const std::string img = h.stdsBytes();
     for (const Case& c : cases) EXPECT_EQ(int32At(img, digInt32(c.offset, c.element)), c.stored) << c.field->name();
     EXPECT_EQ(int16At(img, digInt16(5196, 4)), 1);
+}
+
+// A box stores what it shows: a stored 2 showed ticked (the pricing counts
+// two clicks for it) and OK stores it as 1.
+TEST_F(DigitalRateWindowsTest, BoxesStoreWhatTheyShow) {
+    costPerClick& w = openRates<costPerClick>(1);
+    EXPECT_TRUE(w.tabloid2ClicksBtn->value());
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    EXPECT_EQ(int16At(h.stdsBytes(), digInt16(5196, 1)), 1);
 }
 
 TEST_F(DigitalRateWindowsTest, HourlyRateRefusesHoursOfZero) {
@@ -417,10 +429,10 @@ TEST_F(DigitalRateWindowsTest, HourlyRateRefusesHoursOfZero) {
 }
 
 // OK in either rate window without edits writes the file as it was, though
-// values finer than their patterns are shown (toner 6 as 0.00012) and a
-// stored 2 stands behind the ticked box.
+// values finer than their patterns are shown (toner 6 as 0.00012); only the
+// ticked box with a stored 2 behind it stores what it shows, 1.
 TEST_F(DigitalRateWindowsTest, OkWithoutEditsKeepsEveryByte) {
-    const std::string before = h.stdsBytes();
+    std::string before = h.stdsBytes();
     costPerClick& c = openRates<costPerClick>(1);
     drv.focus(*c.cpcOnlyClr);
     for (int i = 0; i < 25; ++i) drv.tab();
@@ -431,6 +443,7 @@ TEST_F(DigitalRateWindowsTest, OkWithoutEditsKeepsEveryByte) {
     for (int i = 0; i < 20; ++i) drv.tab();
     drv.click(*b.OK);
     ASSERT_FALSE(b.isOpen());
+    before.replace(digInt16(5196, 1), 2, std::string("\0\x01", 2));
     EXPECT_EQ(firstDifference(h.stdsBytes(), before), "");
 }
 

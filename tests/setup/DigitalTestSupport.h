@@ -5,7 +5,7 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "setup/SetupMain.h"

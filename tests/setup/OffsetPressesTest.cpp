@@ -4,9 +4,9 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Label.h"
@@ -140,14 +140,14 @@ TEST_F(OffsetPressesTest, ShowsPressOneFirstWithScaledSizesAndAllTenInkRows) {
     EXPECT_EQ(w.pressBtn->listIndex(), 0);
     EXPECT_EQ(w.pressBtn->list(11), "Press 12");
     EXPECT_EQ(w.pressName->text(), "Press 1");
-    EXPECT_EQ(w.pressRate->text(), "50");
+    EXPECT_EQ(w.pressRate->text(), "50.00");
     EXPECT_EQ(w.IPH->text(), "5000");
-    EXPECT_EQ(w.pressWidth->text(), "20") << "10000 / 500";
+    EXPECT_EQ(w.pressWidth->text(), "20.") << "10000 / 500, through its pattern";
     ASSERT_EQ(w.InkCovDesc->listCount(), 10);
     EXPECT_EQ(w.InkCovDesc->list(3), "") << "an empty name keeps its row";
     EXPECT_EQ(w.InkCovDesc->list(9), "Coverage 9");
     EXPECT_EQ(w.InkCovDesc->text(), "Coverage 0");
-    EXPECT_EQ(w.inkPerImp->text(), "1.5");
+    EXPECT_EQ(w.inkPerImp->text(), "1.50");
     EXPECT_EQ(w.StaticText7->text(), "Basic setup material cost ($)");
     EXPECT_EQ(w.StaticText12->text(), "Ink cost ($)");
     EXPECT_EQ(w.StaticText11->text(), "Gripper margin (in.)");
@@ -179,34 +179,34 @@ TEST_F(OffsetPressesTest, OkWithoutEditsKeepsEveryByte) {
 
 TEST_F(OffsetPressesTest, TypedValuesAreStoredScaledAtTheirOffsets) {
     offsetPresses& w = open();
-    enter(*w.pressRate, "12,5");     // the reading stops at the comma
+    enter(*w.pressRate, "12,5");     // a group sign: 125
     enter(*w.IPH, "1,500");
     enter(*w.pressClose, "abc");     // no number: 0
     enter(*w.pressMat, "3.25");
     enter(*w.pcolors, "4.9");        // fraction dropped
-    enter(*w.mountPlate, "0.001");
+    enter(*w.mountPlate, "0.001");   // 0.5: half rounds up
     enter(*w.pressWidth, "12.5");
     enter(*w.pressLength, "2.01");   // exact decimal: 1005, not 1004
-    enter(*w.gripMargin, "12.3456"); // 6172.8, fraction dropped
+    enter(*w.gripMargin, "12.3456"); // 6172.8 rounds to 6173
     drv.click(*w.perfecter);
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
 
     const std::string img = h.stdsBytes();
-    EXPECT_DOUBLE_EQ(doubleAt(img, kStd + 1418), 12.0);
-    EXPECT_EQ(int32At(img, kStd + 1706), 1);
+    EXPECT_DOUBLE_EQ(doubleAt(img, kStd + 1418), 125.0);
+    EXPECT_EQ(int32At(img, kStd + 1706), 1500);
     EXPECT_DOUBLE_EQ(doubleAt(img, kStd + 1754), 0.0);
     EXPECT_DOUBLE_EQ(doubleAt(img, kStd + 1850), 3.25);
     EXPECT_EQ(int32At(img, kExtra + 15749), 4);
     EXPECT_EQ(img.at(kExtra + 15801), 1) << "perfector";
-    EXPECT_EQ(int32At(img, kDig + 7300 + 4), 0);
+    EXPECT_EQ(int32At(img, kDig + 7300 + 4), 1);
     EXPECT_EQ(int32At(img, kDig + 7352 + 4), 6250);
     EXPECT_EQ(int32At(img, kDig + 7404 + 4), 1005);
-    EXPECT_EQ(int32At(img, kDig + 7456 + 4), 6172);
+    EXPECT_EQ(int32At(img, kDig + 7456 + 4), 6173);
     EXPECT_EQ(int32At(img, kDig + 7352 + 8), 10001) << "press 2 untouched";
 
     offsetPresses& again = open();
-    EXPECT_EQ(again.gripMargin->text(), "12.344");
+    EXPECT_EQ(again.gripMargin->text(), "12.35") << "12.346 through its pattern";
     EXPECT_EQ(again.pressWidth->text(), "12.5");
 }
 
@@ -300,7 +300,7 @@ TEST_F(OffsetPressesTest, OldInkCalculation) {
     app.std.set_oldInk(0.0f);
     offsetPresses& v = open();
     drv.choose(*v.InkCovDesc, 4);
-    EXPECT_EQ(v.inkPerImp->text(), "5.5");
+    EXPECT_EQ(v.inkPerImp->text(), "5.50");
     drv.click(*v.oldInk);
     enter(*v.inkPerImp, "3.5");
     drv.click(*v.OK);
@@ -364,14 +364,14 @@ TEST_F(OffsetPressesTest, CopyRatesOfPreviousPress) {
     drv.choose(*w.pressBtn, 4);
     enter(*w.pcolors, "6");
     drv.click(*w.copyRates);
-    EXPECT_EQ(w.pressRate->text(), "53");
+    EXPECT_EQ(w.pressRate->text(), "53.00");
     EXPECT_EQ(w.IPH->text(), "5003");
     EXPECT_EQ(w.plateMR->text(), "125");
-    EXPECT_EQ(w.mountPlate->text(), "5");
-    EXPECT_EQ(w.pressWidth->text(), "20.006");
+    EXPECT_EQ(w.mountPlate->text(), "5.");
+    EXPECT_EQ(w.pressWidth->text(), "20.01");
     EXPECT_EQ(w.pressName->text(), "Press 5") << "name, colours and ink are not copied";
     EXPECT_EQ(w.pcolors->text(), "6");
-    EXPECT_EQ(w.inkPerImp->text(), "1.5") << "the shop's ink entry stays unless the old ink calculation is on";
+    EXPECT_EQ(w.inkPerImp->text(), "1.50") << "the shop's ink entry stays unless the old ink calculation is on";
     drv.closeBox(w);
     EXPECT_DOUBLE_EQ(app.std.pressRate(4), 54.0) << "the close box stores nothing of the copy";
 

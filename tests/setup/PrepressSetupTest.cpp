@@ -4,9 +4,9 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
@@ -115,8 +115,8 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     EXPECT_EQ(w.StaticText4->text(), "Material\rper page  (CHF)");
     EXPECT_EQ(w.proofName[0]->text(), "entry 2");
     EXPECT_EQ(w.proofName[7]->text(), "entry 9");
-    EXPECT_EQ(w.pMin[0]->text(), "0.1");
-    EXPECT_EQ(w.pMat[0]->text(), "0.025");
+    EXPECT_EQ(w.pMin[0]->text(), ".1");
+    EXPECT_EQ(w.pMat[0]->text(), ".03") << "0.025 through its pattern, kept unless typed over";
     EXPECT_TRUE(w.pFlat[0]->value());
     EXPECT_FALSE(w.pFlat[1]->value()) << "only exactly 1.0 is ticked";
     EXPECT_FALSE(w.pFlat[2]->value());
@@ -127,7 +127,11 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     EXPECT_EQ(w.pMat[0]->text(), ".03");
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
-    EXPECT_TRUE(h.stdsBytes() == before);
+    // Only the boxes that showed 0.5 and 2.0 unticked change: each stores
+    // what it showed, 0.0.
+    std::string expected = before;
+    expected.replace(3762 + 4, 8, std::string(8, '\0'));
+    EXPECT_TRUE(h.stdsBytes() == expected);
 
     auto& v = openBy<kb::setup::proofs>(*main().Proofs);
     enter(*v.proofName[1], "  Laser ");
@@ -155,7 +159,7 @@ TEST_F(PrepressSetupTest, ProofsShowAndStoreAtTheirOffsets) {
     EXPECT_DOUBLE_EQ(doubleAt(img, 650), 0.0);
     EXPECT_DOUBLE_EQ(doubleAt(img, 650 + 8), 21.0);
     EXPECT_FLOAT_EQ(floatAt(img, 3762), 0.0f);
-    EXPECT_FLOAT_EQ(floatAt(img, 3762 + 4), 0.5f) << "a box left as shown keeps its flag";
+    EXPECT_FLOAT_EQ(floatAt(img, 3762 + 4), 0.0f) << "a box stores what it shows: 0.5 showed unticked";
     EXPECT_FLOAT_EQ(floatAt(img, 3762 + 8), 1.0f);
 }
 
@@ -236,7 +240,7 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
     auto& w = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     EXPECT_EQ(w.StaticText1->text(), "CHF/film negative imageset (A4 size)");
     EXPECT_EQ(w.StaticText9->text(), "DTP labor rate (CHF/hr)");
-    EXPECT_EQ(w.imageset->text(), "12.345");
+    EXPECT_EQ(w.imageset->text(), "12.35");
     EXPECT_EQ(w.fileMin->text(), "2.3");
     EXPECT_EQ(w.folderPathFld->text(), "/srv/art");
     // Any value but 2 is bought out: the price enabled, the in-house fields not.
@@ -244,8 +248,12 @@ TEST_F(PrepressSetupTest, GeneralPrePressShowsAndStores) {
     EXPECT_TRUE(w.imageset->enabled());
     EXPECT_FALSE(w.fileMin->enabled());
     EXPECT_FALSE(w.StaticText10->enabled());
-    drv.click(*w.OK);  // nothing changed: every byte stays
-    EXPECT_TRUE(h.stdsBytes() == before);
+    drv.click(*w.OK);
+    // Nothing typed: every byte stays but the box's, which stores what it
+    // showed: bought out, 1.
+    std::string expected = before;
+    expected.replace(3562, 2, std::string("\0\x01", 2));
+    EXPECT_TRUE(h.stdsBytes() == expected);
 
     auto& v = openBy<kb::setup::generalPrePress>(*main().GeneralPp);
     enter(*v.imageset, "7.5");
@@ -366,7 +374,7 @@ TEST_F(FileHandlingTest, CostAndSellWithTheMarkup) {
     EXPECT_EQ(w.StaticText2->text(), "Cost ($)");
     EXPECT_EQ(w.StaticText3->text(), "Sell ($)");
     EXPECT_EQ(w.fileHand[0]->text(), "Type 1");
-    EXPECT_EQ(w.fileHandCost[1]->text(), "4.002");
+    EXPECT_EQ(w.fileHandCost[1]->text(), "4.00");
     // Markup 20: a cost of 10 sells at 12.50; a sell of 25 works back 20.00.
     enter(*w.fileHandCost[1], "10");
     drv.tab();
@@ -374,8 +382,8 @@ TEST_F(FileHandlingTest, CostAndSellWithTheMarkup) {
     enter(*w.fileHandSell[2], "25");
     drv.tab();
     EXPECT_EQ(w.fileHandCost[2]->text(), "20.00");
-    EXPECT_EQ(w.fileHandCost[3]->text(), "8.002") << "only the row typed in works back";
-    EXPECT_EQ(w.fileHandCost[0]->text(), "2.002") << "the fixed rows keep their costs";
+    EXPECT_EQ(w.fileHandCost[3]->text(), "8.00") << "only the row typed in works back";
+    EXPECT_EQ(w.fileHandCost[0]->text(), "2.00") << "the fixed rows keep their costs";
     enter(*w.fileHandCost[4], "abc");
     drv.tab();
     EXPECT_EQ(w.fileHandSell[4]->text(), ".00");
@@ -393,26 +401,26 @@ TEST_F(FileHandlingTest, CostAndSellWithTheMarkup) {
     app.std.set_markup(25.0f);
     app.dig.set_fileHandCost(3, 6250);
     auto& v = open();
-    EXPECT_EQ(v.fileHandCost[2]->text(), "12.5");
+    EXPECT_EQ(v.fileHandCost[2]->text(), "12.50");
     EXPECT_EQ(v.fileHandSell[2]->text(), "16.67");
 
-    // Markup 30: a cost typed as 1.234 shows 1.23 once left and sells at
-    // 1.76; passing through a sell unchanged works nothing back.
+    // Markup 30: a cost typed as 1.234 stays as typed and sells at 1.76;
+    // passing through a sell unchanged works nothing back.
     app.std.set_markup(30.0f);
     enter(*v.fileHandCost[5], "1.234");
     drv.tab();
-    EXPECT_EQ(v.fileHandCost[5]->text(), "1.23");
+    EXPECT_EQ(v.fileHandCost[5]->text(), "1.234");
     EXPECT_EQ(v.fileHandSell[5]->text(), "1.76");
     drv.tab();
     drv.tab();
-    EXPECT_EQ(v.fileHandCost[5]->text(), "1.23");
-    EXPECT_EQ(v.fileHandCost[2]->text(), "12.5");
+    EXPECT_EQ(v.fileHandCost[5]->text(), "1.234");
+    EXPECT_EQ(v.fileHandCost[2]->text(), "12.50");
     // A sell typed and OK clicked at once still works its cost back.
     enter(*v.fileHandSell[7], "10");
     drv.click(*v.OK);
     ASSERT_FALSE(v.isOpen());
     img = h.stdsBytes();
-    EXPECT_EQ(int32At(img, costAt(6)), 615);
+    EXPECT_EQ(int32At(img, costAt(6)), 617) << "1.234 as typed";
     EXPECT_EQ(int32At(img, costAt(8)), 3500) << "7.00 worked back from 10 at 30%";
     EXPECT_EQ(int32At(img, costAt(3)), 6250);
 }
@@ -425,7 +433,7 @@ TEST_F(FileHandlingTest, AMarkupOfOneHundredShowsNoSells) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(w.fileHandSell[i]->text(), "") << i;
     enter(*w.fileHandSell[1], "30");
     drv.tab();
-    EXPECT_EQ(w.fileHandCost[1]->text(), "4.002");
+    EXPECT_EQ(w.fileHandCost[1]->text(), "4.00");
     drv.click(*w.OK);
     EXPECT_EQ(app.dig.fileHandCost(2), 2001);
 }
@@ -526,7 +534,7 @@ TEST_F(AAmiscTest, SellsAndDescriptionsAtTheirOffsets) {
     EXPECT_EQ(w.AAnum[0]->text(), "1");
     EXPECT_EQ(w.AAnum[9]->text(), "10");
     EXPECT_EQ(w.adesc[0]->text(), "Preset 1");
-    EXPECT_EQ(w.aeach[1]->text(), "2");
+    EXPECT_EQ(w.aeach[1]->text(), "2.00");
     drv.click(*w.OK);  // nothing changed: every byte stays
     EXPECT_TRUE(h.stdsBytes() == before);
 
@@ -543,7 +551,7 @@ TEST_F(AAmiscTest, SellsAndDescriptionsAtTheirOffsets) {
     enter(*v.adesc[7], kb::ui::keys::Backspace);
     enter(*v.adesc[8], "  Rush fee ");
     drv.tab();
-    EXPECT_EQ(v.aeach[1]->text(), "-5.00") << "a credit keeps its sign";
+    EXPECT_EQ(v.aeach[1]->text(), "-5") << "a credit keeps its sign, as typed";
     drv.click(*v.OK);
     ASSERT_FALSE(v.isOpen());
     const std::string img = h.stdsBytes();
@@ -558,7 +566,7 @@ TEST_F(AAmiscTest, SellsAndDescriptionsAtTheirOffsets) {
 
     auto& again = open();
     EXPECT_EQ(again.aeach[0]->text(), "2.01");
-    EXPECT_EQ(again.aeach[1]->text(), "-5");
+    EXPECT_EQ(again.aeach[1]->text(), "-5.00") << "shown through its pattern";
     EXPECT_EQ(again.adesc[7]->text(), "");
 }
 
@@ -586,7 +594,7 @@ TEST_F(AAmiscTest, PagesStoreThePageShownFirst) {
 
     // The next OK of any setup window writes the pages stored while paging.
     auto& v = open();
-    EXPECT_EQ(v.aeach[0]->text(), "11");
+    EXPECT_EQ(v.aeach[0]->text(), "11.00");
     drv.click(*v.OK);
     const std::string img = h.stdsBytes();
     EXPECT_EQ(int32At(img, presetAt(1) + 8), 5500);

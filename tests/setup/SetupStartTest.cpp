@@ -4,7 +4,7 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/runtime/LocaleInfo.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MenuBar.h"
@@ -218,6 +218,23 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
     }
     EXPECT_EQ(listed + 1, kb::setup::unavailableSetupWindows().size());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
+// Every setup window stands on the one backdrop the setup windows share,
+// the offset windows included.
+TEST_F(SetupTest, EverySetupWindowSharesOneBackdrop) {
+    startApp();
+    SetupMain& m = kb::setup::SetupMainInstance();
+    for (kb::cursorBevBtn* b : {m.PressRates, m.offsetPrep, m.Difficulty, m.Paper, m.General, m.GeneralPp,
+                                m.FileHandling, m.Proofs, m.ppmisc, m.SaleCategories, m.Setup, m.DigitalPapers,
+                                m.Rates}) {
+        drv.click(*b);
+        kb::ui::Window& w = drv.front();
+        ASSERT_NE(&w, static_cast<kb::ui::Window*>(&m)) << b->caption();
+        EXPECT_TRUE(w.hasBackColor()) << w.title();
+        EXPECT_EQ(w.backColor(), kb::ui::Color::rgb(0xD1CBCD)) << w.title();
+        w.close();
+    }
 }
 
 // A standards file removed while the program runs is not re-created by a

@@ -4,8 +4,8 @@
 
 #include "SetupTestSupport.h"
 
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Line.h"
 #include "platform/ui/PushButton.h"
@@ -19,7 +19,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/TextArea.h"
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 #include "support/ControlInventory.h"
 
 #include <fstream>
@@ -98,12 +98,12 @@ TEST_F(ShopSettingsTest, PaperShowsAndStoresAtTheirOffsets) {
     const std::string img = h.stdsBytes();
     EXPECT_FLOAT_EQ(floatAt(img, 10), 12.0f);
     EXPECT_FLOAT_EQ(floatAt(img, 14), 0.0f);
-    EXPECT_FLOAT_EQ(floatAt(img, 18), 12.0f) << "a decimal comma ends the number";
+    EXPECT_FLOAT_EQ(floatAt(img, 18), 125.0f) << "a group sign is read through";
     EXPECT_FLOAT_EQ(floatAt(img, 22), -2.5f);
     EXPECT_DOUBLE_EQ(doubleAt(img, 714), 0.0);
-    EXPECT_EQ(int32At(img, kDig + 5228), 6172);
+    EXPECT_EQ(int32At(img, kDig + 5228), 6173) << "6172.8, halves away from zero";
     kb::setup::Paper& again = openPaper();
-    EXPECT_EQ(again.dPaperMarkup->text(), "12.344");
+    EXPECT_EQ(again.dPaperMarkup->text(), "12.346");
     EXPECT_EQ(again.wasteFirstPass->text(), "0");
     enter(*again.dPaperMarkup, "-5");
     drv.click(*again.OK);
@@ -359,7 +359,7 @@ TEST_F(GeneralTest, MarkupsOfOneHundredAreRefused) {
     EXPECT_TRUE(h.stdsBytes() == before);
     EXPECT_EQ(kb::test::fileBytes(footer()), "old terms");
     EXPECT_DOUBLE_EQ(app.std.slideHr(), 0.0);
-    EXPECT_EQ(w.slideHr->text(), "9.0");
+    EXPECT_EQ(w.slideHr->text(), "9") << "as typed";
 
     enter(*w.overallMarkup, "99.9");
     enter(*w.dMarkup, "-5");
@@ -375,18 +375,18 @@ TEST_F(GeneralTest, NumbersAtTheirOffsets) {
     auto& w = open();
     enter(*w.turnTime, "2.9");
     enter(*w.labeltop, "12");
-    enter(*w.dMarkup, "33.333");  // still in the field: its pattern has not rounded it
+    enter(*w.dMarkup, "33.333");
     drv.click(*w.OK);
     ASSERT_FALSE(w.isOpen());
     std::string img = h.stdsBytes();
-    EXPECT_EQ(int32At(img, kDig + 5224), 16666);
+    EXPECT_EQ(int32At(img, kDig + 5224), 16667) << "16666.5, halves away from zero";
     EXPECT_EQ(img.substr(2018, 2), std::string("\0\x02", 2));
     EXPECT_DOUBLE_EQ(doubleAt(img, 2122), 12.0);
     EXPECT_DOUBLE_EQ(doubleAt(img, 2178), 0.333333333) << "left as shown";
     EXPECT_EQ(img.substr(3564, 2), std::string("\0\x01", 2)) << "setupSaved";
     EXPECT_DOUBLE_EQ(doubleAt(img, 4042), 1.0) << "setupSaved2";
     auto& v = open();
-    EXPECT_EQ(v.dMarkup->text(), "33.332");
+    EXPECT_EQ(v.dMarkup->text(), "33.3") << "33.334 through its pattern";
     enter(*v.dMarkup, "45.3");
     enter(*v.turnTime, "40000");
     backend.dialogs.expectMsgBox("\"40000\" is out of range for the turnaround time.");
@@ -491,8 +491,8 @@ TEST_F(GeneralTest, FlagsAndChoices) {
     EXPECT_EQ(img.at(4429), 1);
     EXPECT_EQ(img.at(4428), 1);
     EXPECT_DOUBLE_EQ(doubleAt(img, 4058), 1.0);
-    EXPECT_DOUBLE_EQ(doubleAt(img, 3978), 0.5) << "a box left as shown keeps what the file holds";
-    EXPECT_EQ(img.at(4416), 2);
+    EXPECT_DOUBLE_EQ(doubleAt(img, 3978), 0.0) << "a box stores what it shows: 0.5 showed unticked";
+    EXPECT_EQ(img.at(4416), 0) << "a clrType of 2 showed unticked and is stored as 0";
 }
 
 // The terms of the e-mail quote: read whole, written whole with exactly the

@@ -8,6 +8,7 @@
 
 #include "EngineRecords.h"
 #include "platform/runtime/NumConvert.h"
+#include "records/extraStdsRec.h"
 
 namespace kb::test {
 
@@ -180,6 +181,141 @@ struct JobRecords : EngineRecords {
         job.set_quantity(1, 500);
         job.set_deliveryCharge(money(10.0));
         ctx.customerDiscount = 10;
+    }
+
+    // A copy job on printer 1 priced by the copy price grid: 500 sets of 10
+    // black-and-white one-sided letter originals from 17 x 22 parent sheets
+    // (4 out), for a customer with a 10 % discount.
+    void loadSampleCopyJob() {
+        prod.set_markup(20.0f);  // f = 1.25
+        prod.set_cutRate(30.0);
+        prod.set_cutSheetsHr(10000);
+        dig.set_dMarkup(20000);       // 40 %
+        dig.set_dPaperMarkup(10000);  // 20 %
+        dig.set_priceMethod(1, 1);
+        dig.set_stdWidth(1, 4250);  // 8.5 x 11
+        dig.set_stdLength(1, 5500);
+        dig.set_stdPaperPrice(myDigRec::paperSlot(1, 1, 1), 4000);  // 8.00 per 1000
+        dig.set_stdPaperDesc(myDigRec::paperSlot(1, 1, 1), "Laser 20#");
+        const std::int16_t originals[5] = {1, 5, 10, 50, 100};
+        const std::int16_t copies[11] = {10, 25, 50, 100, 250, 500, 1000, 2500, 5000, 10000, 25000};
+        for (int c = 1; c <= 2; ++c) {
+            for (int i = 1; i <= 5; ++i) module->cbreak(c, 1, i) = originals[i - 1];
+            for (int i = 1; i <= 11; ++i) module->cbreak(c, 2, i) = copies[i - 1];
+        }
+        module->cpriceB(1, 1, 3, 6, 2, 1) = 2500;  // 10 originals, 500 copies, from file: 0.05
+
+        job.set_jobType("X");
+        job.set_printer(1);
+        job.set_fileType(2);
+        job.set_pressGripper(1, 8.5);
+        job.set_pressLength(1, 11.0);
+        job.set_finishedWidth(8.5f);
+        job.set_finishedLength(11.0f);
+        job.set_numPapers(1);
+        job.set_bw1sOriginals(1, 10);
+        job.set_coverage(1, 1);
+        job.set_parentWidth(1, 17.0);
+        job.set_parentLength(1, 22.0);
+        job.set_qtyForBracket2(1, 5000);
+        job.set_bracket1Price(1, money(40.0));
+        job.set_bracket2Price(1, money(30.0));
+        job.set_paperDesc(1, "Offset 60#");
+        job.set_quantity(1, 500);
+        ctx.customerDiscount = 10;
+    }
+
+    // A tabloid booklet on printer 2 priced by cost per click in the old
+    // mode: a colour paper and a black-and-white paper, both two-sided,
+    // folded, stapled and trimmed online, with a 10 % rush.
+    void loadSampleBookletJob() {
+        prod.set_markup(20.0f);  // f = 1.25
+        prod.set_wasteFold(3.0f);
+        dig.set_dMarkup(20000);       // 40 %
+        dig.set_dPaperMarkup(15000);  // 30 %
+        dig.set_priceMethod(2, 2);
+        dig.set_stdWidth(2, 5500);  // 11 x 17
+        dig.set_stdLength(2, 8500);
+        dig.set_tabloid2Clicks(2, 1);
+        dig.set_cpcColor(2, 400);  // 0.08
+        dig.set_cpcBW(2, 100);     // 0.02
+        dig.set_toner(2 + 6, 500);  // colour 0.01
+        dig.set_toner(2, 200);      // black 0.004
+        dig.set_basicSetup(2, 5000);     // 10.00
+        dig.set_ripPerPageFile(2, 250);  // 0.05
+        dig.set_ripPerJob(2, 2500);      // 5.00
+        dig.set_prodDisc(2, 500);        // 10 %
+        dig.set_clickSlide(2, 10000);
+        dig.set_stapleSetup(1, 2500);  // option 1: 5.00 + 0.05 a set
+        dig.set_staplePerSet(1, 25);
+        dig.set_foldSetup(1500);  // 3.00 + 0.01 a sheet
+        dig.set_foldPerSht(50);
+        dig.set_trimSetup(1000);  // 2.00 + 0.02 a set
+        dig.set_trimPerSet(10);
+
+        job.set_jobType("X");
+        job.set_printer(2);
+        job.set_fileType(2);
+        job.set_pressGripper(1, 11.0);
+        job.set_pressLength(1, 17.0);
+        job.set_finishedWidth(8.5f);
+        job.set_finishedLength(11.0f);
+        job.set_parallelFolds(1, 1);
+        job.set_numPapers(2);
+        job.set_color2sOriginals(1, 2);
+        job.set_coverage(1, 3);
+        job.set_bw2sOriginals(2, 6);
+        job.set_coverage(2, 1);
+        job.set_digDifficulty(2, 1);
+        for (int i = 1; i <= 2; ++i) {
+            job.set_parentWidth(i, 11.0);
+            job.set_parentLength(i, 17.0);
+            job.set_qtyForBracket2(i, 5000);
+        }
+        job.set_bracket1Price(1, money(120.0));
+        job.set_bracket1Price(2, money(20.0));
+        job.set_staple(2);
+        job.set_onlineFold(true);
+        job.set_onlineTrim(1);
+        job.set_rush(10);
+        job.set_quantity(1, 100);
+    }
+
+    // A large-format job on printer 1, cost based: ten 24 x 36 in posters on
+    // a 54 in x 150 ft roll, grommets and delivery.
+    void loadSampleRollJob() {
+        extraStdsRec& lf = module->extraStds;
+        prod.set_lfNewCost(1);
+        lf.set_lfPricingMethod(1, 1);
+        lf.set_lfMarkup(50);  // F = 2
+        lf.set_lfSpeedRate(1, 100.0);
+        lf.set_lfPrintCost(1, 0.50);
+        lf.set_lfInkCost(extraStdsRec::lfInkIndex(1, 0), 0.20);
+        lf.set_lfTrimCost(1, 0.10);
+        lf.set_lfSlideDisc(1, 10.0);
+        lf.set_lfSlideMaxHours(1, 10.0);
+        lf.set_lfFinishBasis(1, 2);  // grommets, per unit
+        lf.set_lfFinishSetup(1, 5.0);
+        lf.set_lfFinishLabor(1, 0.25);
+        lf.set_lfFinishMaterial(1, 0.10);
+
+        job.set_jobType("L");
+        job.set_printer(1);
+        job.set_rollMedia(true);
+        job.set_pressGripper(1, 54.0);
+        job.set_pressLength(1, 150.0);
+        job.set_bracket1Price(1, money(180.0));
+        job.set_finishedWidth(24.0f);
+        job.set_finishedLength(36.0f);
+        job.set_inkMode(0);
+        job.set_lfColor(1, 1);
+        job.set_coverage(1, 2);
+        job.set_difficultyFactor(1, 1.2f);
+        job.set_difficultyFactor(2, 1.0f);
+        job.set_miscLinePreset(1, 2);  // finishing preset 1
+        job.set_miscLineSetSize(1, 4);  // 4 grommets a piece
+        job.set_deliveryCharge(money(25.0));
+        job.set_quantity(1, 10);
     }
 
     static Currency money(double v) { return toCurrency(v); }

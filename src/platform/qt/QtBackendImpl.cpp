@@ -484,9 +484,14 @@ void QtBackend::Impl::apply(Control& c, Property p) {
         }
         case ControlKind::ListBox: {
             auto& l = static_cast<ListBox&>(c);
-            static_cast<QTableView*>(w)->setSelectionMode(l.selectionType() == ListBox::SelectionType::Multiple
-                                                                 ? QAbstractItemView::MultiSelection
-                                                                 : QAbstractItemView::SingleSelection);
+            auto* t = static_cast<QTableView*>(w);
+            t->setSelectionMode(l.selectionType() == ListBox::SelectionType::Multiple ? QAbstractItemView::MultiSelection
+                                                                                     : QAbstractItemView::SingleSelection);
+            const QFrame::Shape frameShape = l.hasBorder() ? QFrame::StyledPanel : QFrame::NoFrame;
+            if (t->frameShape() != frameShape) {
+                t->setFrameShape(frameShape);
+                syncColumns(l);  // the room for the columns changed
+            }
             syncListIndex(c);
             break;
         }
@@ -679,13 +684,19 @@ void QtBackend::Impl::applyWindowGeometry(Window& w) {
     }
     content->resize(w.width(), w.height());
     // Only a place the model set moves the window: a window the user dragged
-    // elsewhere stays there when it is resized or its flags change.
-    QPoint place(w.bounds().left, std::max(0, w.bounds().top - bar));
-    QVariant last = f->property("kbPlace");
-    if (!last.isValid() || last.toPoint() != QPoint(w.bounds().left, w.bounds().top)) {
-        f->move(place);
-        f->setProperty("kbPlace", QPoint(w.bounds().left, w.bounds().top));
+    // elsewhere stays there when it is resized or its flags change. A window
+    // of the default placement is not moved before it is on screen, so the
+    // window manager places it whole, title bar included; a position given
+    // before would be taken as the user's and could put the bar off screen.
+    const QPoint model(w.bounds().left, w.bounds().top);
+    const QVariant last = f->property("kbPlace");
+    f->setProperty("kbPlace", model);
+    if (!f->windowHandle()) {
+        if (!w.placedByWindowManager()) f->move(model.x(), std::max(0, model.y() - bar));
+        return;
     }
+    if (last.isValid() && last.toPoint() == model) return;
+    f->move(model.x(), std::max(0, model.y() - bar));
 }
 
 void QtBackend::Impl::installMenus(Window& w) {

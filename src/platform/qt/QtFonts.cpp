@@ -38,13 +38,16 @@ Kind kindOf(const std::string& l) {
     return Kind::Sans;
 }
 
+// The windows' captions were measured in fonts of the Helvetica, Courier and
+// Times widths: the families made to those widths come first, so a caption
+// fits its box; the wider DejaVu faces only when none of them is installed.
 QString mapped(Kind k) {
     switch (k) {
-    case Kind::Mono: return firstInstalled({"DejaVu Sans Mono", "Liberation Mono", "Nimbus Mono PS", "FreeMono"}, QFont::TypeWriter);
-    case Kind::Serif: return firstInstalled({"DejaVu Serif", "Liberation Serif", "Nimbus Roman", "FreeSerif"}, QFont::Serif);
+    case Kind::Mono: return firstInstalled({"Liberation Mono", "Nimbus Mono PS", "DejaVu Sans Mono", "FreeMono"}, QFont::TypeWriter);
+    case Kind::Serif: return firstInstalled({"Liberation Serif", "Nimbus Roman", "DejaVu Serif", "FreeSerif"}, QFont::Serif);
     case Kind::Sans: break;
     }
-    return firstInstalled({"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "FreeSans"}, QFont::SansSerif);
+    return firstInstalled({"Liberation Sans", "Nimbus Sans", "DejaVu Sans", "FreeSans"}, QFont::SansSerif);
 }
 } // namespace
 

@@ -1,8 +1,9 @@
 #pragma once
 // Fonts by the names the program uses. The program was laid out with the
 // classic Mac families (Helvetica, Courier, Times, Geneva, Monaco) and the
-// "System" font; those map to families installed here (DejaVu when present),
-// falling back by style so text is never drawn in a random face.
+// "System" font; those map to families installed here of the same widths
+// (Liberation when present), falling back by style so text is never drawn in
+// a random face.
 
 #include <QFont>
 

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelection>
+#include <QRegion>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -51,7 +52,10 @@ QTableView* QtListModel::makeView(ListBox& list, QWidget* parent) {
     t->horizontalHeader()->setSectionsClickable(true);
     t->horizontalHeader()->setStretchLastSection(true);
     t->horizontalHeader()->setFocusPolicy(Qt::NoFocus);
-    t->setModel(new QtListModel(list, t));
+    auto* model = new QtListModel(list, t);
+    t->setModel(model);
+    // The scroll bar comes and goes with the rows: the columns make room.
+    QObject::connect(t->verticalScrollBar(), &QScrollBar::rangeChanged, model, [model] { model->fitColumns(); });
     return t;
 }
 
@@ -80,7 +84,10 @@ QVariant QtListModel::data(const QModelIndex& index, int role) const {
     if (!list_ || !index.isValid() || index.row() >= rows_ || index.column() >= cols_) return {};
     const int r = index.row(), c = index.column();
     switch (role) {
-    case Qt::DisplayRole: return qtext::toQ(list_->cell(r, c));
+    case Qt::DisplayRole: {
+        const std::string_view t = list_->cellText(r, c);
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    }
     case Qt::CheckStateRole:
         if (list_->columnType(c) != ListBox::ColumnType::CheckBox) return {};
         return static_cast<int>(list_->cellCheck(r, c) ? Qt::Checked : Qt::Unchecked);
@@ -194,14 +201,37 @@ void QtListModel::applyColumns() {
     Mirror m(*this);
     QHeaderView* h = view_->horizontalHeader();
     h->setVisible(list_->hasHeading());
-    std::vector<int> widths = list_->columnPixelWidths();
-    for (int i = 0; i < cols_; ++i) {
-        int wd = i < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(i)] : 0;
-        // A zero-width column is a hidden key column.
-        view_->setColumnHidden(i, wd <= 0);
-        if (wd > 0) view_->setColumnWidth(i, wd);
-    }
+    fitColumns();
     sortIndicatorChanged();
+}
+
+void QtListModel::fitColumns() {
+    if (!list_) return;
+    Mirror m(*this);
+    std::vector<int> widths = list_->columnPixelWidths();
+    widths.resize(static_cast<std::size_t>(std::max(0, cols_)), 0);
+    // The vertical scroll bar takes its room inside the list's width. When
+    // the columns do not fit beside it, the widest one gives up what is
+    // missing, so every column, the last included, shows whole.
+    const QScrollBar* bar = view_->verticalScrollBar();
+    const Qt::ScrollBarPolicy policy = view_->verticalScrollBarPolicy();
+    const bool barShown =
+        policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+    const int room = view_->maximumViewportSize().width() - (barShown ? bar->sizeHint().width() : 0);
+    int used = 0;
+    std::size_t widest = widths.size();
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (widths[i] <= 0) continue;
+        used += widths[i];
+        if (widest == widths.size() || widths[i] > widths[widest]) widest = i;
+    }
+    if (used > room && widest < widths.size()) widths[widest] = std::max(1, widths[widest] - (used - room));
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        // A zero-width column is a hidden key column.
+        const int c = static_cast<int>(i);
+        view_->setColumnHidden(c, widths[i] <= 0);
+        if (widths[i] > 0) view_->setColumnWidth(c, widths[i]);
+    }
 }
 
 void QtListModel::sortIndicatorChanged() {
@@ -230,18 +260,39 @@ void QtListModel::selectionChanged() {
     Mirror m(*this);
     QItemSelection sel;
     const int n = std::min(rows_, list_->listCount());
-    for (int r = 0; r < n;) {
+    const int lastColumn = std::max(1, cols_) - 1;
+    // One selected row (as in every list of one selection) is known without
+    // looking at the others.
+    if (list_->selCount() == 1) {
+        const int r = list_->listIndex();
+        if (r < n) sel.select(index(r, 0), index(r, lastColumn));
+    }
+    for (int r = list_->selCount() > 1 ? 0 : n; r < n;) {
         if (!list_->selected(r)) {
             ++r;
             continue;
         }
         int a = r;
         while (r < n && list_->selected(r)) ++r;
-        sel.select(index(a, 0), index(r - 1, std::max(1, cols_) - 1));
+        sel.select(index(a, 0), index(r - 1, lastColumn));
     }
-    QSignalBlocker block(view_->selectionModel());
-    view_->selectionModel()->select(sel, QItemSelectionModel::ClearAndSelect);
-    view_->viewport()->update();
+    QItemSelectionModel* model = view_->selectionModel();
+    const QItemSelection before = model->selection();
+    {
+        QSignalBlocker block(model);
+        model->select(sel, QItemSelectionModel::ClearAndSelect);
+    }
+    // Only the rows that were or are now selected are painted again.
+    QRegion changed;
+    const int width = view_->viewport()->width();
+    for (const QItemSelection* s : {&before, static_cast<const QItemSelection*>(&sel)}) {
+        for (const QItemSelectionRange& range : *s) {
+            const int top = view_->rowViewportPosition(range.top());
+            const int bottom = view_->rowViewportPosition(range.bottom()) + view_->rowHeight(range.bottom());
+            changed += QRect(0, top, width, bottom - top);
+        }
+    }
+    view_->viewport()->update(changed);
 }
 
 void QtListModel::scrollChanged() {

@@ -40,6 +40,8 @@ public:
     // Column count, headings, widths (zero: hidden), sort indicator.
     void columnsChanged();
     void sortIndicatorChanged();
+    // The widths again, fitted beside the vertical scroll bar when it shows.
+    void fitColumns();
     void fontChanged();
     void selectionChanged();
     void scrollChanged();

@@ -75,6 +75,10 @@ Currency toCurrency(double value) {
 Currency Currency::fromDouble(double value) { return toCurrency(value); }
 
 std::int64_t scaleToInt64(double value, std::int64_t factor) {
+    return decimalScale(value, factor, Rounding::HalfAwayFromZero);
+}
+
+std::int64_t scaleTowardZero(double value, std::int64_t factor) {
     return decimalScale(value, factor, Rounding::TowardZero);
 }
 

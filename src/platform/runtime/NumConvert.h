@@ -53,14 +53,21 @@ Int roundTo(double value) {
 Currency toCurrency(double value);
 
 // A typed or shown decimal number scaled by an integer factor (x10, x100, x500,
-// x5000, x50000, ...) and truncated toward zero, with the product taken in
-// exact decimal arithmetic on the shortest decimal text of the value: 2.01 x 500
-// stores 1005, 12.3456 x 500 stores 6172. Saturates at Int's limits; NaN and
-// infinity are refused.
+// x5000, x50000, ...): the one rule every window stores scaled values by. The
+// product is taken in exact decimal arithmetic on the shortest decimal text of
+// the value and rounded half away from zero, so 2.01 x 500 stores 1005 and
+// 1.15 x 100 stores 115 (a binary product would give 1004.99... and 114.99...),
+// 12.3456 x 500 stores 6173 and -0.001 x 500 stores -1. Saturates at Int's
+// limits; NaN and infinity are refused.
 template <typename Int>
 Int scaleTo(double value, std::int64_t factor);
 
 std::int64_t scaleToInt64(double value, std::int64_t factor);
+
+// The same exact decimal product with its fraction dropped toward zero, for a
+// calculation that compares a measure with scaled standards the way the
+// system describes it (12.001 x 500 is 6000 there); stored values use scaleTo.
+std::int64_t scaleTowardZero(double value, std::int64_t factor);
 
 template <typename Int>
 Int scaleTo(double value, std::int64_t factor) {

@@ -293,23 +293,24 @@ std::string Str(std::int16_t value) { return std::to_string(value); }
 std::string Str(std::uint32_t value) { return std::to_string(value); }
 std::string Str(std::uint64_t value) { return std::to_string(value); }
 
-double CDbl(std::string_view text) {
-    const LocaleInfo& loc = currentLocale();
-    const std::string dec = loc.decimalSeparator.empty() ? std::string(".") : loc.decimalSeparator;
-    const std::string& thou = loc.thousandsSeparator;
+namespace {
+
+// The number at the start of a text, with the given decimal signs and digit
+// grouping; what follows the number is ignored, a text that begins with none
+// reads 0. A group sign counts only between digits of the whole part.
+double readGrouped(std::string_view text, const std::string& dec, const std::string& thou, bool periodIsPoint) {
     std::size_t i = 0;
     auto at = [&](const std::string& s) { return !s.empty() && text.substr(i, s.size()) == s; };
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    std::string num;  // rebuilt in the C form for from_chars
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
         ++i;
     }
+    std::string num = "0";  // rebuilt in the C form for from_chars
     bool digits = false, point = false;
-    num = "0";
     while (i < text.size()) {
-        char c = text[i];
+        const char c = text[i];
         if (c >= '0' && c <= '9') {
             num += c;
             digits = true;
@@ -318,6 +319,10 @@ double CDbl(std::string_view text) {
             num += '.';
             point = true;
             i += dec.size();
+        } else if (!point && periodIsPoint && c == '.') {
+            num += '.';
+            point = true;
+            ++i;
         } else if (!point && digits && thou != dec && at(thou)) {
             i += thou.size();
         } else {
@@ -330,7 +335,7 @@ double CDbl(std::string_view text) {
         std::size_t j = i + 1;
         std::string ex = "e";
         if (text[j] == '-' || text[j] == '+') ex += text[j++];
-        std::size_t start = j;
+        const std::size_t start = j;
         while (j < text.size() && text[j] >= '0' && text[j] <= '9') ex += text[j++];
         if (j > start) num += ex;
     }
@@ -338,6 +343,30 @@ double CDbl(std::string_view text) {
     auto r = std::from_chars(num.data(), num.data() + num.size(), v);
     if (r.ec == std::errc::result_out_of_range) v = HUGE_VAL;
     return negative ? -v : v;
+}
+
+std::string decimalSignOf(const LocaleInfo& loc) {
+    return loc.decimalSeparator.empty() ? std::string(".") : loc.decimalSeparator;
+}
+
+} // namespace
+
+double CDbl(std::string_view text) {
+    const LocaleInfo& loc = currentLocale();
+    return readGrouped(text, decimalSignOf(loc), loc.thousandsSeparator, false);
+}
+
+double typedNumber(std::string_view text) {
+    const LocaleInfo& loc = currentLocale();
+    const std::string dec = decimalSignOf(loc);
+    // Where the locale groups digits with a period, a period is a group sign
+    // only in a number that carries the locale's own decimal sign ("1.234,5");
+    // elsewhere it is the decimal point the program itself shows numbers with.
+    if (loc.thousandsSeparator == "." && dec != ".") {
+        const bool localPoint = text.find(dec) != std::string_view::npos;
+        return readGrouped(text, dec, localPoint ? loc.thousandsSeparator : std::string(), !localPoint);
+    }
+    return readGrouped(text, dec, loc.thousandsSeparator, true);
 }
 
 } // namespace kb

@@ -52,4 +52,11 @@ std::string Str(std::uint64_t value);
 // Like Val, what follows the number is ignored and no number reads 0.
 double CDbl(std::string_view text);
 
+// The one reading of a number the user typed into an entry field, in every
+// window of both programs: the locale's decimal sign or a period as the
+// decimal point, the locale's digit grouping accepted between digits of the
+// whole part ("1,200" is twelve hundred), an optional sign and exponent.
+// What follows the number is ignored and no number reads 0, as with Val.
+double typedNumber(std::string_view text);
+
 } // namespace kb

@@ -22,13 +22,100 @@ std::string trimmed(const std::string& s) {
 }
 
 // Makes the keys of one column, one per row, unless they are there already.
-template <class Rows, class Key, class Make>
-void keepKeys(const Rows& rows, int column, int& keyColumn, std::vector<Key>& keys, Make make) {
-    if (keyColumn == column && keys.size() == rows.size()) return;
+template <class Key, class Make>
+void keepKeys(std::size_t rows, int column, int& keyColumn, std::vector<Key>& keys, Make make) {
+    if (keyColumn == column && keys.size() == rows) return;
     keys.clear();
-    keys.reserve(rows.size());
-    for (const auto& r : rows) keys.push_back(make(r.cells[static_cast<std::size_t>(column)].text));
+    keys.reserve(rows);
+    for (std::size_t r = 0; r < rows; ++r) keys.push_back(make(static_cast<int>(r)));
     keyColumn = column;
+}
+
+// A row's texts packed in one block: the number of cells kept, then each
+// cell's length and bytes; lengths are written 7 bits a byte, low bits first.
+// Empty cells at the end are not kept; a row of empty cells keeps no block.
+void putLength(std::string& out, std::size_t n) {
+    while (n >= 0x80) {
+        out += static_cast<char>((n & 0x7F) | 0x80);
+        n >>= 7;
+    }
+    out += static_cast<char>(n);
+}
+
+std::size_t takeLength(const char*& p) {
+    std::size_t n = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(*p++);
+        n |= static_cast<std::size_t>(b & 0x7F) << shift;
+        if (!(b & 0x80)) return n;
+    }
+}
+
+template <class Texts>
+std::unique_ptr<char[]> packTexts(const Texts& texts, std::size_t count) {
+    while (count > 0 && std::string_view(texts[count - 1]).empty()) --count;
+    if (count == 0) return nullptr;
+    static thread_local std::string buf;
+    buf.clear();
+    putLength(buf, count);
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::string_view t(texts[c]);
+        putLength(buf, t.size());
+        buf.append(t);
+    }
+    auto block = std::make_unique_for_overwrite<char[]>(buf.size());
+    std::copy(buf.begin(), buf.end(), block.get());
+    return block;
+}
+
+std::size_t packedCount(const char* block) {
+    if (!block) return 0;
+    return takeLength(block);
+}
+
+std::string_view packedText(const char* block, std::size_t column) {
+    if (!block) return {};
+    const char* p = block;
+    const std::size_t count = takeLength(p);
+    if (column >= count) return {};
+    for (std::size_t c = 0; c < column; ++c) p += takeLength(p);
+    const std::size_t n = takeLength(p);
+    return {p, n};
+}
+
+// The texts of a block, `count` of them (empty past those kept).
+std::vector<std::string_view> unpackTexts(const char* block, std::size_t count) {
+    std::vector<std::string_view> out(count);
+    if (!block) return out;
+    const char* p = block;
+    const std::size_t kept = std::min(takeLength(p), count);
+    for (std::size_t c = 0; c < kept; ++c) {
+        const std::size_t n = takeLength(p);
+        out[c] = {p, n};
+        p += n;
+    }
+    return out;
+}
+
+// The first eight bytes of a text lower-cased, as one number (bytes missing
+// count as 0). Case mapping keeps each character's length in bytes, so the
+// text cut after a whole character maps to the start of the mapped text.
+std::uint64_t headOf(std::string_view text) {
+    std::size_t cut = std::min<std::size_t>(8, text.size());
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+    const std::string folded = Lowercase(text.substr(0, cut));
+    std::uint64_t h = 0;
+    for (std::size_t i = 0; i < 8; ++i) h = h << 8 | (i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0u);
+    return h;
+}
+
+// Whether the text lower-cased begins with the (lower-cased) key.
+bool foldedStartsWith(std::string_view text, std::string_view key) {
+    if (text.size() < key.size()) return false;
+    std::size_t cut = key.size();
+    while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+    const std::string folded = Lowercase(text.substr(0, cut));
+    return folded.compare(0, key.size(), key) == 0;
 }
 } // namespace
 
@@ -38,10 +125,19 @@ void ListBox::setColumnCount(int n) {
     if (n < 1) n = 1;
     if (n == columnCount_) return;
     columnCount_ = n;
-    columns_.resize(static_cast<std::size_t>(n));
-    for (auto& r : rows_) r.cells.resize(static_cast<std::size_t>(n));
+    const auto count = static_cast<std::size_t>(n);
+    columns_.resize(count);
+    // Texts of columns that go are dropped with them.
+    for (auto& r : rows_) {
+        if (packedCount(r.text.get()) > count) r.text = packTexts(unpackTexts(r.text.get(), count), count);
+        if (r.extra && r.extra->cells.size() > count) r.extra->cells.resize(count);
+    }
     dropKeys();
     if (sortedColumn_ >= n) sortedColumn_ = -1;
+    if (headColumn_ >= n) {
+        headColumn_ = -1;
+        heads_.clear();
+    }
     notify(Property::Columns);
     notifyRows({RowChange::AllRows, 0, listCount()});
 }
@@ -84,6 +180,12 @@ std::vector<int> ListBox::columnPixelWidths() const {
     for (auto& v : out)
         if (v == -1) v = shared ? rest / shared : 0;
     return out;
+}
+
+void ListBox::setHasBorder(bool v) {
+    if (v == hasBorder_) return;
+    hasBorder_ = v;
+    notify(Property::Style);
 }
 
 void ListBox::setHasHeading(bool v) {
@@ -152,21 +254,15 @@ ListBox::Row& ListBox::rowAt(int row) {
 
 const ListBox::Row& ListBox::rowAt(int row) const { return const_cast<ListBox*>(this)->rowAt(row); }
 
-ListBox::Row ListBox::makeRow() const {
-    Row r;
-    r.cells.resize(static_cast<std::size_t>(columnCount_));
-    return r;
-}
-
 int ListBox::addRow(const std::string& firstCell) {
-    Row r = makeRow();
-    r.cells[0].text = firstCell;
+    Row r;
+    r.text = packTexts(&firstCell, 1);
     return appendRow(std::move(r));
 }
 
-int ListBox::addRow(std::vector<std::string> cells) {
-    Row r = makeRow();
-    for (std::size_t c = 0; c < cells.size() && c < r.cells.size(); ++c) r.cells[c].text = std::move(cells[c]);
+int ListBox::addRow(std::span<const std::string> cells) {
+    Row r;
+    r.text = packTexts(cells, std::min(cells.size(), static_cast<std::size_t>(columnCount_)));
     return appendRow(std::move(r));
 }
 
@@ -186,9 +282,10 @@ int ListBox::appendRow(Row&& r) {
 void ListBox::insertRow(int row, const std::string& firstCell) {
     row = std::clamp(row, 0, listCount());
     if (editRow_ >= row) endEdit(true);
-    Row r = makeRow();
-    r.cells[0].text = firstCell;
+    Row r;
+    r.text = packTexts(&firstCell, 1);
     rows_.insert(rows_.begin() + row, std::move(r));
+    if (firstSelected_ >= row) ++firstSelected_;
     keysAdded(row);
     lastIndex_ = row;
     notifyRows({RowChange::Inserted, row, 1});
@@ -200,7 +297,9 @@ void ListBox::removeRow(int row) {
     Application::EventScope scope;
     if (editRow_ == row) endEdit(false);
     bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
+    if (wasSelected) markSelected(row, false);
     rows_.erase(rows_.begin() + row);
+    if (firstSelected_ > row) --firstSelected_;
     keysRemoved(row);
     if (editRow_ > row) --editRow_;
     notifyRows({RowChange::Removed, row, 1});
@@ -213,7 +312,11 @@ void ListBox::deleteAllRows() {
     if (editRow_ >= 0) endEdit(false);
     bool hadSelection = selCount() > 0;
     rows_.clear();
+    selCount_ = 0;
+    firstSelected_ = -1;
+    firstSelectedKnown_ = true;
     dropKeys();
+    heads_.clear();
     pendingFrom_ = -1;   // rows never shown need no removing
     lastIndex_ = -1;
     scrollPosition_ = 0;
@@ -225,114 +328,152 @@ void ListBox::deleteAllRows() {
     }
 }
 
-const std::string& ListBox::cell(int row, int column) const {
+std::string_view ListBox::cellText(int row, int column) const {
     checkColumn(column);
-    return rowAt(row).cells[static_cast<std::size_t>(column)].text;
+    return packedText(rowAt(row).text.get(), static_cast<std::size_t>(column));
 }
 
 void ListBox::setCell(int row, int column, const std::string& text) {
     checkColumn(column);
-    Cell& c = rowAt(row).cells[static_cast<std::size_t>(column)];
-    if (c.text == text) return;
-    c.text = text;
+    Row& r = rowAt(row);
+    const auto c = static_cast<std::size_t>(column);
+    if (packedText(r.text.get(), c) == text) return;
+    std::vector<std::string_view> texts = unpackTexts(r.text.get(), static_cast<std::size_t>(columnCount_));
+    texts[c] = text;
+    r.text = packTexts(texts, texts.size());
     keysChanged(row, column);
     notifyRows({RowChange::CellText, row, 1, column});
 }
 
-bool ListBox::cellCheck(int row, int column) const {
+ListBox::CellExtra* ListBox::cellExtra(int row, int column) {
     checkColumn(column);
-    return rowAt(row).cells[static_cast<std::size_t>(column)].check;
+    RowExtra* e = rowAt(row).extra.get();
+    const auto c = static_cast<std::size_t>(column);
+    return e && c < e->cells.size() ? &e->cells[c] : nullptr;
+}
+
+const ListBox::CellExtra* ListBox::cellExtra(int row, int column) const {
+    return const_cast<ListBox*>(this)->cellExtra(row, column);
+}
+
+ListBox::RowExtra& ListBox::rowExtra(int row) {
+    Row& r = rowAt(row);
+    if (!r.extra) r.extra = std::make_unique<RowExtra>();
+    if (r.extra->cells.size() < static_cast<std::size_t>(columnCount_))
+        r.extra->cells.resize(static_cast<std::size_t>(columnCount_));
+    return *r.extra;
+}
+
+bool ListBox::cellCheck(int row, int column) const {
+    const CellExtra* e = cellExtra(row, column);
+    return e && e->check;
 }
 
 void ListBox::setCellCheck(int row, int column, bool v) {
-    checkColumn(column);
-    Cell& c = rowAt(row).cells[static_cast<std::size_t>(column)];
-    if (c.check == v) return;
-    c.check = v;
+    if (cellCheck(row, column) == v) return;
+    rowExtra(row).cells[static_cast<std::size_t>(column)].check = v;
     notifyRows({RowChange::CellText, row, 1, column});
 }
 
-const std::string& ListBox::rowTag(int row) const { return rowAt(row).tag; }
+const std::string& ListBox::rowTag(int row) const {
+    static const std::string none;
+    const RowExtra* e = rowAt(row).extra.get();
+    return e ? e->tag : none;
+}
 
-void ListBox::setRowTag(int row, const std::string& tag) { rowAt(row).tag = tag; }
+void ListBox::setRowTag(int row, const std::string& tag) {
+    if (tag.empty() && !rowAt(row).extra) return;
+    rowExtra(row).tag = tag;
+}
 
 std::string ListBox::cellTag(int row, int column) const {
-    checkColumn(column);
-    return rowAt(row).cells[static_cast<std::size_t>(column)].tag;
+    const CellExtra* e = cellExtra(row, column);
+    return e ? e->tag : std::string();
 }
 
 void ListBox::setCellTag(int row, int column, const std::string& tag) {
-    checkColumn(column);
-    rowAt(row).cells[static_cast<std::size_t>(column)].tag = tag;
+    if (tag.empty() && !cellExtra(row, column)) return;
+    rowExtra(row).cells[static_cast<std::size_t>(column)].tag = tag;
 }
 
 bool ListBox::cellBold(int row, int column) const {
-    checkColumn(column);
-    return rowAt(row).cells[static_cast<std::size_t>(column)].bold;
+    const CellExtra* e = cellExtra(row, column);
+    return e && e->bold;
 }
 
 void ListBox::setCellBold(int row, int column, bool v) {
-    checkColumn(column);
-    Cell& c = rowAt(row).cells[static_cast<std::size_t>(column)];
-    if (c.bold == v) return;
-    c.bold = v;
+    if (cellBold(row, column) == v) return;
+    rowExtra(row).cells[static_cast<std::size_t>(column)].bold = v;
     notifyRows({RowChange::CellText, row, 1, column});
 }
 
 double ListBox::cellValue(int row, int column) const {
     checkColumn(column);
     rowAt(row);
-    keepKeys(rows_, column, valueColumn_, values_, [](const std::string& t) { return Val(t); });
+    keepKeys(rows_.size(), column, valueColumn_, values_, [&](int r) { return Val(cellText(r, column)); });
     return values_[static_cast<std::size_t>(row)];
 }
 
 int ListBox::findRowStartingWith(int column, std::string_view text, int from) const {
     checkColumn(column);
-    // Case mapping keeps every character's length in bytes, so a lower-cased
-    // prefix of the cell's bytes is the lower-cased cell cut to as many
-    // characters as the text has.
     const std::string key = Lowercase(text);
-    for (int r = std::max(0, from); r < listCount(); ++r) {
-        const std::string& f = foldedCell(r, column);
-        if (f.size() >= key.size() && f.compare(0, key.size(), key) == 0) return r;
+    from = std::max(0, from);
+    if (column != headColumn_ || heads_.size() != rows_.size()) {
+        for (int r = from; r < listCount(); ++r)
+            if (foldedStartsWith(cellText(r, column), key)) return r;
+        return -1;
+    }
+    // The kept first bytes decide for a key of up to eight bytes (a key byte
+    // 0 aside, which a short text's missing bytes would match); a longer key
+    // is read in the row only where they agree.
+    const std::size_t n = std::min<std::size_t>(8, key.size());
+    std::uint64_t want = 0, mask = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        want = want << 8 | (i < n ? static_cast<unsigned char>(key[i]) : 0u);
+        mask = mask << 8 | (i < n ? 0xFFu : 0u);
+    }
+    const bool headsDecide = key.size() <= 8 && key.find('\0') == std::string::npos;
+    for (int r = from; r < listCount(); ++r) {
+        if ((heads_[static_cast<std::size_t>(r)] & mask) != want) continue;
+        if (headsDecide || foldedStartsWith(cellText(r, column), key)) return r;
     }
     return -1;
 }
 
-const std::string& ListBox::foldedCell(int row, int column) const {
-    keepKeys(rows_, column, foldedColumn_, folded_, [](const std::string& t) { return Lowercase(t); });
-    return folded_[static_cast<std::size_t>(row)];
+void ListBox::makeHeads() {
+    heads_.clear();
+    if (headColumn_ < 0) return;
+    heads_.reserve(rows_.size());
+    for (int r = 0; r < listCount(); ++r) heads_.push_back(headOf(cellText(r, headColumn_)));
 }
 
 void ListBox::keysAdded(int row) {
-    const Row& r = rows_[static_cast<std::size_t>(row)];
-    if (foldedColumn_ >= 0 && folded_.size() + 1 == rows_.size())
-        folded_.insert(folded_.begin() + row, Lowercase(r.cells[static_cast<std::size_t>(foldedColumn_)].text));
+    if (headColumn_ >= 0 && heads_.size() + 1 == rows_.size())
+        heads_.insert(heads_.begin() + row, headOf(cellText(row, headColumn_)));
     if (valueColumn_ >= 0 && values_.size() + 1 == rows_.size())
-        values_.insert(values_.begin() + row, Val(r.cells[static_cast<std::size_t>(valueColumn_)].text));
+        values_.insert(values_.begin() + row, Val(cellText(row, valueColumn_)));
 }
 
 void ListBox::keysRemoved(int row) {
-    if (foldedColumn_ >= 0 && folded_.size() == rows_.size() + 1) folded_.erase(folded_.begin() + row);
+    if (headColumn_ >= 0 && heads_.size() == rows_.size() + 1) heads_.erase(heads_.begin() + row);
     if (valueColumn_ >= 0 && values_.size() == rows_.size() + 1) values_.erase(values_.begin() + row);
 }
 
 void ListBox::keysChanged(int row, int column) {
-    const std::string& text = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
-    if (column == foldedColumn_ && row < static_cast<int>(folded_.size())) folded_[static_cast<std::size_t>(row)] = Lowercase(text);
+    const std::string_view text = cellText(row, column);
+    if (column == headColumn_ && row < static_cast<int>(heads_.size())) heads_[static_cast<std::size_t>(row)] = headOf(text);
     if (column == valueColumn_ && row < static_cast<int>(values_.size())) values_[static_cast<std::size_t>(row)] = Val(text);
 }
 
 void ListBox::keysReordered(const std::vector<int>& order) {
     // order[i] is the old place of the row now at i.
-    if (foldedColumn_ >= 0 && folded_.size() == order.size()) {
-        std::vector<std::string> keys;
+    if (headColumn_ >= 0 && heads_.size() == order.size()) {
+        std::vector<std::uint64_t> keys;
         keys.reserve(order.size());
-        for (int i : order) keys.push_back(std::move(folded_[static_cast<std::size_t>(i)]));
-        folded_ = std::move(keys);
+        for (int i : order) keys.push_back(heads_[static_cast<std::size_t>(i)]);
+        heads_ = std::move(keys);
     } else {
-        foldedColumn_ = -1;
-        folded_.clear();
+        makeHeads();
     }
     if (valueColumn_ >= 0 && values_.size() == order.size()) {
         std::vector<double> keys;
@@ -346,8 +487,7 @@ void ListBox::keysReordered(const std::vector<int>& order) {
 }
 
 void ListBox::dropKeys() const {
-    foldedColumn_ = valueColumn_ = -1;
-    folded_.clear();
+    valueColumn_ = -1;
     values_.clear();
 }
 
@@ -384,23 +524,47 @@ void ListBox::setSelectionType(SelectionType t) {
 }
 
 int ListBox::listIndex() const {
-    for (int i = 0; i < listCount(); ++i)
-        if (rows_[static_cast<std::size_t>(i)].selected) return i;
-    return -1;
+    if (selCount_ == 0) return -1;
+    if (!firstSelectedKnown_) {
+        firstSelected_ = -1;
+        for (int i = 0; i < listCount() && firstSelected_ < 0; ++i)
+            if (rows_[static_cast<std::size_t>(i)].selected) firstSelected_ = i;
+        firstSelectedKnown_ = true;
+    }
+    return firstSelected_;
 }
 
-int ListBox::selCount() const {
-    int n = 0;
-    for (const auto& r : rows_) n += r.selected ? 1 : 0;
-    return n;
+int ListBox::selCount() const { return selCount_; }
+
+void ListBox::markSelected(int row, bool v) {
+    Row& r = rows_[static_cast<std::size_t>(row)];
+    if (r.selected == v) return;
+    r.selected = v;
+    selCount_ += v ? 1 : -1;
+    if (selCount_ == 0) {
+        firstSelected_ = -1;
+        firstSelectedKnown_ = true;
+    } else if (v) {
+        if (firstSelectedKnown_ && (firstSelected_ < 0 || row < firstSelected_)) firstSelected_ = row;
+    } else if (row == firstSelected_) {
+        firstSelectedKnown_ = false;
+    }
 }
 
 void ListBox::selectOnly(int row, bool raise) {
     bool changedAny = false;
-    for (int i = 0; i < listCount(); ++i) {
-        bool want = i == row;
-        if (rows_[static_cast<std::size_t>(i)].selected != want) {
-            rows_[static_cast<std::size_t>(i)].selected = want;
+    if (selCount_ > 1) {
+        // Several rows selected (a multiple list): each one is looked at.
+        for (int i = 0; i < listCount(); ++i) {
+            if (rows_[static_cast<std::size_t>(i)].selected == (i == row)) continue;
+            markSelected(i, i == row);
+            changedAny = true;
+        }
+    } else {
+        const int was = listIndex();
+        if (was != row) {
+            if (was >= 0) markSelected(was, false);
+            if (row >= 0) markSelected(row, true);
             changedAny = true;
         }
     }
@@ -425,7 +589,7 @@ void ListBox::setSelected(int row, bool v) {
     }
     if (r.selected == v) return;
     Application::EventScope scope;
-    r.selected = v;
+    markSelected(row, v);
     notify(Property::ListIndex);
     if (live()) onChange();
 }
@@ -436,6 +600,9 @@ void ListBox::setSortedColumn(int column) {
     if (column != -1) checkColumn(column);
     if (column == sortedColumn_) return;
     sortedColumn_ = column;
+    // A search by the sorted column reads its kept first bytes.
+    headColumn_ = column;
+    makeHeads();
     notify(Property::Columns);
 }
 
@@ -462,26 +629,27 @@ void ListBox::sort() {
     std::iota(order.begin(), order.end(), 0);
     // The window's compare sees the rows by their indices before the sort, so
     // it can read any cell or tag; equal rows keep their order either way.
-    // Text compares use each row's lower-cased cell, made once per row
-    // (only if the window's compare leaves a pair to the list). Its first
-    // eight bytes, as one number, decide most pairs without reading the
-    // texts themselves, which lie all over memory in a long list.
-    std::vector<std::uint64_t> heads;
-    auto headsOf = [&] {
-        heads.resize(rows_.size());
-        for (std::size_t r = 0; r < rows_.size(); ++r) {
-            const std::string& k = foldedCell(static_cast<int>(r), col);
-            std::uint64_t h = 0;
-            for (std::size_t i = 0; i < 8; ++i) h = h << 8 | (i < k.size() ? static_cast<unsigned char>(k[i]) : 0u);
-            heads[r] = h;
+    // Text compares use the kept first eight bytes of each row's lower-cased
+    // cell as one number, which decide most pairs without reading the texts
+    // themselves; where they agree, the lower-cased cells, made once per row
+    // (only if the window's compare leaves a pair to the list).
+    if (headColumn_ != col || heads_.size() != rows_.size()) {
+        headColumn_ = col;
+        makeHeads();
+    }
+    std::vector<std::string> folded;
+    auto foldedCell = [&](int r) -> const std::string& {
+        if (folded.empty()) {
+            folded.reserve(rows_.size());
+            for (int i = 0; i < listCount(); ++i) folded.push_back(Lowercase(cellText(i, col)));
         }
+        return folded[static_cast<std::size_t>(r)];
     };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         int result = 0;
         if (!onCompareRows(a, b, col, result)) {
-            if (heads.empty()) headsOf();
-            std::uint64_t x = heads[static_cast<std::size_t>(a)], y = heads[static_cast<std::size_t>(b)];
-            result = x != y ? (x < y ? -1 : 1) : kb::compareExact(foldedCell(a, col), foldedCell(b, col));
+            std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
+            result = x != y ? (x < y ? -1 : 1) : kb::compareExact(foldedCell(a), foldedCell(b));
         }
         return result * dir < 0;
     });
@@ -489,6 +657,7 @@ void ListBox::sort() {
     sorted.reserve(rows_.size());
     for (int i : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(i)]));
     rows_ = std::move(sorted);
+    if (selCount_ > 0) firstSelectedKnown_ = false;
     keysReordered(order);
     notifyRows({RowChange::AllRows, 0, listCount()});
     notify(Property::ListIndex);
@@ -511,7 +680,7 @@ void ListBox::editCell(int row, int column) {
     if (window().focus() != this) window().setFocus(this);
     editRow_ = row;
     editColumn_ = column;
-    editText_ = rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(column)].text;
+    editText_ = cellText(row, column);
     editAllSelected_ = true;
     if (Backend* b = backend()) b->cellEditChanged(*this, row, column);
     if (live()) onCellGotFocus(row, column);
@@ -535,7 +704,9 @@ void ListBox::moveRow(int from, int to) {
     rows_.erase(rows_.begin() + from);
     to = std::clamp(to, 0, listCount());
     rows_.insert(rows_.begin() + to, std::move(r));
+    if (selCount_ > 0) firstSelectedKnown_ = false;
     dropKeys();
+    makeHeads();
     notifyRows({RowChange::AllRows, 0, listCount()});
     notify(Property::ListIndex);
 }

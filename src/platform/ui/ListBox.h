@@ -23,13 +23,21 @@
 // Rows may be dragged to a new place when enableDragReorder is set.
 //
 // Size: every operation costs time in proportion to the rows it touches, so
-// lists of any length stay quick. Rows added inside a Batch reach the backend
-// as one insertion; a sort lower-cases each cell of its column once, not per
-// comparison; cellValue keeps each cell's number once read.
+// lists of any length stay quick. A row keeps its texts packed in one block
+// (tags, check marks and bold cells apart, only where set), so a long list
+// takes little memory. Rows added inside a Batch reach the backend as one
+// insertion; a sort lower-cases each cell of its column once, not per
+// comparison; cellValue keeps each cell's number once read. The sorted
+// column's first letters are kept beside the rows, so a search by it reads
+// no row; the selection is counted as it changes, so selecting a row touches
+// only the rows whose state changes.
 
 #include "platform/ui/Control.h"
 
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <span>
 #include <string_view>
 
 namespace kb::ui {
@@ -53,6 +61,9 @@ public:
     std::vector<int> columnPixelWidths() const;
     bool hasHeading() const { return hasHeading_; }
     void setHasHeading(bool v);
+    // The frame around the list; without one the rows reach its edges.
+    bool hasBorder() const { return hasBorder_; }
+    void setHasBorder(bool v);
     // Heading text of a column; column -1 with setHeading sets them all from a
     // tab-separated text, as the framework's InitialValue does.
     std::string heading(int column) const;
@@ -67,8 +78,11 @@ public:
     // Adds a row with its first cell (other cells empty); returns the row.
     int addRow(const std::string& firstCell = "");
     // Adds a row from all its cells.
-    int addRow(std::vector<std::string> cells);
-    int addRow(std::initializer_list<std::string> cells) { return addRow(std::vector<std::string>(cells)); }
+    int addRow(std::span<const std::string> cells);
+    int addRow(const std::vector<std::string>& cells) { return addRow(std::span<const std::string>(cells)); }
+    int addRow(std::initializer_list<std::string> cells) {
+        return addRow(std::span<const std::string>(cells.begin(), cells.size()));
+    }
     void insertRow(int row, const std::string& firstCell = "");
     void removeRow(int row);
     void deleteAllRows();
@@ -91,7 +105,9 @@ public:
     };
 
     // Cells; row or column out of range throws std::out_of_range.
-    const std::string& cell(int row, int column) const;
+    std::string cell(int row, int column) const { return std::string(cellText(row, column)); }
+    // The cell's text without a copy, good until the row changes.
+    std::string_view cellText(int row, int column) const;
     void setCell(int row, int column, const std::string& text);
     bool cellCheck(int row, int column) const;
     void setCellCheck(int row, int column, bool v);
@@ -172,13 +188,18 @@ public:
 private:
     friend class UserInput;
     friend class Window;
-    struct Cell {
-        std::string text, tag;
+    // What few cells carry beside their text.
+    struct CellExtra {
+        std::string tag;
         bool check = false, bold = false;
     };
-    struct Row {
-        std::vector<Cell> cells;
+    struct RowExtra {
         std::string tag;
+        std::vector<CellExtra> cells;
+    };
+    struct Row {
+        std::unique_ptr<char[]> text;     // the cells' texts packed; null: every cell empty
+        std::unique_ptr<RowExtra> extra;  // null: no tags, checks or bold cells
         bool selected = false;
     };
     struct Column {
@@ -190,31 +211,37 @@ private:
     Row& rowAt(int row);
     const Row& rowAt(int row) const;
     void checkColumn(int column) const;
-    Row makeRow() const;
+    CellExtra* cellExtra(int row, int column);
+    const CellExtra* cellExtra(int row, int column) const;
+    RowExtra& rowExtra(int row);
     int appendRow(Row&& r);
     // Ends an open cell edit; commit keeps the edited text (CellLostFocus, CellAction).
     void endEdit(bool commit);
     void moveRow(int from, int to);
     void selectOnly(int row, bool raise);
+    // Sets one row's selected state and keeps the count and the first
+    // selected row in step.
+    void markSelected(int row, bool v);
     // The backend is told of a change; rows added in a batch and not yet
     // shown are announced first, so it always sees the rows in order.
     void notify(Property p);
     void notifyRows(const RowChange& rc);
     void flushRows();
-    // Sort keys of one column, one per row in row order, made on first use
-    // and kept in step with the rows: the lower-cased texts of one column and
-    // the numbers of one (often another) column. A compare then reads two
-    // neighbouring entries of one array instead of two rows' cells.
-    const std::string& foldedCell(int row, int column) const;
+    // Keys of one column, one per row in row order, kept in step with the
+    // rows: the first eight bytes of the sorted column's lower-cased texts
+    // (made when the sorted column is set), and the numbers of one (often
+    // another) column, made on first use. A search or a compare then reads
+    // neighbouring entries of one array instead of the rows' cells.
     void keysAdded(int row);
     void keysRemoved(int row);
     void keysChanged(int row, int column);
     void keysReordered(const std::vector<int>& order);
     void dropKeys() const;
-
+    void makeHeads();
     int columnCount_ = 1;
     std::string columnWidths_;
     bool hasHeading_ = false;
+    bool hasBorder_ = true;
     std::vector<Column> columns_ = std::vector<Column>(1);
     std::vector<Row> rows_;
     int lastIndex_ = -1;
@@ -226,8 +253,11 @@ private:
     bool editAllSelected_ = false;   // the editor opens with its whole text selected
     int batchDepth_ = 0;
     int pendingFrom_ = -1;   // rows from here on were added in a batch and not yet announced
-    mutable int foldedColumn_ = -1;
-    mutable std::vector<std::string> folded_;
+    int selCount_ = 0;
+    mutable int firstSelected_ = -1;   // the first selected row, when known
+    mutable bool firstSelectedKnown_ = true;
+    int headColumn_ = -1;
+    std::vector<std::uint64_t> heads_;
     mutable int valueColumn_ = -1;
     mutable std::vector<double> values_;
 };

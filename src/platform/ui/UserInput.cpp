@@ -5,6 +5,7 @@
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/PopupMenu.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace kb::ui {
 
@@ -67,6 +70,45 @@ private:
     bool& flag_;
     bool old_;
 };
+
+// An exception that escapes a handler ends that one event, not the program:
+// the user is told, and every window goes on taking input. When even the
+// message cannot be shown (a test backend refusing a dialog it was not told
+// of), the exception goes on as it came.
+void reportEscaped(const std::exception_ptr& escaped) {
+    std::string what;
+    try {
+        std::rethrow_exception(escaped);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown error";
+    }
+    try {
+        MsgBox(kEventFailedMessage + what + ".", mb::OK | mb::Stop, "Important");
+    } catch (...) {
+        std::rethrow_exception(escaped);
+    }
+}
+
+template <class F>
+void guarded(F&& event) {
+    try {
+        event();
+    } catch (...) {
+        reportEscaped(std::current_exception());
+    }
+}
+
+template <class R, class F>
+R guarded(R failed, F&& event) {
+    try {
+        return event();
+    } catch (...) {
+        reportEscaped(std::current_exception());
+        return failed;
+    }
+}
 } // namespace
 
 bool UserInput::contextual_ = false;
@@ -74,38 +116,38 @@ Modifiers UserInput::keyModifiers_{};
 
 // ------------------------------------------------------------------ mouse
 
-bool UserInput::mouseDown(Control& c, int x, int y, Modifiers m) {
+bool UserInput::mouseDownNow(Control& c, int x, int y, Modifiers m) {
     if (!reachable(c)) return true;
     Application::EventScope scope;
     ContextualScope ctx(contextual_, m.contextual);
     return c.onMouseDown(x, y);
 }
 
-void UserInput::mouseUp(Control& c, int x, int y) {
+void UserInput::mouseUpNow(Control& c, int x, int y) {
     if (!stillThere(c)) return;
     Application::EventScope scope;
     c.onMouseUp(x, y);
 }
 
-void UserInput::mouseMove(Control& c, int x, int y) {
+void UserInput::mouseMoveNow(Control& c, int x, int y) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     c.onMouseMove(x, y);
 }
 
-void UserInput::mouseEnter(Control& c) {
+void UserInput::mouseEnterNow(Control& c) {
     if (!c.window().isOpen() || !c.visible()) return;
     Application::EventScope scope;
     c.onMouseEnter();
 }
 
-void UserInput::mouseExit(Control& c) {
+void UserInput::mouseExitNow(Control& c) {
     if (!c.window().isOpen()) return;
     Application::EventScope scope;
     c.onMouseExit();
 }
 
-void UserInput::click(Control& c, int x, int y, Modifiers m) {
+void UserInput::clickNow(Control& c, int x, int y, Modifiers m) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     ContextualScope ctx(contextual_, m.contextual);
@@ -143,7 +185,7 @@ void UserInput::click(Control& c, int x, int y, Modifiers m) {
     if (handled || isButtonLike(c.kind())) c.onMouseUp(x, y);
 }
 
-void UserInput::clickText(TextControl& c, int selStart, int selLength) {
+void UserInput::clickTextNow(TextControl& c, int selStart, int selLength) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     if (c.onMouseDown(1, 1)) {
@@ -157,7 +199,7 @@ void UserInput::clickText(TextControl& c, int selStart, int selLength) {
     if (stillThere(c) && c.hasFocus()) c.setSelection(selStart, selLength);
 }
 
-void UserInput::dropFiles(Control& c, const std::vector<std::string>& paths) {
+void UserInput::dropFilesNow(Control& c, const std::vector<std::string>& paths) {
     if (!reachable(c) || !c.acceptFileDrop || paths.empty()) return;
     Application::EventScope scope;
     c.onDropObject(paths);
@@ -165,7 +207,7 @@ void UserInput::dropFiles(Control& c, const std::vector<std::string>& paths) {
 
 // ------------------------------------------------------------------ focus
 
-void UserInput::focus(Window& w, Control* c) {
+void UserInput::focusNow(Window& w, Control* c) {
     if (!w.isOpen()) return;
     if (c && !reachable(*c)) return;
     Application::EventScope scope;
@@ -178,7 +220,7 @@ void UserInput::pushIfEnabled(Control* button) {
     if (button && reachable(*button)) static_cast<PushButton*>(button)->onAction();
 }
 
-KeyResult UserInput::keyDown(Window& w, const std::string& key, Modifiers m) {
+KeyResult UserInput::keyDownNow(Window& w, const std::string& key, Modifiers m) {
     if (!w.isOpen()) return KeyResult::Swallowed;
     Application::EventScope scope;
     struct KeyModifiersScope {
@@ -239,7 +281,7 @@ KeyResult UserInput::keyDown(Window& w, const std::string& key, Modifiers m) {
     return f ? KeyResult::PassOn : KeyResult::Consumed;
 }
 
-void UserInput::keyUp(Window& w, const std::string& key) {
+void UserInput::keyUpNow(Window& w, const std::string& key) {
     if (!w.isOpen()) return;
     Application::EventScope scope;
     if (Control* f = w.focus()) f->onKeyUp(key);
@@ -258,7 +300,7 @@ private:
     TextControl& c_;
 };
 
-void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
+void UserInput::typeKeyNow(Window& w, const std::string& key, Modifiers m) {
     Application::EventScope scope;
     // Ctrl with a character is a menu shortcut; it never reaches KeyDown or the text.
     if ((m.control || m.meta) && key.size() == 1 && static_cast<unsigned char>(key[0]) > 32 && key[0] != 127) {
@@ -320,7 +362,7 @@ void UserInput::typeText(Window& w, const std::string& text) {
     }
 }
 
-void UserInput::textEdited(TextControl& c, const std::string& text, int selStart, int selLength) {
+void UserInput::textEditedNow(TextControl& c, const std::string& text, int selStart, int selLength) {
     if (!c.window().isOpen()) return;
     Application::EventScope scope;
     if (text == c.text()) {
@@ -341,19 +383,19 @@ void UserInput::textEdited(TextControl& c, const std::string& text, int selStart
     c.editText(start, len, text.substr(pre, text.size() - pre - suf), selStart, selLength);
 }
 
-void UserInput::selectionEdited(TextControl& c, int selStart, int selLength) {
+void UserInput::selectionEditedNow(TextControl& c, int selStart, int selLength) {
     if (!c.window().isOpen()) return;
     Application::EventScope scope;
     c.setSelection(selStart, selLength);
 }
 
-void UserInput::comboTextEdited(ComboBox& c, const std::string& text) {
+void UserInput::comboTextEditedNow(ComboBox& c, const std::string& text) {
     if (!c.window().isOpen()) return;
     Application::EventScope scope;
     c.setText(text);
 }
 
-void UserInput::paste(TextControl& c, const std::string& text) {
+void UserInput::pasteNow(TextControl& c, const std::string& text) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     std::string t = text;
@@ -366,13 +408,13 @@ void UserInput::paste(TextControl& c, const std::string& text) {
     c.insertTyped(t);
 }
 
-void UserInput::undo(TextControl& c) {
+void UserInput::undoNow(TextControl& c) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     c.undo();
 }
 
-void UserInput::deleteSelection(TextControl& c) {
+void UserInput::deleteSelectionNow(TextControl& c) {
     if (!reachable(c) || c.readOnly() || c.selLength() == 0) return;
     Application::EventScope scope;
     UserEdit cut(c, false);
@@ -381,14 +423,14 @@ void UserInput::deleteSelection(TextControl& c) {
 
 // ------------------------------------------------------------------ lists and popups
 
-void UserInput::choosePopupRow(PopupMenu& p, int row) {
+void UserInput::choosePopupRowNow(PopupMenu& p, int row) {
     if (!reachable(p)) return;
     Application::EventScope scope;
     if (!popupOpening(p)) return;
     popupRowChosen(p, row);
 }
 
-bool UserInput::popupOpening(PopupMenu& p) {
+bool UserInput::popupOpeningNow(PopupMenu& p) {
     if (!reachable(p)) return false;
     Application::EventScope scope;
     if (p.onMouseDown(1, 1)) {
@@ -398,21 +440,21 @@ bool UserInput::popupOpening(PopupMenu& p) {
     return stillThere(p);
 }
 
-void UserInput::popupRowChosen(PopupMenu& p, int row) {
+void UserInput::popupRowChosenNow(PopupMenu& p, int row) {
     if (!reachable(p)) return;
     Application::EventScope scope;
     if (row < 0 || row >= p.listCount()) return;
     p.setListIndex(row);
 }
 
-void UserInput::chooseComboRow(ComboBox& c, int row) {
+void UserInput::chooseComboRowNow(ComboBox& c, int row) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     if (!comboOpening(c)) return;
     comboRowChosen(c, row);
 }
 
-bool UserInput::comboOpening(ComboBox& c) {
+bool UserInput::comboOpeningNow(ComboBox& c) {
     if (!reachable(c)) return false;
     Application::EventScope scope;
     if (c.onMouseDown(1, 1)) {
@@ -422,14 +464,14 @@ bool UserInput::comboOpening(ComboBox& c) {
     return stillThere(c);
 }
 
-void UserInput::comboRowChosen(ComboBox& c, int row) {
+void UserInput::comboRowChosenNow(ComboBox& c, int row) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     if (row < 0 || row >= c.listCount()) return;
     c.setListIndex(row);
 }
 
-void UserInput::clickListCell(ListBox& l, int row, int column, Modifiers m) {
+void UserInput::clickListCellNow(ListBox& l, int row, int column, Modifiers m) {
     if (!reachable(l)) return;
     Application::EventScope scope;
     ContextualScope ctx(contextual_, m.contextual);
@@ -466,7 +508,7 @@ void UserInput::clickListCell(ListBox& l, int row, int column, Modifiers m) {
         for (int i = 0; i < l.listCount(); ++i) {
             bool want = i >= a && i <= b;
             if (l.rows_[static_cast<std::size_t>(i)].selected != want) {
-                l.rows_[static_cast<std::size_t>(i)].selected = want;
+                l.markSelected(i, want);
                 any = true;
             }
         }
@@ -489,14 +531,14 @@ void UserInput::clickListCell(ListBox& l, int row, int column, Modifiers m) {
     l.setListIndex(row);
 }
 
-void UserInput::doubleClickListCell(ListBox& l, int row, int column) {
+void UserInput::doubleClickListCellNow(ListBox& l, int row, int column) {
     if (!reachable(l)) return;
     Application::EventScope scope;
     clickListCell(l, row, column);
     if (stillThere(l) && row >= 0 && row < l.listCount()) l.onDoubleClick();
 }
 
-void UserInput::clickHeading(ListBox& l, int column) {
+void UserInput::clickHeadingNow(ListBox& l, int column) {
     if (!reachable(l) || column < 0 || column >= l.columnCount()) return;
     Application::EventScope scope;
     if (l.onHeaderPressed(column) || !stillThere(l)) return;
@@ -509,7 +551,7 @@ void UserInput::clickHeading(ListBox& l, int column) {
     l.sort();
 }
 
-void UserInput::cellEdited(ListBox& l, const std::string& text) {
+void UserInput::cellEditedNow(ListBox& l, const std::string& text) {
     if (!stillThere(l) || l.editRow() < 0) return;
     Application::EventScope scope;
     l.editAllSelected_ = false;
@@ -518,13 +560,13 @@ void UserInput::cellEdited(ListBox& l, const std::string& text) {
     l.onCellTextChange(l.editRow(), l.editColumn());
 }
 
-void UserInput::endCellEdit(ListBox& l, bool commit) {
+void UserInput::endCellEditNow(ListBox& l, bool commit) {
     if (!stillThere(l)) return;
     Application::EventScope scope;
     l.endEdit(commit);
 }
 
-void UserInput::dragRow(ListBox& l, int fromRow, int toRow) {
+void UserInput::dragRowNow(ListBox& l, int fromRow, int toRow) {
     if (!reachable(l) || !l.enableDragReorder) return;
     if (fromRow < 0 || fromRow >= l.listCount()) return;
     toRow = std::clamp(toRow, 0, l.listCount() - 1);
@@ -535,19 +577,19 @@ void UserInput::dragRow(ListBox& l, int fromRow, int toRow) {
     l.moveRow(fromRow, toRow);
 }
 
-void UserInput::scrolled(ListBox& l, int topRow) {
+void UserInput::scrolledNow(ListBox& l, int topRow) {
     if (!stillThere(l)) return;
     l.setScrollPosition(topRow);
 }
 
 // ------------------------------------------------------------------ windows
 
-void UserInput::closeBox(Window& w) {
+void UserInput::closeBoxNow(Window& w) {
     if (!w.isOpen() || !w.hasCloseBox()) return;
     w.close();
 }
 
-void UserInput::activated(Window& w) {
+void UserInput::activatedNow(Window& w) {
     if (!w.isOpen()) return;
     Application::EventScope scope;
     Window* was = w.app().frontWindow();
@@ -557,7 +599,7 @@ void UserInput::activated(Window& w) {
     if (w.isOpen()) w.Event_Activate();
 }
 
-void UserInput::resized(Window& w, int width, int height) {
+void UserInput::resizedNow(Window& w, int width, int height) {
     if (!w.isOpen() || !w.resizable()) return;
     Application::EventScope scope;
     Rect old = w.bounds();
@@ -578,17 +620,17 @@ void UserInput::resized(Window& w, int width, int height) {
 
 // ------------------------------------------------------------------ menus
 
-void UserInput::menuWillShow(Menu&) {
+void UserInput::menuWillShowNow(Menu&) {
     if (!Application::hasCurrent()) return;
     Application::current().enableMenuItems();
 }
 
-bool UserInput::menuChoice(MenuItem& item) {
+bool UserInput::menuChoiceNow(MenuItem& item) {
     if (!Application::hasCurrent()) return false;
     return Application::current().runMenuItem(item);
 }
 
-bool UserInput::shortcut(const std::string& key, bool shift) {
+bool UserInput::shortcutNow(const std::string& key, bool shift) {
     if (!Application::hasCurrent()) return false;
     Application& app = Application::current();
     if (!app.menuBar()) return false;
@@ -599,7 +641,7 @@ bool UserInput::shortcut(const std::string& key, bool shift) {
 
 // ------------------------------------------------------------------ timers
 
-void UserInput::timerFired(Timer& t) {
+void UserInput::timerFiredNow(Timer& t) {
     if (!t.window().isOpen() || t.mode() == Timer::ModeOff) return;
     Application::EventScope scope;
     if (t.mode() == Timer::ModeSingle) {
@@ -608,6 +650,163 @@ void UserInput::timerFired(Timer& t) {
         if (Backend* b = t.window().app().backend()) b->timerChanged(t);
     }
     t.onAction();
+}
+
+
+// ------------------------------------------------------------------ the events as the backends raise them
+
+// Each input call is one event of its own: whatever escapes its handlers
+// stops there (see reportEscaped).
+bool UserInput::mouseDown(Control& c, int x, int y, Modifiers m) {
+    return guarded(true, [&] { return mouseDownNow(c, x, y, m); });
+}
+
+void UserInput::mouseUp(Control& c, int x, int y) {
+    guarded([&] { mouseUpNow(c, x, y); });
+}
+
+void UserInput::mouseMove(Control& c, int x, int y) {
+    guarded([&] { mouseMoveNow(c, x, y); });
+}
+
+void UserInput::mouseEnter(Control& c) {
+    guarded([&] { mouseEnterNow(c); });
+}
+
+void UserInput::mouseExit(Control& c) {
+    guarded([&] { mouseExitNow(c); });
+}
+
+void UserInput::click(Control& c, int x, int y, Modifiers m) {
+    guarded([&] { clickNow(c, x, y, m); });
+}
+
+void UserInput::clickText(TextControl& c, int selStart, int selLength) {
+    guarded([&] { clickTextNow(c, selStart, selLength); });
+}
+
+void UserInput::dropFiles(Control& c, const std::vector<std::string>& paths) {
+    guarded([&] { dropFilesNow(c, paths); });
+}
+
+void UserInput::focus(Window& w, Control* c) {
+    guarded([&] { focusNow(w, c); });
+}
+
+KeyResult UserInput::keyDown(Window& w, const std::string& key, Modifiers m) {
+    return guarded(KeyResult::Swallowed, [&] { return keyDownNow(w, key, m); });
+}
+
+void UserInput::keyUp(Window& w, const std::string& key) {
+    guarded([&] { keyUpNow(w, key); });
+}
+
+void UserInput::typeKey(Window& w, const std::string& key, Modifiers m) {
+    guarded([&] { typeKeyNow(w, key, m); });
+}
+
+void UserInput::textEdited(TextControl& c, const std::string& text, int selStart, int selLength) {
+    guarded([&] { textEditedNow(c, text, selStart, selLength); });
+}
+
+void UserInput::selectionEdited(TextControl& c, int selStart, int selLength) {
+    guarded([&] { selectionEditedNow(c, selStart, selLength); });
+}
+
+void UserInput::comboTextEdited(ComboBox& c, const std::string& text) {
+    guarded([&] { comboTextEditedNow(c, text); });
+}
+
+void UserInput::paste(TextControl& c, const std::string& text) {
+    guarded([&] { pasteNow(c, text); });
+}
+
+void UserInput::undo(TextControl& c) {
+    guarded([&] { undoNow(c); });
+}
+
+void UserInput::deleteSelection(TextControl& c) {
+    guarded([&] { deleteSelectionNow(c); });
+}
+
+void UserInput::choosePopupRow(PopupMenu& p, int row) {
+    guarded([&] { choosePopupRowNow(p, row); });
+}
+
+bool UserInput::popupOpening(PopupMenu& p) {
+    return guarded(false, [&] { return popupOpeningNow(p); });
+}
+
+void UserInput::popupRowChosen(PopupMenu& p, int row) {
+    guarded([&] { popupRowChosenNow(p, row); });
+}
+
+void UserInput::chooseComboRow(ComboBox& c, int row) {
+    guarded([&] { chooseComboRowNow(c, row); });
+}
+
+bool UserInput::comboOpening(ComboBox& c) {
+    return guarded(false, [&] { return comboOpeningNow(c); });
+}
+
+void UserInput::comboRowChosen(ComboBox& c, int row) {
+    guarded([&] { comboRowChosenNow(c, row); });
+}
+
+void UserInput::clickListCell(ListBox& l, int row, int column, Modifiers m) {
+    guarded([&] { clickListCellNow(l, row, column, m); });
+}
+
+void UserInput::doubleClickListCell(ListBox& l, int row, int column) {
+    guarded([&] { doubleClickListCellNow(l, row, column); });
+}
+
+void UserInput::clickHeading(ListBox& l, int column) {
+    guarded([&] { clickHeadingNow(l, column); });
+}
+
+void UserInput::cellEdited(ListBox& l, const std::string& text) {
+    guarded([&] { cellEditedNow(l, text); });
+}
+
+void UserInput::endCellEdit(ListBox& l, bool commit) {
+    guarded([&] { endCellEditNow(l, commit); });
+}
+
+void UserInput::dragRow(ListBox& l, int fromRow, int toRow) {
+    guarded([&] { dragRowNow(l, fromRow, toRow); });
+}
+
+void UserInput::scrolled(ListBox& l, int topRow) {
+    guarded([&] { scrolledNow(l, topRow); });
+}
+
+void UserInput::closeBox(Window& w) {
+    guarded([&] { closeBoxNow(w); });
+}
+
+void UserInput::activated(Window& w) {
+    guarded([&] { activatedNow(w); });
+}
+
+void UserInput::resized(Window& w, int width, int height) {
+    guarded([&] { resizedNow(w, width, height); });
+}
+
+void UserInput::menuWillShow(Menu& m) {
+    guarded([&] { menuWillShowNow(m); });
+}
+
+bool UserInput::menuChoice(MenuItem& item) {
+    return guarded(true, [&] { return menuChoiceNow(item); });
+}
+
+bool UserInput::shortcut(const std::string& key, bool shift) {
+    return guarded(true, [&] { return shortcutNow(key, shift); });
+}
+
+void UserInput::timerFired(Timer& t) {
+    guarded([&] { timerFiredNow(t); });
 }
 
 } // namespace kb::ui

@@ -20,6 +20,10 @@
 //  - Paste skips KeyDown.
 //  - Code inside handlers may close the window; the window stays valid until
 //    the outermost input call returns.
+//  - An exception that escapes a handler ends that input call: a message box
+//    (kEventFailedMessage, what the exception said, ".") tells the user, and
+//    the program goes on. Each input call is its own event for this, as it
+//    is for the window system: a backend never sees the exception.
 //
 // A backend that lets its native widget edit text (Qt) calls keyDown first
 // and, on KeyResult::PassOn, lets the widget apply the key and reports the
@@ -42,6 +46,8 @@ class ListBox;
 class MenuItem;
 class Menu;
 class Timer;
+
+inline constexpr const char* kEventFailedMessage = "This action stopped on an error and was not finished: ";
 
 enum class KeyResult {
     Swallowed,   // a handler took the key: the widget must not see it
@@ -148,6 +154,46 @@ public:
     static Modifiers keyModifiers() { return keyModifiers_; }
 
 private:
+    // What each input call does; the public calls run these as one event
+    // each, so that whatever escapes a handler stops at the event.
+    static bool mouseDownNow(Control& c, int x, int y, Modifiers m);
+    static void mouseUpNow(Control& c, int x, int y);
+    static void mouseMoveNow(Control& c, int x, int y);
+    static void mouseEnterNow(Control& c);
+    static void mouseExitNow(Control& c);
+    static void clickNow(Control& c, int x, int y, Modifiers m);
+    static void clickTextNow(TextControl& c, int selStart, int selLength);
+    static void dropFilesNow(Control& c, const std::vector<std::string>& paths);
+    static void focusNow(Window& w, Control* c);
+    static KeyResult keyDownNow(Window& w, const std::string& key, Modifiers m);
+    static void keyUpNow(Window& w, const std::string& key);
+    static void typeKeyNow(Window& w, const std::string& key, Modifiers m);
+    static void textEditedNow(TextControl& c, const std::string& text, int selStart, int selLength);
+    static void selectionEditedNow(TextControl& c, int selStart, int selLength);
+    static void comboTextEditedNow(ComboBox& c, const std::string& text);
+    static void pasteNow(TextControl& c, const std::string& text);
+    static void undoNow(TextControl& c);
+    static void deleteSelectionNow(TextControl& c);
+    static void choosePopupRowNow(PopupMenu& p, int row);
+    static bool popupOpeningNow(PopupMenu& p);
+    static void popupRowChosenNow(PopupMenu& p, int row);
+    static void chooseComboRowNow(ComboBox& c, int row);
+    static bool comboOpeningNow(ComboBox& c);
+    static void comboRowChosenNow(ComboBox& c, int row);
+    static void clickListCellNow(ListBox& l, int row, int column, Modifiers m);
+    static void doubleClickListCellNow(ListBox& l, int row, int column);
+    static void clickHeadingNow(ListBox& l, int column);
+    static void cellEditedNow(ListBox& l, const std::string& text);
+    static void endCellEditNow(ListBox& l, bool commit);
+    static void dragRowNow(ListBox& l, int fromRow, int toRow);
+    static void scrolledNow(ListBox& l, int topRow);
+    static void closeBoxNow(Window& w);
+    static void activatedNow(Window& w);
+    static void resizedNow(Window& w, int width, int height);
+    static void menuWillShowNow(Menu&);
+    static bool menuChoiceNow(MenuItem& item);
+    static bool shortcutNow(const std::string& key, bool shift);
+    static void timerFiredNow(Timer& t);
     class UserEdit;   // marks the next change of a text control as the user's
     static void pushIfEnabled(Control* button);
     static bool contextual_;

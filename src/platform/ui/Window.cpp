@@ -123,6 +123,12 @@ void Window::setBounds(const Rect& r) {
     changed(WindowProperty::Bounds);
 }
 
+void Window::setPlacedByWindowManager(bool v) {
+    if (v == placedByWindowManager_) return;
+    placedByWindowManager_ = v;
+    changed(WindowProperty::Bounds);
+}
+
 void Window::setResizable(bool v) {
     if (v == resizable_) return;
     resizable_ = v;
@@ -229,7 +235,6 @@ void Window::setFocus(Control* c) {
     if (!isOpen()) return;
     if (old) {
         if (old->kind() == ControlKind::ListBox) static_cast<ListBox*>(old)->endEdit(true);
-        if (old->kind() == ControlKind::TextField) static_cast<TextField*>(old)->applyDisplayPattern();
         old->onLostFocus();
     }
     // A LostFocus handler that put the focus elsewhere (back into a field it

@@ -60,6 +60,12 @@ public:
     void setBounds(const Rect& r);
     int width() const { return bounds_.width; }
     int height() const { return bounds_.height; }
+    // Where the window first appears. Every window of the system has the
+    // framework's default placement: the window manager places it when it
+    // first shows, and the bounds' left and top place it only once code
+    // moves it afterwards. A window given its place (false) opens there.
+    bool placedByWindowManager() const { return placedByWindowManager_; }
+    void setPlacedByWindowManager(bool v);
     bool resizable() const { return resizable_; }
     void setResizable(bool v);
     bool hasCloseBox() const { return closeBox_; }
@@ -150,6 +156,7 @@ private:
     std::string title_;
     Rect bounds_{100, 100, 600, 400};
     bool resizable_ = false, closeBox_ = true, minimizeBox_ = true;
+    bool placedByWindowManager_ = true;
     bool hasBackColor_ = false;
     Color backColor_ = Color::rgb(0xFFFFFF);
     Picture backdrop_;

@@ -9,6 +9,7 @@
 
 #include "records/AppState.h"
 #include "records/Notifier.h"
+#include "records/RecordNumbers.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/PaperMatch.h"
@@ -113,8 +114,20 @@ std::int32_t checkSheetsOnHand(AppState& app, const materialRec& rec, std::int32
     return need;
 }
 
-void checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
+bool jobNumbersSound(AppState& app) {
+    const std::string field = notANumberField(app.grec);
+    if (field.empty()) return true;
+    notifier().MsgBox("Job " + std::to_string(app.grec.jobNumber()) + " holds no number in " + field +
+                          " (the record is damaged). Nothing was written.",
+                      msg::kCaution, "Important");
+    return false;
+}
+
+bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
     njobRec& job = app.grec;
+    // Nothing of a damaged job is booked: its sizes go into the requirement
+    // records, and the stock must not change without them.
+    if (recordMode && !jobNumbersSound(app)) return false;
     app.paperMessage.clear();
     app.paperAvailText = std::string("Available") + kCR;
     const bool largeFormat = job.isJobType('L');
@@ -160,6 +173,7 @@ void checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
         }  // the stock file is closed before the requirements are written
         if (recordMode) writePaperRequirements(app, need, p);
     }
+    return true;
 }
 
 } // namespace kb

@@ -20,9 +20,15 @@ namespace kb {
 
 class AppState;
 
+// Whether every Single and Double of the current job holds a number, so that
+// it can be stored and booked. When one does not (a damaged record), the user
+// is told the job and the field, and the caller writes nothing.
+bool jobNumbersSound(AppState& app);
+
 // rec receives, paper after paper, the stock record looked at; afterwards it
-// holds the last paper's record, or its "(not stocked)" placeholder.
-void checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode);
+// holds the last paper's record, or its "(not stocked)" placeholder. A
+// booking of a job whose numbers are not sound books nothing (false).
+bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode);
 
 // The need of the job's paper p against the stock record rec, in stock units;
 // appends the paper's shortage line and availability line. Changes no record

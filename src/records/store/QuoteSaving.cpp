@@ -103,6 +103,9 @@ void saveQuote(AppState& app, SaveFollowUps& next) {
 }
 
 bool resaveJob(AppState& app, SaveFollowUps& next) {
+    // A damaged job is refused before anything is written: the booking
+    // after the save could not store its sizes.
+    if (!jobNumbersSound(app)) return false;
     const std::int32_t n = app.grec.jobNumber();
     // Number 0 marks a free place (a job whose quote was just freed carries
     // it): it never names a job to overwrite.

@@ -1,6 +1,6 @@
 #include "setup/bindery/bindery.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "setup/SetupApp.h"
 
 namespace kb::setup {

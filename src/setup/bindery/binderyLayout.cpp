@@ -5,7 +5,7 @@
 
 #include "setup/bindery/bindery.h"
 
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
@@ -19,7 +19,7 @@ constexpr std::uint32_t kBand = 0xFFFC59;
 } // namespace
 
 void bindery::layout() {
-    settingsWindowAttributes(*this, "Offline Bindery", {120, 100, 607, 290});
+    setupWindowAttributes(*this, "Offline Bindery", {120, 100, 607, 290});
     auto field = [&](const char* name, int left, int top, const char* format) {
         auto* f = add<SATextField>(name, {left, top, 80, 22});
         f->setFormat(format);

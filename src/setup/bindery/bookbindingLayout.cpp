@@ -3,8 +3,8 @@
 
 #include "setup/bindery/bookbinding.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/Rectangle.h"
@@ -21,7 +21,7 @@ constexpr int kDescWidth = 40;  // characters a binding's description takes
 } // namespace
 
 void bookbinding::layout() {
-    settingsWindowAttributes(*this, "Book Binding", {120, 120, 600, 308});
+    setupWindowAttributes(*this, "Book Binding", {120, 120, 600, 308});
     Rectangle1 = addBand(*this, "Rectangle1", {-2, 303, 600, 5}, kBand);
     Rectangle2 = addBand(*this, "Rectangle2", {595, 0, 5, 308}, kBand);
     for (int k = 0; k < kBindings; ++k) {

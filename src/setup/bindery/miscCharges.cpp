@@ -1,7 +1,7 @@
 #include "setup/bindery/miscCharges.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"

@@ -4,8 +4,8 @@
 
 #include "setup/bindery/miscCharges.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
@@ -23,7 +23,7 @@ constexpr std::uint32_t kBand = 0x7A4125;
 } // namespace
 
 void miscCharges::layout() {
-    settingsWindowAttributes(*this, "Misc Charges", {180, 100, 453, 400});
+    setupWindowAttributes(*this, "Misc Charges", {180, 100, 453, 400});
 
     mchargeMenu = add<ui::PopupMenu>("mchargeMenu", {54, 45, 19, 20});
     mchargeMenu->setArrowOnly(true);

@@ -4,8 +4,8 @@
 
 #include "setup/bindery/onlineBind.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
@@ -24,7 +24,7 @@ constexpr int kStapleTop[onlineBind::kStaples] = {164, 192, 219, 246, 273, 300, 
 } // namespace
 
 void onlineBind::layout() {
-    settingsWindowAttributes(*this, "Online Bindery", {150, 60, 570, 500});
+    setupWindowAttributes(*this, "Online Bindery", {150, 60, 570, 500});
     auto field = [&](const char* name, ui::Rect r, const char* format, int index = -1) {
         auto* f = add<SATextField>(name, r, index);
         f->setFormat(format);

@@ -1,7 +1,7 @@
 #include "setup/bindery/programming.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/runtime/NumberText.h"
 #include "setup/SetupApp.h"
 #include "setup/SetupFormHelpers.h"

@@ -4,8 +4,8 @@
 
 #include "setup/bindery/programming.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
@@ -25,7 +25,7 @@ constexpr const char* kSellFormat = "##.00";
 } // namespace
 
 void programming::layout() {
-    settingsWindowAttributes(*this, "Booklet programming", {140, 60, 570, 500});
+    setupWindowAttributes(*this, "Booklet programming", {140, 60, 570, 500});
 
     GroupBox1 = add<ui::GroupBox>("GroupBox1", {7, 327, 430, 156});
     GroupBox1->setCaption("Auto programming charges");

@@ -3,7 +3,7 @@
 
 #include "support/AppTestFixture.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "app/PrinterSettings.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/PrinterSetup.h"

@@ -3,7 +3,7 @@
 // lets the user give the wait up; a wait that ends takes the window away.
 #include "support/AppTestFixture.h"
 
-#include "app/FileWaitWindow.h"
+#include "controls/FileWaitWindow.h"
 #include "app/MainMenu.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"

@@ -5,8 +5,8 @@
 #include "support/AppTestFixture.h"
 
 #include "app/MainMenu.h"
-#include "app/MenuBar1.h"
-#include "app/cursorBevBtn.h"
+#include "controls/MenuBar1.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MenuBar.h"
 #include "platform/ui/MenuItem.h"

@@ -3,7 +3,7 @@
 // callers keep saying it is missing), and every caller that says a function
 // is missing names one on the list.
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 
 #include <gtest/gtest.h>
 

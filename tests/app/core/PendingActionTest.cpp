@@ -4,7 +4,7 @@
 
 #include "support/AppTestFixture.h"
 
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"

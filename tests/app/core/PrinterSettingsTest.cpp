@@ -4,7 +4,7 @@
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
 
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "app/PrinterSettings.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/PrinterSetup.h"

@@ -4,7 +4,7 @@
 
 #include "support/AppTestFixture.h"
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/ui/Types.h"
 
 namespace kbtest {

@@ -4,7 +4,7 @@
 
 #include "support/AppTestFixture.h"
 
-#include "app/SharedControls.h"
+#include "controls/SharedControls.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextField.h"

@@ -6,7 +6,7 @@
 #include "support/ControlInventory.h"
 
 #include "app/MainMenu.h"
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Services.h"
 

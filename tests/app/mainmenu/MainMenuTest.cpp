@@ -5,7 +5,7 @@
 
 #include "app/JobStart.h"
 #include "app/MainMenu.h"
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Label.h"

@@ -3,7 +3,7 @@
 #include "support/AppTestFixture.h"
 
 #include "app/MainMenu.h"
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 #include "app/WebImport.h"
 
 #include <gtest/gtest.h>

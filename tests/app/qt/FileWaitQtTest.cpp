@@ -7,9 +7,9 @@
 #include "support/AppTestFixture.h"
 
 #include "app/App.h"
-#include "app/FileWaitWindow.h"
+#include "controls/FileWaitWindow.h"
 #include "app/MainMenu.h"
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/PushButton.h"

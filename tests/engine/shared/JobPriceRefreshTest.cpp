@@ -1,6 +1,7 @@
 #include "engine/JobPriceRefresh.h"
 
 #include <functional>
+#include <utility>
 #include <limits>
 #include <vector>
 
@@ -162,14 +163,17 @@ TEST_F(Refresh, AFailedQuantityStoresZeroAndTheOthersArePriced) {
     }
 }
 
-TEST_F(Refresh, CopyAndLargeFormatJobsStoreZeroWithOneReport) {
-    for (const char* type : {"X", "L"}) {
+TEST_F(Refresh, CopyAndLargeFormatJobsWithoutPrinterStoreZeroWithOneReport) {
+    // The program's own entries price these jobs; one without a printer
+    // fails every quantity and says so once.
+    const std::pair<const char*, const char*> types[] = {{"X", "digital printer 0"}, {"L", "large-format printer 0"}};
+    for (const auto& [type, words] : types) {
         SCOPED_TRACE(type);
         r.notifier.failures.clear();
         setJobType(type);
         EXPECT_FALSE(refreshJobPrices(ctx));
         ASSERT_EQ(r.notifier.failures.size(), 1u);
-        EXPECT_NE(r.notifier.failures[0].text.find("cannot be worked out"), std::string::npos);
+        EXPECT_NE(r.notifier.failures[0].text.find(words), std::string::npos) << r.notifier.failures[0].text;
         for (int k = 1; k <= 6; ++k) EXPECT_EQ(r.job.price(k), Currency::fromCents(0)) << k;
         EXPECT_EQ(r.job.pricedDate(), 3786915600u);
     }

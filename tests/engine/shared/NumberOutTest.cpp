@@ -58,5 +58,23 @@ TEST(NumberOut, ForcedCutKeepsTheEnteredCount) {
     EXPECT_EQ(r.job.numberOut(1), 5.0f);
 }
 
+TEST(NumberOut, EachPaperCutsTheOnePressSheetFromItsOwnParent) {
+    EngineRecords r;
+    PricingContext ctx = r.context();
+    r.job.set_pressGripper(1, 8.5);
+    r.job.set_pressLength(1, 11);
+    r.job.set_parentWidth(1, 17);
+    r.job.set_parentLength(1, 22);
+    r.job.set_parentWidth(3, 11);
+    r.job.set_parentLength(3, 17);  // 1 straight, 2 turned
+    r.job.set_specialCut(1, 1);     // the first paper's forced cut does not hold the third
+    r.job.set_numberOut(1, 5.0f);
+    calcNumberOut(ctx, 3);
+    EXPECT_EQ(r.job.outStraight(3), 1.0f);
+    EXPECT_EQ(r.job.outTurned(3), 2.0f);
+    EXPECT_EQ(r.job.numberOut(3), 2.0f);
+    EXPECT_EQ(r.job.numberOut(1), 5.0f);
+}
+
 } // namespace
 } // namespace kb::test

@@ -12,8 +12,12 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -80,6 +84,24 @@ inline void type(const kb::ui::Window& w, const std::string& text) { type(frameO
 inline void typeInto(const kb::ui::Control& c, const char* text) {
     clickField(c);
     type(widgetOf(c), text);
+}
+
+// --- modal message boxes
+
+// Answers the next modal message box with the button of that role once it
+// shows (it runs its own event loop, so the answer waits on a timer).
+inline void answerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr, QString* title = nullptr) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, text, title] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (text) *text = box->text();
+        if (title) *title = box->windowTitle();
+        if (QAbstractButton* b = box->button(button)) b->click();
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start(5);
 }
 
 } // namespace kbtest::input

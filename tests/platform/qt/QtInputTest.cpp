@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kbtest {
 namespace {
@@ -50,6 +51,19 @@ TEST_F(QtInputTest, ButtonsCheckBoxesAndRadioButtonsTakeAClick) {
     input::press(widget(*w.ok), QPoint(5, 5));
     input::release(widget(*w.ok), QPoint(-40, 5));
     EXPECT_FALSE(logged(w.log, "ok.Action"));
+}
+
+TEST_F(QtInputTest, AFailingHandlerIsToldInAMessageBoxAndTheWindowGoesOn) {
+    auto& w = open();
+    w.ok->Action = [] { throw std::runtime_error("the disk is full"); };
+    QString text, title;
+    input::answerMessageBox(QMessageBox::Ok, &text, &title);
+    input::click(*w.ok);
+    EXPECT_EQ(text.toStdString(), std::string(kEventFailedMessage) + "the disk is full.");
+    EXPECT_EQ(title, QString("Important"));
+    ASSERT_TRUE(w.isOpen());
+    input::click(*w.rush);
+    EXPECT_TRUE(w.rush->value());
 }
 
 TEST_F(QtInputTest, AClickIntoAFieldFocusesItAndTheKeysLandThere) {

@@ -30,21 +30,6 @@ namespace {
 
 using namespace kb::ui;
 
-// Answers the next modal message box with the button of that role once it shows.
-void answerMessageBox(QMessageBox::StandardButton button, QString* text = nullptr, QString* title = nullptr) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button, text, title] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        if (text) *text = box->text();
-        if (title) *title = box->windowTitle();
-        if (QAbstractButton* b = box->button(button)) b->click();
-        poll->stop();
-        poll->deleteLater();
-    });
-    poll->start(5);
-}
-
 TEST_F(QtBackendTest, MessageBoxesAnswerWithTheFrameworksCodes) {
     struct Case {
         int style;
@@ -57,7 +42,7 @@ TEST_F(QtBackendTest, MessageBoxesAnswerWithTheFrameworksCodes) {
                           Case{mb::YesNo | mb::Question, QMessageBox::Yes, mb::AnswerYes},
                           Case{mb::YesNo | mb::Stop, QMessageBox::No, mb::AnswerNo}}) {
         QString text, title;
-        answerMessageBox(c.press, &text, &title);
+        input::answerMessageBox(c.press, &text, &title);
         EXPECT_EQ(MsgBox("Save the quote?\rIt changed.", c.style, "Important"), c.answer) << c.style;
         EXPECT_EQ(text, QString("Save the quote?\nIt changed."));
         EXPECT_EQ(title, QString("Important"));
@@ -143,7 +128,7 @@ TEST_F(QtBackendTest, TimersFireFromTheLoopAndClockWaitsButNotInsideADialog) {
     w.tick->setMode(Timer::ModeMultiple);
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.ticks >= 3; }, 5000));
 
-    answerMessageBox(QMessageBox::Ok);
+    input::answerMessageBox(QMessageBox::Ok);
     QTimer::singleShot(60, [] {});
     input::click(*w.ok);
     // The dialog's own loop ran for a while, but no handler ran inside the click's.
@@ -221,16 +206,19 @@ TEST_F(QtBackendTest, AWindowPictureShowsItsContent) {
     EXPECT_EQ(WindowPicture(w).pixel(5, 5) & 0xFFFFFF, 0x0000BBu);
 }
 
+// The families of the widths the windows were laid out in come first.
 TEST(QtFonts, ClassicFamiliesMapToInstalledOnes) {
     qtApp();
-    if (!QFontDatabase::hasFamily("DejaVu Sans") || !QFontDatabase::hasFamily("DejaVu Sans Mono"))
-        GTEST_SKIP() << "DejaVu fonts are not installed";
-    EXPECT_EQ(qtfonts::family("Helvetica"), QString("DejaVu Sans"));
-    EXPECT_EQ(qtfonts::family("System"), QString("DejaVu Sans"));
-    EXPECT_EQ(qtfonts::family("Courier"), QString("DejaVu Sans Mono"));
-    EXPECT_EQ(qtfonts::family("Monaco"), QString("DejaVu Sans Mono"));
-    EXPECT_EQ(qtfonts::family("No Such Family"), QString("DejaVu Sans"));
-    EXPECT_EQ(qtfonts::family("DejaVu Sans Mono"), QString("DejaVu Sans Mono"));
+    ASSERT_TRUE(QFontDatabase::hasFamily("Liberation Sans") && QFontDatabase::hasFamily("Liberation Mono"))
+        << "the Liberation fonts (fonts-liberation2) are not installed; scripts/setup installs them";
+    EXPECT_EQ(qtfonts::family("Helvetica"), QString("Liberation Sans"));
+    EXPECT_EQ(qtfonts::family("System"), QString("Liberation Sans"));
+    EXPECT_EQ(qtfonts::family("SmallSystem"), QString("Liberation Sans"));
+    EXPECT_EQ(qtfonts::family("Courier"), QString("Liberation Mono"));
+    EXPECT_EQ(qtfonts::family("Monaco"), QString("Liberation Mono"));
+    EXPECT_EQ(qtfonts::family("No Such Family"), QString("Liberation Sans"));
+    if (QFontDatabase::hasFamily("DejaVu Sans Mono"))
+        EXPECT_EQ(qtfonts::family("DejaVu Sans Mono"), QString("DejaVu Sans Mono")) << "installed under its own name";
 }
 
 TEST_F(QtBackendTest, FilesGoToTheTrashOnlyWhenThere) {
@@ -272,9 +260,9 @@ TEST_F(QtBackendTest, AMessageBoxAnswersWithSeveralWindowsOpen) {
     app->showInstance<FirstWindow>();
     app->showInstance<SecondWindow>();
     QTest::qWait(50);
-    answerMessageBox(QMessageBox::Yes);
+    input::answerMessageBox(QMessageBox::Yes);
     EXPECT_EQ(MsgBox("Delete this customer?", mb::YesNo | mb::Question), mb::AnswerYes);
-    answerMessageBox(QMessageBox::Ok);
+    input::answerMessageBox(QMessageBox::Ok);
     EXPECT_EQ(MsgBox("Done."), mb::AnswerOK);
 }
 

@@ -11,11 +11,14 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -448,6 +451,37 @@ TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
     auto* t = static_cast<QTableView*>(widget(*w.list));
     EXPECT_GE(contrast(t->horizontalHeader(), QPalette::Active), 120);
     EXPECT_GE(contrast(t->viewport(), QPalette::Active), 120);
+
+    // A popup's list is a window of its own: it opens light over the light
+    // window, not in the desktop's dark colours, also under a desktop style
+    // that draws the list as a menu (which would take the menus' colours).
+    struct MenuLikePopups : QProxyStyle {
+        int styleHint(StyleHint h, const QStyleOption* o, const QWidget* wd, QStyleHintReturn* r) const override {
+            return h == SH_ComboBox_Popup ? 1 : QProxyStyle::styleHint(h, o, wd, r);
+        }
+    };
+    auto* box = static_cast<QComboBox*>(widget(*w.popup));
+    MenuLikePopups style;
+    box->setStyle(&style);
+    struct Unstyle {
+        QComboBox* b;
+        ~Unstyle() { b->setStyle(nullptr); }
+    } unstyle{box};
+    // The box gives its list colours when it makes the list and whenever its
+    // own colours change; under such a style, the menus' colours.
+    QEvent changed(QEvent::PaletteChange);
+    QApplication::sendEvent(box, &changed);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+    input::click(*w.popup);
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible()) << "the list did not open";
+    for (QWidget* x : {static_cast<QWidget*>(list), list->window(), list->viewport()}) {
+        const QPalette& p = x->palette();
+        EXPECT_GE(p.color(QPalette::Active, QPalette::Base).lightness(), 200);
+        EXPECT_GE(p.color(QPalette::Active, QPalette::Window).lightness(), 200);
+        EXPECT_LE(p.color(QPalette::Active, QPalette::Text).lightness(), 60);
+    }
+    box->hidePopup();
 }
 
 } // namespace
@@ -455,6 +489,34 @@ TEST_F(QtBackendTest, EveryControlReadsUnderADarkDesktopTheme) {
 
 namespace kbtest {
 namespace {
+
+// A window of the default placement is placed by the window manager: no
+// position is given before it shows (one at 0,0 would put its title bar
+// above the screen); once on screen, code moves it. A window given its
+// place opens there.
+TEST_F(QtBackendTest, TheWindowManagerPlacesAWindowOfTheDefaultPlacement) {
+    struct Placed : kb::ui::Window {
+        bool given = false;
+        void layout() override {
+            setBounds({0, 0, 300, 200});
+            if (given) {
+                setPlacedByWindowManager(false);
+                setBounds({40, 120, 300, 200});
+            }
+        }
+    };
+    auto& free = app->openNew<Placed>();
+    ASSERT_TRUE(frame(free)->isVisible());
+    EXPECT_FALSE(frame(free)->testAttribute(Qt::WA_Moved)) << "a position was given before the window showed";
+    free.setBounds({50, 140, 300, 200});
+    EXPECT_EQ(frame(free)->pos().x(), 50);
+
+    auto* given = new Placed;
+    given->given = true;
+    app->open(std::unique_ptr<kb::ui::Window>(given));
+    EXPECT_TRUE(frame(*given)->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(frame(*given)->pos().x(), 40);
+}
 
 TEST_F(QtBackendTest, ShowingAMinimisedWindowRestoresIt) {
     auto& w = app->openNew<ParityWindow>();

@@ -44,7 +44,9 @@ TEST(NumConvert, ToCurrencyRoundsHalfAwayFromZero) {
     EXPECT_THROW(toCurrency(-kInf), NotANumberError);
 }
 
-TEST(NumConvert, ScaleToIsExactDecimalThenTruncates) {
+// One rule for every scaled value a window stores: the exact decimal product,
+// rounded half away from zero.
+TEST(NumConvert, ScaleToIsExactDecimalThenRoundsHalfAway) {
     const struct {
         double value;
         std::int64_t factor;
@@ -53,10 +55,17 @@ TEST(NumConvert, ScaleToIsExactDecimalThenTruncates) {
         {2.01, 500, 1005},
         {0.570, 5000, 2850},
         {1.15, 100, 115},
-        {12.3456, 500, 6172},
-        {1.2399, 500, 619},
+        {12.3456, 500, 6173},
+        {12.3446, 500, 6172},
+        {1.2399, 500, 620},
+        {1.2389, 500, 619},
+        {1.005, 100, 101},
+        {0.043, 5000, 215},
+        {8.2, 50, 410},
+        {0.0725, 50000, 3625},
         {-2.01, 500, -1005},
-        {-12.3456, 500, -6172},
+        {-12.3456, 500, -6173},
+        {-1.005, 100, -101},
         {0.29, 100, 29},
         {4.35, 100, 435},
         {1.1, 50000, 55000},
@@ -70,6 +79,12 @@ TEST(NumConvert, ScaleToIsExactDecimalThenTruncates) {
     }
     EXPECT_THROW(scaleTo<std::int32_t>(std::nan(""), 500), NotANumberError);
     EXPECT_THROW(scaleTo<std::int32_t>(kInf, 500), NotANumberError);
+}
+
+TEST(NumConvert, ScaleTowardZeroDropsTheFractionOfTheExactProduct) {
+    EXPECT_EQ(scaleTowardZero(12.001, 500), 6000);
+    EXPECT_EQ(scaleTowardZero(2.01, 500), 1005);
+    EXPECT_EQ(scaleTowardZero(-12.3456, 500), -6172);
 }
 
 TEST(NumConvert, ScaleToSaturatesAtTheField) {

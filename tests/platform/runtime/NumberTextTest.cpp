@@ -148,5 +148,39 @@ TEST(CDbl, TakesTheLocaleSeparators) {
     EXPECT_DOUBLE_EQ(CDbl("2.5e"), 2.5);
 }
 
+// The one reader of typed numbers: the locale's decimal sign or a period, the
+// locale's grouping accepted, for every entry field of both programs.
+TEST(TypedNumber, ReadsTheLocaleSignsAndThePeriod) {
+    const struct {
+        const char* decimal;
+        const char* thousands;
+        const char* text;
+        double expected;
+    } cases[] = {
+        {".", ",", "1,200", 1200},  // not 1: a group sign is no end of the number
+        {".", ",", "1,000.5", 1000.5},
+        {".", ",", " -2.01 ", -2.01},
+        {".", ",", "8.125", 8.125},
+        {".", ",", ",5", 0},  // a group sign before any digit ends the number
+        {".", ",", "12.5 per foot", 12.5},
+        {".", ",", "$12", 0},
+        {".", ",", "2.5e2", 250},
+        {".", ",", "", 0},
+        {",", ".", "8,5", 8.5},
+        {",", ".", "8.50", 8.5},  // what the program shows, in any locale
+        {",", ".", "1.234,5", 1234.5},
+        {",", " ", "1 234,5", 1234.5},
+        {",", " ", "8.125", 8.125},
+        {",", " ", "1,200", 1.2},
+    };
+    for (const auto& c : cases) {
+        LocaleInfo loc;
+        loc.decimalSeparator = c.decimal;
+        loc.thousandsSeparator = c.thousands;
+        ScopedLocale scoped(loc);
+        EXPECT_DOUBLE_EQ(typedNumber(c.text), c.expected) << '"' << c.text << "\" with " << c.decimal;
+    }
+}
+
 } // namespace
 } // namespace kb

@@ -438,36 +438,70 @@ TEST_F(UiTest, SharedClassHandlesItsEventsWithoutTheWindow) {
 // ---------------------------------------------------------------- display pattern
 
 struct PatternCase {
-    const char* typed;
+    const char* text;
     const char* pattern;
-    const char* shown;
+    const char* shown;     // when the program sets the text
+    double number;         // what the field holds either way
 };
 
 class PatternTest : public UiTest, public ::testing::WithParamInterface<PatternCase> {};
 
-TEST_P(PatternTest, DisplayPatternRewritesTheTextWhenTheFocusLeaves) {
+// A display pattern formats what the program shows; what the user typed stays
+// as typed through the focus leaving, and its number is the number typed.
+TEST_P(PatternTest, TypedTextStaysAsTypedWhenTheFocusLeaves) {
     auto& w = app.openNew<TestWindow>();
     w.qtyField->setFormat(GetParam().pattern);
     std::string seenInLostFocus;
     w.qtyField->LostFocus = [&] { seenInLostFocus = w.qtyField->text(); };
     drv.focus(*w.qtyField);
-    drv.type(GetParam().typed);
-    EXPECT_EQ(w.qtyField->text(), GetParam().typed);   // not while typing
+    drv.type(GetParam().text);
     drv.tab();
+    EXPECT_EQ(w.qtyField->text(), GetParam().text);
+    EXPECT_EQ(seenInLostFocus, GetParam().text);
+    EXPECT_DOUBLE_EQ(w.qtyField->number(), GetParam().number);
+}
+
+TEST_P(PatternTest, TextTheProgramSetsIsShownThroughThePattern) {
+    auto& w = app.openNew<TestWindow>();
+    w.qtyField->setFormat(GetParam().pattern);
+    w.qtyField->setText(GetParam().text);
     EXPECT_EQ(w.qtyField->text(), GetParam().shown);
-    EXPECT_EQ(seenInLostFocus, GetParam().shown);   // LostFocus sees the rewritten text
+    EXPECT_DOUBLE_EQ(w.qtyField->number(), GetParam().number) << "the number set, unrounded";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PatternTest,
-                         ::testing::Values(PatternCase{"12.5", "####.00", "12.50"},
-                                           PatternCase{" 7 ", "###0", "7"},
-                                           PatternCase{"-3.456", "-##0.00", "-3.46"},
-                                           // Not a plain number: left for the window's check,
-                                           // never silently read as 1 or 12.
-                                           PatternCase{"1,234", "####.00", "1,234"},
-                                           PatternCase{"12a", "####.00", "12a"},
-                                           PatternCase{"abc", "####.00", "abc"},
-                                           PatternCase{"", "####.00", ""}));
+                         ::testing::Values(PatternCase{"12.5", "####.00", "12.50", 12.5},
+                                           PatternCase{"1.5", "####", "2", 1.5},
+                                           PatternCase{"8.125", "#####.00", "8.13", 8.125},
+                                           PatternCase{" 7 ", "###0", "7", 7},
+                                           PatternCase{"0", "###", "0", 0},  // never blanked
+                                           PatternCase{"-5", "###", "-5", -5},  // never unsigned
+                                           PatternCase{"-3.456", "-##0.00", "-3.46", -3.456},
+                                           // Not a plain number: shown as it stands.
+                                           PatternCase{"1,234", "####.00", "1,234", 1234},
+                                           PatternCase{"12a", "####.00", "12a", 12},
+                                           PatternCase{"abc", "####.00", "abc", 0},
+                                           PatternCase{"", "####.00", "", 0}));
+
+TEST_F(UiTest, AFieldHoldsTheProgramsNumberUntilTheUserEditsIt) {
+    auto& w = app.openNew<TestWindow>();
+    w.qtyField->setFormat("0.00");
+    w.qtyField->showNumber(0.025);
+    EXPECT_EQ(w.qtyField->text(), "0.03");
+    EXPECT_DOUBLE_EQ(w.qtyField->number(), 0.025);
+    drv.focus(*w.qtyField);
+    drv.tab();
+    EXPECT_EQ(w.qtyField->text(), "0.03") << "passing through changes nothing";
+    EXPECT_DOUBLE_EQ(w.qtyField->number(), 0.025);
+    drv.focus(*w.qtyField);
+    w.qtyField->setSelection(4, 0);
+    drv.key(kb::ui::keys::Backspace);
+    drv.type("3");
+    EXPECT_DOUBLE_EQ(w.qtyField->number(), 0.03) << "edited: the text is read";
+    w.qtyField->setText("1.5");
+    EXPECT_EQ(w.qtyField->text(), "1.50");
+    EXPECT_DOUBLE_EQ(w.qtyField->number(), 1.5);
+}
 
 TEST_F(UiTest, LostFocusHandlerMayKeepTheFocus) {
     auto& w = app.openNew<TestWindow>();

@@ -224,17 +224,24 @@ struct PrefixCase {
 
 class PrefixTest : public ListTest, public ::testing::WithParamInterface<PrefixCase> {};
 
+// By reading the cells, and by the first bytes kept for the sorted column.
 TEST_P(PrefixTest, FindsTheFirstRowBeginningWithTheTextInAnyCase) {
-    w.fill({{"1", "Zeta"}, {"2", "\xc3\x89cole Print"}, {"3", "abacus"}, {"4", "ABBOTT"}, {"5", "Ab"}});
+    w.fill({{"1", "Zeta"}, {"2", "\xc3\x89" "cole Print"}, {"3", "abacus"}, {"4", "ABBOTT"}, {"5", "Ab"},
+            {"6", "Job description 12"}, {"7", "Job description 3"}, {"8", "abcdefg\xc3\x89tude"}});
     EXPECT_EQ(w.list->findRowStartingWith(1, GetParam().text), GetParam().row);
+    w.list->setSortedColumn(1);
+    EXPECT_EQ(w.list->findRowStartingWith(1, GetParam().text), GetParam().row) << "by the kept first bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PrefixTest,
     ::testing::Values(PrefixCase{"EmptyMatchesTheFirstRow", "", 0}, PrefixCase{"IgnoresCase", "aBb", 3},
-                      PrefixCase{"FirstInListOrder", "ab", 2}, PrefixCase{"AccentedCapital", "\xc3\xa9COLE", 1},
+                      PrefixCase{"FirstInListOrder", "ab", 2}, PrefixCase{"AccentedCapital", "\xc3\xa9" "COLE", 1},
                       PrefixCase{"WholeCell", "ab", 2}, PrefixCase{"LongerThanEveryCell", "abbotts", -1},
-                      PrefixCase{"NoneBegins", "q", -1}, PrefixCase{"InsideIsNotAtTheStart", "eta", -1}),
+                      PrefixCase{"NoneBegins", "q", -1}, PrefixCase{"InsideIsNotAtTheStart", "eta", -1},
+                      PrefixCase{"SameFirstEightBytes", "JOB DESCRIPTION 3", 6},
+                      PrefixCase{"SameFirstEightBytesNoneBegins", "job description 4", -1},
+                      PrefixCase{"AccentAcrossTheEighthByte", "ABCDEFG\xc3\xa9", 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The lower-cased texts and numbers kept for sorting and searching follow
@@ -270,6 +277,76 @@ TEST_F(ListTest, KeptSortKeysFollowEveryChangeOfTheRows) {
     w.list->addRow({"6", "x", "9"});
     EXPECT_EQ(w.list->cellValue(0, 2), 9);
     EXPECT_EQ(w.list->findRowStartingWith(1, "X"), 0);
+}
+
+// The selection is counted as it changes: the first selected row and the
+// count stay right as rows come, go, move and are selected by click.
+TEST_F(ListTest, SelectionFollowsItsRowsThroughEveryChange) {
+    w.fill({{"1", "e"}, {"2", "d"}, {"3", "c"}, {"4", "b"}, {"5", "a"}});
+    auto selected = [this] {
+        std::string out;
+        for (int r = 0; r < w.list->listCount(); ++r)
+            if (w.list->selected(r)) out += (out.empty() ? "" : ",") + w.list->cell(r, 0);
+        return out + " first " + std::to_string(w.list->listIndex()) + " of " + std::to_string(w.list->selCount());
+    };
+    w.list->setListIndex(3);
+    w.list->insertRow(0, "0");
+    EXPECT_EQ(selected(), "4 first 4 of 1");
+    w.list->removeRow(1);
+    EXPECT_EQ(selected(), "4 first 3 of 1");
+    w.list->setSortedColumn(1);
+    w.list->sort();
+    EXPECT_EQ(selected(), "4 first 2 of 1");
+    w.list->setListIndex(1);
+    EXPECT_EQ(selected(), "5 first 1 of 1");
+    w.log.clear();
+    w.list->removeRow(1);
+    EXPECT_EQ(selected(), " first -1 of 0");
+    EXPECT_EQ(w.log, Log{"Change"});
+
+    w.list->setSelectionType(ui::ListBox::SelectionType::Multiple);
+    ui::Modifiers ctrl;
+    ctrl.control = true;
+    for (int r : {3, 1, 2}) drv.clickCell(*w.list, r, 0, ctrl);
+    EXPECT_EQ(selected(), "4,3,2 first 1 of 3");
+    w.list->setSelected(1, false);
+    EXPECT_EQ(selected(), "3,2 first 2 of 2");
+    ui::Modifiers shift;
+    shift.shift = true;
+    drv.clickCell(*w.list, 0, 0, shift);
+    EXPECT_EQ(selected(), "0,4,3 first 0 of 3");
+    w.list->setSelectionType(ui::ListBox::SelectionType::Single);
+    EXPECT_EQ(selected(), "0 first 0 of 1");
+    w.list->setListIndex(-1);
+    EXPECT_EQ(selected(), " first -1 of 0");
+    w.list->setListIndex(3);
+    w.list->deleteAllRows();
+    w.list->addRow("9");
+    EXPECT_EQ(selected(), " first -1 of 0");
+}
+
+// Each row keeps its texts in one block: a cell set, emptied or dropped with
+// its column leaves the others as they were, at any length.
+TEST_F(ListTest, CellTextsThroughEveryChangeOfTheRow) {
+    const std::string longText(300, 'x');
+    w.fill({{"1", longText, "b"}, {"", "", ""}});
+    w.list->setCellTag(0, 2, "tag");
+    w.list->setCellBold(0, 1, true);
+    w.list->setCell(1, 2, "c");
+    w.list->setCell(0, 1, "");
+    EXPECT_EQ(w.column(1), ",");
+    EXPECT_EQ(w.column(2), "b,c");
+    w.list->setCell(0, 1, longText + "y");
+    EXPECT_EQ(w.list->cell(0, 1), longText + "y");
+    w.list->setColumnCount(2);
+    w.list->setColumnCount(3);
+    EXPECT_EQ(w.column(2), ",") << "a column dropped takes its texts";
+    EXPECT_EQ(w.list->cellTag(0, 2), "");
+    EXPECT_EQ(w.list->cell(0, 1), longText + "y");
+    EXPECT_TRUE(w.list->cellBold(0, 1));
+    EXPECT_FALSE(w.list->cellBold(1, 1));
+    w.list->addRow({"2", "a", "b", "beyond the columns"});
+    EXPECT_EQ(w.column(0), "1,,2");
 }
 
 } // namespace

@@ -498,6 +498,53 @@ TEST_F(UiTest, UnexpectedDialogFailsWithItsText) {
     EXPECT_EQ(backend.dialogs.pending(), 1u);
 }
 
+// ---------------------------------------------------------------- failing handlers
+
+TEST_F(UiTest, AnExceptionThatEscapesAHandlerIsReportedAndTheProgramGoesOn) {
+    auto& t = app.openNew<TimerWindow>();
+    auto& w = app.openNew<TestWindow>();
+    t.once->setMode(ui::Timer::ModeOff);
+    t.slow->setMode(ui::Timer::ModeOff);
+    w.OKbtn->Action = [] { throw std::runtime_error("the disk is full"); };
+    w.nameField->KeyDown = [](const std::string& key) {
+        if (key == "x") throw std::domain_error("a calculation produced a value that is not a number");
+        return false;
+    };
+    t.fast->Action = [&t] {
+        t.log.push_back("fast");
+        if (t.log.size() == 1) throw std::out_of_range("index 7 outside price(0..6)");
+    };
+    const auto report = [](const std::string& what) { return std::string(ui::kEventFailedMessage) + what + "."; };
+
+    // A button, a key and a timer: each failure is told once, and the next
+    // event of the same kind works.
+    backend.dialogs.expectMsgBox(report("the disk is full"));
+    drv.click(*w.OKbtn);
+    ASSERT_TRUE(w.isOpen());
+    w.log.clear();
+    drv.click(*w.cancelBtn);
+    EXPECT_EQ(w.log, (Log{"cancelBtn.MouseDown", "cancelBtn.Action", "cancelBtn.MouseUp"}));
+
+    drv.focus(*w.nameField);
+    w.nameField->setText("");
+    backend.dialogs.expectMsgBox(report("a calculation produced a value that is not a number"));
+    drv.type("x");
+    drv.type("y");
+    EXPECT_EQ(w.nameField->text(), "y");
+
+    backend.dialogs.expectMsgBox(report("index 7 outside price(0..6)"));
+    drv.advance(200);
+    EXPECT_EQ(t.log, (Log{"fast", "fast"}));
+
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    ASSERT_EQ(backend.dialogs.shown().size(), 3u);
+    EXPECT_EQ(backend.dialogs.shown()[0].style, ui::mb::Stop);
+    EXPECT_EQ(backend.dialogs.shown()[0].title, "Important");
+
+    // A test that did not expect the message sees the handler's own exception.
+    EXPECT_THROW(drv.click(*w.OKbtn), std::runtime_error);
+}
+
 TEST_F(UiTest, WrongDialogKindIsUnexpected) {
     backend.dialogs.expectOpenFile(std::string("/tmp/x"));
     EXPECT_THROW(ui::MsgBox("Hello"), kb::headless::UnexpectedDialog);

@@ -11,6 +11,8 @@
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperSpecs.h"
 
+#include <QLineEdit>
+
 namespace kbtest {
 namespace {
 
@@ -54,6 +56,22 @@ TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     in::typeInto(*w->pressGripper, "20");
     EXPECT_EQ(w->items->text(), "5");
 
+    // What is typed stays as typed when the focus leaves: the multiplier's
+    // pattern shows whole versions, yet 1.5 versions are parts 15.
+    auto typeOver = [&](const kb::ui::TextField& f, const char* text) {
+        in::clickField(f);
+        in::key(*w, Qt::Key_End, Qt::ShiftModifier);
+        in::type(*w, text);
+    };
+    typeOver(*w->multiplier, "1.5");
+    in::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->focus(), w->description);
+    EXPECT_EQ(w->multiplier->text(), "1.5");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(in::widgetOf(*w->multiplier))->text(), "1.5") << "on screen too";
+    typeOver(*w->df, "1.125");
+    in::key(*w, Qt::Key_Tab);
+    EXPECT_EQ(w->df->text(), "1.125");
+
     // Three edges bleeding are refused when the field is left by the mouse.
     QString said;
     in::typeInto(*w->bleedsTB, "3");
@@ -68,6 +86,8 @@ TEST_F(EnterSpecsQtTest, FromTheMainMenuToOkByClicksAndKeys) {
     EXPECT_EQ(app->grec.quantity(1), 2500);
     EXPECT_EQ(app->grec.quantity(6), 5000);
     EXPECT_FLOAT_EQ(app->grec.finishedWidth(), 8.5f);
+    EXPECT_EQ(app->grec.parts(), 15);
+    EXPECT_FLOAT_EQ(app->grec.difficultyFactor(1), 1.125f);
     EXPECT_EQ(app->grec.numberUp(1), 5);
     EXPECT_EQ(app->grec.customerNumber(), 1234);
 }

@@ -3,6 +3,8 @@
 
 #include "SavingFixture.h"
 
+#include <limits>
+
 #include "platform/runtime/NumConvert.h"
 #include "records/store/PaperAvailability.h"
 #include "records/store/PaperOrders.h"
@@ -202,6 +204,23 @@ TEST_F(PaperCheck, AJobIsBookedOnceAndOnlyTheDifferenceLater) {
     check(true);
     EXPECT_EQ(slot(5).sheetsAvail(), 3000);
     EXPECT_EQ(bookedLines(), (std::vector<std::int32_t>{1000, 1000}));
+}
+
+TEST_F(PaperCheck, ADamagedJobBooksNothing) {
+    // The job ticket's booking of a large-format job whose press sheet holds
+    // no number: the stock keeps its sheets and no requirement is recorded.
+    app.grec.set_jobType("L");
+    app.grec.set_pressGripper(1, std::numeric_limits<double>::quiet_NaN());
+    app.grec.set_numberUp(1, 1);
+    stockPaper(0, "ST-100", "80lb Gloss Text", 23, 35, 5000, true);
+    materialRec rec;
+    EXPECT_FALSE(checkPaperAvailability(app, rec, true));
+    EXPECT_EQ(notes.messages.back().text,
+              "Job 700 holds no number in pressGripper(1) (the record is damaged). Nothing was written.");
+    EXPECT_EQ(slot(0, true).sheetsAvail(), 5000);
+    EXPECT_FALSE(std::filesystem::exists(PaperOrders::requirementsFile()));
+    // Showing the availability (no booking) still works on it.
+    EXPECT_TRUE(checkPaperAvailability(app, rec, false));
 }
 
 TEST_F(PaperCheck, SheetsGivenBackFirstCancelAShortfall) {

@@ -5,6 +5,8 @@
 
 #include "records/store/InkFile.h"
 
+#include <cstring>
+
 namespace kb::test {
 namespace {
 
@@ -171,6 +173,33 @@ TEST_F(ResaveJob, AJobWhoseQuoteWasFreedCannotOverwriteAFreePlace) {
     EXPECT_EQ(fileBytes(data / "quotes"), quotes);
     EXPECT_FALSE(combResave(app, app.grec));
     EXPECT_EQ(fileBytes(data / "jobfile"), jobs);
+}
+
+TEST_F(ResaveJob, ADamagedJobIsReportedWithItsFieldAndNothingIsWritten) {
+    // A NaN where a damaged file holds one: the press sheet's length or
+    // gripper edge of paper 1, which the paper booking stores.
+    const struct {
+        const char* field;
+        std::size_t offset;
+    } cases[] = {{"pressLength(1)", 1831 + 8}, {"pressGripper(1)", 1855 + 8}};
+    store(70, JobStore::kJobs);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        app.grec = stored(70, JobStore::kJobs);
+        app.grec.set_description("Changed at the press");
+        app.grec.set_pressSheets(1, 1000);
+        const unsigned char nan[8] = {0x7F, 0xF8, 0, 0, 0, 0, 0, 0};
+        std::memcpy(app.grec.data() + c.offset, nan, sizeof nan);
+        const std::string jobs = fileBytes(data / "jobfile");
+        const std::size_t before = notes.messages.size();
+        EXPECT_FALSE(resaveJob(app, next));
+        ASSERT_EQ(notes.messages.size(), before + 1);
+        EXPECT_EQ(lastMessage(),
+                  "Job 70 holds no number in " + std::string(c.field) + " (the record is damaged). Nothing was written.");
+        EXPECT_TRUE(fileBytes(data / "jobfile") == jobs) << "the job file changed";
+        EXPECT_FALSE(std::filesystem::exists(data / "paperOrders" / "PaperRequired"));
+        EXPECT_TRUE(next.steps.empty());
+    }
 }
 
 TEST_F(ResaveJob, CombResaveWritesTheGivenRecordAndKeepsTheCurrentJob) {

@@ -5,10 +5,10 @@
 
 #include "setup/SetupTestSupport.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/StoredText.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -205,7 +205,7 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     auto& w = openProgramming();
     EXPECT_EQ(w.bindSell->text(), "15.00") << "12 minutes";
     EXPECT_EQ(w.clrModePrg->text(), "7.5") << "3750 held";
-    EXPECT_EQ(w.progRate->text(), "60");
+    EXPECT_EQ(w.progRate->text(), "60.00");
     EXPECT_EQ(w.progMin[0]->text(), "");
     EXPECT_EQ(w.digSell[0]->text(), "");
     EXPECT_EQ(w.progDesc[4]->text(), "Task 4");
@@ -217,12 +217,13 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     drv.tab();
     ASSERT_EQ(w.focus(), w.clrSell);
     drv.type("7");
-    EXPECT_EQ(w.clrModePrg->text(), "5.60");
+    // A minutes field shows what it is given through its own pattern.
+    EXPECT_EQ(w.clrModePrg->text(), "5.6");
     drv.type("5");
-    EXPECT_EQ(w.clrModePrg->text(), "60.00");
+    EXPECT_EQ(w.clrModePrg->text(), "60.");
     enter(*w.clrSell, "30");
     drv.tab();
-    EXPECT_EQ(w.clrModePrg->text(), "24.00");
+    EXPECT_EQ(w.clrModePrg->text(), "24.");
 
     // A key typed over the selection prices the text the field holds.
     drv.focus(*w.bindPrg);  // entering selects the whole text
@@ -242,8 +243,9 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     enter(*w.progMin[3], "30");
     EXPECT_EQ(w.digSell[3]->text(), "37.50");
     enter(*w.digSell[3], "37.5");
-    EXPECT_EQ(w.progMin[3]->text(), "30.00");
-    EXPECT_EQ(w.progMin[2]->text(), "2.008") << "other rows untouched";
+    EXPECT_EQ(w.progMin[3]->text(), "30.");
+    EXPECT_EQ(w.progMin[2]->text(), "2.01") << "other rows untouched";
+    EXPECT_DOUBLE_EQ(w.progMin[2]->number(), 2.008) << "the stored value stays behind what is shown";
 
     // The rate as typed prices every row before the field is left.
     enter(*w.progRate, "90");
@@ -348,7 +350,7 @@ TEST_F(BinderySetupTest, ProgrammingRateTypedAndClosedStoresNothing) {
     auto& v = open<kb::setup::bindery>(main().Offline);
     drv.click(*v.OK);
     EXPECT_TRUE(h.stdsBytes() == before);
-    EXPECT_EQ(openProgramming().progRate->text(), "60");
+    EXPECT_EQ(openProgramming().progRate->text(), "60.00");
 }
 
 // No price at a markup of 100 per cent, no minutes from a price without a
@@ -444,11 +446,12 @@ TEST_F(BinderySetupTest, OnlineInventoryAndKeyboardOrder) {
 TEST_F(BinderySetupTest, OnlineStoresItsChargesAndDescriptions) {
     const std::string before = h.stdsBytes();
     auto& w = open<kb::setup::onlineBind>(main().Online);
-    EXPECT_EQ(w.trimSetup->text(), "1.234");
-    EXPECT_EQ(w.punchPerSet->text(), "1.2502");
+    EXPECT_EQ(w.trimSetup->text(), "1.23");
+    EXPECT_DOUBLE_EQ(w.trimSetup->number(), 1.234);
+    EXPECT_EQ(w.punchPerSet->text(), "1.250");
     EXPECT_EQ(w.stapleDesc[0]->text(), "Staple 1");
     EXPECT_EQ(w.stapleDesc[10]->text(), "Staple 11");
-    EXPECT_EQ(w.stapleSetup[0]->text(), "0.214") << "element 1: 107 / 500";
+    EXPECT_EQ(w.stapleSetup[0]->text(), ".21") << "element 1: 107 / 500";
 
     const struct {
         kb::ui::TextField* field;
@@ -533,8 +536,9 @@ TEST_F(BinderySetupTest, OfflineInventoryAndKeyboardOrder) {
 // Each value at its offset with its type and scale.
 TEST_F(BinderySetupTest, OfflineStoresEachValueAtItsOffset) {
     auto& w = open<kb::setup::bindery>(main().Offline);
-    EXPECT_EQ(w.minFold->text(), "12.502");
-    EXPECT_EQ(w.rafoldIPH->text(), "1200.75");
+    EXPECT_EQ(w.minFold->text(), "12.50");
+    EXPECT_DOUBLE_EQ(w.minFold->number(), 12.502);
+    EXPECT_EQ(w.rafoldIPH->text(), "1201");
     enum Type { Double, Int, Scaled };
     const struct {
         kb::ui::TextField* field;
@@ -629,7 +633,7 @@ TEST_F(BinderySetupTest, BookBindingStoresTheFiveBindings) {
     const std::string before = h.stdsBytes();
     auto& w = open<kb::setup::bookbinding>(main().Book);
     EXPECT_EQ(w.bookBindDesc[0]->text(), "Binding 2");
-    EXPECT_EQ(w.bkHrRate[1]->text(), "31.333");
+    EXPECT_EQ(w.bkHrRate[1]->text(), "31.33");
     const std::size_t columnAt[] = {4496, 4592, 4448, 4544, 4268};  // setup, rate, material, collate, hourly
     // Values the columns' patterns show as typed: the speeds whole.
     auto typed = [](int k, int j) { return 10.0 * k + j + (j == 1 || j == 3 ? 0.0 : 0.5); };

@@ -7,9 +7,9 @@
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/CheckBox.h"
@@ -59,7 +59,8 @@ TEST(DigitalSetupQtTest, PrintersEnteredByClicksAndKeysReachTheFile) {
     input::key(*w, Qt::Key_Tab);
     EXPECT_EQ(w->focus(), w->plength[2]);
     input::type(*w, "19");
-    EXPECT_EQ(w->pwidth[2]->text(), "13.00") << "the pattern applied as the focus left";
+    EXPECT_EQ(w->pwidth[2]->text(), "13") << "what is typed stays as typed";
+    EXPECT_EQ(w->pwidth[1]->text(), ".00") << "a stored size is shown through the pattern at once";
     input::typeInto(*w->digPaperDesc[2], "13 x 19");
     input::click(*w->OK);
     EXPECT_EQ(app->findWindow<kb::setup::digitalSetup>(), nullptr) << "OK closes the window";

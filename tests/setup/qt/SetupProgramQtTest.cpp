@@ -8,9 +8,9 @@
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
 
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/cursorBevBtn.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/PushButton.h"

@@ -5,6 +5,7 @@
 
 ES="Enter Specs"
 # Bounds from the window's layout (box contents in window coordinates).
+ES_MULTIPLIER="172 41 40 22"
 ES_FINISHED_WIDTH="143 96 80 22"
 ES_FINISHED_LENGTH="267 96 80 22"
 ES_BLEEDS_LR="203 124 20 22"
@@ -44,6 +45,16 @@ specs_sizes() {
     shot enterspecs
 }
 step enterspecs.sizes specs_sizes
+
+# One and a half versions typed into the multiplier, whose pattern shows whole
+# versions: Tab leaves the 1.5 as typed, and the quote saved later holds
+# parts 15 (checked when the summary saves it).
+specs_multiplier() {
+    set_text "$ES" $ES_MULTIPLIER "1.5"
+    key_to "$ES" Tab
+    expect_alive
+}
+step enterspecs.multiplier specs_multiplier
 
 # Three bleeding edges left and right are refused as the field is left.
 specs_bleeds_refused() {

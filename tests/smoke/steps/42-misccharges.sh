@@ -63,6 +63,8 @@ summary_save() {
     xdotool windowraise "$WID" windowfocus "$WID" key --delay 40 Return 2>/dev/null
     wait_no_popup
     expect_file_size "$KBDATA/quotes" 7184
+    # The 1.5 versions typed into the job specs: parts 15 (not 20).
+    expect_file_bytes "$KBDATA/quotes" 1059 "00 00 00 0f"
     find_window "$CALC_SUMMARY_TITLE"
     [ -n "$WID" ] || fail "the calculation summary closed on saving"
     close_window "$CALC_SUMMARY_TITLE"

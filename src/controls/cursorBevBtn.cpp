@@ -1,4 +1,4 @@
-#include "app/cursorBevBtn.h"
+#include "controls/cursorBevBtn.h"
 
 namespace kb {
 

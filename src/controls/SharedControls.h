@@ -6,8 +6,8 @@
 // classes, and the plain StoredTextField and StoredTextArea, takes only text
 // that the data files can hold.
 
-#include "app/CursorPushbutton.h"
-#include "app/LimitEditField.h"
-#include "app/SATextField.h"
-#include "app/StoredText.h"
-#include "app/cursorBevBtn.h"
+#include "controls/CursorPushbutton.h"
+#include "controls/LimitEditField.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
+#include "controls/cursorBevBtn.h"

@@ -1,4 +1,4 @@
-#include "app/MenuBar1.h"
+#include "controls/MenuBar1.h"
 
 #include "platform/ui/Application.h"
 

@@ -1,4 +1,4 @@
-#include "app/StoredText.h"
+#include "controls/StoredText.h"
 
 #include "platform/runtime/MacRoman.h"
 #include "platform/ui/Dialogs.h"

@@ -4,7 +4,7 @@
 // pastes is kept whole. Control keys (Backspace, Delete, arrows, Tab,
 // Return) always pass, and a key that replaces the whole text is accepted.
 
-#include "app/StoredText.h"
+#include "controls/StoredText.h"
 
 #include <cstdint>
 

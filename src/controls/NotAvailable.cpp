@@ -1,4 +1,4 @@
-#include "app/NotAvailable.h"
+#include "controls/NotAvailable.h"
 
 #include "platform/ui/Dialogs.h"
 

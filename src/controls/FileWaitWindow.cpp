@@ -1,4 +1,4 @@
-#include "app/FileWaitWindow.h"
+#include "controls/FileWaitWindow.h"
 
 #include "platform/ui/Label.h"
 #include "platform/ui/PushButton.h"
@@ -11,6 +11,8 @@ void FileWaitWindow::layout() {
     setMinimizeBox(false);
     takesInputWhileWaiting = true;
     waitText_ = add<ui::Label>("waitText", {20, 14, 340, 46});
+    // A long file name takes a second line.
+    waitText_->setMultiline(true);
     giveUpBtn = add<ui::PushButton>("giveUpBtn", {270, 70, 90, 22});
     giveUpBtn->setCaption("Give up");
     giveUpBtn->setCancel(true);

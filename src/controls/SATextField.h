@@ -5,7 +5,7 @@
 // again, unless everything was already selected when the pointer last moved
 // over the field, in which case the click places the caret.
 
-#include "app/StoredText.h"
+#include "controls/StoredText.h"
 
 namespace kb {
 

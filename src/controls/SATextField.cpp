@@ -1,4 +1,4 @@
-#include "app/SATextField.h"
+#include "controls/SATextField.h"
 
 namespace kb {
 

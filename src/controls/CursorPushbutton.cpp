@@ -1,4 +1,4 @@
-#include "app/CursorPushbutton.h"
+#include "controls/CursorPushbutton.h"
 
 namespace kb {
 

@@ -1,6 +1,6 @@
-#include "app/UiNotifier.h"
+#include "controls/UiNotifier.h"
 
-#include "app/FileWaitWindow.h"
+#include "controls/FileWaitWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 

@@ -1,4 +1,4 @@
-#include "app/LimitEditField.h"
+#include "controls/LimitEditField.h"
 
 #include "platform/ui/Services.h"
 
