@@ -38,12 +38,6 @@ void ShownFields::show(ui::TextField& f, double stored, std::int64_t factor) {
     shown_[&f] = {f.text(), stored};
 }
 
-void ShownFields::showAs(ui::TextField& f, double stored, const std::string& pattern) {
-    std::string text = Format(stored, pattern);
-    f.setText(text);
-    shown_[&f] = {std::move(text), stored};
-}
-
 bool ShownFields::changed(const ui::TextField& f) const {
     auto it = shown_.find(&f);
     return it == shown_.end() || f.text() != it->second.text;
@@ -56,7 +50,7 @@ std::optional<double> ShownFields::unchangedValue(const ui::TextField& f) const 
 
 double ShownFields::valueOf(const ui::TextField& f) const {
     if (auto v = unchangedValue(f)) return *v;
-    return Val(f.text());
+    return f.number();
 }
 
 std::string outOfRangeText(const std::string& text, const std::string& caption, const std::string& range) {

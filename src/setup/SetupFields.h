@@ -35,9 +35,6 @@ public:
     // Shows a stored number (a scaled one divided by its factor) as plain
     // text and remembers it.
     void show(ui::TextField& f, double stored, std::int64_t factor = 1);
-    // Shows a stored number through a number pattern ("####.00") and
-    // remembers it: the exact number stays behind the rounded text.
-    void showAs(ui::TextField& f, double stored, const std::string& pattern);
     // Whether the user changed the field since it was shown.
     bool changed(const ui::TextField& f) const;
     // The stored number behind an unchanged field.

@@ -1,17 +1,13 @@
 #include "setup/largeformat/LFpaper.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "setup/SetupApp.h"
 #include "setup/largeformat/EntryPopup.h"
 
 namespace kb::setup {
-
-namespace {
-constexpr const char* kSizePattern = "#####.00";
-} // namespace
 
 void LFpaper::showRoll() {
     App& app = AppInstance();
@@ -28,8 +24,8 @@ void LFpaper::showRoll() {
     lfFinSizePop->setListIndex(whichSize_);
     filling_ = false;
     shown_ = ShownFields();
-    shown_.showAs(*finLength, x.lfFinSizeLength(n), kSizePattern);
-    shown_.showAs(*finWidth, x.lfFinSizeWidth(n), kSizePattern);
+    shown_.show(*finLength, x.lfFinSizeLength(n));
+    shown_.show(*finWidth, x.lfFinSizeWidth(n));
     shownName_ = x.lfFinSizeName(n);
     lfFinSize->setText(shownName_);
 }

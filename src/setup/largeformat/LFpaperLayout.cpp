@@ -3,8 +3,8 @@
 
 #include "setup/largeformat/LFpaper.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
@@ -19,7 +19,7 @@ constexpr std::uint32_t kBand = 0x6DDFEA;
 } // namespace
 
 void LFpaper::layout() {
-    settingsWindowAttributes(*this, "Finished Size Presets", {160, 120, 606, 180});
+    setupWindowAttributes(*this, "Finished Size Presets", {160, 120, 606, 180});
 
     Rectangle1 = addBand(*this, "Rectangle1", {0, 175, 606, 5}, kBand);
     Rectangle2 = addBand(*this, "Rectangle2", {601, 0, 5, 180}, kBand);
@@ -33,6 +33,7 @@ void LFpaper::layout() {
     lfFinSizePop->setArrowOnly(true);
     finWidth = add<SATextField>("finWidth", {190, 96, 80, 22});
     finLength = add<SATextField>("finLength", {300, 96, 80, 22});
+    for (SATextField* f : {finWidth, finLength}) f->setFormat("#####.00");
     StaticText7 = addCaption(*this, "StaticText7", "Width (inches)", {175, 74, 110, 18});
     StaticText8 = addCaption(*this, "StaticText8", "Length (inches)", {285, 74, 110, 18});
     for (ui::Label* l : {StaticText7, StaticText8}) {

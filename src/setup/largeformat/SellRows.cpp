@@ -27,8 +27,8 @@ double SellRows::showSells(std::optional<double> divisor, const ShownFields& sho
     for (Row& row : rows_) {
         const double cost = shown.valueOf(*row.cost);
         total += cost;
-        row.computed = divisor ? shownNumber(cost / *divisor, row.pattern) : std::string();
-        row.sell->setText(row.computed);
+        row.sell->setText(divisor ? shownNumber(cost / *divisor, row.pattern) : std::string());
+        row.computed = row.sell->text();
     }
     return total;
 }
@@ -42,7 +42,7 @@ double SellRows::costTotal(const ShownFields& shown) const {
 bool SellRows::sellLeft(std::size_t i, std::optional<double> divisor) {
     Row& row = rows_.at(i);
     if (row.sell->text() == row.computed || !divisor) return false;
-    row.cost->setText(shownNumber(Val(row.sell->text()) * *divisor, row.pattern));
+    row.cost->setText(shownNumber(row.sell->number() * *divisor, row.pattern));
     return true;
 }
 

@@ -1,7 +1,7 @@
 #include "setup/largeformat/lfFinish.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
@@ -36,10 +36,10 @@ void lfFinish::showFin() {
     for (int i = 1; i <= kOperations; ++i) finishDescPop->addRow(x.lfFinishName(i));
     finishDescPop->setListIndex(whichFin);
     shown_ = ShownFields();
-    shown_.showAs(*costHourly, x.lfFinishHourly(k), kPattern);
-    shown_.showAs(*costLaborSq, x.lfFinishLabor(k), kPattern);
-    shown_.showAs(*costMat, x.lfFinishMaterial(k), kPattern);
-    shown_.showAs(*costSetup, x.lfFinishSetup(k), kPattern);
+    shown_.show(*costHourly, x.lfFinishHourly(k));
+    shown_.show(*costLaborSq, x.lfFinishLabor(k));
+    shown_.show(*costMat, x.lfFinishMaterial(k));
+    shown_.show(*costSetup, x.lfFinishSetup(k));
     shownName_ = x.lfFinishName(k);
     finishname->setText(shownName_);
     filling_ = false;

@@ -4,8 +4,8 @@
 
 #include "setup/largeformat/lfFinish.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PopupMenu.h"
@@ -28,7 +28,7 @@ int rowTop(int row) { return kRowTop + kRowStep * row; }
 } // namespace
 
 void lfFinish::layout() {
-    settingsWindowAttributes(*this, "Large Format Finishing", {140, 80, 570, 398});
+    setupWindowAttributes(*this, "Large Format Finishing", {140, 80, 570, 398});
 
     Rectangle3 = add<ui::Rectangle>("Rectangle3", {20, 55, 530, 40});
     Rectangle3->setFillColor(ui::Color::rgb(0xD1CBCC));

@@ -1,7 +1,7 @@
 #include "setup/largeformat/lfPrinters.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
@@ -14,9 +14,7 @@
 namespace kb::setup {
 
 namespace {
-constexpr const char* kTwoPlaces = "####.00";
 constexpr const char* kThreePlaces = "####.000";
-constexpr const char* kBleedPattern = "####.00#";
 constexpr std::int32_t kCostBased = 1;
 constexpr std::int32_t kSimplified = 2;
 } // namespace
@@ -61,14 +59,14 @@ void lfPrinters::showPrinters() {
     shownSpeedName_ = x.lfSpeedName(k);
     lfSpeedName->setText(shownSpeedName_);
     shown_ = ShownFields();
-    shown_.showAs(*lfSpeed, x.lfSpeedRate(k), kTwoPlaces);
-    shown_.showAs(*costInkSq, x.lfInkCost(c), kThreePlaces);
-    shown_.showAs(*costPrtSq, x.lfPrintCost(k), kTwoPlaces);
-    shown_.showAs(*costTrim, x.lfTrimCost(i), kTwoPlaces);
-    shown_.showAs(*markup, x.lfMarkup(), kTwoPlaces);
-    shown_.showAs(*bleed, x.lfBleed(i), kBleedPattern);
-    shown_.showAs(*slideDisc, x.lfSlideDisc(i), kTwoPlaces);
-    shown_.showAs(*slideMaxHrs, x.lfSlideMaxHours(i), kTwoPlaces);
+    shown_.show(*lfSpeed, x.lfSpeedRate(k));
+    shown_.show(*costInkSq, x.lfInkCost(c));
+    shown_.show(*costPrtSq, x.lfPrintCost(k));
+    shown_.show(*costTrim, x.lfTrimCost(i));
+    shown_.show(*markup, x.lfMarkup());
+    shown_.show(*bleed, x.lfBleed(i));
+    shown_.show(*slideDisc, x.lfSlideDisc(i));
+    shown_.show(*slideMaxHrs, x.lfSlideMaxHours(i));
     shownNewCost_ = app.std.lfNewCost() == 1;
     oldCost->setValue(shownNewCost_);
     // A method never stored (0) shows as cost based.

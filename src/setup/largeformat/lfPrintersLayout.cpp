@@ -5,8 +5,8 @@
 
 #include "setup/largeformat/lfPrinters.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/Label.h"
@@ -27,7 +27,7 @@ constexpr const char* kEachPrinter = "(each printer)";
 } // namespace
 
 void lfPrinters::layout() {
-    settingsWindowAttributes(*this, "Large Format Printers", {100, 40, 681, 613});
+    setupWindowAttributes(*this, "Large Format Printers", {100, 40, 681, 613});
 
     auto field = [&](const char* name, ui::Rect r, const char* format) {
         auto* f = add<SATextField>(name, r);
@@ -93,7 +93,8 @@ void lfPrinters::layout() {
         l->setAlignment(ui::Alignment::Center);
         l->setTextSize(11);
     }
-    bleed = field("bleed", {175, 426, 70, 22}, "###.00");
+    // A bleed shows its third decimal (1/8 inch is .125).
+    bleed = field("bleed", {175, 426, 70, 22}, "###.00#");
     markup = field("markup", {175, 476, 70, 22}, "###.00");
     StaticText9 = addCaption(*this, "StaticText9", "Bleed size (inches)", {20, 428, 150, 20});
     StaticText10 = addCaption(*this, "StaticText10", "Large Format Markup", {20, 478, 150, 20});

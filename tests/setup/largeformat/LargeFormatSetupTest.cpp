@@ -5,9 +5,9 @@
 
 #include "setup/SetupTestSupport.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
-#include "app/cursorBevBtn.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/GroupBox.h"
@@ -436,7 +436,7 @@ TEST_F(LargeFormatSetupTest, PrintersRefuseAMarkupOf100OrMore) {
         drv.click(*w.OK);
         EXPECT_TRUE(w.isOpen());
         EXPECT_EQ(w.focus(), w.markup);
-        EXPECT_EQ(w.costPrtSq->text(), "4.00");
+        EXPECT_EQ(w.costPrtSq->text(), "4");
     }
     backend.dialogs.expectMsgBox(
         "Enter markup as a percentage of SELL price, not cost. (Your profit may not be 100% of the sell price.)");
@@ -556,11 +556,11 @@ TEST_F(LargeFormatSetupTest, PresetsShowAndStore) {
     EXPECT_EQ(w.finLength->text(), "24.00");
     enter(*w.lfFinSize, "Banner");
     enter(*w.finWidth, "12.5 in");
-    enter(*w.finLength, "1,5");
+    enter(*w.finLength, "in");
     drv.choose(*w.lfFinSizePop, 4);
     EXPECT_EQ(w.lfFinSizePop->list(2), "Banner");
     EXPECT_EQ(x.lfFinSizeWidth(3), 12.5);
-    EXPECT_EQ(x.lfFinSizeLength(3), 1.0);
+    EXPECT_EQ(x.lfFinSizeLength(3), 0.0);
     enter(*w.finWidth, "36.125");
     w.lfFinSize->setText(std::string(40, 'b'));  // pasted past the limit
     drv.click(*w.OK);

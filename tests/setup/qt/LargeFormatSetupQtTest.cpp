@@ -7,9 +7,9 @@
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
 
-#include "app/SATextField.h"
-#include "app/StoredText.h"
-#include "app/cursorBevBtn.h"
+#include "controls/SATextField.h"
+#include "controls/StoredText.h"
+#include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/Label.h"
@@ -88,7 +88,7 @@ TEST_F(LargeFormatSetupQtTest, ThreeWindowsByClicksAndKeys) {
     input::key(p, Qt::Key_Tab);
     EXPECT_EQ(p.focus(), p.sellPrtSq);
     input::key(p, Qt::Key_Tab);
-    EXPECT_EQ(p.costPrtSq->text(), "5.00") << "nothing worked back by tabbing through";
+    EXPECT_EQ(p.costPrtSq->text(), "5") << "nothing worked back by tabbing through";
     input::typeInto(*p.sellTrim, "2");
     input::key(p, Qt::Key_Tab);
     EXPECT_EQ(p.costTrim->text(), "1.00");
