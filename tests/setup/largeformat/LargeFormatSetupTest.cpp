@@ -23,6 +23,9 @@
 #include "setup/largeformat/lfFinish.h"
 #include "setup/largeformat/lfPrinters.h"
 #include "standards/StandardsApp.h"
+#include "engine/LargeFormatJob.h"
+#include "engine/PricingContext.h"
+#include "support/JobRecords.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {
@@ -830,6 +833,45 @@ TEST_F(LargeFormatSetupTest, KestrelbidReadsWhatTheWindowsSaved) {
     EXPECT_EQ(x.lfFinishName(1), "Hemming");
     EXPECT_EQ(x.lfFinishLabor(1), 0.6) << "a sell of 1.00 at the markup of 40";
     EXPECT_EQ(x.lfFinishBasis(1), 2);
+}
+
+// A shop enters the rates of the engine's worked roll job through the
+// printers and finishing windows alone, saves, and Kestrelbid prices that job
+// from the file they wrote: the hand-worked 241.00.
+TEST_F(LargeFormatSetupTest, AJobIsPricedFromTheRatesTheWindowsSaved) {
+    app.extraStds = kb::extraStdsRec{};
+    app.std.set_lfNewCost(0);
+    saveStandards();
+    auto& p = openPrinters();
+    enter(*p.lfSpeed, "100");
+    enter(*p.costPrtSq, ".5");
+    enter(*p.costInkSq, ".2");
+    enter(*p.costTrim, ".1");
+    enter(*p.slideDisc, "10");
+    enter(*p.slideMaxHrs, "10");
+    enter(*p.markup, "50");
+    drv.click(*p.oldCost);
+    drv.click(*p.OK);
+    ASSERT_FALSE(p.isOpen());
+    auto& f = openFinishing();
+    enter(*f.finishname, "Grommets");
+    drv.click(*f.basedEach);
+    enter(*f.costSetup, "5");
+    enter(*f.sellLaborSq, ".5");  // a cost of .25 at the markup of 50
+    drv.tab();
+    enter(*f.costMat, ".1");
+    drv.click(*f.OK);
+    ASSERT_FALSE(f.isOpen());
+
+    kb::AppState fresh;
+    ASSERT_TRUE(kb::loadStandards(fresh, kb::StdsProgram::Kestrelbid));
+    kb::test::JobRecords rec;
+    rec.loadSampleRollJob();
+    rec.module->extraStds = fresh.extraStds;
+    rec.prod.set_lfNewCost(fresh.std.lfNewCost());
+    const kb::PriceResult r = kb::calcLargeFormatJob(rec.ctx, 10);
+    ASSERT_TRUE(r.ok) << r.failure;
+    EXPECT_DOUBLE_EQ(r.price, 241.0);
 }
 
 } // namespace
