@@ -67,6 +67,12 @@ public:
     // window opens on it.
     std::int32_t curPress = 0;
 
+    // The large-format printer, speed and colour mode shown last (rows of
+    // their popups, from 0); the printers window opens on them again.
+    std::int32_t lfPrinterIndex = 0;
+    std::int32_t lfSpeedIndex = 0;
+    std::int32_t lfColorIndex = 0;
+
     // True once the standards were read (tests).
     bool standardsLoaded() const { return standardsLoaded_; }
 

@@ -50,6 +50,11 @@ std::optional<double> ShownFields::unchangedValue(const ui::TextField& f) const 
     return shown_.at(&f).stored;
 }
 
+double ShownFields::valueOf(const ui::TextField& f) const {
+    if (auto v = unchangedValue(f)) return *v;
+    return f.number();
+}
+
 std::string outOfRangeText(const std::string& text, const std::string& caption, const std::string& range) {
     return "\"" + text + "\" is out of range for " + caption + ". Please enter a number from " + range + ".";
 }

@@ -42,6 +42,9 @@ public:
     bool changed(const ui::TextField& f) const;
     // The stored number behind an unchanged field.
     std::optional<double> unchangedValue(const ui::TextField& f) const;
+    // The number a field stands for: the exact stored number while it is
+    // unchanged, else the number typed.
+    double valueOf(const ui::TextField& f) const;
 
 private:
     struct Shown {

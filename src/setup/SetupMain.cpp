@@ -11,6 +11,9 @@
 #include "setup/bindery/onlineBind.h"
 #include "setup/bindery/programming.h"
 #include "setup/fileHandling.h"
+#include "setup/largeformat/LFpaper.h"
+#include "setup/largeformat/lfFinish.h"
+#include "setup/largeformat/lfPrinters.h"
 #include "setup/generalPrePress.h"
 #include "setup/prePressMisc.h"
 #include "setup/proofs.h"
@@ -57,6 +60,9 @@ void SetupMain::Online_Action() { app().openNew<onlineBind>().showOnline(); }
 void SetupMain::Offline_Action() { app().openNew<bindery>().showBindery(); }
 void SetupMain::Book_Action() { app().openNew<bookbinding>().showBook(); }
 void SetupMain::MiscCharges_Action() { app().openNew<setup::miscCharges>().showMiscCharges(); }
+void SetupMain::lfprinterBtn_Action() { app().showInstance<lfPrinters>().showPrinters(); }
+void SetupMain::rollPaperBtn_Action() { app().showInstance<setup::LFpaper>().showRoll(); }
+void SetupMain::finishBtn_Action() { app().showInstance<lfFinish>().showFin(); }
 
 void SetupMain::bindHandlers() {
     PressRates->Action = [this] { PressRates_Action(); };
@@ -77,14 +83,14 @@ void SetupMain::bindHandlers() {
     Offline->Action = [this] { Offline_Action(); };
     Book->Action = [this] { Book_Action(); };
     MiscCharges->Action = [this] { MiscCharges_Action(); };
+    lfprinterBtn->Action = [this] { lfprinterBtn_Action(); };
+    rollPaperBtn->Action = [this] { rollPaperBtn_Action(); };
+    finishBtn->Action = [this] { finishBtn_Action(); };
     // The windows of later versions say so, by their titles.
     auto later = [](cursorBevBtn* b, const char* routine) {
         b->Action = [routine] { setupWindowNotAvailable(routine); };
     };
     later(Accounting, "accountingSetup.showAcct");
-    later(lfprinterBtn, "lfPrinters.showPrinters");
-    later(rollPaperBtn, "LFpaper.showRoll");
-    later(finishBtn, "lfFinish.showFin");
 }
 
 } // namespace kb::setup

@@ -4,7 +4,9 @@
 // takes the changes only when it reloads its standards. It stays open for the
 // whole run (no close box) and holds no state: each button opens a new
 // window of its setup class and fills it from the standards in memory, so
-// several windows of one class can be open at once.
+// several windows of one class can be open at once. The three large-format
+// windows are one of a kind: their buttons bring the open one forward and
+// fill it afresh.
 
 #include "platform/ui/Window.h"
 
@@ -71,6 +73,9 @@ public:
     void Offline_Action();
     void Book_Action();
     void MiscCharges_Action();
+    void lfprinterBtn_Action();
+    void rollPaperBtn_Action();
+    void finishBtn_Action();
 
 private:
     void bindHandlers();

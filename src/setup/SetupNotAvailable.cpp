@@ -5,9 +5,6 @@ namespace kb::setup {
 const std::vector<UnavailableFunction>& unavailableSetupWindows() {
     static const std::vector<UnavailableFunction> list = {
         {"accountingSetup.showAcct", "Accounting Setup"},
-        {"lfPrinters.showPrinters", "Large Format Printers"},
-        {"LFpaper.showRoll", "Finished Size Presets"},
-        {"lfFinish.showFin", "Large Format Finishing"},
     };
     return list;
 }

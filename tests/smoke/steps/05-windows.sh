@@ -40,5 +40,8 @@ window_size "Booklet programming" 570 500
 window_size "Online Bindery" 570 500
 window_size "Offline Bindery" 607 290
 window_size "Book Binding" 600 308
+window_size "Large Format Printers" 681 613
+window_size "Finished Size Presets" 606 180
+window_size "Large Format Finishing" 570 398
 # The setup program's "Misc Charges" (the presets) shares its title with
 # Kestrelbid's; its size is declared by its own step, once Kestrelbid is gone.

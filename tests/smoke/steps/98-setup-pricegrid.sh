@@ -4,8 +4,9 @@
 # "Adjust Rates" of a printer priced by the grid (a typed grid), where a
 # break point and two cells are typed (one reached by Tab), the source
 # switched by a click (which stores the grid left) and OK writes the file.
-# Printer 1 (colour, from file, size 1): cbreak(2, 1, 1) at 77358 + 170;
-# cpriceB(1, 1, 1, k, 2, 2) at 137952 + 36 (k - 1).
+# Printer 1 (left unticked for colour by the printers step, so stored as
+# black and white; from file, size 1): cbreak(1, 1, 1) at 77358 + 98;
+# cpriceB(1, 1, 1, k, 2, 1) at 137948 + 36 (k - 1).
 SPG="Copy/Digital Price Grid"
 SPG_OK="528 479 80 20"
 SSP_GRID="34 72 196 20"
@@ -41,9 +42,9 @@ setup_price_grid_typed() {
     type_text "0.29"
     click_box "$SPG" 439 447 149 20          # Based on hardcopy
     setup_ok "$SPG" $SPG_OK
-    expect_file_bytes "$STDS" 77528 "00 0a"
-    expect_file_bytes "$STDS" 137952 "00 00 0e 29"
-    expect_file_bytes "$STDS" 137988 "00 00 38 a4"
+    expect_file_bytes "$STDS" 77456 "00 0a"
+    expect_file_bytes "$STDS" 137948 "00 00 0e 29"
+    expect_file_bytes "$STDS" 137984 "00 00 38 a4"
     setup_ok "$SSP" $SSP_OK
 }
 step setup.pricegrid.typed setup_price_grid_typed
