@@ -1,6 +1,7 @@
 #include "platform/ui/TextField.h"
 
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
 
 #include <cctype>
 
@@ -40,7 +41,10 @@ void TextField::setPassword(bool v) {
 void TextField::setText(const std::string& t) {
     if (isPlainNumber(t)) {
         const double v = Val(t);
-        show(shownThroughPattern(v, t), v);
+        // A number in plain form ("8.5") is shown through the pattern; one
+        // the program already wrote with a pattern of its own (".00",
+        // "60.00") stands as written.
+        show(Str(v) == Trim(t) ? shownThroughPattern(v, t) : t, v);
     } else {
         show(t, std::nullopt);
     }

@@ -477,6 +477,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PatternTest,
                                            PatternCase{"0", "###", "0", 0},  // never blanked
                                            PatternCase{"-5", "###", "-5", -5},  // never unsigned
                                            PatternCase{"-3.456", "-##0.00", "-3.46", -3.456},
+                                           // Written with a pattern of the program's own: stands.
+                                           PatternCase{"60.00", "###.##", "60.00", 60},
+                                           PatternCase{".00", "###.##", ".00", 0},
                                            // Not a plain number: shown as it stands.
                                            PatternCase{"1,234", "####.00", "1,234", 1234},
                                            PatternCase{"12a", "####.00", "12a", 12},

@@ -217,13 +217,13 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     drv.tab();
     ASSERT_EQ(w.focus(), w.clrSell);
     drv.type("7");
-    // A minutes field shows what it is given through its own pattern.
-    EXPECT_EQ(w.clrModePrg->text(), "5.6");
+    // What the window writes with its own pattern stands as written.
+    EXPECT_EQ(w.clrModePrg->text(), "5.60");
     drv.type("5");
-    EXPECT_EQ(w.clrModePrg->text(), "60.");
+    EXPECT_EQ(w.clrModePrg->text(), "60.00");
     enter(*w.clrSell, "30");
     drv.tab();
-    EXPECT_EQ(w.clrModePrg->text(), "24.");
+    EXPECT_EQ(w.clrModePrg->text(), "24.00");
 
     // A key typed over the selection prices the text the field holds.
     drv.focus(*w.bindPrg);  // entering selects the whole text
@@ -243,7 +243,7 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     enter(*w.progMin[3], "30");
     EXPECT_EQ(w.digSell[3]->text(), "37.50");
     enter(*w.digSell[3], "37.5");
-    EXPECT_EQ(w.progMin[3]->text(), "30.");
+    EXPECT_EQ(w.progMin[3]->text(), "30.00");
     EXPECT_EQ(w.progMin[2]->text(), "2.01") << "other rows untouched";
     EXPECT_DOUBLE_EQ(w.progMin[2]->number(), 2.008) << "the stored value stays behind what is shown";
 
