@@ -78,17 +78,24 @@ void programming::put(ui::TextField& f, const std::string& text) {
     if (outer) writing_ = false;
 }
 
+// Minutes are written with two decimals, as the sells worked back from a
+// price are; the stored number stays behind the text.
+void programming::showMinutes(ui::TextField& f, double stored) {
+    f.setText(Format(stored / kScale, kMinutesPattern));
+    shown_.remember(f, stored);
+}
+
 void programming::showProgram() {
     App& app = AppInstance();
     writing_ = true;
     for (int i = 1; i < kRows; ++i) {
         shownDesc_[i] = app.dig.progDesc(i);
         progDesc[i]->setText(shownDesc_[i]);
-        shown_.show(*progMin[i], app.dig.progMin(i), kScale);
+        showMinutes(*progMin[i], app.dig.progMin(i));
     }
     shown_.show(*progRate, app.dig.progRate(), kScale);
     const auto rows = autoRows();
-    for (int r = 0; r < kAutoRows; ++r) shown_.show(*rows[r].minutes, (app.dig.*kAuto[r].get)(), kScale);
+    for (int r = 0; r < kAutoRows; ++r) showMinutes(*rows[r].minutes, (app.dig.*kAuto[r].get)());
     writing_ = false;
     calcSell();
 }

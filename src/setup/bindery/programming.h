@@ -75,6 +75,7 @@ public:
     void layout() override;  // programmingLayout.cpp
 
     void showProgram();
+    void showMinutes(ui::TextField& f, double stored);
     // Rewrites every sell price from its minutes at the rate as typed.
     void calcSell();
     // Stores the descriptions, times and rate into the digital standards in

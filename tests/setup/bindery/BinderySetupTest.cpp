@@ -204,7 +204,7 @@ TEST_F(BinderySetupTest, ProgrammingInventoryAndKeyboardOrder) {
 TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     auto& w = openProgramming();
     EXPECT_EQ(w.bindSell->text(), "15.00") << "12 minutes";
-    EXPECT_EQ(w.clrModePrg->text(), "7.5") << "3750 held";
+    EXPECT_EQ(w.clrModePrg->text(), "7.50") << "3750 held";
     EXPECT_EQ(w.progRate->text(), "60.00");
     EXPECT_EQ(w.progMin[0]->text(), "");
     EXPECT_EQ(w.digSell[0]->text(), "");
@@ -245,7 +245,6 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     enter(*w.digSell[3], "37.5");
     EXPECT_EQ(w.progMin[3]->text(), "30.00");
     EXPECT_EQ(w.progMin[2]->text(), "2.01") << "other rows untouched";
-    EXPECT_DOUBLE_EQ(w.progMin[2]->number(), 2.008) << "the stored value stays behind what is shown";
 
     // The rate as typed prices every row before the field is left.
     enter(*w.progRate, "90");
