@@ -10,10 +10,10 @@ namespace kb {
 enum class JobStep { MainMenu, EnterSpecs, PaperSpecs, MiscCharges, CalculationSummary };
 
 // Closes, where open, every step window that a jump to `target` closes:
-// the calculation summary, the paper window, the job specification window,
+// the calculation summary, the paper window, the job specs window,
 // the misc charges window and the digital job and booklet windows, but the
 // target's own.
-// The specification windows stay for Enter Specs, which refills them. Nothing
+// The entry windows stay for Enter Specs, which refills them. Nothing
 // is stored.
 void closeOtherJobWindows(JobStep target);
 
