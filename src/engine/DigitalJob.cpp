@@ -184,7 +184,9 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     // Paper.
     const double stdPaper = dig.stdPaperPrice(k) / 500.0;
     const int deduct = dig.deductPaper(6 * (C - 1) + n);
-    if (exactSize && equalsText(job.paperDesc(1), dig.stdPaperDesc(k))) {
+    // A standard paper slot without a description holds no standard paper: a
+    // job paper without a name is not taken for it (it would run free).
+    if (exactSize && !dig.stdPaperDesc(k).empty() && equalsText(job.paperDesc(1), dig.stdPaperDesc(k))) {
         // The job runs on the printer's standard paper.
         job.set_bracket2Price(1, toCurrency(stdPaper));
         job.set_bracket1Price(1, toCurrency(stdPaper));

@@ -61,6 +61,17 @@ TEST_F(DigitalJobTest, CopyPriceGridOnTheStandardPaper) {
     EXPECT_EQ(job.paperSell(1), Currency());
 }
 
+// An unnamed paper on a printer whose standard slot is empty keeps its own
+// price; an empty name matches no standard paper.
+TEST_F(DigitalJobTest, AnUnnamedPaperIsNotTheStandardPaperOfAnEmptySlot) {
+    dig.set_stdPaperDesc(2, "");
+    job.set_paperDesc(1, "");
+    const PriceResult r = calcDigitalJob(ctx, 500);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(job.bracket1Price(1), money(120.0));
+    EXPECT_NEAR(out.digPaperCost, 1.25, 1e-12);  // 30.00 over 25.00 per 1000
+}
+
 TEST_F(DigitalJobTest, CostPerClickOldMode) {
     dig.set_priceMethod(1, 2);
     const PriceResult r = calcDigitalJob(ctx, 500);
