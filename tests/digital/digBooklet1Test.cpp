@@ -94,10 +94,7 @@ protected:
     // the finder, Find.
     digBooklet1& reach(const char* number = "1234") {
         drv.click(*kb::MainMenuInstance().digitalBkltBtn);
-        kb::findCustomer* f = app.findWindow<kb::findCustomer>();
-        EXPECT_NE(f, nullptr);
-        enter(*f->customerNumber, number);
-        drv.click(*f->find);
+        findCustomerNumber(drv, number);
         digBooklet1* w = window();
         EXPECT_NE(w, nullptr);
         return *w;

@@ -97,10 +97,7 @@ protected:
     // in the finder, Find.
     digJob& reach(const char* number = "1234") {
         drv.click(*kb::MainMenuInstance().digitalBtn);
-        kb::findCustomer* f = app.findWindow<kb::findCustomer>();
-        EXPECT_NE(f, nullptr);
-        enter(*f->customerNumber, number);
-        drv.click(*f->find);
+        findCustomerNumber(drv, number);
         digJob* w = window();
         EXPECT_NE(w, nullptr);
         return *w;

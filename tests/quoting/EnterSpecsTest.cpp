@@ -98,10 +98,7 @@ protected:
     // number in the finder, Find.
     EnterSpecs& reach(const char* number = "1234") {
         drv.key("o");
-        kb::findCustomer* f = app.findWindow<kb::findCustomer>();
-        EXPECT_NE(f, nullptr);
-        enter(*f->customerNumber, number);
-        drv.click(*f->find);
+        findCustomerNumber(drv, number);
         EXPECT_EQ(app.findWindow<kb::findCustomer>(), nullptr);
         EnterSpecs* w = window();
         EXPECT_NE(w, nullptr);
