@@ -4,6 +4,7 @@
 // in their frame and take their turn at the frame's own place.
 
 #include "digital/digBooklet1.h"
+#include "quoting/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
@@ -167,13 +168,7 @@ ui::Control* make(ui::Window& w, const ControlRow& row) {
 } // namespace
 
 void digBooklet1::layout() {
-    setTitle("Digital Booklet 1");
-    setBounds({60, 50, 684, 356});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackground);
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Digital Booklet 1", {60, 50, 684, 356}, kBackground);
     MenuBar1Instance();
     CreateControls();
     bindHandlers();

@@ -4,6 +4,7 @@
 // their place in the keyboard order at the frame's own place.
 
 #include "digital/digJob.h"
+#include "quoting/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
@@ -109,13 +110,7 @@ ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r) {
 } // namespace
 
 void digJob::layout() {
-    setTitle("Digital Copy Job");
-    setBounds({60, 50, 675, 473});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackground);
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Digital Copy Job", {60, 50, 675, 473}, kBackground);
     MenuBar1Instance();
     CreateControls();
     bindHandlers();

@@ -4,6 +4,7 @@
 // place in the keyboard order at the box's own place.
 
 #include "quoting/EnterSpecs.h"
+#include "quoting/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
@@ -99,13 +100,7 @@ ui::Rectangle* makeBar(ui::Window& w, const std::string& name, ui::Rect r) {
 } // namespace
 
 void EnterSpecs::layout() {
-    setTitle("Enter Specs");
-    setBounds({60, 50, 649, 512});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackground);
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Enter Specs", {60, 50, 649, 512}, kBackground);
     MenuBar1Instance();
     CreateControls();
     bindHandlers();

@@ -4,6 +4,7 @@
 // box and take their place in the keyboard order at the box's own place.
 
 #include "quoting/miscCharges.h"
+#include "quoting/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
@@ -89,13 +90,7 @@ ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r) {
 } // namespace
 
 void miscCharges::layout() {
-    setTitle("Misc Charges");
-    setBounds({60, 50, 718, 554});
-    setResizable(false);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(kBackground);
-    setHasBackColor(true);
+    form::fixedWindow(*this, "Misc Charges", {60, 50, 718, 554}, kBackground);
     MenuBar1Instance();
     CreateControls();
     bindHandlers();
