@@ -59,6 +59,9 @@ public:
     // Opens a saved quote or job by its number and its customer, then the
     // window of the pending action.
     void viewjj(std::int32_t number);
+    // The production schedule report into the schedule window's text area
+    // (jobs/schedule.cpp).
+    void doSchedule();
 
     // --- printer setups
     void saveCrash();

@@ -8,6 +8,7 @@
 #include "app/WebImport.h"
 #include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
+#include "jobs/schedule.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
@@ -75,7 +76,7 @@ void MainMenu::openJobChooser(bool deliveryTicket) {
 
 void MainMenu::showSchedule() {
     AppInstance().pendingAction = "DUEDATE";
-    notAvailableYet("schedule.showdates");
+    scheduleInstance().showdates();
 }
 
 void MainMenu::startMiscJob() {
@@ -123,8 +124,7 @@ void MainMenu::scheduleBtn_Action() {
     app.pendingAction = "DUEDATE";
     scheduleBtn->setMouseCursor(ui::Cursor::Wait);
     app.vendorMode = false;
-    notAvailableYet("schedule.showdates");
-    app.vendorMode = false;
+    scheduleInstance().showdates();
 }
 
 void MainMenu::viewJobs(const char* action) {

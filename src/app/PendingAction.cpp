@@ -6,6 +6,8 @@
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
+#include "jobs/custInfo.h"
+#include "jobs/jobStatus.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
 #include "quoting/EnterSpecs.h"
@@ -85,9 +87,9 @@ void runPendingAction(AppState& app) {
     } else if (is("VACCT")) {
         notAvailableYet("accountRec.initViewAcct");
     } else if (is("STATUS")) {
-        notAvailableYet("jobStatus.showStatus");
+        jobStatusInstance().showStatus();
     } else if (is("INFO")) {
-        notAvailableYet("custInfo.showInfo");
+        custInfoInstance().showInfo();
     } else if (is("DEP")) {
         notAvailableYet("receiptForDeposit.showDeposit");
     } else if (is("STMT")) {

@@ -2,6 +2,7 @@
 // and keyboard order, the rows it lists from the job store, the search, the
 // missing-quote messages, and what loading a quote or job leads to.
 
+#include "jobs/jobStatus.h"
 #include "support/AppTestFixture.h"
 #include "support/ControlInventory.h"
 #include "customers/CustomerTestSupport.h"
@@ -192,12 +193,12 @@ TEST_F(LoadQuoteTest, LoadingAQuoteOpensItsSummaryDueOnAWeekday) {
 TEST_F(LoadQuoteTest, ARowClickLoadsTheJobForItsStatus) {
     store(kb::JobStore::kJobs, {40, "O", "Flyers", 555, 6, 1000});
     loadQuote& w = open("statusBtn");
-    backend.dialogs.expectMsgBox("Job status is not available yet.");
     drv.clickCell(*w.quoteList, 0, 3);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(app.grec.jobNumber(), 40);
     EXPECT_EQ(app.custdata.number(), 555);
     EXPECT_EQ(app.pendingAction, "STATUS");
+    EXPECT_NE(app.findWindow<kb::jobStatus>(), nullptr);
 }
 
 TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {

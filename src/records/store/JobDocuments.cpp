@@ -22,23 +22,29 @@ std::int8_t statusStageOf(const std::array<bool, 9>& selected) {
     return 0;
 }
 
-bool saveStatus(AppState& app, const std::string& dueText, std::int8_t stage) {
+StatusSave saveStatus(AppState& app, std::int32_t number, bool inGrec, const std::string& dueText,
+                      std::int8_t stage) {
     app.pendingAction = "STATUS";
     std::optional<Date> due = Date::parse(dueText);
     std::optional<std::uint32_t> stored = due ? due->toStored() : std::nullopt;
     if (!stored) {
         notifier().MsgBox("Bad start date format!", msg::kCaution, "Important");
-        return false;
+        return StatusSave::BadDate;
     }
-    app.grec.set_dueDate(*stored);
-    if (stage >= 1 && stage <= 9) app.grec.set_status(stage);
-    const std::int32_t n = app.grec.jobNumber();
-    if (n != 0 && saveAny(app, n, true, JobStore::kJobs)) {
+    if (inGrec) {
+        app.grec.set_dueDate(*stored);
+        if (stage >= 1 && stage <= 9) app.grec.set_status(stage);
+    }
+    if (JobStore::saveStatus(number, *stored, stage, JobStore::kJobs)) {
         notifier().MsgBox("Job has been updated");
-        return true;
+        return StatusSave::Saved;
     }
     notifier().MsgBox("Job cannot be found!", msg::kCaution, "Important");
-    return false;
+    return StatusSave::NotFound;
+}
+
+bool saveStatus(AppState& app, const std::string& dueText, std::int8_t stage) {
+    return saveStatus(app, app.grec.jobNumber(), true, dueText, stage) == StatusSave::Saved;
 }
 
 void jacketfiles(AppState& app, SaveFollowUps& next) {

@@ -21,9 +21,15 @@ class SaveFollowUps;
 std::int8_t statusStageOf(const std::array<bool, 9>& selected);
 
 // App.saveStatus: stores the date typed in the status window (dueText) and
-// the chosen stage (0: keep the job's) into App.grec and rewrites the job in
-// "jobfile". A text that is no date gives "Bad start date format!" and
-// changes nothing. True when the job file was updated.
+// the chosen stage (0: keep the job's) into job `number` of "jobfile", read
+// afresh under the file's lock so that only those two fields change there.
+// App.grec takes them too while it still holds that job (inGrec). A text
+// that is no date gives "Bad start date format!" and changes nothing. True
+// when the job file was updated.
+enum class StatusSave { BadDate, Saved, NotFound };
+StatusSave saveStatus(AppState& app, std::int32_t number, bool inGrec, const std::string& dueText,
+                      std::int8_t stage);
+// The same for the job in App.grec.
 bool saveStatus(AppState& app, const std::string& dueText, std::int8_t stage);
 
 // App.jacketfiles: books the job's papers against the stock (only what the

@@ -95,32 +95,60 @@ bool JobStore::find(njobRec& job, std::int32_t number, std::int32_t fileSel) {
     return true;
 }
 
-bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, std::int32_t fileSel,
-                    std::int32_t& savedAsNew) {
-    if (number == 0) return false;
-    Pair p = pair(fileSel);
+namespace {
+
+struct OpenPair {
+    DataStream index;
+    DataStream records;
+};
+
+// Both files of the pair opened for writing (the index first), the index
+// rebuilt first when its count differs from the records'.
+std::optional<OpenPair> openInStep(std::int32_t fileSel) {
+    JobStore::Pair p = JobStore::pair(fileSel);
     auto index = openDataStream(true, p.index);
-    if (!index) return false;
+    if (!index) return std::nullopt;
     auto records = openDataStream(true, p.records);
-    if (!records) return false;
+    if (!records) return std::nullopt;
 
     if (RecordFile::count(*index, xnJobRec::kSize) != RecordFile::count(*records, njobRec::kSize)) {
         records->close();
         index->close();
         notifier().MsgBox("Warning-File index out of sync, now rebuilding.", msg::kCaution, "Important");
-        if (!rebuildIndex(fileSel)) {
+        if (!JobStore::rebuildIndex(fileSel)) {
             notifier().MsgBox(kSaveError, msg::kCaution, "Important");
-            return false;
+            return std::nullopt;
         }
         index = openDataStream(true, p.index);
-        if (!index) return false;
+        if (!index) return std::nullopt;
         records = openDataStream(true, p.records);
-        if (!records) return false;
+        if (!records) return std::nullopt;
         if (RecordFile::count(*index, xnJobRec::kSize) != RecordFile::count(*records, njobRec::kSize)) {
             notifier().MsgBox(kSaveError, msg::kCaution, "Important");  // changed again while reopening
-            return false;
+            return std::nullopt;
         }
     }
+    return OpenPair{std::move(*index), std::move(*records)};
+}
+
+// The record first: a save cut short leaves the index behind the records,
+// which the next save notices and mends.
+bool writeInStep(OpenPair& files, const njobRec& job, std::int64_t at) {
+    xnJobRec entry = JobStore::indexEntry(job);
+    bool ok = RecordFile::write(files.records, job, at) && files.records.flush() &&
+              RecordFile::write(files.index, entry, at) && files.index.flush();
+    if (!ok) notifier().MsgBox(kSaveError, msg::kCaution, "Important");
+    return ok;
+}
+
+} // namespace
+
+bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, std::int32_t fileSel,
+                    std::int32_t& savedAsNew) {
+    if (number == 0) return false;
+    auto files = openInStep(fileSel);
+    if (!files) return false;
+    DataStream* index = &files->index;
 
     std::int64_t lastFree = -1;
     std::int64_t at = findEntry(*index, number, &lastFree);
@@ -139,16 +167,20 @@ bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, s
         target = (lastFree > 0 && fileSel < 0) ? lastFree : RecordFile::count(*index, xnJobRec::kSize);
     }
 
-    // The record first: a save cut short leaves the index behind the records,
-    // which the next save notices and mends.
-    xnJobRec entry = indexEntry(job);
-    bool ok = RecordFile::write(*records, job, target) && records->flush() &&
-              RecordFile::write(*index, entry, target) && index->flush();
-    if (!ok) {
-        notifier().MsgBox(kSaveError, msg::kCaution, "Important");
-        return false;
-    }
-    return true;
+    return writeInStep(*files, job, target);
+}
+
+bool JobStore::saveStatus(std::int32_t number, std::uint32_t dueDate, std::int8_t stage, std::int32_t fileSel) {
+    if (number == 0) return false;
+    auto files = openInStep(fileSel);
+    if (!files) return false;
+    const std::int64_t at = findEntry(files->index, number, nullptr);
+    if (at < 0) return false;
+    njobRec job;
+    if (RecordFile::read(files->records, job, at) != njobRec::kSize || job.jobNumber() != number) return false;
+    job.set_dueDate(dueDate);
+    if (stage >= 1 && stage <= 9) job.set_status(stage);
+    return writeInStep(*files, job, at);
 }
 
 bool JobStore::rebuildIndex(std::int32_t fileSel) {

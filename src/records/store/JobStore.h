@@ -45,6 +45,12 @@ public:
     static bool save(const njobRec& job, std::int32_t number, bool replaceOnly, std::int32_t fileSel,
                      std::int32_t& savedAsNew);
 
+    // Re-reads job number under the pair's exclusive locks and writes it back
+    // with only its due date and its stage (1..9; any other value keeps the
+    // job's) changed, record and index entry. False when no entry carries
+    // the number (nothing written).
+    static bool saveStatus(std::int32_t number, std::uint32_t dueDate, std::int8_t stage, std::int32_t fileSel);
+
     // Rebuilds the index of the pair from its record file.
     static bool rebuildIndex(std::int32_t fileSel);
 

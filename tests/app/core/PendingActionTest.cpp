@@ -2,6 +2,8 @@
 // into the current job, the windows it opens, and the functions of later
 // versions, which say so instead of failing silently.
 
+#include "jobs/jobStatus.h"
+#include "platform/ui/TextField.h"
 #include "support/AppTestFixture.h"
 
 #include "controls/NotAvailable.h"
@@ -62,8 +64,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"SUMMARY", "", false},
                       DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
                       DispatchCase{"VACCT", "Customer ledger is not available yet.", false},
-                      DispatchCase{"STATUS", "Job status is not available yet.", false},
-                      DispatchCase{"INFO", "Customer info is not available yet.", false},
                       DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
                       DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
@@ -162,10 +162,10 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 }
 
 TEST(NotAvailable, OneMessageNamingTheFunction) {
-    EXPECT_EQ(kb::notAvailableText("schedule.showdates"), "Production schedule is not available yet.");
+    EXPECT_EQ(kb::notAvailableText("paperManage.showPaperManage"), "Paper and media management is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("jobStatus.showStatus"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Job status"));
+    EXPECT_TRUE(kb::isNotAvailableYet("paperManage.showPaperManage"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Paper and media management"));
     EXPECT_FALSE(kb::isNotAvailableYet("calcSummary.showCalc"));
     EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
     EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
@@ -247,11 +247,12 @@ TEST_F(ViewJobTest, AJobWhoseCustomerIsMissingOpensNoWindowOverAnotherCustomer) 
 TEST_F(ViewJobTest, StatusStaysStatusAndReadsTheJobFiles) {
     store(9, 25, kb::JobStore::kJobs);
     app.pendingAction = "STATUS";
-    backend.dialogs.expectMsgBox("Job status is not available yet.");
     app.viewjj(9);
     EXPECT_EQ(app.grec.jobNumber(), 9);
     EXPECT_EQ(app.grec.dueDate(), 1000u) << "only a quote gets a new due date";
     EXPECT_EQ(app.pendingAction, "STATUS");
+    ASSERT_NE(app.findWindow<kb::jobStatus>(), nullptr);
+    EXPECT_EQ(app.findWindow<kb::jobStatus>()->JobEF->text(), "9");
 }
 
 } // namespace

@@ -154,8 +154,7 @@ TEST_P(MainMenuLater, SayNotAvailableYet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLater,
-    ::testing::Values(LaterCase{"scheduleBtn", "s", "DUEDATE", "Production schedule is not available yet."},
-                      LaterCase{"paperOrderBtn", "p", "PAPER", "Paper and media management is not available yet."},
+    ::testing::Values(LaterCase{"paperOrderBtn", "p", "PAPER", "Paper and media management is not available yet."},
                       LaterCase{"utilities", "F", "", "File utilities is not available yet."},
                       LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
                       LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
@@ -216,12 +215,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuQuoteList,
                                            ListCase{"statusBtn", "J", "STATUS", "Jobs in Production"}));
 
 TEST_F(MainMenuTest, ScheduleButtonShowsTheWaitCursorButTheKeyDoesNot) {
-    backend.dialogs.expectMsgBox("Production schedule");
     drv.click(menu(), "scheduleBtn");
     EXPECT_EQ(menu().scheduleBtn->mouseCursor(), kb::ui::Cursor::Wait);
     drv.mouseEnter(*menu().scheduleBtn);
     EXPECT_EQ(menu().scheduleBtn->mouseCursor(), kb::ui::Cursor::PointingHand);
-    backend.dialogs.expectMsgBox("Production schedule");
     drv.key("S");
     EXPECT_EQ(menu().scheduleBtn->mouseCursor(), kb::ui::Cursor::PointingHand);
 }
