@@ -16,6 +16,7 @@ expect_opens() {
     finder) close_window "Find Customer" ;;
     quotes) close_window "Quotes Outstanding" ;;
     jobs) close_window "Jobs in Production" ;;
+    schedule) close_window "Production Schedule" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -43,7 +44,7 @@ MAIN_MENU_BUTTONS=(
     "loadQuoteBtn   333 106 l,q   quotes"
     "utilities      333 142 f     note"
     "historyBtn     333 178 h     finder"
-    "scheduleBtn    153 290 s     note"
+    "scheduleBtn    153 290 s     schedule"
     "viewJobBtn     153 326 v     jobs"
     "paperOrderBtn  153 362 p     note"
     "statusBtn      153 398 j     jobs"

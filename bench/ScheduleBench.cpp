@@ -1,0 +1,144 @@
+// The production schedule of a busy shop: n and 2n jobs in production
+// (30,000 and 60,000), sheet-fed, digital, booklet and large-format jobs in
+// every stage, each listed job repriced for its main quantity, the report
+// filling the schedule window (headless and, when built, on Qt offscreen).
+// Beside it the plain read of the same "jobfile", and the job status
+// window's OK storing one job's stage and date and showing the list of
+// jobs in production again.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../tests/support/JobRecords.h"
+#include "BenchApp.h"
+#include "jobs/jobStatus.h"
+#include "jobs/schedule.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/TextArea.h"
+#include "platform/ui/TextField.h"
+#include "quoting/loadQuote.h"
+#include "records/store/DataOpener.h"
+#include "records/store/JobStore.h"
+#include "records/store/RecordFile.h"
+
+namespace {
+
+using kb::test::JobRecords;
+
+// The four sample jobs of the engine tests, and standards that price them all.
+struct Samples {
+    JobRecords standards, offset, digital, booklet, roll;
+    Samples() {
+        standards.loadSampleOffsetJob();
+        standards.loadSampleDigitalJob();
+        standards.loadSampleBookletJob();
+        standards.loadSampleRollJob();
+        offset.loadSampleOffsetJob();
+        digital.loadSampleDigitalJob();
+        booklet.loadSampleBookletJob();
+        roll.loadSampleRollJob();
+    }
+    void install(kb::App& app) const {
+        static_cast<kb::ModuleState&>(app) = *standards.module;
+        app.std = standards.prod;
+        app.dig = standards.dig;
+        for (int p = 1; p <= 12; ++p) app.mitem(2, p) = "Press " + std::to_string(p);
+        for (int p = 1; p <= 6; ++p) app.mitem(5, p) = "Digital " + std::to_string(p);
+        for (int p = 1; p <= 10; ++p) app.extraStds.set_lfPrinterName(p, "Wide " + std::to_string(p));
+        app.std.set_showSellPrice(1);
+        app.customersFile = kb::DataFolder::file("customers");
+        std::ofstream(app.customersFile, std::ios::binary | std::ios::app);
+    }
+};
+
+// A "jobfile" (and its index) of n jobs in production.
+void writeJobs(const Samples& s, int n) {
+    std::ofstream records(kb::DataFolder::file("jobfile"), std::ios::binary | std::ios::trunc);
+    std::ofstream index(kb::DataFolder::file("jobfilex"), std::ios::binary | std::ios::trunc);
+    const JobRecords* kinds[] = {&s.offset, &s.digital, &s.booklet, &s.roll};
+    for (int i = 0; i < n; ++i) {
+        kb::njobRec job = kinds[i % 4]->job;
+        job.set_jobNumber(i + 1);
+        job.set_status(static_cast<std::int8_t>(1 + (i / 4) % 9));
+        job.set_dueDate(3870000000u + static_cast<std::uint32_t>(i * 7919 % 400) * 86400u);
+        job.set_press(1, static_cast<std::int8_t>(1 + i % 12));
+        job.set_printer(static_cast<std::int16_t>(1 + i % 6));
+        job.set_description("Job description " + std::to_string(i % 977));
+        job.set_companyName("Customer " + std::to_string(i % 311));
+        job.set_quantity(1, job.quantity(1) + i % 97);
+        records << job.StringValue(false);
+        index << kb::JobStore::indexEntry(job).StringValue(false);
+    }
+}
+
+void BM_ScheduleShown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbschedulebench");
+    Samples samples;
+    writeJobs(samples, n);
+    kb::bench::BenchApp b(kb::bench::screenOf(state));
+    samples.install(b.app());
+    for (auto _ : state) {
+        kb::schedule& w = kb::scheduleInstance();
+        w.showdates();
+        b.settle();
+        if (w.ef->text().find("There are ") == std::string::npos) state.SkipWithError("no report");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_ScheduleShown)->Apply([](benchmark::internal::Benchmark* b) {
+    kb::bench::windowSizes(b, "jobs", 30000);
+});
+
+// The floor: every record of the same file read once under its shared lock.
+void BM_ScheduleJobFilePlainRead(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbschedulereadbench");
+    Samples samples;
+    writeJobs(samples, n);
+    for (auto _ : state) {
+        auto s = kb::openDataStream(false, kb::DataFolder::file("jobfile"));
+        std::int64_t live = 0;
+        kb::RecordFile::scan(*s, kb::njobRec::kSize, kb::RecordFile::count(*s, kb::njobRec::kSize),
+                             [&](const std::uint8_t* image, std::int64_t) {
+                                 live += image[2802] != 0;
+                                 return false;
+                             });
+        benchmark::DoNotOptimize(live);
+    }
+}
+BENCHMARK(BM_ScheduleJobFilePlainRead)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+// OK in the job status window: the stage and date stored into the job file,
+// the list of jobs in production filled again. Headless: the model alone
+// (the message box that follows is answered at once).
+void BM_JobStatusOk(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbjobstatusbench");
+    Samples samples;
+    writeJobs(samples, n);
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    samples.install(app);
+    kb::njobRec job;
+    kb::JobStore::find(job, n / 2, kb::JobStore::kJobs);
+    int stage = 1;
+    for (auto _ : state) {
+        app.grec = job;
+        app.pendingAction = "STATUS";
+        kb::jobStatus& w = kb::jobStatusInstance();
+        w.showStatus();
+        w.stageButtons()[static_cast<std::size_t>(stage)]->setValue(true);
+        stage = stage % 9 + 1;
+        backend.dialogs.expectMsgBox("Job has been updated");
+        w.OK_Action();
+        if (kb::loadQuoteInstance().quoteList->listCount() != n) state.SkipWithError("not every job listed");
+    }
+}
+BENCHMARK(BM_JobStatusOk)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);
+
+} // namespace
