@@ -71,7 +71,7 @@ void schedule::showdates() {
     if (building_) return;
     building_ = true;
     ProgressWheel1->setVisible(true);
-    app().doSchedule();
+    kb::app().doSchedule();
     ProgressWheel1->setVisible(false);
     building_ = false;
 }
@@ -100,7 +100,7 @@ void App::doSchedule() {
 }
 
 bool schedule::schedulePageSetup() {
-    App& a = app();
+    App& a = kb::app();
     if (!a.schedulePrinter) a.schedulePrinter = std::make_shared<ui::PrinterSetup>();
     ui::PrinterSetup& ps = *a.schedulePrinter;
     if (a.scheduleSetup.size() < 5) ps.setLandscape(true);
@@ -117,7 +117,7 @@ bool schedule::_pageSetupItem_Action() {
 
 bool schedule::_printItem_Action() {
     if (!schedulePageSetup()) return true;
-    ui::PrinterSetup& ps = *app().schedulePrinter;
+    ui::PrinterSetup& ps = *kb::app().schedulePrinter;
     std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(&ps);
     if (!g) return true;
     // Once, whatever number of copies the dialog shows: a block of the
@@ -126,7 +126,7 @@ bool schedule::_printItem_Action() {
     while (!printer.eof()) {
         printer.drawBlock(0, 0, ps.height);
         if (!printer.eof()) g->nextPage();
-        app().doEvents(0);
+        kb::app().doEvents(0);
     }
     g->finish();
     return true;

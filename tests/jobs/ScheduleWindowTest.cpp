@@ -13,6 +13,9 @@
 #include "jobs/schedule.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/PrinterSetup.h"
+#include "platform/ui/ProgressWheel.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/TextArea.h"
 
 namespace kbtest {
