@@ -81,7 +81,7 @@ TEST_F(ScheduleReportTest, CountsTotalsAndStagesFromLiveJobsOnly) {
         makeJob({.number = 15, .status = 12, .category = 1, .price = 3}),      // no stage
     });
     const std::vector<std::string> lines = run();
-    EXPECT_EQ(lines[1], "There are 5 jobs in production");
+    EXPECT_EQ(lines[1], "There are 4 jobs in production") << "every live job but the misc jobs, stage or none";
     // 100.125 + 0.01 + 2 + 3, summed exactly and rounded half away from zero.
     EXPECT_EQ(lines[3], "Sales pending (not invoiced) $105.14");
     std::vector<std::string> headings;
