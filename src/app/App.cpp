@@ -10,6 +10,7 @@
 #include "app/PendingAction.h"
 #include "app/PrinterSettings.h"
 #include "controls/cursorBevBtn.h"
+#include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "platform/runtime/Clock.h"

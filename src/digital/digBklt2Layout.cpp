@@ -114,6 +114,7 @@ CursorPushbutton* makeButton(ui::Window& w, const std::string& name, const std::
 ui::Line* makeLine(ui::Window& w, const std::string& name, ui::Rect r, int x1, int y1, int x2, int y2, int width) {
     auto* l = w.add<ui::Line>(name, r);
     l->setPoints(x1, y1, x2, y2);
+    l->setBounds(r);
     l->setBorderColor(ui::Color::rgb(0x000000));
     l->setBorderWidth(width);
     l->setTabIndex(tOthers);

@@ -56,6 +56,8 @@ protected:
         app.dig.set_priceMethod(2, 2);
         app.dig.set_colorCapable(1, 2);
         app.dig.set_colorCapable(2, 1);
+        app.std.set_foldIPH(1000);   // the stored booklet is folded offline
+        app.std.set_rafoldIPH(1000);
         storedJob();
     }
 
