@@ -4,6 +4,8 @@
 
 #include "digital/digBklt2.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "controls/MenuBar1.h"
@@ -110,8 +112,12 @@ CursorPushbutton* makeButton(ui::Window& w, const std::string& name, const std::
     return b;
 }
 
-// A black line from (x1, y1) to (x2, y2) within its bounds r.
-ui::Line* makeLine(ui::Window& w, const std::string& name, ui::Rect r, int x1, int y1, int x2, int y2, int width) {
+// A black line from (x1, y1) to (x2, y2), its pen `width` wide. Its bounds
+// take in the whole pen, so that a thick line shows whole on the screen.
+ui::Line* makeLine(ui::Window& w, const std::string& name, int x1, int y1, int x2, int y2, int width) {
+    const int half = width / 2;
+    const ui::Rect r{std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + width,
+                     std::abs(y2 - y1) + width};
     auto* l = w.add<ui::Line>(name, r);
     l->setPoints(x1, y1, x2, y2);
     l->setBounds(r);
@@ -157,12 +163,12 @@ void digBklt2::CreateControls() {
 void digBklt2::_CreateControls0() {
     Rectangle1 = form::bar(*this, "Rectangle1", {0, 572, 775, 5}, kEdgeBar, tOthers);
     Rectangle2 = form::bar(*this, "Rectangle2", {771, 0, 5, 577}, kEdgeBar, tOthers);
-    Line1 = makeLine(*this, "Line1", {8, 6, 752, 0}, 8, 6, 760, 6, 3);
-    Line2 = makeLine(*this, "Line2", {8, 9, 0, 504}, 8, 9, 8, 515, 3);
-    Line3 = makeLine(*this, "Line3", {530, 284, 0, 229}, 530, 284, 530, 515, 3);
-    Line4 = makeLine(*this, "Line4", {8, 518, 522, 0}, 8, 518, 530, 518, 3);
-    Line5 = makeLine(*this, "Line5", {532, 282, 228, 0}, 530, 282, 760, 282, 3);
-    Line6 = makeLine(*this, "Line6", {760, 8, 0, 274}, 760, 8, 760, 282, 3);
+    Line1 = makeLine(*this, "Line1", 8, 6, 760, 6, 3);
+    Line2 = makeLine(*this, "Line2", 8, 9, 8, 515, 3);
+    Line3 = makeLine(*this, "Line3", 530, 284, 530, 515, 3);
+    Line4 = makeLine(*this, "Line4", 8, 518, 530, 518, 3);
+    Line5 = makeLine(*this, "Line5", 530, 282, 760, 282, 3);
+    Line6 = makeLine(*this, "Line6", 760, 8, 760, 282, 3);
     StaticText14 = makeLabel(*this, "StaticText14", "Paper:", {169, 18, 41, 20}, A::Left);
     paperPop = makePopup(*this, "paperPop", {214, 18, 65, 22}, tPaperPop);
 
@@ -272,8 +278,8 @@ void digBklt2::_CreateControls2() {
     ImageWell1 = makeWell(*this, "ImageWell1", {20, 347, 28, 53}, "color.tif");
     ImageWell3 = makeWell(*this, "ImageWell3", {20, 406, 28, 49}, "BW.tif");
     ImageWell2 = makeWell(*this, "ImageWell2", {20, 461, 28, 55}, "blank.tif");
-    Line7 = makeLine(*this, "Line7", {37, 402, 469, 0}, 37, 402, 506, 402, 1);
-    Line8 = makeLine(*this, "Line8", {37, 458, 468, 0}, 37, 458, 504, 458, 1);
+    Line7 = makeLine(*this, "Line7", 37, 402, 506, 402, 1);
+    Line8 = makeLine(*this, "Line8", 37, 458, 504, 458, 1);
 }
 
 // Programming, finishing and the page's own buttons.

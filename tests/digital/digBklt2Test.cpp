@@ -157,12 +157,12 @@ TEST_F(DigBklt2Test, ControlsAndKeyboardOrder) {
     std::vector<ControlSpec> inventory = {
         {"Rectangle1", K::Rectangle, {}, 0, 572, 775, 5},
         {"Rectangle2", K::Rectangle, {}, 771, 0, 5, 577},
-        {"Line1", K::Line, {}, 8, 6, 752, 0},
-        {"Line2", K::Line, {}, 8, 9, 0, 504},
-        {"Line3", K::Line, {}, 530, 284, 0, 229},
-        {"Line4", K::Line, {}, 8, 518, 522, 0},
-        {"Line5", K::Line, {}, 532, 282, 228, 0},
-        {"Line6", K::Line, {}, 760, 8, 0, 274},
+        {"Line1", K::Line, {}, 7, 5, 755, 3},
+        {"Line2", K::Line, {}, 7, 8, 3, 509},
+        {"Line3", K::Line, {}, 529, 283, 3, 234},
+        {"Line4", K::Line, {}, 7, 517, 525, 3},
+        {"Line5", K::Line, {}, 529, 281, 233, 3},
+        {"Line6", K::Line, {}, 759, 7, 3, 277},
         {"StaticText14", K::Label, "Paper:", 169, 18, 41, 20},
         {"paperPop", K::PopupMenu, {}, 214, 18, 65, 22},
         {"StaticText12", K::Label, "Standard Papers", 28, 13, 114, 17},
@@ -221,8 +221,8 @@ TEST_F(DigBklt2Test, ControlsAndKeyboardOrder) {
         {"ImageWell1", K::ImageWell, {}, 20, 347, 28, 53},
         {"ImageWell3", K::ImageWell, {}, 20, 406, 28, 49},
         {"ImageWell2", K::ImageWell, {}, 20, 461, 28, 55},
-        {"Line7", K::Line, {}, 37, 402, 469, 0},
-        {"Line8", K::Line, {}, 37, 458, 468, 0},
+        {"Line7", K::Line, {}, 37, 402, 470, 1},
+        {"Line8", K::Line, {}, 37, 458, 468, 1},
         {"StaticText42", K::Label, "Program:", 15, 536, 63, 20},
         {"programPop", K::PopupMenu, {}, 78, 535, 154, 22},
         {"progMinutes", K::TextField, {}, 249, 535, 49, 22},
@@ -600,12 +600,44 @@ TEST_F(DigBklt2Test, ThePriceBracketsAndTheParentSheetAreChecked) {
     EXPECT_EQ(w.paperPop->listIndex(), 1);
 }
 
+TEST_F(DigBklt2Test, BookletWideEntriesBeyondTheirFieldsAreRefused) {
+    struct Case {
+        kb::SATextField* digBklt2::*field;
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {&digBklt2::parfolds, "200", "Parallel folds must be a number from -128 to 127."},
+        {&digBklt2::rafolds, "-129", "R angle folds must be a number from -128 to 127."},
+        {&digBklt2::progMinutes, "3276.8", "Please enter programming minutes from 0 to 3276.7."},
+        {&digBklt2::progMinutes, "-1", "Please enter programming minutes from 0 to 3276.7."},
+    };
+    digBklt2& w = open();
+    const std::string before = app.grec.StringValue(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        enter(*(w.*c.field), c.typed);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.OKbtn);
+        EXPECT_EQ(app.grec.StringValue(false), before) << "nothing stored";
+        EXPECT_EQ(app.bookletOK, 0);
+        EXPECT_EQ(app.findWindow<kb::paperCut>(), nullptr);
+        EXPECT_EQ((w.*c.field)->text(), c.typed) << "the page keeps what was typed";
+        w.showdigBklt2();
+    }
+    // The largest minutes the record holds.
+    enter(*w.progMinutes, "3276.7");
+    drv.click(*w.OKbtn);
+    EXPECT_EQ(app.grec.programMinutes(), 32767);
+}
+
 TEST_F(DigBklt2Test, ChangingPaperSavesTheShownPaperAndShowsTheNextAfterTheCut) {
     digBklt2& w = open();
     enter(*w.paperDesc, "Paper two, edited");
     drv.choose(*w.paperPop, 2);
     EXPECT_EQ(app.grec.paperDesc(2), "Paper two, edited") << "paper 2 is saved, not 3";
     EXPECT_EQ(app.grec.paperDesc(3), "Paper 3");
+    EXPECT_EQ(app.grec.paperKind(2), 3) << "Cover";
     EXPECT_EQ(app.curPaper, 2);
     kb::paperCut* cut = app.findWindow<kb::paperCut>();
     ASSERT_NE(cut, nullptr);
