@@ -10,6 +10,7 @@
 #include "app/PendingAction.h"
 #include "app/PrinterSettings.h"
 #include "controls/cursorBevBtn.h"
+#include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "platform/runtime/Clock.h"
@@ -143,6 +144,7 @@ void App::SetHelp() {
         DefinePaperSpecsHelp(*this);
         DefDigHelp(*this);
         DefBookletHelp(*this);
+        DefBklt2Help(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
     }
@@ -279,7 +281,7 @@ bool App::_WindowPaperSpecs_Action() {
     // other windows open.
     const std::string type = grec.jobType();
     closeOtherJobWindows(JobStep::PaperSpecs);
-    if (type == "X") notAvailableYet("digBklt2.showdigBklt2");
+    if (type == "X") showdigBklt2();
     else if (type == "L") notAvailableYet("LFpaper.showLFpaper");
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else showPaperspecs();

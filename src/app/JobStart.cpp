@@ -287,6 +287,7 @@ void prepareNewJob(AppState& app, JobKind kind, double nowSeconds) {
     case JobKind::Booklet:
         g.set_noRip(0);
         app.curPaper = 1;
+        app.bookletOK = 0;
         app.bookletCutMode = 0;
         break;
     case JobKind::LargeFormat:

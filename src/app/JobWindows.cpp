@@ -1,5 +1,6 @@
 #include "app/JobWindows.h"
 
+#include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "platform/ui/Application.h"
@@ -16,6 +17,7 @@ void closeOtherJobWindows(JobStep target) {
     ui::Application& app = ui::Application::current();
     if (target != JobStep::CalculationSummary) app.closeIfOpen<calcSummary>();
     if (target != JobStep::PaperSpecs) app.closeIfOpen<paperSpecs>();
+    if (target != JobStep::PaperSpecs) app.closeIfOpen<digBklt2>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<EnterSpecs>();
     if (target != JobStep::MiscCharges) app.closeIfOpen<miscCharges>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digJob>();

@@ -10,7 +10,7 @@ namespace kb {
 enum class JobStep { MainMenu, EnterSpecs, PaperSpecs, MiscCharges, CalculationSummary };
 
 // Closes, where open, every step window that a jump to `target` closes:
-// the calculation summary, the paper window, the job specs window,
+// the calculation summary, the paper windows, the job specs window,
 // the misc charges window and the digital job and booklet windows, but the
 // target's own.
 // The entry windows stay for Enter Specs, which refills them. Nothing

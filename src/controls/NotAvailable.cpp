@@ -17,7 +17,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"combineQuotes.doBQuoteTemplate", "Combined quote letter"},
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"printCombined.show", "Combined job ticket"},
-        {"digBklt2.showdigBklt2", "Digital booklet papers"},
         {"largeFormat.showLF", "Large-format job entry"},
         {"LFmiscCharges.showMiscCharges", "Large-format misc. charges"},
         {"LFpaper.showLFpaper", "Large-format media"},

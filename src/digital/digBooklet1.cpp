@@ -8,6 +8,7 @@
 #include "controls/MenuBar1.h"
 #include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
+#include "digital/digBklt2.h"
 #include "engine/ParentSheetCut.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"
@@ -307,7 +308,7 @@ void digBooklet1::OKbtn_Action() {
     // preset chosen here must not set the parent sheet of a later job.
     AppInstance().finishAsPressSheet = 0;
     close();
-    notAvailableYet("digBklt2.showdigBklt2");
+    kb::showdigBklt2();
 }
 
 // ---------------------------------------------------------------- storing

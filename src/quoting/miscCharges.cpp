@@ -7,6 +7,7 @@
 #include "app/JobWindows.h"
 #include "controls/MenuBar1.h"
 #include "controls/NotAvailable.h"
+#include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
@@ -414,7 +415,7 @@ void miscCharges::backBtn_Action() {
     app.closeIfOpen<digJob>();
     app.closeIfOpen<digBooklet1>();
     const njobRec& job = AppInstance().grec;
-    if (job.isJobType('X')) notAvailableYet("digBklt2.showdigBklt2");
+    if (job.isJobType('X')) showdigBklt2();
     else if (job.isJobType('K')) return;
     else if (job.isJobType('L')) notAvailableYet("LFpaper.showLFpaper");
     else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/NotAvailable.h"
+#include "digital/digBklt2.h"
 #include "engine/PaperPrice.h"
 #include "engine/Trimming.h"
 #include "platform/runtime/NumberText.h"
@@ -98,7 +99,7 @@ void paperCut::recalculateBtn_Action() {
     AppState& a = AppInstance();
     a.grec.set_specialCut(cutSlot(a.grec, a.curPaper), 0);
     close();
-    if (isBooklet(a.grec)) notAvailableYet("digBklt2.showdigBklt2");
+    if (isBooklet(a.grec)) showdigBklt2();
     else showPaperspecs();
 }
 
@@ -116,9 +117,16 @@ void goOnAfterCut(bool forced) {
     app.closeIfOpen<paperCut>();
     const std::string type = a.grec.jobType();
     if (type == "X") {
-        // The booklet paper page (and with it whether its OK led here) is
-        // still to come.
-        notAvailableYet("digBklt2.showdigBklt2");
+        // After OK on the booklet paper page the booklet goes on to its misc
+        // charges; otherwise the page shows the paper chosen in its popup.
+        if (a.bookletOK == 1) {
+            app.closeIfOpen<digBklt2>();
+            showMiscCharges();
+        } else {
+            digBklt2& page = digBklt2Instance();
+            page.showEachPaper();
+            page.show();
+        }
         return;
     }
     if (type == "M" && forced) {

@@ -21,6 +21,7 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
+#include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "quoting/EnterSpecs.h"
@@ -302,12 +303,15 @@ void paperSpecs::learnBtn_Action() {
 
 void paperSpecs::SupplierBtn_Action() { notAvailableYet("supplierPapers.ShowSStandard"); }
 
-void paperSpecs::backBtn_Action() {
+void paperSpecs::backBtn_Action() { paperBackStep(); }
+
+void paperBackStep() {
     // What was typed since the last OK is dropped; the later steps of the
-    // job close with this window.
+    // job close with the paper windows.
     ui::Application& app = ui::Application::current();
     app.closeIfOpen<calcSummary>();
-    close();
+    app.closeIfOpen<paperSpecs>();
+    app.closeIfOpen<digBklt2>();
     app.closeIfOpen<miscCharges>();
     const std::string type = AppInstance().grec.jobType();
     if (type == "X") showDigBook();

@@ -124,6 +124,10 @@ private:
 paperSpecs& paperSpecsInstance();
 // Shows the paper window for the current job.
 void showPaperspecs();
+// The back step of the paper windows: the summary, paper, booklet paper and
+// misc charges windows close without storing, and the entry window of the
+// job's kind opens.
+void paperBackStep();
 
 // The number at the start of a paper-number text, whole part only, when it is
 // a standard paper's number (1 to 800); 0 otherwise.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/NotAvailable.h"
+#include "digital/digBklt2.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kStockNumWidth = 16;
 constexpr int kSupplierColumn = 4;
+constexpr int kAvailColumn = 7;   // sheets available in stock
 
 bool editMode(const AppState& a) { return a.pendingAction.rfind("EPAP", 0) == 0; }
 
@@ -134,6 +136,7 @@ bool standardPapers::sPapersList_CompareRows(int row1, int row2, int column, int
 bool standardPapers::sPapersList_CellClick(int row, int) {
     AppState& a = AppInstance();
     const std::int32_t number = stdPaperNumber(Val(sPapersList->cell(row, 0)));
+    const double available = Val(sPapersList->cell(row, kAvailColumn));
     if (a.pendingAction == "LINK") {
         a.listChoice = number;
         if (!getspaper()) return false;
@@ -147,7 +150,12 @@ bool standardPapers::sPapersList_CellClick(int row, int) {
     if (!getspaper()) return false;
     close();
     if (a.grec.jobType() == "X") {
-        notAvailableYet("digBklt2.showdigBklt2");
+        digBklt2& page = digBklt2Instance();
+        const std::int32_t slot = cutSlot(a.grec, a.curPaper);
+        if (slot >= 0 && slot < static_cast<std::int32_t>(page.paperAvail.size()))
+            page.paperAvail[slot] = static_cast<std::int32_t>(available);
+        page.showEachPaper();
+        page.show();
         return false;
     }
     showPaperspecs();

@@ -49,6 +49,7 @@ struct ModuleState {
     std::int32_t selectedItem = 1;
     std::int32_t paperCategory = 0;
     std::int32_t curPaper = 1;
+    std::int32_t bookletOK = 0;    // OK was pressed on the booklet paper page
     std::int32_t listChoice = 1;   // number of the paper picked in a paper list
 
     // ---- Quantities and prices of the current job ----

@@ -37,7 +37,6 @@ using K = kb::ui::ControlKind;
 using kb::test::hexAt;
 
 const char* const kPapersMessage = "You must use 1 to a maximum of 6 papers";
-const char* const kPapersPageMessage = "Digital booklet papers is not available yet.";
 const char* const kSizesMessage = "Please enter a finished size and a run size larger than 0.";
 
 std::string differingBytes(const std::string& a, const std::string& b) {
@@ -394,7 +393,6 @@ TEST_F(DigBooklet1Test, ShowThenOkWithoutEditsLeavesTheRecordUnchanged) {
     storedJob();
     digBooklet1& w = showStored();
     const std::string before = app.grec.StringValue(false);
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*w.OKbtn);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(differingBytes(app.grec.StringValue(false), before), "") << "OK without edits changed the record";
@@ -410,7 +408,6 @@ TEST_F(DigBooklet1Test, StoredChoicesWithoutARowShowNothingAndKeepTheirValues) {
     digBooklet1& w = showStored();
     for (kb::ui::PopupMenu* p : {w.contact, w.category, w.printerPop, w.proofPop, w.fileTypePop})
         EXPECT_EQ(p->listIndex(), -1) << p->name();
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.contact(), 6);
     EXPECT_EQ(app.grec.category(), 30);
@@ -593,7 +590,6 @@ TEST_F(DigBooklet1Test, OkRefusesANumberOfPapersOutsideOneToSix) {
     // 6.9 is set, not typed: the field's pattern would show it as 7 once left.
     enter(*w.quantity, "100");
     w.numPapers->setText("6.9");
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.numPapers(), 6);
 }
@@ -659,7 +655,6 @@ TEST_F(DigBooklet1Test, OkStoresThePageAtItsOffsetsAndResetsThePapersBeyond) {
     drv.choose(*w.printerPop, 5);
     drv.choose(*w.proofPop, 5);
 
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*w.OKbtn);
     EXPECT_EQ(window(), nullptr) << "OK closes the page before the papers page";
     EXPECT_EQ(app.finishAsPressSheet, 0) << "the preset's parent sheet must not reach a later job";
@@ -722,7 +717,6 @@ TEST_F(DigBooklet1Test, ABadDueDateKeepsTheOldDateAndStoresTheRest) {
     backend.dialogs.expectMsgBox("Bad start date format!");
     enter(*w.description, "Changed");
     backend.dialogs.expectMsgBox("Bad start date format!");
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.dueDate(), due);
     EXPECT_EQ(app.grec.description(), "Changed");
@@ -734,7 +728,6 @@ TEST_F(DigBooklet1Test, AProofWithoutCopiesIsStoredAsTheFirstProof) {
     digBooklet1& w = showStored();
     w.proof1Qty->setText("0");
     EXPECT_EQ(w.proofPop->listIndex(), 2);
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*w.OKbtn);
     EXPECT_EQ(app.grec.proofKind(0), 1);
     EXPECT_EQ(app.grec.proofQty(0), 0);
@@ -884,7 +877,7 @@ TEST_F(DigBooklet1Test, TheRoadsAwayCloseThePageWithoutStoring) {
     };
     const Case cases[] = {
         {kb::menu::WindowMainMenu, ""},
-        {kb::menu::WindowPaperSpecs, kPapersPageMessage},
+        {kb::menu::WindowPaperSpecs, ""},
         {kb::menu::WindowMiscCharges, ""},
         {kb::menu::WindowCalculationSummary, "*"},
     };
@@ -906,7 +899,6 @@ TEST_F(DigBooklet1Test, TheRoadsAwayCloseThePageWithoutStoring) {
     // The misc charges' back button closes the page too.
     kb::showDigBook();
     kb::showMiscCharges();
-    backend.dialogs.expectMsgBox(kPapersPageMessage);
     drv.click(*app.findWindow<kb::miscCharges>()->backBtn);
     EXPECT_EQ(window(), nullptr);
 }

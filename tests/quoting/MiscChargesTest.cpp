@@ -4,6 +4,7 @@
 // type, the author's-alteration group with the bytes it leaves in the job,
 // and the help tags.
 
+#include "digital/digBklt2.h"
 #include "support/AppTestFixture.h"
 #include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
@@ -509,7 +510,7 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
         {"O", nullptr, "paper"},
         {"C", nullptr, "paper"},
         {"D", nullptr, "paper", "could not be priced"},
-        {"X", nullptr, "Digital booklet papers is not available yet.", "digital printer 0 is not one of"},
+        {"X", nullptr, nullptr, "digital printer 0 is not one of"},
         {"L", nullptr, "Large-format media is not available yet.", "large-format printer 0 is not one of"},
         {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
         {"K", nullptr, nullptr},
@@ -527,6 +528,9 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
             drv.click(*w.backBtn);
             EXPECT_EQ(window(), nullptr);
             EXPECT_EQ(app.findWindow<kb::paperSpecs>() != nullptr, toPaper);
+            // A booklet goes back to its paper page.
+            EXPECT_EQ(app.findWindow<kb::digBklt2>() != nullptr, std::string(c.type) == "X");
+            app.closeIfOpen<kb::digBklt2>();
             if (toPaper) app.findWindow<kb::paperSpecs>()->close();
             EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(100)) << "Back drops what was typed";
         }

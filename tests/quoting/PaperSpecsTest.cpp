@@ -4,6 +4,7 @@
 // figures, the cutting texts, forcing and recalculating the cut, the road on
 // to the misc charges and the save of an edited standard paper.
 
+#include "digital/digBklt2.h"
 #include "support/AppTestFixture.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
@@ -535,7 +536,7 @@ TEST_F(PaperSpecsTest, ApprovedCutGoesOnByJobKind) {
     } cases[] = {
         {"O", nullptr},
         {"M", "Misc job entry is not available yet."},
-        {"X", "Digital booklet papers is not available yet."},
+        {"X", nullptr},   // the booklet paper page shows the paper chosen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -546,8 +547,11 @@ TEST_F(PaperSpecsTest, ApprovedCutGoesOnByJobKind) {
         if (c.says) backend.dialogs.expectMsgBox(c.says);
         drv.click(*app.findWindow<paperCut>()->OK);
         EXPECT_EQ(app.findWindow<paperCut>(), nullptr);
-        EXPECT_EQ(app.findWindow<kb::miscCharges>() != nullptr, c.says == nullptr);
+        const bool booklet = std::string(c.type) == "X";
+        EXPECT_EQ(app.findWindow<kb::miscCharges>() != nullptr, c.says == nullptr && !booklet);
+        EXPECT_EQ(app.findWindow<kb::digBklt2>() != nullptr, booklet);
         app.closeIfOpen<kb::miscCharges>();
+        app.closeIfOpen<kb::digBklt2>();
         EXPECT_EQ(app.findWindow<paperSpecs>() == nullptr, std::string(c.type) != "X");
         app.closeIfOpen<paperSpecs>();
     }

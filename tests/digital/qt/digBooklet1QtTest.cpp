@@ -3,6 +3,7 @@
 // finder, filled by clicks and keys sent to the top-level windows, and
 // stored by OK on the way to the papers page.
 
+#include "digital/digBklt2.h"
 #include "customers/CustomerTestSupport.h"
 #include "platform/qt/QtInput.h"
 #include "support/AppTestFixture.h"
@@ -81,10 +82,9 @@ TEST_F(DigBooklet1QtTest, FromTheMainMenuToOkByClicksAndKeys) {
     in::type(*w, "2");
 
     in::typeInto(*w->numPapers, "2");
-    answerNextMessage(&said);
     in::click(*w->OKbtn);
-    EXPECT_EQ(said, "Digital booklet papers is not available yet.");
     EXPECT_EQ(app->findWindow<kb::digBooklet1>(), nullptr);
+    EXPECT_NE(app->findWindow<kb::digBklt2>(), nullptr) << "the booklet's papers page follows";
     EXPECT_EQ(app->grec.description(), "Annual report");
     EXPECT_EQ(app->grec.quantity(1), 500);
     EXPECT_EQ(app->grec.quantity(6), 1000);

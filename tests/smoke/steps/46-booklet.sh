@@ -1,7 +1,7 @@
 # The first page of a digital booklet, reached as an estimator does: digital
 # Booklet, the customer found by number, then the page: description,
-# quantity, sizes, the number up's Tab check, and OK on to the papers page
-# (not there yet); Enter Specs brings the stored page back, and Window > Main
+# quantity, sizes, the number up's Tab check, and OK on to the papers page;
+# Enter Specs brings the stored page back, and Window > Main
 # Menu closes it.
 
 DB="Digital Booklet 1"
@@ -49,14 +49,15 @@ booklet_numup() {
 }
 step booklet.numup booklet_numup
 
-# OK stores the page and goes on to the papers page, which says it is not
-# there yet; nothing is written to disk by this page.
+# OK stores the page and goes on to the papers page (47-booklet2.sh), closed
+# here by its close box; nothing is written to disk by this page.
 booklet_ok() {
     local quotes_before
     quotes_before=$(stat -c %s "$KBDATA/quotes")
     click_control "$DB" $DB_OK
-    answer_message "Important"
     wait_no_window "$DB"
+    wait_window "Digital Booklet 2"
+    close_window "Digital Booklet 2"
     expect_file_size "$KBDATA/quotes" "$quotes_before"
 }
 step booklet.ok booklet_ok
