@@ -25,6 +25,7 @@
 #include "platform/ui/Services.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperSpecs.h"
+#include "largeformat/LFmiscCharges.h"
 #include "quoting/miscCharges.h"
 #include "quoting/calcSummary.h"
 #include "records/HelpTags.h"
@@ -145,6 +146,7 @@ void App::SetHelp() {
         DefBookletHelp(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
+        DefineLFmiscHelp(*this);
     }
     for (cursorBevBtn* b : MainMenuInstance().buttons()) b->setHelpTag(helpTags(1));
 }

@@ -2,6 +2,7 @@
 
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/LFmiscCharges.h"
 #include "platform/ui/Application.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
@@ -18,6 +19,7 @@ void closeOtherJobWindows(JobStep target) {
     if (target != JobStep::PaperSpecs) app.closeIfOpen<paperSpecs>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<EnterSpecs>();
     if (target != JobStep::MiscCharges) app.closeIfOpen<miscCharges>();
+    if (target != JobStep::MiscCharges) app.closeIfOpen<LFmiscCharges>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digJob>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digBooklet1>();
 }

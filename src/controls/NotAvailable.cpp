@@ -19,7 +19,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"printCombined.show", "Combined job ticket"},
         {"digBklt2.showdigBklt2", "Digital booklet papers"},
         {"largeFormat.showLF", "Large-format job entry"},
-        {"LFmiscCharges.showMiscCharges", "Large-format misc. charges"},
         {"LFpaper.showLFpaper", "Large-format media"},
         {"miscJob.showMiscJob", "Misc job entry"},
         {"Cmemo.showCredit", "Credit memo"},
