@@ -182,7 +182,7 @@ void LFmiscCharges::_CreateControls2() {
     StaticText19 = caption(*this, "StaticText19", "Total", {620, 288, 80, 16}, A::Center, 10);
     LFbased[1] = member(*this, "LFbased", "per poster", {364, 346, 65, 20}, 1);
     Line1 = add<ui::Line>("Line1", {10, 384, 700, 1});
-    Line1->setPoints(10, 384, 710, 384);
+    Line1->setPoints(10, 384, 709, 384);
     Line1->setBorderColor(kLine);
     Line1->setBorderWidth(1);
     Line1->setTabIndex(kNoTab);

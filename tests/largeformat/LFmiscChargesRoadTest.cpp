@@ -32,6 +32,7 @@ protected:
         app.grec = rec.job;
         app.std = rec.prod;
         app.extraStds = rec.module->extraStds;
+        app.unitMode = 0;   // inches, whatever the machine's locale
         app.extraStds.set_lfFinishName(1, "Grommets");
         for (int e = 0; e < 40; ++e) app.gAAmisc[e] = kb::aaMiscrec();
         app.gAAmisc[1].set_desc("Text changes");

@@ -42,6 +42,7 @@ protected:
         app.grec = rec.job;
         app.std = rec.prod;
         app.extraStds = rec.module->extraStds;
+        app.unitMode = 0;   // inches, whatever the machine's locale
         app.std.set_dtpRate(60.0);
         app.std.set_markup(50.0f);
         kb::extraStdsRec& x = app.extraStds;
@@ -205,7 +206,9 @@ TEST_F(LFmiscChargesTest, HelpTagsFollowTheToggle) {
     EXPECT_EQ(app.helpTagsOn, !on) << "one command switches the tags once";
     ASSERT_TRUE(drv.chooseMenu(kb::menu::HelpToggleHelpTags));
     EXPECT_EQ(tagged(), on);
-    if (on) EXPECT_EQ(w.perPoster[0]->helpTag().substr(0, 26), "For per unit operations, t");
+    if (on) {
+        EXPECT_EQ(w.perPoster[0]->helpTag().substr(0, 26), "For per unit operations, t");
+    }
 }
 
 // ---------------------------------------------------------------- finishing rows
@@ -249,7 +252,9 @@ TEST_F(LFmiscChargesTest, FinishingPricedFromTheShopsRates) {
         EXPECT_EQ(w.total[0]->text(), c.total);
         EXPECT_EQ(w.LFbased[0]->text(), c.basis);
         EXPECT_EQ(w.perPoster[0]->enabled(), c.unitsEnabled);
-        if (c.operation == 0) EXPECT_EQ(w.perPoster[0]->text(), "0");
+        if (c.operation == 0) {
+            EXPECT_EQ(w.perPoster[0]->text(), "0");
+        }
         EXPECT_EQ(w.first[1]->text(), row1First) << "the other row stays";
         w.close();
     }
@@ -418,13 +423,13 @@ TEST_F(LFmiscChargesTest, OKStoresTheRowsIntoTheJobLines) {
     const kb::njobRec& g = app.grec;
     const std::string img = job();
     EXPECT_EQ(hexAt(img, 1181, 4), "02 02 01 00") << "presets: row + 1";
-    EXPECT_EQ(hexAt(img, 1262, 1), "0e") << "\"Tickets 50/set\" has 14 characters";
+    EXPECT_EQ(hexAt(img, 1262, 1), "0E") << "\"Tickets 50/set\" has 14 characters";
     EXPECT_EQ(g.miscLineDesc(0), "Tickets 50/set");
     EXPECT_EQ(hexAt(img, 1622, 2), "00 04");
-    EXPECT_EQ(hexAt(img, 1586, 4), "00 00 05 dc") << "minimum 1500 cents";
+    EXPECT_EQ(hexAt(img, 1586, 4), "00 00 05 DC") << "minimum 1500 cents";
     EXPECT_EQ(hexAt(img, 1640, 6), "00 32 00 04 00 00") << "set sizes 50, 4 and the \"none\" row's 0";
-    EXPECT_EQ(hexAt(img, 1658, 8), "00 00 00 00 00 03 d0 90") << "25.00";
-    EXPECT_EQ(hexAt(img, 1190, 8), "00 00 00 00 00 01 86 a0") << "10.00";
+    EXPECT_EQ(hexAt(img, 1658, 8), "00 00 00 00 00 03 D0 90") << "25.00";
+    EXPECT_EQ(hexAt(img, 1190, 8), "00 00 00 00 00 01 86 A0") << "10.00";
     EXPECT_EQ(g.miscLineDesc(1), "Grommets");
     EXPECT_EQ(g.miscLineFirstPrice(1), kb::Currency::fromCents(1280));
     EXPECT_EQ(g.miscLineAddlPrice(1), kb::Currency::fromCents(29000));
@@ -447,7 +452,7 @@ TEST_F(LFmiscChargesTest, AlterationLinesAddResaveAndRemove) {
     addLine(w, "New photo", aDate());
     ASSERT_EQ(w.aa.chargedAAList->listCount(), 2);
     EXPECT_EQ(app.grec.aaCharges(1).desc(), "Proof changes");
-    EXPECT_EQ(lineHex(1, 4, 4), "00 00 00 c8") << "quantity 2 x 100";
+    EXPECT_EQ(lineHex(1, 4, 4), "00 00 00 C8") << "quantity 2 x 100";
     EXPECT_EQ(lineHex(1, 16, 4), "00 00 27 10") << "extension 20.00 x 500";
 
     // Pick the second line, change it, re-save it in place.

@@ -10,6 +10,7 @@ LFJ="Large Format Estimating"
 LFC_DESIGN_DOLLARS="90 20 60 22"
 LFC_DELIVERY="333 20 60 22"
 LFC_AA_QTY="76 179 60 22"
+LFC_AA_DESC="199 179 253 22"
 LFC_AA_ADD="469 237 80 20"
 LFC_FINISH_POP0="25 310 327 22"
 LFC_OK="621 491 80 22"
@@ -43,6 +44,7 @@ lfcharges_fill() {
     set_text "$LFC" $LFC_DELIVERY "12.50"
     click_at "$LFC" $LFC_AA_FIRST_ROW
     set_text "$LFC" $LFC_AA_QTY "2"
+    set_text "$LFC" $LFC_AA_DESC "Smoke large-format alteration"
     click_control "$LFC" $LFC_AA_ADD
     expect_no_window "Important"
     click_control "$LFC" $LFC_FINISH_POP0
