@@ -27,12 +27,21 @@ lfcharges_open() {
     set_text "Find Customer" $FINDER_COMPANY ""
     set_text "Find Customer" $FINDER_NUMBER "4321"
     click_control "Find Customer" $FINDER_FIND
+    local deadline=$((SECONDS + SMOKE_TIMEOUT))
+    while :; do
+        find_window "$LFJ"
+        [ -n "$WID" ] && break
+        find_window "Important"
+        if [ -n "$WID" ]; then
+            answer_shown_message
+            log "left out: the large-format job and media windows (not available yet); charges reached by Window > Misc. Charges"
+            break
+        fi
+        expect_alive
+        [ $SECONDS -lt $deadline ] || fail "neither the large-format job window nor its note showed"
+        sleep "$SMOKE_POLL"
+    done
     wait_no_window "Find Customer"
-    find_window "$LFJ"
-    if [ -z "$WID" ]; then
-        answer_message "Important"
-        log "left out: the large-format job and media windows (not available yet); charges reached by Window > Misc. Charges"
-    fi
     key_to "Main Menu" ctrl+2
     wait_window "$LFC"
     shot lfcharges
