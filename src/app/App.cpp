@@ -26,6 +26,7 @@
 #include "platform/ui/Services.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/paperSpecs.h"
+#include "largeformat/LFmiscCharges.h"
 #include "quoting/miscCharges.h"
 #include "quoting/calcSummary.h"
 #include "records/HelpTags.h"
@@ -147,6 +148,7 @@ void App::SetHelp() {
         DefBklt2Help(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
+        DefineLFmiscHelp(*this);
     }
     for (cursorBevBtn* b : MainMenuInstance().buttons()) b->setHelpTag(helpTags(1));
 }

@@ -3,6 +3,7 @@
 #include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/LFmiscCharges.h"
 #include "platform/ui/Application.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
@@ -20,6 +21,7 @@ void closeOtherJobWindows(JobStep target) {
     if (target != JobStep::PaperSpecs) app.closeIfOpen<digBklt2>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<EnterSpecs>();
     if (target != JobStep::MiscCharges) app.closeIfOpen<miscCharges>();
+    if (target != JobStep::MiscCharges) app.closeIfOpen<LFmiscCharges>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digJob>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digBooklet1>();
 }

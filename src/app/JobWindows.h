@@ -11,7 +11,7 @@ enum class JobStep { MainMenu, EnterSpecs, PaperSpecs, MiscCharges, CalculationS
 
 // Closes, where open, every step window that a jump to `target` closes:
 // the calculation summary, the paper windows, the job specs window,
-// the misc charges window and the digital job and booklet windows, but the
+// the misc charges windows and the digital job and booklet windows, but the
 // target's own.
 // The entry windows stay for Enter Specs, which refills them. Nothing
 // is stored.

@@ -18,7 +18,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"printCombined.show", "Combined job ticket"},
         {"largeFormat.showLF", "Large-format job entry"},
-        {"LFmiscCharges.showMiscCharges", "Large-format misc. charges"},
         {"LFpaper.showLFpaper", "Large-format media"},
         {"miscJob.showMiscJob", "Misc job entry"},
         {"Cmemo.showCredit", "Credit memo"},

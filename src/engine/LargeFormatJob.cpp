@@ -137,15 +137,9 @@ double finishingLinePrice(const PricingContext& ctx, int line, double markup) {
         refuse("The finishing of charge line " + std::to_string(line) + " is not one of the shop's finishing "
                "presets. Please choose it again in the large-format charges window.");
     }
-    const double setup = lf.lfFinishSetup(preset);
-    const double perUnit = lf.lfFinishLabor(preset) + lf.lfFinishMaterial(preset);
     const double run = static_cast<double>(ctx.module.curQty) * (job.parts() / 10.0);
-    if (lf.lfFinishBasis(preset) == kPerUnit) {
-        return markup * (setup + perUnit * job.miscLineSetSize(line) * run);
-    }
-    const double areaUnit = ctx.module.isMetric() ? 1000000.0 : 144.0;
-    const double area = run * typedValue(job.finishedWidth()) * typedValue(job.finishedLength()) / areaUnit;
-    return markup * setup + markup * area * perUnit;
+    return lfFinishingSell(lf, preset, job.miscLineSetSize(line), run, typedValue(job.finishedWidth()),
+                           typedValue(job.finishedLength()), ctx.module.isMetric(), markup);
 }
 
 PriceResult priceLargeFormatJob(PricingContext& ctx, std::int32_t q) {
@@ -274,6 +268,16 @@ PriceResult priceLargeFormatJob(PricingContext& ctx, std::int32_t q) {
 }
 
 } // namespace
+
+double lfFinishingSell(const extraStdsRec& lf, int operation, double unitsPerPiece, double pieces, double width,
+                       double length, bool metric, double markup) {
+    const double setup = lf.lfFinishSetup(operation);
+    const double perUnit = lf.lfFinishLabor(operation) + lf.lfFinishMaterial(operation);
+    if (lf.lfFinishBasis(operation) == kPerUnit) return markup * (setup + perUnit * unitsPerPiece * pieces);
+    const double areaUnit = metric ? 1000000.0 : 144.0;
+    const double area = pieces * width * length / areaUnit;
+    return markup * setup + markup * area * perUnit;
+}
 
 PriceResult calcLargeFormatJob(PricingContext& ctx, std::int32_t quantity) {
     ctx.out.reset();

@@ -11,6 +11,17 @@ namespace kb {
 
 struct PricingContext;
 struct PriceResult;
+class extraStdsRec;
+
+// The selling amount of large-format finishing operation `operation` (1 to
+// 40) on `pieces` finished pieces of width x length (inches, or millimetres
+// when metric): its setup once, then labour and material per unit on each
+// piece for an operation priced each, or per square foot (square metre) of
+// the pieces otherwise; `markup` is the large-format markup factor. The
+// charges window shows it for one piece and for the first quantity, and the
+// pricing charges it for the quantity priced.
+double lfFinishingSell(const extraStdsRec& lf, int operation, double unitsPerPiece, double pieces, double width,
+                       double length, bool metric, double markup);
 
 // Prices `quantity` pieces of the job in ctx; the sheet-fed rule drops the
 // fraction. Leaves the printing hours in time slot 12, the pieces across the

@@ -12,6 +12,7 @@
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"
+#include "largeformat/LFmiscCharges.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
@@ -24,7 +25,7 @@
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Types.h"
-#include "quoting/DesignCharge.h"
+#include "quoting/ChargeRows.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
 #include "quoting/paperSpecs.h"
@@ -37,27 +38,12 @@ namespace {
 constexpr const char* kPricePattern = "-###0.00";
 constexpr const char* kNoFirstM = "You cannot have an additional m charge without any charge for the first m.";
 constexpr const char* kNoSetSize = "Plese enter the number in a set!";
-constexpr int kSetBasis = 4;
+using charges::basisCaption;
+using charges::kSetBasis;
+using charges::whole;
 constexpr std::int32_t kAskedBefore = 5000;
 
-// This window's own stage names; the shared table spells three differently.
-constexpr const char* kStatus[] = {"Waiting art", "Design/DTP", "Pre-press", "Waiting proof approval", "Waiting paper",
-                                   "Press", "Bindery", "Sent out for finishing", "Misc jobs"};
-
 void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
-
-std::string basisCaption(std::int32_t basis) {
-    static const char* captions[] = {"", "Qty x Parts", "Qty", "Qty/#up", "Set"};
-    return basis >= 0 && basis <= 4 ? captions[basis] : "";
-}
-
-template <class T>
-T whole(const std::string& text) {
-    const double v = std::trunc(typedNumber(text));
-    if (v >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
-    if (v <= static_cast<double>(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
-    return static_cast<T>(v);
-}
 
 Currency money(const ui::TextField& f) { return Currency::fromDouble(f.number()); }
 
@@ -113,7 +99,7 @@ void closeMiscCharges() { ui::Application::current().closeIfOpen<miscCharges>();
 bool _WindowMiscCharges_Action() {
     const njobRec& job = AppInstance().grec;
     closeOtherJobWindows(JobStep::MiscCharges);
-    if (job.isJobType('L')) notAvailableYet("LFmiscCharges.showMiscCharges");
+    if (job.isJobType('L')) showLFmiscCharges();
     else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
     else showMiscCharges();
     return true;
@@ -122,11 +108,9 @@ bool _WindowMiscCharges_Action() {
 // ---------------------------------------------------------------- building
 
 void miscCharges::bindHandlers() {
-    typeDollars->LostFocus = [this] { calctype(1); };
-    // The money follows the minutes field's real text after every change,
-    // whatever the key did (Backspace, typing in the middle, pasting).
-    typeMinutes->TextChange = [this] { calctype(2); };
-    typeMinutes->LostFocus = [this] { calctype(2); };
+    design.dollars = typeDollars;
+    design.minutes = typeMinutes;
+    design.bind();
     statusPop->Change = [this] { statusPop_Change(); };
     aa.bind();
     for (int i = 0; i < kPresetLines; ++i) {
@@ -211,20 +195,9 @@ void miscCharges::showMiscCharges() {
         p->deleteAllRows();
         for (int k = 1; k <= 41; ++k) p->addRow(a.extraStds.miscName(k));
     }
-    statusPop->deleteAllRows();
-    for (const char* s : kStatus) statusPop->addRow(s);
-
-    typeDollars->setText(Format(job.designCharge().toDouble(), "###0.00"));
-    {
-        const std::optional<double> m =
-            designMinutes(job.designCharge().toDouble(), a.std.markup(), a.std.dtpRate());
-        converting_ = true;
-        typeMinutes->setText(m ? Str(static_cast<std::int64_t>(std::round(*m))) : "");
-        converting_ = false;
-    }
+    design.show(job.designCharge().toDouble());
     deliveryEF->setText(Format(job.deliveryCharge().toDouble(), "###0.00"));
-    const int status = job.status();
-    statusPop->setListIndex(status >= 1 && status <= 9 ? status - 1 : -1);
+    charges::fillStatus(*statusPop, job.status());
 
     checkChargePresets();
     for (int i = 0; i < kPresetLines; ++i) {
@@ -267,26 +240,10 @@ void miscCharges::StartNumEnable() {
 
 // ---------------------------------------------------------------- editing
 
-void miscCharges::calctype(int direction) {
-    if (converting_) return;
-    const productionRec& s = AppInstance().std;
-    converting_ = true;
-    if (direction == 1) {
-        const std::optional<double> m = designMinutes(typeDollars->number(), s.markup(), s.dtpRate());
-        std::string text = m ? Format(*m, "###.##") : "";
-        // Whole minutes read without a bare point after them.
-        if (!text.empty() && text.back() == '.') text.pop_back();
-        typeMinutes->setText(text);
-    } else if (direction == 2) {
-        const std::optional<double> d = designMoney(typeMinutes->number(), s.markup(), s.dtpRate());
-        if (d) typeDollars->setText(Format(*d, kPricePattern));
-    }
-    converting_ = false;
-}
+void miscCharges::calctype(int direction) { design.calctype(direction); }
 
 void miscCharges::statusPop_Change() {
-    if (statusPop->listIndex() == kMiscJobsStatus && !AppInstance().grec.isJobType('M'))
-        statusPop->setListIndex(kPressStatus);
+    charges::keepStatusOfJobKind(*statusPop);
 }
 
 void miscCharges::miscPop_Change(int i) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "quoting/JobOwner.h"
 #include "quoting/AAChargeGroup.h"
+#include "quoting/DesignChargeFields.h"
 
 namespace kb {
 
@@ -37,8 +38,6 @@ public:
     static constexpr int kQuantities = 6;
     static constexpr int kCustomPreset = 42;   // a line kept under its own description
     static constexpr int kCustomRow = 41;
-    static constexpr int kMiscJobsStatus = 8;  // "Misc jobs"
-    static constexpr int kPressStatus = 5;     // "Press"
 
     // --- controls (miscChargesLayout.cpp), in creation order
     ui::TextField* typeDollars = nullptr;
@@ -57,6 +56,7 @@ public:
     ui::Label* StaticText13 = nullptr;
     ui::Label* StaticText14 = nullptr;
     AAChargeGroup aa;   // availableAAList ... chargedAAList
+    DesignChargeFields design;   // typeDollars and typeMinutes
     ui::Rectangle* Rectangle2 = nullptr;
     ui::Label* StaticText1 = nullptr;
     ui::Label* StaticText2 = nullptr;
@@ -113,7 +113,6 @@ public:
 
 private:
     JobOwner owner_;
-    bool converting_ = false;   // a conversion is writing the other field
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();

@@ -11,6 +11,7 @@
 #include "support/FileBytes.h"
 
 #include "controls/MenuBar1.h"
+#include "largeformat/LFmiscCharges.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
@@ -550,9 +551,9 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
 
 TEST_F(MiscChargesTest, TheWindowMenuRoutesByJobType) {
     app.grec.set_jobType("L");
-    backend.dialogs.expectMsgBox("Large-format misc. charges is not available yet.");
     EXPECT_TRUE(drv.chooseMenu(kb::menu::WindowMiscCharges));
     EXPECT_EQ(window(), nullptr);
+    EXPECT_NE(app.findWindow<kb::LFmiscCharges>(), nullptr) << "a large-format job has charges of its own";
     app.grec.set_jobType("M");
     backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
     EXPECT_TRUE(drv.chooseMenu(kb::menu::WindowMiscCharges));

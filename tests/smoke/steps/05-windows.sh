@@ -17,6 +17,7 @@ window_size "Misc Charges" 718 554         # src/quoting/miscChargesLayout.cpp
 window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp
 window_size "Digital Booklet 1" 684 356    # src/digital/digBooklet1Layout.cpp
 window_size "Calculation Summary" 793 686  # src/quoting/calcSummaryLayout.cpp
+window_size "Large Format Misc Charges" 721 530  # src/largeformat/LFmiscChargesLayout.cpp
 
 # KBSetup14's windows (src/setup/*Layout.cpp).
 window_size "Setup Main Menu" 598 465

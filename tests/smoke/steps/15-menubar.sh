@@ -32,12 +32,13 @@ step menubar.key.alt+f menu_access_key
 
 # A command by its shortcut, from the main menu: Window > Misc. Charges, for the
 # large-format job the main menu steps left (its last finder was Large
-# format), says the large-format charges are not available yet.
-menu_shortcut_note() {
+# format), opens the large-format charges; its close box closes them.
+menu_shortcut_window() {
     key_to "Main Menu" "$1"
-    answer_message "Important"
+    wait_window "$2"
+    close_window "$2"
 }
-step menubar.shortcut.ctrl+2 menu_shortcut_note ctrl+2
+step menubar.shortcut.ctrl+2 menu_shortcut_window ctrl+2 "Large Format Misc Charges"
 
 # Window > Main Menu (Ctrl+5) from the finder brings the main menu to the front.
 menu_window_main_menu() {
