@@ -44,6 +44,7 @@ CursorPushbutton* rowButton(ui::Window& w, const std::string& name, const std::s
     b->setTextFont("System");
     b->setTextSize(12);
     b->setBold(true);
+    b->setTabStop(true);
     return b;
 }
 
@@ -51,6 +52,7 @@ ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, double 
     auto* p = w.add<ui::PopupMenu>(name, r);
     p->setTextFont("System");
     p->setTextSize(size);
+    p->setTabStop(true);
     return p;
 }
 

@@ -239,13 +239,13 @@ TEST_F(CombineQuotesTest, MergeChoosePartsPriceTheBindingAndCreateTheDocument) {
     EXPECT_DOUBLE_EQ(app.combinePrices[6], 653.33);
     // Book binding 4, the last row, can be chosen.
     w.bindMenu->setListIndex(5);
-    EXPECT_EQ(w.bindEF->text(), "0");
+    EXPECT_EQ(w.bindingPrice(), Currency()) << "its rates are not set: nothing";
     w.bindMenu->setListIndex(1);
 
     typeOver(drv, *w.bkltDesc, "Spring catalogue");
     typeOver(drv, *w.POnumber1, "PO-77");
     w.category1->setListIndex(4);
-    writeTemplate("{\\rtf1\\mac\n[company name]\\par\n[priceA1 here]\\par\n[quote number]\\par\n}");
+    writeTemplate("{\\rtf1\\mac\n[company name]\\par\n[priceA1 here]\\par\n[quote number here]\\par\n}");
     backend.dialogs.expectMsgBox("Quote has been saved.");
     drv.click(*w.combinedQuote);
     EXPECT_EQ(app.findWindow<combineQuotes>(), nullptr);
@@ -304,6 +304,7 @@ TEST_F(CombineQuotesTest, AMissingPartAddsNothingAndOtherChecks) {
     // Different quantities: one message, the letter covers quantity 1 only.
     store(102, "O", "Insert", 5.0, 10, 750);
     backend.dialogs.expectMsgBox("Selected quotes have different quantities.");
+    backend.dialogs.expectMsgBox("Can't find that quote.");   // part 3 is still 555
     choose(w, 3, 102);
     EXPECT_EQ(w.gOneQty, 1);
     EXPECT_EQ(w.total->text(), "26.00");
@@ -377,6 +378,8 @@ TEST_F(CombineQuotesTest, ResaveWritesTheCombinedJobOverItsEntryInTheJobFile) {
     ASSERT_TRUE(kb::JobStore::save(job, 3000, false, kb::JobStore::kJobs, asNew));
     app.grec = job;
     app.pendingAction = "STATUS";
+    // A combined job's parts are looked up among the jobs.
+    backend.dialogs.expectMsgBox("Can't find that job.");
     kb::loadcombine();
     combineQuotes& w = *app.findWindow<combineQuotes>();
     EXPECT_TRUE(w.cresaveBtn->visible());

@@ -49,7 +49,7 @@ const char* const kTemplate =
     "A4=[priceA4 here]|B4=[priceB4 here]\\par\n"
     "C=[pricesC here]\\par\n"
     "Fax: [fax here]\\par\n"
-    "Ref [quote number]\\par\n"
+    "Ref [quote number here]\\par\n"
     "}";
 
 class CombinedQuoteLetterTest : public AppTest {
