@@ -218,7 +218,7 @@ void blankJobRecord(AppState& app, double nowSeconds) {
 
     // Reserved fields the blank quote carries.
     g.set_reserved1076(0);
-    g.set_reserved2842(0);
+    g.set_bindingChoice(0);
     g.set_reserved1982("");
     g.set_reserved2143(0.0);
     g.set_reserved6814(1);
@@ -291,7 +291,7 @@ void prepareNewJob(AppState& app, JobKind kind, double nowSeconds) {
         app.bookletCutMode = 0;
         break;
     case JobKind::LargeFormat:
-        g.set_reserved2842(1);
+        g.set_bindingChoice(1);
         break;
     case JobKind::Misc:
         g.set_status(9);

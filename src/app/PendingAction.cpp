@@ -12,6 +12,8 @@
 #include "platform/ui/Dialogs.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
+#include "quoting/combineQuotes.h"
+#include "platform/ui/Application.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
 #include "records/store/CustomerStore.h"
@@ -54,7 +56,8 @@ void runPendingAction(AppState& app) {
         copySalesperson(app);
         showEspecs();
     } else if (is("BQUOTE")) {
-        notAvailableYet("combineQuotes.chkBtn");
+        // The quote chosen for a part of the open combined quote.
+        if (combineQuotes* w = ui::Application::current().findWindow<combineQuotes>()) w->chkBtn();
     } else if (is("SUMMARY")) {
         if (app.grec.isJobType('M')) {
             notAvailableYet("miscJob.showMiscJob");

@@ -4,6 +4,7 @@
 #include "controls/NotAvailable.h"
 #include "platform/ui/Application.h"
 #include "quoting/calcSummary.h"
+#include "quoting/combineQuotes.h"
 #include "records/AppState.h"
 #include "records/store/JobDocuments.h"
 #include "quoting/WrittenQuote.h"
@@ -35,6 +36,11 @@ void jacketfiles() {
     jacketfiles(AppInstance(), next);
 }
 
-void loadcombine() { notAvailableYet("combineQuotes.showbook"); }
+void loadcombine() {
+    combineQuotes& w = combineQuotesInstance();
+    w.show();
+    w.brec = AppInstance().grec;
+    w.showbook();
+}
 
 } // namespace kb

@@ -203,9 +203,13 @@ std::string fillQuoteTemplate(std::string_view templateText, const AppState& app
         text.replaceFirst(RegEx(phrase.dropLine ? p.pattern + breakPattern : p.pattern), std::move(phrase.text));
     }
 
+    return assembleTemplate(text, templateText);
+}
+
+std::string assembleTemplate(const TemplateText& filled, std::string_view templateText) {
     const bool rtf = isRtf(templateText);
     const std::string_view header = templateText.substr(0, std::min<std::size_t>(templateText.size(), 200));
-    return text.assemble(
+    return filled.assemble(
         [&](std::string_view phrase) { return rtf ? rtfEscape(phrase, header) : std::string(phrase); });
 }
 

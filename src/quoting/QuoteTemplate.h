@@ -13,6 +13,7 @@
 namespace kb {
 
 class AppState;
+class TemplateText;
 
 // One placeholder: its search pattern and the phrase rule that replaces it.
 struct TemplatePlaceholder {
@@ -30,6 +31,10 @@ std::string templateFileName(const AppState& app);
 // The filled template (before the document's encoding), quoteDate the date
 // text of the quote.
 std::string fillQuoteTemplate(std::string_view templateText, const AppState& app, std::string_view quoteDate);
+
+// The filled text of a template: its own bytes with each phrase in place,
+// escaped for rich text when the template is RTF.
+std::string assembleTemplate(const TemplateText& filled, std::string_view templateText);
 
 // The document's bytes: the filled text as it stands for the creator "BOBO",
 // otherwise in Mac Roman (a text that is not UTF-8 is already single-byte and

@@ -14,7 +14,10 @@
 #include "platform/runtime/TextInputStream.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/Application.h"
+#include "quoting/CombinedQuoteLetter.h"
 #include "quoting/FixedQuote.h"
+#include "quoting/combineQuotes.h"
 #include "quoting/QuoteTemplate.h"
 #include "records/AppState.h"
 #include "records/store/DataFolder.h"
@@ -76,6 +79,17 @@ WrittenQuoteResult recall(AppState& app, const fs::path& path) {
     return WrittenQuoteResult::Recalled;
 }
 
+// The combined quote's letter, from the open combined-quote window's quote
+// and choice of quantities, or from the combined quote in hand.
+std::string fillCombinedLetter(std::string_view templateText, AppState& app, const std::string& date) {
+    if (const combineQuotes* w = ui::Application::current().findWindow<combineQuotes>()) {
+        const njobRec combined = w->brec;
+        return fillCombinedQuoteTemplate(templateText, app, combined, w->gOneQty == 1, date);
+    }
+    const njobRec combined = app.grec;
+    return fillCombinedQuoteTemplate(templateText, app, combined, std::nullopt, date);
+}
+
 } // namespace
 
 WrittenQuoteResult makeWrittenQuote(AppState& app) {
@@ -83,12 +97,8 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
     std::error_code ec;
     if (fs::exists(path, ec)) return recall(app, path);
 
-    // Combined-quote letters and price lists use the same document; their
-    // builders belong to windows not in this version.
-    if (app.grec.isJobType('C')) {
-        notAvailableYet("combineQuotes.doBQuoteTemplate");
-        return WrittenQuoteResult::NotAvailable;
-    }
+    // Price lists use the same document; their builder belongs to a window
+    // not in this version.
     if (app.pendingAction == "KBTE") {
         notAvailableYet("calcSummary.makeplistDoc");
         return WrittenQuoteResult::NotAvailable;
@@ -96,7 +106,12 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
 
     // The template is read and filled before the document is made, so a
     // missing or unreadable template leaves no empty document to be recalled.
-    const std::string name = templateFileName(app);
+    // The letter of a combined quote loads its parts into the current record:
+    // the document keeps the combined quote's number.
+    const bool combined = app.grec.isJobType('C');
+    const std::int32_t number = app.grec.jobNumber();
+    const std::string reference = writtenQuoteReference(app);
+    const std::string name = combined ? combinedTemplateFileName(app) : templateFileName(app);
     const fs::path templatePath = DataFolder::file("KBtext", name);
     if (!fs::is_regular_file(templatePath, ec)) {
         important("Can't find KBdata:KBtext:" + name + ".");
@@ -119,7 +134,10 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
     }
     std::string bytes;
     try {
-        bytes = quoteDocumentBytes(fillQuoteTemplate(templateText, app, Date::now().shortDate()), app.std.wpcreate());
+        const std::string date = Date::now().shortDate();
+        bytes = quoteDocumentBytes(combined ? fillCombinedLetter(templateText, app, date)
+                                            : fillQuoteTemplate(templateText, app, date),
+                                   app.std.wpcreate());
     } catch (const std::exception& e) {
         important("The written quote could not be made from KBdata:KBtext:" + name + ": " + e.what() +
                   ". No written quote was made.");
@@ -137,10 +155,10 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
     ui::LaunchDocument(path.string());
 
     // Armed for e-mail: the PDF the user prints of it goes to the customer.
-    app.awaitedDocNumber = app.grec.jobNumber();
+    app.awaitedDocNumber = number;
     app.mailBody = "Estimate is attached.";
     app.mailAddress = app.custdata.email(0);
-    app.mailSubject = "Printing quote " + writtenQuoteReference(app);
+    app.mailSubject = "Printing quote " + reference;
     MainMenuInstance().awaitDocument();
     return WrittenQuoteResult::Built;
 }

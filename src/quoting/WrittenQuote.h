@@ -31,7 +31,7 @@ enum class WrittenQuoteResult {
     Built,            // filled from the template, opened, armed for e-mail
     TemplateMissing,  // the shop's template is missing: nothing was made
     Failed,           // the template could not be read or the document not written
-    NotAvailable,     // combined-quote letters and price lists are not built yet
+    NotAvailable,     // price lists are not built yet
 };
 
 inline constexpr const char* kRecallMessage =

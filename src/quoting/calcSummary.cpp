@@ -1,4 +1,5 @@
 #include "quoting/calcSummary.h"
+#include "quoting/combineQuotes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -336,7 +337,7 @@ void calcSummary::newEstimate_Action() {
 
 void calcSummary::combineBtn_Action() {
     close();
-    notAvailableYet("combineQuotes.bmerge");
+    combineQuotesInstance().bmerge();
 }
 
 void calcSummary::saveAs(const char* action) {

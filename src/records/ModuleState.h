@@ -59,6 +59,9 @@ struct ModuleState {
     BoundedArray<std::int32_t, 8> qty;
     BoundedArray<double, 7> price;
     BoundedArray<double, 7> combinePrices;
+    // 1 while the estimator views a part of the combined quote: the summary's
+    // "Combined qte" then goes back to the combined quote instead of merging.
+    std::int32_t combineViewFlag = 0;
     std::int32_t prevJobNum = 0;
     std::int32_t prevJobQty = 0;
     std::int32_t prevJobPrice = 0;

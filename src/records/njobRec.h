@@ -106,7 +106,7 @@ namespace kb {
     F(I32, reserved2806, 2806, 1, 4)                 \
     F(U32, pricedDate, 2810, 1, 4)                   \
     F(I32A, combinedJobNums, 2814, 7, 4)             \
-    F(I16, reserved2842, 2842, 1, 2)                 \
+    F(I16, bindingChoice, 2842, 1, 2)                \
     F(CURA, bracket2Price, 2844, 7, 8)               \
     F(F32, finishedWidth, 2900, 1, 4)                \
     F(LTEXT, bindingDesc, 2904, 1, 31)               \

@@ -205,7 +205,7 @@ TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {
     struct Case {
         const char* type;
         const char* next;
-    } cases[] = {{"C", "Combined quotes is not available yet."}, {"M", "Misc job entry is not available yet."}};
+    } cases[] = {{"C", ""}, {"M", "Misc job entry is not available yet."}};
     std::int32_t n = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -213,7 +213,7 @@ TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {
         store(kb::JobStore::kQuotes, {n, c.type, "Combined", 555});
         loadQuote& w = open("loadQuoteBtn");
         w.number->setText(std::to_string(n));
-        backend.dialogs.expectMsgBox(c.next);
+        if (*c.next) backend.dialogs.expectMsgBox(c.next);
         drv.click(*w.loadBtn);
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(app.grec.jobNumber(), n);

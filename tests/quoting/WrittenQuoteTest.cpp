@@ -129,11 +129,7 @@ TEST_F(WrittenQuoteTest, AnExistingDocumentIsRecalledUnchanged) {
     EXPECT_EQ(backend.trashMoves.size(), 1u);
 }
 
-TEST_F(WrittenQuoteTest, CombinedLettersAndPriceListsSaySoWithoutADocument) {
-    app.grec.set_jobType("C");
-    backend.dialogs.expectMsgBox("Combined quote letter is not available yet.");
-    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::NotAvailable);
-    app.grec.set_jobType("O");
+TEST_F(WrittenQuoteTest, PriceListsSaySoWithoutADocument) {
     app.pendingAction = "KBTE";
     backend.dialogs.expectMsgBox("Price-list document is not available yet.");
     EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::NotAvailable);

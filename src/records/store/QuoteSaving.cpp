@@ -156,6 +156,50 @@ std::string lookupJobForCombine(AppState& app, std::int32_t number) {
     return is(app, "PAPER") ? "notFound" : "";
 }
 
+std::optional<std::string> loadCombinePart(AppState& app, std::int32_t number) { return lookupMember(app, number); }
+
+bool saveCombinedQuote(AppState& app) {
+    const njobRec saving = app.grec;
+    const std::int32_t n = saving.jobNumber();
+    // Number 0 marks a free place: it never names a quote to write.
+    bool ok = false;
+    if (n != 0) {
+        const bool asQuote = getJob(app, n, JobStore::kQuotes);
+        const bool asJob = !asQuote && getJob(app, n, JobStore::kJobs);
+        app.grec = saving;
+        if (!asQuote && !asJob) {
+            ok = saveAny(app, n, false, JobStore::kQuotes);
+            if (ok) notifier().MsgBox("Quote has been saved.");
+        } else {
+            // Recalled and changed in the window: the changes are kept where
+            // the combined quote is stored, under its own number.
+            ok = saveAny(app, n, true, asQuote ? JobStore::kQuotes : JobStore::kJobs);
+        }
+    }
+    if (!ok) caution(kProblem);
+    return ok;
+}
+
+bool freeCombinedQuote(AppState& app, const njobRec& combined) {
+    const std::int32_t n = combined.jobNumber();
+    if (n <= 0) return false;
+    const njobRec kept = app.grec;
+    app.grec.set_jobNumber(0);
+    if (!saveAny(app, n, true, JobStore::kQuotes)) {
+        app.grec = kept;
+        return false;
+    }
+    // The first part no longer belongs to a combined quote that is gone.
+    njobRec first;
+    const std::int32_t p = combined.combinedJobNums(0);
+    if (p > 0 && JobStore::find(first, p, JobStore::kQuotes) && first.combinedJobNums(2) == n) {
+        first.set_combinedJobNums(2, 0);
+        std::int32_t savedAsNew = 0;
+        JobStore::save(first, p, true, JobStore::kQuotes, savedAsNew);
+    }
+    return true;
+}
+
 bool saveMyInvoice(AppState& app, DataStream& stream, std::int32_t position) {
     if (writeAccountRec(stream, app.invoice, position)) return true;
     caution("Error saving file! Please contact Kestrelbid support.");

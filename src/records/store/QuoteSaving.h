@@ -16,6 +16,7 @@
 // SaveFollowUps that the application supplies.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "records/njobRec.h"
@@ -59,6 +60,20 @@ void makeBquote(AppState& app, njobRec& rec);
 // one that is not on file; "notFound" without a message while pendingAction
 // is "PAPER".
 std::string lookupJobForCombine(AppState& app, std::int32_t number);
+// The same, telling a part that is not on file (nothing loaded, after the
+// message) from one whose description is empty.
+std::optional<std::string> loadCombinePart(AppState& app, std::int32_t number);
+
+// App.saveQuote for the combined quote in App.grec ("BQUOTE"): a new one is
+// added to "quotes" ("Quote has been saved."); one already stored, in
+// "quotes" or "jobfile", is rewritten in place with the window's changes.
+// False, after "Problem saving quote.", when nothing was stored.
+bool saveCombinedQuote(AppState& app);
+
+// Frees the stored combined quote `combined` in "quotes" (App.grec, numbered
+// 0, goes over it) and clears its first part's pointer to it. False, with
+// App.grec as it was, when no quote carries the number.
+bool freeCombinedQuote(AppState& app, const njobRec& combined);
 
 // App.saveMyInvoice: writes App.invoice into the open ledger at position. A
 // write that fails is reported and gives false.

@@ -60,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DispatchCase{"DIG", "", true},
                       DispatchCase{"LF", "Large-format job entry is not available yet.", true},
                       DispatchCase{"COPY", "", true},
-                      DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
+                      // Without a combined quote open there is no part to take it.
+                      DispatchCase{"BQUOTE", "", false},
                       DispatchCase{"SUMMARY", "", false},
                       DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
                       DispatchCase{"VACCT", "Customer ledger is not available yet.", false},

@@ -6,6 +6,8 @@
 
 #include "app/MainMenu.h"
 #include "app/QuoteActions.h"
+#include "controls/LimitEditField.h"
+#include "quoting/combineQuotes.h"
 #include "records/store/JobStore.h"
 
 namespace kbtest {
@@ -43,8 +45,14 @@ TEST_F(QuoteActionsTest, ResaveOfAJobAndTheCombinedTicket) {
     app.grec.set_combinedJobNums(2, 150);
     backend.dialogs.expectMsgBox("Combined job ticket is not available yet.");
     kb::jacketfiles();
-    backend.dialogs.expectMsgBox("Combined quotes is not available yet.");
+    // A saved combined quote opens in the combined-quote window.
+    app.grec.set_jobType("C");
+    app.grec.set_combinedJobNums(2, 0);
+    app.grec.set_description("Merged");
     kb::loadcombine();
+    kb::combineQuotes* w = app.findWindow<kb::combineQuotes>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->bkltDesc->text(), "Merged");
 }
 
 } // namespace

@@ -96,7 +96,7 @@ const std::vector<Row>& jobRows() {
         range("miscLinePreset", 0, 2, 1), range("miscLineMinimum", 0, 2, 0), range("miscLineBasis", 0, 2, 0),
         range("miscLineSetSize", 0, 2, 0),
         // Reserved fields that are set.
-        one("reserved1076", 0), one("reserved2842", 0), one("reserved1982", ""), one("reserved2143", 0.0),
+        one("reserved1076", 0), one("bindingChoice", 0), one("reserved1982", ""), one("reserved2143", 0.0),
         range("reserved2157", 0, 4, 0), range("reserved2262", 0, 2, 1), range("reserved2788", 0, 6, 0),
         range("reserved6890", 0, 6, 0), one("reserved6814", 1), one("reserved6815", 0), one("reserved6816", 1.0),
     };

@@ -236,7 +236,7 @@ TEST(JobStart, BookletAndLargeFormatSpecifics) {
     EXPECT_EQ(app.bookletCutMode, 0);
 
     kb::prepareNewJob(app, JobKind::LargeFormat, kNow);
-    EXPECT_EQ(app.grec.reserved2842(), 1);
+    EXPECT_EQ(app.grec.bindingChoice(), 1);
 }
 
 TEST(JobStart, MiscAfterAPricedSheetFedJob) {
