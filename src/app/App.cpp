@@ -12,6 +12,9 @@
 #include "controls/cursorBevBtn.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/LFpaper.h"
+#include "largeformat/largeFormat.h"
+#include "largeformat/organizeLFPapers.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
@@ -143,6 +146,7 @@ void App::SetHelp() {
         DefinePaperSpecsHelp(*this);
         DefDigHelp(*this);
         DefBookletHelp(*this);
+        DefLargeFormatHelp(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
     }
@@ -212,7 +216,10 @@ void App::AddMenuHandlers() {
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
     later(menu::WindowImportJobInfo, "jobImport.showJobImport");
     later(menu::EditEditPaperCategories, "pCatName.show");
-    later(menu::orgLfPaper, "organizeLFPapers.ShowOrgPaper");
+    bindMenu(menu::orgLfPaper, [] {
+        showOrganizeLFPapers();
+        return true;
+    });
     later(menu::FileRemoveThisJob, "App.FileRemoveThisJob");
     later(menu::FileDeleteThisQuote, "App.FileDeleteThisQuote");
 }
@@ -268,7 +275,7 @@ bool App::_WindowEnterSpecs_Action() {
     closeOtherJobWindows(JobStep::EnterSpecs);
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
-    else if (type == "L") notAvailableYet("largeFormat.showLF");
+    else if (type == "L") showLF();
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else if (type != "K") showEspecs();
     return true;
@@ -280,7 +287,7 @@ bool App::_WindowPaperSpecs_Action() {
     const std::string type = grec.jobType();
     closeOtherJobWindows(JobStep::PaperSpecs);
     if (type == "X") notAvailableYet("digBklt2.showdigBklt2");
-    else if (type == "L") notAvailableYet("LFpaper.showLFpaper");
+    else if (type == "L") showLFpaper();
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else showPaperspecs();
     return true;

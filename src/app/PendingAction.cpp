@@ -6,6 +6,7 @@
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
+#include "largeformat/largeFormat.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
 #include "quoting/EnterSpecs.h"
@@ -74,7 +75,7 @@ void runPendingAction(AppState& app) {
         showDig();
     } else if (is("LF")) {
         copySalesperson(app);
-        notAvailableYet("largeFormat.showLF");
+        showLF(true);
     } else if (is("COPY")) {
         copySalesperson(app);
         showDigBook(true);

@@ -9,6 +9,7 @@
 #include "controls/NotAvailable.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/LFpaper.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"
 #include "platform/runtime/Currency.h"
@@ -416,7 +417,7 @@ void miscCharges::backBtn_Action() {
     const njobRec& job = AppInstance().grec;
     if (job.isJobType('X')) notAvailableYet("digBklt2.showdigBklt2");
     else if (job.isJobType('K')) return;
-    else if (job.isJobType('L')) notAvailableYet("LFpaper.showLFpaper");
+    else if (job.isJobType('L')) showLFpaper();
     else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
     else showPaperspecs();
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/TextField.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/largeFormat.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
@@ -312,7 +313,7 @@ void paperSpecs::backBtn_Action() {
     const std::string type = AppInstance().grec.jobType();
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
-    else if (type == "L") notAvailableYet("largeFormat.showLF");
+    else if (type == "L") showLF();
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else showEspecs();
 }
