@@ -207,7 +207,9 @@ void LFpaper::lNumOutKey() {
     } else {
         shtCut->setText(kForced);
     }
-    LFwaste->setText(Format(waste, a.isMetric() ? "#######" : "#####.00"));
+    // Square millimetres are shown whole.
+    LFwaste->setFormat(a.isMetric() ? "#######" : "#####.00");
+    LFwaste->showNumber(waste);
     FinWidth->setText(Str(g.outStraight(0) == 1.0f ? fl : fw));
     linearFt->showNumber(linear);
 }

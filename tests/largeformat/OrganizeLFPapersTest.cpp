@@ -215,7 +215,9 @@ TEST_F(OrganizeLFPapersTest, ThePrintedListPagesAndNumbers) {
             EXPECT_EQ(n->text, c.firstLines[i][1]);
             EXPECT_EQ(n->x, c.numberX[i]);
         }
-        if (c.first > 1) EXPECT_EQ(job.pages[0].findText("Standard Paper List of "), nullptr);
+        if (c.first > 1) {
+            EXPECT_EQ(job.pages[0].findText("Standard Paper List of "), nullptr);
+        }
     }
 }
 
