@@ -91,6 +91,16 @@ TEST_F(LFpaperTest, ControlsHeadingsAndKeyboardOrder) {
         {"PaperAvailFld", K::Label, ""}, {"OKbtn", K::BevelButton, "OK", -1, -1, 80},
         {"backBtn", K::BevelButton, "<", -1, -1, 20}, {"WidthUnit", K::Label, "in."},
     });
+    // The help tags name the unit words of the unit mode.
+    drv.activate(w);
+    ASSERT_TRUE(drv.chooseMenu(kb::menu::HelpToggleHelpTags));
+    if (!app.helpTagsOn) ASSERT_TRUE(drv.chooseMenu(kb::menu::HelpToggleHelpTags));
+    EXPECT_EQ(w.rollLength->helpTag(), "For media in rolls, the length of the roll in feet. For sheets the length in inches.");
+    EXPECT_EQ(w.SellSqFt->helpTag(), "The calculated price per square foot for the unprinted media including markup.");
+    EXPECT_EQ(w.Supplier->helpTag(), "Two letter initials of the paper supplier.");
+    EXPECT_EQ(w.simpleColor->helpTag(), "");
+    ASSERT_TRUE(drv.chooseMenu(kb::menu::HelpToggleHelpTags));
+    EXPECT_EQ(w.rollLength->helpTag(), "");
     expectTabOrder(w, {"rollBtn", "sheetBtn", "rollWidth", "rollLength", "PaperDesc", "Supplier", "StkNum", "shtsPerBox",
                        "costPerBox", "paperSpdFactor", "paperInkFactor", "simpleColor", "simpleBW", "simpleGray",
                        "numWide", "sPapersList", "shtNumOut", "shtCut"});

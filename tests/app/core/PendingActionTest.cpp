@@ -56,7 +56,7 @@ TEST_P(DispatchTable, LaterWindowsSaySoAfterTheirFirstSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Keywords, DispatchTable,
     ::testing::Values(DispatchCase{"DIG", "", true},
-                      DispatchCase{"LF", "Large-format job entry is not available yet.", true},
+                      DispatchCase{"LF", "", true},
                       DispatchCase{"COPY", "", true},
                       DispatchCase{"BQUOTE", "Combined quotes is not available yet.", false},
                       DispatchCase{"SUMMARY", "", false},
