@@ -62,8 +62,8 @@ largeformat_media() {
 step largeformat.media largeformat_media
 
 largeformat_learned() {
-    expect_file_size "LFstock" 584
-    expect_record_text "LFstock" 584 0 "Smoke vinyl"
+    expect_file_size "$KBDATA/LFstock" 584
+    expect_file_contains "$KBDATA/LFstock" "Smoke vinyl"
 }
 step largeformat.learned largeformat_learned
 
@@ -85,7 +85,7 @@ largeformat_organize() {
     shot largeformat-organize
     click_control "$ORG" $ORG_SAVE
     wait_no_window "$ORG"
-    expect_file_size "LFstock" 584
-    expect_record_text "LFstock" 584 0 "Smoke vinyl"
+    expect_file_size "$KBDATA/LFstock" 584
+    expect_file_contains "$KBDATA/LFstock" "Smoke vinyl"
 }
 step largeformat.organize largeformat_organize
