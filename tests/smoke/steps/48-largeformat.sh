@@ -43,7 +43,7 @@ largeformat_type() {
     # No printer named in the shop's standards: OK says so and stays.
     click_control "$LF" $LF_OK
     answer_message "Important"
-    expect_focused_window "$LF"
+    wait_window "$LF"
 }
 step largeformat.type largeformat_type
 
