@@ -13,6 +13,9 @@
 #include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/LFpaper.h"
+#include "largeformat/largeFormat.h"
+#include "largeformat/organizeLFPapers.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
@@ -146,6 +149,7 @@ void App::SetHelp() {
         DefDigHelp(*this);
         DefBookletHelp(*this);
         DefBklt2Help(*this);
+        DefLargeFormatHelp(*this);
         DefineFindCustHelp();
         DefineMiscHelp(*this);
         DefineLFmiscHelp(*this);
@@ -216,7 +220,10 @@ void App::AddMenuHandlers() {
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
     later(menu::WindowImportJobInfo, "jobImport.showJobImport");
     later(menu::EditEditPaperCategories, "pCatName.show");
-    later(menu::orgLfPaper, "organizeLFPapers.ShowOrgPaper");
+    bindMenu(menu::orgLfPaper, [] {
+        showOrganizeLFPapers();
+        return true;
+    });
     later(menu::FileRemoveThisJob, "App.FileRemoveThisJob");
     later(menu::FileDeleteThisQuote, "App.FileDeleteThisQuote");
 }
@@ -272,7 +279,7 @@ bool App::_WindowEnterSpecs_Action() {
     closeOtherJobWindows(JobStep::EnterSpecs);
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
-    else if (type == "L") notAvailableYet("largeFormat.showLF");
+    else if (type == "L") showLF();
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else if (type != "K") showEspecs();
     return true;
@@ -284,7 +291,7 @@ bool App::_WindowPaperSpecs_Action() {
     const std::string type = grec.jobType();
     closeOtherJobWindows(JobStep::PaperSpecs);
     if (type == "X") showdigBklt2();
-    else if (type == "L") notAvailableYet("LFpaper.showLFpaper");
+    else if (type == "L") showLFpaper();
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else showPaperspecs();
     return true;

@@ -4,6 +4,8 @@
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
 #include "largeformat/LFmiscCharges.h"
+#include "largeformat/LFpaper.h"
+#include "largeformat/largeFormat.h"
 #include "platform/ui/Application.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
@@ -24,6 +26,8 @@ void closeOtherJobWindows(JobStep target) {
     if (target != JobStep::MiscCharges) app.closeIfOpen<LFmiscCharges>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digJob>();
     if (target != JobStep::EnterSpecs) app.closeIfOpen<digBooklet1>();
+    if (target != JobStep::EnterSpecs) app.closeIfOpen<largeFormat>();
+    if (target != JobStep::PaperSpecs) app.closeIfOpen<LFpaper>();
 }
 
 } // namespace kb

@@ -8,6 +8,7 @@
 #include "engine/JobPriceRefresh.h"
 #include "jobs/custInfo.h"
 #include "jobs/jobStatus.h"
+#include "largeformat/largeFormat.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Dialogs.h"
 #include "quoting/EnterSpecs.h"
@@ -79,7 +80,7 @@ void runPendingAction(AppState& app) {
         showDig();
     } else if (is("LF")) {
         copySalesperson(app);
-        notAvailableYet("largeFormat.showLF");
+        showLF(true);
     } else if (is("COPY")) {
         copySalesperson(app);
         showDigBook(true);

@@ -41,12 +41,6 @@ double coverageFactor(int band) {
 // A medium's factor left empty counts as 1, not as nothing.
 double factorOrOne(float factor) { return factor == 0.0f ? 1.0 : typedValue(factor); }
 
-// Whole pieces for quantity x parts (parts in tenths): a part begun is a
-// piece printed.
-std::int64_t piecesNeeded(std::int32_t quantity, std::int32_t partsTenths) {
-    const std::int64_t tenths = static_cast<std::int64_t>(quantity) * partsTenths;
-    return tenths >= 0 ? (tenths + 9) / 10 : tenths / 10;
-}
 
 struct Media {
     double cost = 0.0;     // the medium the run uses, at cost
@@ -162,7 +156,7 @@ PriceResult priceLargeFormatJob(PricingContext& ctx, std::int32_t q) {
     const bool costBased = lf.lfPricingMethod(p) == kCostBased;
     const double unit = ctx.module.isMetric() ? 1000.0 : 12.0;
 
-    const std::int64_t pieces = piecesNeeded(q, job.parts());
+    const std::int64_t pieces = largeFormatPieces(q, job.parts());
     const Media media = job.rollMedia() ? rollMedia(ctx, pieces, costBased, unit)
                                         : sheetMedia(ctx, pieces, costBased, unit);
 
@@ -277,6 +271,11 @@ double lfFinishingSell(const extraStdsRec& lf, int operation, double unitsPerPie
     const double areaUnit = metric ? 1000000.0 : 144.0;
     const double area = pieces * width * length / areaUnit;
     return markup * setup + markup * area * perUnit;
+}
+
+std::int64_t largeFormatPieces(std::int32_t quantity, std::int32_t partsTenths) {
+    const std::int64_t tenths = static_cast<std::int64_t>(quantity) * partsTenths;
+    return tenths >= 0 ? (tenths + 9) / 10 : tenths / 10;
 }
 
 PriceResult calcLargeFormatJob(PricingContext& ctx, std::int32_t quantity) {

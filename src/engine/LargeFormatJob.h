@@ -23,6 +23,10 @@ class extraStdsRec;
 double lfFinishingSell(const extraStdsRec& lf, int operation, double unitsPerPiece, double pieces, double width,
                        double length, bool metric, double markup);
 
+// Whole pieces for quantity x parts (parts in tenths): a part begun is a
+// piece printed. The roll and sheet yields count these pieces.
+std::int64_t largeFormatPieces(std::int32_t quantity, std::int32_t partsTenths);
+
 // Prices `quantity` pieces of the job in ctx; the sheet-fed rule drops the
 // fraction. Leaves the printing hours in time slot 12, the pieces across the
 // roll or out of a sheet in njobRec.numberUp(1), the roll length (x 10) or

@@ -7,9 +7,9 @@
 #include "app/App.h"
 #include "app/JobWindows.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "engine/EngineMath.h"
 #include "engine/LargeFormatJob.h"
+#include "largeformat/LFpaper.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
@@ -306,7 +306,7 @@ bool LFmiscCharges::miscOK() {
 void LFmiscCharges::backBtn_Action() {
     closeOtherJobWindows(JobStep::MiscCharges);
     close();
-    notAvailableYet("LFpaper.showLFpaper");
+    showLFpaper();
 }
 
 } // namespace kb

@@ -8,6 +8,7 @@
 
 #include "controls/SharedControls.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -46,6 +47,17 @@ T* field(ui::Window& w, const std::string& name, ui::Rect r, double size, int ta
     f->setTabIndex(tab);
     if (box) f->setParent(box);
     return f;
+}
+
+// A popup that takes the focus by Tab.
+inline ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, double size, int tab,
+                            ui::Control* box = nullptr) {
+    auto* p = w.add<ui::PopupMenu>(name, r);
+    p->setTextSize(size);
+    p->setTabIndex(tab);
+    p->setTabStop(true);
+    if (box) p->setParent(box);
+    return p;
 }
 
 inline ui::Rectangle* box(ui::Window& w, const std::string& name, ui::Rect r, ui::Color fill, ui::Color border,

@@ -13,6 +13,7 @@
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/largeFormat.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/NumConvert.h"
@@ -316,7 +317,7 @@ void calcSummary::redo_Action() {
     else if (job.isJobType('X'))
         showDigBook();
     else if (job.isJobType('L'))
-        notAvailableYet("largeFormat.showLF");
+        showLF();
     else if (!job.isJobType('K'))
         showEspecs();
 }

@@ -10,6 +10,7 @@
 #include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/LFpaper.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/MiscCharges.h"
 #include "largeformat/LFmiscCharges.h"
@@ -374,7 +375,7 @@ void miscCharges::backBtn_Action() {
     const njobRec& job = AppInstance().grec;
     if (job.isJobType('X')) showdigBklt2();
     else if (job.isJobType('K')) return;
-    else if (job.isJobType('L')) notAvailableYet("LFpaper.showLFpaper");
+    else if (job.isJobType('L')) showLFpaper();
     else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
     else showPaperspecs();
 }

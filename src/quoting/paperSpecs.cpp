@@ -24,6 +24,7 @@
 #include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"
+#include "largeformat/largeFormat.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
@@ -316,7 +317,7 @@ void paperBackStep() {
     const std::string type = AppInstance().grec.jobType();
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
-    else if (type == "L") notAvailableYet("largeFormat.showLF");
+    else if (type == "L") showLF();
     else if (type == "M") notAvailableYet("miscJob.showMiscJob");
     else showEspecs();
 }

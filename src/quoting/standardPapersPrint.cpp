@@ -14,14 +14,15 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/PrinterSetup.h"
+#include "quoting/ListPrinting.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
 
 namespace {
 
-constexpr int kLineStep = 24;
-constexpr int kFoot = 530;
+constexpr int kLineStep = kListLineStep;
+constexpr int kFoot = kListFoot;
 constexpr int kDescriptionChars = 39;
 
 struct Column {
@@ -38,15 +39,7 @@ constexpr Column kColumns[] = {
 } // namespace
 
 void standardPapers::pprintLine(ui::Graphics& g, const std::string& s, int x, int& y, int& page) {
-    const int first = g.firstPage();
-    const int last = g.lastPage();
-    if (y + kLineStep > kFoot) {
-        if (first <= page && page <= last) g.drawString(std::to_string(page), 288, kFoot);
-        if (first <= page && page < last) g.nextPage();
-        ++page;
-        y = 25 + kLineStep;
-    }
-    if (first <= page && page <= last) g.drawString(s, x, y);
+    printListLine(g, s, x, y, page);
 }
 
 void standardPapers::pprintPaper() {

@@ -6,6 +6,7 @@
 
 #include "digital/digBklt2.h"
 #include "support/AppTestFixture.h"
+#include "largeformat/LFpaper.h"
 #include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
 #include "support/FileBytes.h"
@@ -505,14 +506,15 @@ TEST_F(MiscChargesTest, OkRepricesASheetJobAndStoresTheWindow) {
 TEST_F(MiscChargesTest, OkAndBackByJobType) {
     // A job that cannot be priced (here: a booklet or large-format job
     // without its printer) says so once before the summary.
-    // Back leads to the paper window where the job kind has one (back "paper").
+    // Back leads to the paper window where the job kind has one (back "paper"),
+    // a large-format job to its media window.
     struct Case { const char* type; const char* ok; const char* back; const char* pricingMessage = nullptr; };
     const Case cases[] = {
         {"O", nullptr, "paper"},
         {"C", nullptr, "paper"},
         {"D", nullptr, "paper", "could not be priced"},
         {"X", nullptr, nullptr, "digital printer 0 is not one of"},
-        {"L", nullptr, "Large-format media is not available yet.", "large-format printer 0 is not one of"},
+        {"L", nullptr, "media", "large-format printer 0 is not one of"},
         {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
         {"K", nullptr, nullptr},
     };
@@ -525,7 +527,8 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
             w.showMiscCharges();
             enter(*w.deliveryEF, "5");
             const bool toPaper = c.back && std::string(c.back) == "paper";
-            if (c.back && !toPaper) backend.dialogs.expectMsgBox(c.back);
+            const bool toMedia = c.back && std::string(c.back) == "media";
+            if (c.back && !toPaper && !toMedia) backend.dialogs.expectMsgBox(c.back);
             drv.click(*w.backBtn);
             EXPECT_EQ(window(), nullptr);
             EXPECT_EQ(app.findWindow<kb::paperSpecs>() != nullptr, toPaper);
@@ -533,6 +536,8 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
             EXPECT_EQ(app.findWindow<kb::digBklt2>() != nullptr, std::string(c.type) == "X");
             app.closeIfOpen<kb::digBklt2>();
             if (toPaper) app.findWindow<kb::paperSpecs>()->close();
+            EXPECT_EQ(app.findWindow<kb::LFpaper>() != nullptr, toMedia);
+            if (toMedia) app.findWindow<kb::LFpaper>()->close();
             EXPECT_EQ(app.grec.deliveryCharge(), kb::Currency::fromCents(100)) << "Back drops what was typed";
         }
         miscCharges& w = kb::miscChargesInstance();

@@ -58,7 +58,7 @@ TEST_P(DispatchTable, LaterWindowsSaySoAfterTheirFirstSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Keywords, DispatchTable,
     ::testing::Values(DispatchCase{"DIG", "", true},
-                      DispatchCase{"LF", "Large-format job entry is not available yet.", true},
+                      DispatchCase{"LF", "", true},
                       DispatchCase{"COPY", "", true},
                       // Without a combined quote open there is no part to take it.
                       DispatchCase{"BQUOTE", "", false},

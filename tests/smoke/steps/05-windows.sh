@@ -18,6 +18,9 @@ window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp
 window_size "Digital Booklet 1" 684 356    # src/digital/digBooklet1Layout.cpp
 window_size "Calculation Summary" 793 686  # src/quoting/calcSummaryLayout.cpp
 window_size "Large Format Misc Charges" 721 530  # src/largeformat/LFmiscChargesLayout.cpp
+window_size "Large Format Estimating" 717 379  # src/largeformat/largeFormatLayout.cpp
+window_size "Large Format Paper" 800 550       # src/largeformat/LFpaperLayout.cpp
+window_size "Organize Large Format Paper" 800 550  # src/largeformat/organizeLFPapersLayout.cpp
 
 # KBSetup14's windows (src/setup/*Layout.cpp).
 window_size "Setup Main Menu" 598 465

@@ -1,0 +1,28 @@
+#pragma once
+// The rows of the standard media lists: the media window's list and the
+// organize window's list show each medium of "LFstock" the same way, the
+// organize window with the stock counts after the prices.
+
+#include <string>
+#include <vector>
+
+#include "records/materialRec.h"
+
+namespace kb {
+
+namespace ui {
+class ListBox;
+}
+
+enum class MediaColumns {
+    MediaWindow,  // 13 columns, to "Avail" and "Order"
+    Organize,     // 16 columns, to "Reorder Qty"
+};
+
+// The cells of medium `number` (from 1), column 0 its number.
+std::vector<std::string> mediaRow(const materialRec& m, int number, MediaColumns columns);
+
+// Empties the list and fills it with one row a medium, in file order.
+void fillMediaList(ui::ListBox& list, const std::vector<materialRec>& media, MediaColumns columns);
+
+} // namespace kb

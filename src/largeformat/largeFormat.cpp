@@ -1,0 +1,410 @@
+#include "largeformat/largeFormat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/App.h"
+#include "controls/MenuBar1.h"
+#include "controls/NotAvailable.h"
+#include "customers/findCustomer.h"
+#include "largeformat/LFpaper.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/NumConvert.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TextField.h"
+#include "quoting/EntryReader.h"
+#include "quoting/JobCustomer.h"
+#include "records/AppState.h"
+
+namespace kb {
+
+namespace {
+
+constexpr std::int32_t kLargestQuantity = std::numeric_limits<std::int32_t>::max();
+constexpr const char* kNoVersion = "There must be at least one version!";
+constexpr const char* kCoverage[] = {"up to 10%", "10% - 25%", "25% - 50%", "50% - 75%", "over 75%"};
+
+const char* bleedMessage(bool leftRight) {
+    return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
+                     : "Only 0, 1, or 2 edges can bleed Top and Bottom!";
+}
+
+bool bleedCountOk(const ui::TextField& f) {
+    const double n = f.number();
+    return n >= 0 && n < 3;
+}
+
+// The code of the window fills its controls: change handlers stay quiet.
+class Filling {
+public:
+    explicit Filling(int& depth) : depth_(depth) { ++depth_; }
+    ~Filling() { --depth_; }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+
+private:
+    int& depth_;
+};
+
+} // namespace
+
+largeFormat& largeFormatInstance() { return ui::Application::current().instance<largeFormat>(); }
+
+void showLF(bool takeCustomer) {
+    largeFormat& w = largeFormatInstance();
+    w.showLF(takeCustomer);
+    w.show();
+}
+
+void DefLargeFormatHelp(ModuleState& state) {
+    const std::string& lengths = state.lengthUnits.empty() ? std::string("feet") : state.lengthUnits;
+    const std::string& length = state.lengthUnit.empty() ? std::string("foot") : state.lengthUnit;
+    const std::string& sizes = state.sizeUnits.empty() ? std::string("inches") : state.sizeUnits;
+    const std::pair<int, std::string> texts[] = {
+        {151, "Click when printing on both sides of the media."},
+        {153, "The total cost of a full box of media sheets."},
+        {154, "Width of media (roll or sheets)."},
+        {155, "Click to store media information in the scrolling list for use in other estimates."},
+        {156, "The area of media cut from a roll or sheet and left unused."},
+        {158, "The number of linear " + lengths + " to be cut from the media roll."},
+        {159, "The number of finished sized sheets printed across the width of the media roll."},
+        {160, "The color, finish, weight, brand and type of the media."},
+        {161, "Use 1 for normal media ink requirement and higher numbers for media that requires more ink for the "
+              "same coverage."},
+        {162, "Use 1 for normal media speed and higher factors for media that slows the printing process for the "
+              "same coverage."},
+        {163, "Choose when using media from a roll."},
+        {164, "For media in rolls, the length of the roll in " + lengths + ". For sheets the length in " + sizes +
+                  "."},
+        {165, "Width of the media in " + sizes + " (roll or sheet)."},
+        {166, "The calculated price per square " + length + " for the unprinted media including markup."},
+        {167, "Choose when using media in sheets."},
+        {168, "For sheets this will show the cut instructions."},
+        {169, "The number of finished pieces cut from a parent sheet."},
+        {170, "For media purchased in sheets, the number of sheets in a box."},
+        {172, "When using simplified pricing, this is the sell price per square " + length + "."},
+        {174, "Choose a paper by clicking on it in the list. Sort by clicking any heading."},
+    };
+    for (const auto& [entry, text] : texts) state.helpTags(entry) = text;
+}
+
+// ---------------------------------------------------------------- building
+
+void largeFormat::bindHandlers() {
+    description->Open = [this] { description->maxLength = 50; };
+    ponum->Open = [this] { ponum->maxLength = 15; };
+    due->LostFocus = [this] { due_LostFocus(); };
+    parts->LostFocus = [this] { parts_LostFocus(); };
+    finPop->Change = [this] { finPop_Change(); };
+    for (ui::TextField* f : {finishedWidth, finishedLength}) f->TextChange = [this] { sizeField_TextChange(); };
+    for (ui::TextField* f : {bleedLR, bleedTB}) f->KeyDown = [this, f](const std::string&) { return bleed_KeyDown(*f); };
+    printerPop->Change = [this] { printerPop_Change(); };
+    twoSides->Action = [this] { twoSides_Action(); };
+    changeCust->MouseDown = [this](int x, int y) { return changeCust_MouseDown(x, y); };
+    OKbtn1->Action = [this] { OKbtn1_Action(); };
+    AddMenuHandlers();
+}
+
+void largeFormat::AddMenuHandlers() {
+    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
+    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
+}
+
+void largeFormat::Event_Open() {
+    owner_.take();
+    SetHelp();
+}
+
+bool largeFormat::_FileOtherQuantities_Action() {
+    notAvailableYet("otherQty.showQty");
+    return true;
+}
+
+bool largeFormat::_HelpToggleHelpTags_Action() {
+    // One command flips the tags once: the application's own handler must
+    // not run after this one.
+    if (hasApp()) kb::app().SetHelp();
+    SetHelp();
+    return true;
+}
+
+void largeFormat::SetHelp() {
+    const AppState& a = AppInstance();
+    const std::pair<ui::Control*, int> tags[] = {
+        {bleedLR, 2},      {bleedTB, 3},   {catPop, 5},     {changeCust, 6},   {coveragePop, 106},
+        {coveragePop1, 106}, {description, 11}, {due, 14}, {filePop, 108},    {finPop, 16},
+        {numFiles, 24},    {parts, 22},    {ponum, 28},     {printerPop, 118}, {quantity, 120},
+        {rush, 43},        {salesmaker, 44}, {twoSides, 151},
+    };
+    for (const auto& [control, entry] : tags) control->setHelpTag(a.helpTags(entry));
+}
+
+// ---------------------------------------------------------------- showing
+
+void largeFormat::fillSpeedPopup(ui::PopupMenu& popup, int printer) {
+    Filling quiet(filling_);
+    popup.deleteAllRows();
+    if (printer < 1 || printer > kPrinters) return;
+    const extraStdsRec& lf = AppInstance().extraStds;
+    for (int s = 1; s <= kSpeeds; ++s) popup.addRow(lf.lfSpeedName(extraStdsRec::lfSpeedIndex(printer, s)));
+}
+
+void largeFormat::fillLists(bool customerLoaded) {
+    const AppState& a = AppInstance();
+    const extraStdsRec& lf = a.extraStds;
+    contact->deleteAllRows();
+    if (customerLoaded) {
+        const ncompanyRec& c = a.custdata;
+        for (int i = 0; i < ncompanyRec::kSlots && c.contactLen(i) >= 2; ++i) contact->addRow(c.contact(i));
+    }
+    catPop->deleteAllRows();
+    for (int i = 1; i <= 20; ++i) catPop->addRow(a.mitem(1, i));
+    for (ui::PopupMenu* p : {coveragePop, coveragePop1}) {
+        p->deleteAllRows();
+        for (const char* band : kCoverage) p->addRow(band);
+    }
+    filePop->deleteAllRows();
+    for (int i = 1; i <= 10; ++i) filePop->addRow(a.dig.fileHand(i));
+    finPop->deleteAllRows();
+    for (int i = 1; i <= kPresets && lf.lfFinSizeLen(i) >= 2; ++i) finPop->addRow(lf.lfFinSizeName(i));
+    printerPop->deleteAllRows();
+    for (int i = 1; i <= kPrinters && lf.lfPrinterNameLen(i) >= 2; ++i) printerPop->addRow(lf.lfPrinterName(i));
+}
+
+void largeFormat::showLF(bool takeCustomer) {
+    Filling quiet(filling_);
+    owner_.take();
+    AppState& a = AppInstance();
+    njobRec& g = a.grec;
+    // Only a customer just chosen for this job becomes its customer; on every
+    // other road the job is shown with its own.
+    const bool customerLoaded = takeCustomer || loadJobsOwnCustomer(a);
+
+    fillLists(customerLoaded);
+    selectRow(*contact, g.contact());
+    selectRow(*colorPop, g.lfColor(1) - 1);
+    selectRow(*colorPop1, g.lfColor(2) - 1);
+    finPop->setListIndex(-1);
+    selectRow(*printerPop, g.printer() - 1);
+    fillSpeedPopup(*speedPop, g.printer());
+    selectRow(*speedPop, g.digDifficulty(1) - 1);
+    fillSpeedPopup(*speedPop1, g.printer());
+    selectRow(*speedPop1, g.digDifficulty(2) - 1);
+    selectRow(*coveragePop, g.coverage(1) - 1);
+    selectRow(*coveragePop1, g.coverage(2) - 1);
+    twoSides->setValue(g.inkMode() >= 1);
+    twoSides_Action();
+
+    if (customerLoaded) {
+        giveJobCurrentCustomer(a);
+        custno->setText(Str(a.custdata.number()));
+        company->setText(a.custdata.company(0));
+    } else {
+        // No customer carries the job's number any more: the job keeps what
+        // it has, and the window says so rather than showing another one.
+        custno->setText(Str(g.customerNumber()));
+        company->setText(g.companyName());
+    }
+
+    quantity->setText(Str(g.quantity(1)));
+    parts->setText(Format(g.parts() / 10.0, "####"));
+    shownParts_ = parts->text();
+    description->setText(g.description());
+    finishedLength->showNumber(g.finishedLength());
+    finishedWidth->showNumber(g.finishedWidth());
+    ponum->setText(g.poNumber());
+    shownDue_ = Date::fromStored(g.dueDate()).shortDate();
+    due->setText(shownDue_);
+    salesmaker->setText(Str(g.salesmaker()));
+    numFiles->setText(Str(static_cast<std::int32_t>(g.numFiles())));
+    rush->setText(Str(g.rush()));
+    // The count across the width is kept in bleedsTB, the one along the
+    // length in bleedsLR, as the large-format pricing reads them.
+    bleedTB->setText(Str(g.bleedsLR(1)));
+    bleedLR->setText(Str(g.bleedsTB(1)));
+
+    selectRow(*catPop, g.category() - 1);
+    if (g.fileType() >= 1) {
+        selectRow(*filePop, g.fileType() - 1);
+    } else {
+        const std::string flag = g.fileOrTaxFlag();
+        selectRow(*filePop, flag.rfind("C", 0) == 0 ? 0 : flag.rfind("N", 0) == 0 ? 9 : 1);
+    }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void largeFormat::printerPop_Change() {
+    if (filling_) return;
+    // The speed follows its place in the list, not its name.
+    const int side1 = speedPop->listIndex();
+    const int side2 = speedPop1->listIndex();
+    const int printer = printerPop->listIndex() + 1;
+    fillSpeedPopup(*speedPop, printer);
+    selectRow(*speedPop, side1);
+    fillSpeedPopup(*speedPop1, printer);
+    selectRow(*speedPop1, side2);
+}
+
+void largeFormat::finPop_Change() {
+    const int r = finPop->listIndex();
+    if (r < 0 || r >= kPresets) return;
+    // A preset chosen is no typing in the sizes: a forced media cut stays.
+    Filling quiet(filling_);
+    const AppState& a = AppInstance();
+    const char* pattern = a.isMetric() ? "######" : "###.00";
+    finishedLength->setText(Format(a.extraStds.lfFinSizeLength(r + 1), pattern));
+    finishedWidth->setText(Format(a.extraStds.lfFinSizeWidth(r + 1), pattern));
+}
+
+void largeFormat::sizeField_TextChange() {
+    // A size typed anew lets the media window work the cut out again; Tab
+    // and the arrow keys change no size and keep a cut forced by hand.
+    if (filling_) return;
+    AppInstance().grec.set_specialCut(1, false);
+}
+
+bool largeFormat::bleed_KeyDown(ui::TextField& field) {
+    if (bleedCountOk(field)) return false;
+    important(bleedMessage(&field == bleedLR));
+    field.setText("0");
+    field.setFocus();
+    field.selectAll();
+    return true;
+}
+
+void largeFormat::twoSides_Action() {
+    const bool both = twoSides->value();
+    for (ui::PopupMenu* p : {speedPop1, colorPop1, coveragePop1}) p->setEnabled(both);
+}
+
+void largeFormat::due_LostFocus() {
+    if (!Date::parse(due->text())) important("Bad start date format!");
+}
+
+void largeFormat::parts_LostFocus() {
+    if (!(parts->number() > 0)) important(kNoVersion);
+}
+
+bool largeFormat::changeCust_MouseDown(int, int) {
+    // What was entered here is the job's before another customer is chosen:
+    // showing the job again for that customer must not drop it.
+    if (!owner_.mayStore(*this)) return true;
+    if (saveLF()) return true;
+    AppInstance().pendingAction = "LF";
+    kb::showFindCustomer();
+    return false;
+}
+
+void largeFormat::OKbtn1_Action() {
+    if (!owner_.mayStore(*this)) return;
+    if (saveLF()) return;
+    close();
+    showLFpaper();
+}
+
+// ---------------------------------------------------------------- storing
+
+bool largeFormat::buildJob(njobRec& g) {
+    EntryReader in;
+    auto choice = [](const ui::PopupMenu& p, int stored, int offset) {
+        return p.listIndex() >= 0 ? p.listIndex() + offset : stored;
+    };
+    // Pricing reaches for the printer's speeds: a job needs a printer.
+    if (printerPop->listIndex() < 0 || printerPop->listIndex() >= kPrinters) {
+        in.fail("Choose a printer");
+        return false;
+    }
+    const double q = quantity->number();
+    if (!(q >= 1 && q < static_cast<double>(kLargestQuantity) + 1)) {
+        in.fail("Please enter a quantity from 1 to " + Str(kLargestQuantity) + ".");
+        return false;
+    }
+    std::int32_t tenths = g.parts();
+    if (parts->text() != shownParts_) {
+        const double v = parts->number();
+        const std::int64_t t = std::isfinite(v) ? scaleToInt64(v, 10) : 0;
+        tenths = t >= 1 && t <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(t) : 0;
+    }
+    if (tenths < 1) {
+        in.fail(kNoVersion);
+        return false;
+    }
+    for (ui::TextField* f : {bleedLR, bleedTB}) {
+        if (!bleedCountOk(*f)) {
+            in.fail(bleedMessage(f == bleedLR));
+            return false;
+        }
+    }
+    const double fl = finishedLength->number();
+    const double fw = finishedWidth->number();
+    if (!std::isfinite(static_cast<float>(fl)) || !std::isfinite(static_cast<float>(fw))) {
+        in.fail("Please enter the finished size as two numbers.");
+        return false;
+    }
+    const std::int16_t salesperson = in.whole<std::int16_t>(*salesmaker, "Salesmaker");
+    if (!in.ok) return false;
+    const std::int8_t files = in.whole<std::int8_t>(*numFiles, "# Files");
+    if (!in.ok) return false;
+    const std::int16_t rushPercent = in.whole<std::int16_t>(*rush, "Rush");
+    if (!in.ok) return false;
+
+    g.set_contact(static_cast<std::int8_t>(choice(*contact, g.contact(), 0)));
+    g.set_quantity(1, static_cast<std::int32_t>(std::trunc(q)));
+    g.set_parts(tenths);
+    g.set_description(description->text());
+    g.set_finishedLength(static_cast<float>(fl));
+    g.set_finishedWidth(static_cast<float>(fw));
+    g.set_poNumber(ponum->text());
+    if (due->text() != shownDue_) {
+        // A due date that cannot be read is said and left as it was; the
+        // other entries still go into the job.
+        if (auto d = Date::parse(due->text()); d && d->toStored())
+            g.set_dueDate(*d->toStored());
+        else
+            important("Bad start date format!");
+    }
+    g.set_salesmaker(salesperson);
+    g.set_numFiles(files);
+    g.set_rush(rushPercent);
+    g.set_bleedsTB(1, static_cast<std::int16_t>(bleedLR->number()));
+    g.set_bleedsLR(1, static_cast<std::int16_t>(bleedTB->number()));
+    g.set_category(static_cast<std::int8_t>(choice(*catPop, g.category(), 1)));
+    g.set_printer(static_cast<std::int16_t>(printerPop->listIndex() + 1));
+    g.set_fileType(static_cast<std::int8_t>(choice(*filePop, g.fileType(), 1)));
+    g.set_workAndTurn(false);
+    g.set_digDifficulty(1, static_cast<std::int8_t>(choice(*speedPop, g.digDifficulty(1), 1)));
+    g.set_digDifficulty(2, static_cast<std::int8_t>(choice(*speedPop1, g.digDifficulty(2), 1)));
+    g.set_coverage(1, static_cast<std::int8_t>(choice(*coveragePop, g.coverage(1), 1)));
+    g.set_coverage(2, static_cast<std::int8_t>(choice(*coveragePop1, g.coverage(2), 1)));
+    g.set_lfColor(1, static_cast<std::int8_t>(choice(*colorPop, g.lfColor(1), 1)));
+    g.set_lfColor(2, static_cast<std::int8_t>(choice(*colorPop1, g.lfColor(2), 1)));
+    auto side = [](const ui::PopupMenu& speed, const ui::PopupMenu& colour, const ui::PopupMenu& coverage) {
+        return speed.text() + ", " + colour.text() + ", " + coverage.text() + " coverage.";
+    };
+    if (twoSides->value()) {
+        g.set_inkMode(2);
+        g.set_inkSides(1, "Face: " + side(*speedPop, *colorPop, *coveragePop));
+        g.set_inkSides(2, "Back: " + side(*speedPop1, *colorPop1, *coveragePop1));
+    } else {
+        // The back side's text stays as it was.
+        g.set_inkMode(0);
+        g.set_inkSides(1, "1 sided " + side(*speedPop, *colorPop, *coveragePop));
+    }
+    return true;
+}
+
+bool largeFormat::saveLF() {
+    AppState& a = AppInstance();
+    njobRec job = a.grec;
+    if (!buildJob(job)) return true;
+    a.grec = job;
+    return false;
+}
+
+} // namespace kb
