@@ -1,0 +1,142 @@
+#pragma once
+// A posting: one change that writes several data files (a new job handed to
+// production, an invoice, a payment, paper received, a purge, an import, the
+// reset) and must reach the disk whole or not at all, even when the program,
+// the workstation or the network stops in the middle.
+//
+// How it goes:
+//   1. lock(): the exclusive locks of every file the posting will write are
+//      taken first, in one fixed order for every posting (postingLockRank),
+//      so two workstations never hold each other up. A file that stays busy
+//      past the opener's wait, or cannot be opened, means nothing is written:
+//      the opener has told the user, and lock() returns false. Left-over
+//      records of postings that stopped half way are completed before.
+//   2. The caller reads what it needs through file() and plans its steps
+//      (write, append, remove, renameOver). Nothing is written yet; steps on
+//      one file that overlap or touch are merged into one step.
+//   3. commit(): the posting record, listing every step with the bytes found
+//      there before and the bytes to write, is written under a temporary name
+//      in KBdata/postings, locked, flushed and renamed into place; then the
+//      steps are performed in order, the files flushed, and the record
+//      removed.
+//
+// Completion (completeLeftOverPostings) runs at every start and before a
+// posting takes its locks: every record whose lock nobody holds is taken,
+// the locks of its files are taken in the same order, and each step is
+// checked: one whose after-image is in place is skipped, one whose
+// before-image is in place is written. When a step finds neither (another
+// workstation changed the file meanwhile), nothing of that record is written;
+// it is kept and reported at each start, naming what it was for.
+//
+// Record files keep their formats and offsets: another workstation only ever
+// sees finished records.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/store/DataStream.h"
+#include "records/store/RecordFile.h"
+
+namespace kb {
+
+// Where a data file stands in the one lock order of every posting:
+// customers, customersx; per customer (by number) its ledger, history and
+// history index; jobfile, jobfilex; quotes, quotesx; stdstock, LFstock,
+// Splrstock; the paper-order files by name; ink; then any other file by name.
+// Smaller sorts first.
+struct PostingLockRank {
+    int group = 0;
+    long number = 0;
+    int within = 0;
+    std::string name;
+    auto operator<=>(const PostingLockRank&) const = default;
+};
+PostingLockRank postingLockRank(const std::filesystem::path& file);
+
+class Posting {
+public:
+    // purpose names the posting in reports ("Job 1234 to production").
+    explicit Posting(std::string purpose);
+    ~Posting();  // releases the locks; a posting never committed writes nothing
+    Posting(const Posting&) = delete;
+    Posting& operator=(const Posting&) = delete;
+
+    // Completes left-over postings, then takes the exclusive locks of files
+    // (missing files are made empty with their folder's mode) in the lock
+    // order, whatever order they are named in. False: nothing was written and
+    // the user has been told why. Called once per posting.
+    bool lock(const std::vector<std::filesystem::path>& files);
+
+    // The locked stream of one of the locked files, for reading what is there
+    // now (the planned steps are not visible through it).
+    DataStream& file(const std::filesystem::path& path);
+    // The length the file will have after the planned steps.
+    std::int64_t plannedLength(const std::filesystem::path& path);
+
+    // Plans writing bytes at offset (an offset at or past the end appends;
+    // a gap past the end is zero-filled).
+    void write(const std::filesystem::path& path, std::int64_t offset, std::string bytes);
+    // Plans appending bytes at the planned end.
+    void append(const std::filesystem::path& path, std::string bytes);
+    // Plans record n of a fixed-size record file (its big-endian image).
+    template <typename R>
+    void writeRecord(const std::filesystem::path& path, const R& rec, std::int64_t n) {
+        write(path, n * static_cast<std::int64_t>(R::kSize),
+              std::string(reinterpret_cast<const char*>(rec.data()), R::kSize));
+    }
+    // Plans removing a file (need not be locked).
+    void remove(const std::filesystem::path& path);
+    // Plans renaming a complete, flushed temporary file over target (target
+    // must be among the locked files).
+    void renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target);
+
+    bool hasSteps() const { return !steps_.empty(); }
+    // The posting record's bytes as commit places them in postingFolder().
+    std::string recordText() const;
+
+    // Writes the record, performs the steps, flushes, removes the record.
+    // False when it could not be done; the user has been told (when the
+    // record was placed, it is completed at the next start).
+    bool commit();
+
+    // One planned step (public for the record's reader and tests).
+    struct Step {
+        enum Kind : char { Write = 'W', Remove = 'D', Rename = 'R' };
+        Kind kind = Write;
+        std::string file;    // relative to the data folder
+        std::string other;   // Rename: the temporary's name, relative
+        std::int64_t offset = 0;
+        std::string before;  // Write: the bytes there before (short at the end of the file)
+        std::string after;   // Write: the bytes to write
+    };
+    const std::vector<Step>& steps() const { return steps_; }
+
+private:
+    struct Locked;
+    Locked* locked(const std::filesystem::path& path);
+
+    std::string purpose_;
+    std::vector<Step> steps_;
+    std::map<std::string, std::unique_ptr<Locked>> files_;
+    bool lockedOnce_ = false;
+};
+
+// The folder of posting records, KBdata/postings.
+std::filesystem::path postingFolder();
+
+// What completing the left-over records did: the purposes completed, and
+// those kept because their files were changed meanwhile.
+struct PostingCompletion {
+    std::vector<std::string> completed;
+    std::vector<std::string> kept;
+};
+// Completes every left-over posting record whose lock nobody holds, and tells
+// the user what was completed and what is kept (when tell is true).
+PostingCompletion completeLeftOverPostings(bool tell = true);
+
+} // namespace kb
