@@ -31,6 +31,7 @@
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
 #include "standards/StandardsApp.h"
+#include "jobs/miscJob.h"
 
 
 #include <filesystem>
@@ -205,7 +206,9 @@ void App::AddMenuHandlers() {
     bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
     bindMenu(menu::WindowCalculationSummary, [] {
         closeOtherJobWindows(JobStep::CalculationSummary);
-        showRepricedSummary();
+        // A misc job is priced in its own window.
+        if (AppInstance().grec.isJobType('M')) showMiscJob();
+        else showRepricedSummary();
         return true;
     });
     later(menu::FilePaperImport, "importPaperPriceList");
@@ -269,7 +272,7 @@ bool App::_WindowEnterSpecs_Action() {
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
-    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type == "M") showMiscJob();
     else if (type != "K") showEspecs();
     return true;
 }
@@ -281,7 +284,7 @@ bool App::_WindowPaperSpecs_Action() {
     closeOtherJobWindows(JobStep::PaperSpecs);
     if (type == "X") notAvailableYet("digBklt2.showdigBklt2");
     else if (type == "L") notAvailableYet("LFpaper.showLFpaper");
-    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type == "M") showMiscJob();
     else showPaperspecs();
     return true;
 }

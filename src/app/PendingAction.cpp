@@ -15,6 +15,7 @@
 #include "records/store/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/JobStore.h"
+#include "jobs/miscJob.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -55,7 +56,7 @@ void runPendingAction(AppState& app) {
         notAvailableYet("combineQuotes.chkBtn");
     } else if (is("SUMMARY")) {
         if (app.grec.isJobType('M')) {
-            notAvailableYet("miscJob.showMiscJob");
+            showMiscJob();
         } else {
             // The summary shows prices that match the job's specifications.
             showRepricedSummary();
@@ -66,7 +67,7 @@ void runPendingAction(AppState& app) {
         } else {
             copySalesperson(app);
         }
-        notAvailableYet("miscJob.showMiscJob");
+        showMiscJob();
     } else if (is("CREDIT")) {
         notAvailableYet("Cmemo.showCredit");
     } else if (is("DIG")) {

@@ -21,7 +21,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"largeFormat.showLF", "Large-format job entry"},
         {"LFmiscCharges.showMiscCharges", "Large-format misc. charges"},
         {"LFpaper.showLFpaper", "Large-format media"},
-        {"miscJob.showMiscJob", "Misc job entry"},
         {"Cmemo.showCredit", "Credit memo"},
         {"history.showHistory", "Job history"},
         {"accountRec.initViewAcct", "Customer ledger"},

@@ -28,6 +28,7 @@
 #include "quoting/calcSummary.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
+#include "jobs/miscJob.h"
 
 namespace kb {
 
@@ -113,7 +114,7 @@ bool _WindowMiscCharges_Action() {
     const njobRec& job = AppInstance().grec;
     closeOtherJobWindows(JobStep::MiscCharges);
     if (job.isJobType('L')) notAvailableYet("LFmiscCharges.showMiscCharges");
-    else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
+    else if (job.isJobType('M')) showMiscJob();
     else showMiscCharges();
     return true;
 }
@@ -398,7 +399,7 @@ bool miscCharges::miscOK() {
     const bool miscJob = job.isJobType('M');
     close();
     if (miscJob) {
-        notAvailableYet("miscJob.showMiscJob");
+        miscJobMiscCalc();
     } else {
         // The prices follow what was just entered, then the summary shows them.
         showRepricedSummary();
@@ -417,7 +418,7 @@ void miscCharges::backBtn_Action() {
     if (job.isJobType('X')) notAvailableYet("digBklt2.showdigBklt2");
     else if (job.isJobType('K')) return;
     else if (job.isJobType('L')) notAvailableYet("LFpaper.showLFpaper");
-    else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
+    else if (job.isJobType('M')) showMiscJob();
     else showPaperspecs();
 }
 

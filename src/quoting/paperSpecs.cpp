@@ -33,6 +33,7 @@
 #include "records/AppState.h"
 #include "records/materialRec.h"
 #include "records/store/StockPapers.h"
+#include "jobs/miscJob.h"
 
 namespace kb {
 
@@ -313,7 +314,7 @@ void paperSpecs::backBtn_Action() {
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
     else if (type == "L") notAvailableYet("largeFormat.showLF");
-    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type == "M") showMiscJob();
     else showEspecs();
 }
 
