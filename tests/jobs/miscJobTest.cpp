@@ -356,7 +356,9 @@ TEST_F(MiscJobTest, VendorChoiceKeepsTheCustomer) {
     enter(*w.costFld, "90");
     // "Customer :" and the finder closed without a choice: a vendor chosen
     // later never becomes the job's customer.
+    enter(*w.desc, "Typed before the finder");
     drv.click(*w.changeCust);
+    EXPECT_EQ(app.grec.description(), "Typed before the finder") << "the window is stored first";
     auto* finder = app.findWindow<kb::findCustomer>();
     ASSERT_NE(finder, nullptr);
     drv.closeBox(*finder);
@@ -426,6 +428,40 @@ TEST_F(MiscJobTest, PrintPOHandsTheJobToProductionOnce) {
                                  kb::ui::mb::AnswerCancel);
     drv.click(*window()->printPOBtn);
     EXPECT_NE(window(), nullptr);
+}
+
+TEST_F(MiscJobTest, AVendorNotOnFileIsReportedAndTheCustomerStays) {
+    writeTemplate("{\\rtf1 PO [ponum x] to [company x]\\par}");
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    app.grec.set_vendorNumber(-99);
+    enter(*w.desc, "Labels");
+    backend.dialogs.expectMsgBox("Vendor number -99 could not be found!");
+    drv.click(*w.printPOBtn);
+    EXPECT_EQ(window(), nullptr);
+    const auto doc = kb::DataFolder::file("KBtext", "Purchases") / ("p" + std::to_string(n));
+    EXPECT_EQ(slurp(doc), "{\\rtf1 PO " + std::to_string(n) + " to \\par}");
+    EXPECT_EQ(app.custdata.number(), 1234);
+    EXPECT_EQ(app.mailAddress, "");
+}
+
+TEST_F(MiscJobTest, ArtOfTheSameNameIsReplacedOnlyWhenTheUserSays) {
+    miscJob& w = reach();
+    const auto art = h.root() / "art";
+    std::filesystem::create_directories(art);
+    app.dig.set_artFolderPath(art.string());
+    const auto item = h.root() / "logo.pdf";
+    std::ofstream(item) << "first";
+    drv.dropFiles(*w.attachArtBtn, {item.string()});
+    EXPECT_EQ(w.artFile->text(), "logo.pdf");
+    EXPECT_EQ(app.grec.artFile(), "logo.pdf");
+    std::ofstream(item) << "second";
+    backend.dialogs.expectMsgBox("is already in the customer's artwork folder", kb::ui::mb::AnswerCancel);
+    drv.dropFiles(*w.attachArtBtn, {item.string()});
+    EXPECT_EQ(slurp(art / "g1234" / "logo.pdf"), "first");
+    backend.dialogs.expectMsgBox("is already in the customer's artwork folder");
+    drv.dropFiles(*w.attachArtBtn, {item.string()});
+    EXPECT_EQ(slurp(art / "g1234" / "logo.pdf"), "second");
 }
 
 TEST_F(MiscJobTest, AMissingTemplateMakesNoDocument) {

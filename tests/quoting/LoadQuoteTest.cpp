@@ -15,6 +15,7 @@
 #include "quoting/calcSummary.h"
 #include "quoting/loadQuote.h"
 #include "records/store/JobStore.h"
+#include "jobs/miscJob.h"
 
 namespace kbtest {
 namespace {
@@ -204,7 +205,7 @@ TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {
     struct Case {
         const char* type;
         const char* next;
-    } cases[] = {{"C", "Combined quotes is not available yet."}, {"M", "Misc job entry is not available yet."}};
+    } cases[] = {{"C", "Combined quotes is not available yet."}, {"M", nullptr}};
     std::int32_t n = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -212,8 +213,10 @@ TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {
         store(kb::JobStore::kQuotes, {n, c.type, "Combined", 555});
         loadQuote& w = open("loadQuoteBtn");
         w.number->setText(std::to_string(n));
-        backend.dialogs.expectMsgBox(c.next);
+        if (c.next) backend.dialogs.expectMsgBox(c.next);
         drv.click(*w.loadBtn);
+        // A misc quote opens in the misc job window.
+        EXPECT_EQ(app.findWindow<kb::miscJob>() != nullptr, c.next == nullptr);
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(app.grec.jobNumber(), n);
         EXPECT_EQ(app.custdata.number(), 555);

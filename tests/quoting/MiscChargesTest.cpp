@@ -23,6 +23,7 @@
 #include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
+#include "jobs/miscJob.h"
 
 #include <functional>
 
@@ -511,7 +512,8 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
         {"D", nullptr, "paper", "could not be priced"},
         {"X", nullptr, "Digital booklet papers is not available yet.", "digital printer 0 is not one of"},
         {"L", nullptr, "Large-format media is not available yet.", "large-format printer 0 is not one of"},
-        {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
+        {"M", "", ""},   // the misc job window
+
         {"K", nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -523,7 +525,7 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
             w.showMiscCharges();
             enter(*w.deliveryEF, "5");
             const bool toPaper = c.back && std::string(c.back) == "paper";
-            if (c.back && !toPaper) backend.dialogs.expectMsgBox(c.back);
+            if (c.back && *c.back && !toPaper) backend.dialogs.expectMsgBox(c.back);
             drv.click(*w.backBtn);
             EXPECT_EQ(window(), nullptr);
             EXPECT_EQ(app.findWindow<kb::paperSpecs>() != nullptr, toPaper);
@@ -535,7 +537,7 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
         enter(*w.deliveryEF, "5");
         if (c.pricingMessage) backend.dialogs.expectMsgBox(c.pricingMessage);
         // No message: the calculation summary opens.
-        if (c.ok) backend.dialogs.expectMsgBox(c.ok);
+        if (c.ok && *c.ok) backend.dialogs.expectMsgBox(c.ok);
         drv.click(*w.OKbtn);
         if (!c.ok) EXPECT_NE(app.findWindow<kb::calcSummary>(), nullptr);
         app.closeIfOpen<kb::calcSummary>();
@@ -550,8 +552,9 @@ TEST_F(MiscChargesTest, TheWindowMenuRoutesByJobType) {
     EXPECT_TRUE(drv.chooseMenu(kb::menu::WindowMiscCharges));
     EXPECT_EQ(window(), nullptr);
     app.grec.set_jobType("M");
-    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
     EXPECT_TRUE(drv.chooseMenu(kb::menu::WindowMiscCharges));
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr);
+    app.closeIfOpen<kb::miscJob>();
     EXPECT_EQ(window(), nullptr);
     app.grec.set_jobType("D");
     reach();

@@ -86,7 +86,8 @@ TEST_F(PaperSpecsQtTest, PaperTypedInThenCutForcedByClicksAndKeys) {
     in::type(*f, "3");
     answerNextMessage(&said);
     in::click(*f->OK);
-    EXPECT_EQ(said, "Misc job entry is not available yet.");
+    // The misc job window opens; the job has no customer on file.
+    EXPECT_TRUE(said.contains("could not be found!")) << said.toStdString();
     EXPECT_EQ(g.numberOut(1), 3.0f);
     EXPECT_EQ(g.specialCut(1), 1);
     EXPECT_EQ(app->findWindow<kb::forceCut>(), nullptr);
