@@ -12,6 +12,7 @@
 #include <fstream>
 
 #include "app/MainMenu.h"
+#include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "jobs/miscJob.h"
 #include "platform/runtime/Date.h"
@@ -462,6 +463,35 @@ TEST_F(MiscJobTest, ArtOfTheSameNameIsReplacedOnlyWhenTheUserSays) {
     backend.dialogs.expectMsgBox("is already in the customer's artwork folder");
     drv.dropFiles(*w.attachArtBtn, {item.string()});
     EXPECT_EQ(slurp(art / "g1234" / "logo.pdf"), "second");
+}
+
+TEST_F(MiscJobTest, QuickInvoiceSavesTheJobThenSaysInvoicingIsToCome) {
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    drv.click(*w.SaveJobBtn);
+    kb::showMiscJob();
+    enter(*window()->desc, "Rewritten");
+    // A job already in production is rewritten, without a message.
+    backend.dialogs.expectMsgBox("Invoicing is not available yet.");
+    drv.click(*window()->invoice);
+    EXPECT_EQ(window(), nullptr);
+    kb::njobRec job;
+    ASSERT_TRUE(kb::JobStore::find(job, n, kb::JobStore::kJobs));
+    EXPECT_EQ(job.description(), "Rewritten");
+    EXPECT_EQ(app.grec.status(), 0);
+}
+
+TEST_F(MiscJobTest, ResaveToHistoryOnlyForAJobLoadedFromIt) {
+    miscJob& w = reach();
+    drv.activate(w);
+    EXPECT_FALSE(drv.menuEnabled(kb::menu::FileResavetoHistory));
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileDeleteThisQuote));
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileRemoveThisJob));
+    app.historyJobLoaded = true;
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileResavetoHistory));
+    backend.dialogs.expectMsgBox("No job with that number exists in the history for Acme Press");
+    EXPECT_TRUE(drv.chooseMenu(kb::menu::FileResavetoHistory));
+    EXPECT_EQ(window(), &w);
 }
 
 TEST_F(MiscJobTest, AMissingTemplateMakesNoDocument) {
