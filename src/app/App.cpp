@@ -30,6 +30,7 @@
 #include "records/HelpTags.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataFolderCheck.h"
+#include "records/store/Posting.h"
 #include "standards/StandardsApp.h"
 #include "jobs/miscJob.h"
 
@@ -85,6 +86,9 @@ std::filesystem::path App::appDataFolder() const {
 
 bool App::mystart() {
     if (!checkDataFiles(*this)) return false;
+    // Work another run of the program left half written is finished (or
+    // reported) before anyone reads the files it touched.
+    completeLeftOverPostings();
     // Conversion of the previous version's file when the current one is
     // missing, then the five blocks.
     if (!startStandards(*this)) return false;

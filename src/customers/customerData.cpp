@@ -381,10 +381,11 @@ bool customerData::StoreCust(std::int32_t number) {
     bool adding = a.newCustomer;
     a.newCustomer = false;
     if (!fileExists(customersPath())) return false;
-    auto xbs = openDataStream(true, customersIndexPath());
-    if (!xbs) return false;
+    // The records before the index: the order every posting locks them in.
     auto readcustfile = openDataStream(true, customersPath());
     if (!readcustfile) return false;
+    auto xbs = openDataStream(true, customersIndexPath());
+    if (!xbs) return false;
 
     std::int64_t n = xbs->length() / kIndexEntrySize;
     std::int64_t position = -1;

@@ -53,10 +53,11 @@ bool CustomerStore::loadByNumber(ncompanyRec& rec, std::int32_t number) {
     std::error_code ec;
     auto indexPath = DataFolder::file("customersx");
     if (!std::filesystem::exists(indexPath, ec)) return false;
-    auto index = openDataStream(false, indexPath);
-    if (!index) return false;
+    // The records before the index: the order every posting locks them in.
     auto records = openDataStream(false, DataFolder::file("customers"));
     if (!records) return false;
+    auto index = openDataStream(false, indexPath);
+    if (!index) return false;
     std::int64_t count = RecordFile::count(*index, xCompany::kSize);
     std::int64_t at = RecordFile::scan(*index, xCompany::kSize, count, [&](const std::uint8_t* e, std::int64_t) {
         return detail::loadBE<std::int32_t>(e + kEntryNumberAt) == number;
@@ -81,10 +82,10 @@ std::vector<xCompany> CustomerStore::readIndex(const std::filesystem::path& file
 }
 
 bool CustomerStore::rebuildIndex() {
-    auto index = openDataStream(true, DataFolder::file("customersx"));
-    if (!index) return false;
     auto records = openDataStream(false, DataFolder::file("customers"));
     if (!records) return false;
+    auto index = openDataStream(true, DataFolder::file("customersx"));
+    if (!index) return false;
     std::int64_t count = RecordFile::count(*records, ncompanyRec::kSize);
     if (!index->setLength(0)) return false;
     bool ok = true;

@@ -9,6 +9,7 @@
 #include "records/store/DataOpener.h"
 #include "records/store/FieldOffset.h"
 #include "records/store/RecordFile.h"
+#include "records/store/JobPosting.h"
 
 namespace kb {
 
@@ -83,10 +84,10 @@ xnJobRec JobStore::indexEntry(const njobRec& job) {
 bool JobStore::find(njobRec& job, std::int32_t number, std::int32_t fileSel) {
     if (number == 0) return false;
     Pair p = pair(fileSel);
-    auto index = openDataStream(false, p.index);
-    if (!index) return false;
     auto records = openDataStream(false, p.records);
     if (!records) return false;
+    auto index = openDataStream(false, p.index);
+    if (!index) return false;
     std::int64_t at = findEntry(*index, number, nullptr);
     if (at < 0) return false;
     njobRec found;
@@ -99,10 +100,10 @@ bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, s
                     std::int32_t& savedAsNew) {
     if (number == 0) return false;
     Pair p = pair(fileSel);
-    auto index = openDataStream(true, p.index);
-    if (!index) return false;
     auto records = openDataStream(true, p.records);
     if (!records) return false;
+    auto index = openDataStream(true, p.index);
+    if (!index) return false;
 
     if (RecordFile::count(*index, xnJobRec::kSize) != RecordFile::count(*records, njobRec::kSize)) {
         records->close();
@@ -112,10 +113,10 @@ bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, s
             notifier().MsgBox(kSaveError, msg::kCaution, "Important");
             return false;
         }
-        index = openDataStream(true, p.index);
-        if (!index) return false;
         records = openDataStream(true, p.records);
         if (!records) return false;
+        index = openDataStream(true, p.index);
+        if (!index) return false;
         if (RecordFile::count(*index, xnJobRec::kSize) != RecordFile::count(*records, njobRec::kSize)) {
             notifier().MsgBox(kSaveError, msg::kCaution, "Important");  // changed again while reopening
             return false;
@@ -153,10 +154,10 @@ bool JobStore::save(const njobRec& job, std::int32_t number, bool replaceOnly, s
 
 bool JobStore::rebuildIndex(std::int32_t fileSel) {
     Pair p = pair(fileSel);
-    auto index = openDataStream(true, p.index);
-    if (!index) return false;
     auto records = openDataStream(true, p.records);
     if (!records) return false;
+    auto index = openDataStream(true, p.index);
+    if (!index) return false;
     std::int64_t count = RecordFile::count(*records, njobRec::kSize);
     if (!index->setLength(0)) return false;
     bool ok = true;
@@ -208,6 +209,104 @@ bool writeJob(DataStream& stream, const njobRec& record, std::int32_t i) {
 
 bool writeJobIndexEntry(DataStream& index, const njobRec& job, std::int32_t i) {
     return RecordFile::write(index, JobStore::indexEntry(job), i);
+}
+
+
+// ---- The job files within a posting ----
+
+std::vector<std::filesystem::path> jobPairFiles(std::int32_t fileSel) {
+    JobStore::Pair p = JobStore::pair(fileSel);
+    return {p.records, p.index};
+}
+
+namespace {
+
+// Plans the index rebuilt from the records, as rebuildIndex does, for a pair
+// whose index is out of step: the rebuild cannot run on its own while the
+// posting holds the pair's locks. An index longer than the records gets the
+// missing records as free places, so both count the same afterwards.
+void planIndexRebuild(Posting& posting, const JobStore::Pair& p) {
+    DataStream& records = posting.file(p.records);
+    DataStream& index = posting.file(p.index);
+    const std::int64_t cr = RecordFile::count(records, njobRec::kSize);
+    const std::int64_t ci = RecordFile::count(index, xnJobRec::kSize);
+    std::string entries;
+    entries.reserve(static_cast<std::size_t>(std::max(cr, ci)) * xnJobRec::kSize);
+    njobRec scratch;
+    RecordFile::scan(records, njobRec::kSize, cr, [&](const std::uint8_t* image, std::int64_t) {
+        scratch.setStringValue(false, std::string_view(reinterpret_cast<const char*>(image), njobRec::kSize));
+        xnJobRec e = JobStore::indexEntry(scratch);
+        entries.append(reinterpret_cast<const char*>(e.data()), xnJobRec::kSize);
+        return false;
+    });
+    entries.resize(static_cast<std::size_t>(std::max(cr, ci)) * xnJobRec::kSize, '\0');
+    posting.write(p.index, 0, std::move(entries));
+    if (ci > cr) {
+        posting.write(p.records, cr * static_cast<std::int64_t>(njobRec::kSize),
+                      std::string(static_cast<std::size_t>(ci - cr) * njobRec::kSize, '\0'));
+    }
+}
+
+// The index as the posting will leave it: its locked bytes with the planned
+// rebuild (if any) laid over, searched as findEntry searches the file.
+std::int64_t findPlannedEntry(Posting& posting, const JobStore::Pair& p, std::int32_t number, std::int64_t* lastFree) {
+    for (const auto& s : posting.steps()) {
+        if (s.kind != Posting::Step::Write || s.offset != 0 || posting.plannedLength(p.index) != static_cast<std::int64_t>(s.after.size()))
+            continue;
+        if (std::filesystem::path(s.file).filename() != p.index.filename()) continue;
+        const auto count = static_cast<std::int64_t>(s.after.size() / xnJobRec::kSize);
+        for (std::int64_t i = 0; i < count; ++i) {
+            std::int32_t n = numberAt(reinterpret_cast<const std::uint8_t*>(s.after.data()) + i * xnJobRec::kSize, kEntryNumberAt);
+            if (n == number) return i;
+            if (n == 0 && lastFree) *lastFree = i;
+        }
+        return -1;
+    }
+    return findEntry(posting.file(p.index), number, lastFree);
+}
+
+} // namespace
+
+bool planJobSave(Posting& posting, const njobRec& job, std::int32_t number, bool replaceOnly, std::int32_t fileSel,
+                 std::int32_t& savedAsNew) {
+    if (number == 0) return false;
+    JobStore::Pair p = JobStore::pair(fileSel);
+    // Counted as the posting will leave them, so a second save in one
+    // posting does not plan the mend again.
+    const std::int64_t cr = posting.plannedLength(p.records) / static_cast<std::int64_t>(njobRec::kSize);
+    const std::int64_t ci = posting.plannedLength(p.index) / static_cast<std::int64_t>(xnJobRec::kSize);
+    if (cr != ci) planIndexRebuild(posting, p);
+
+    std::int64_t lastFree = -1;
+    std::int64_t at = findPlannedEntry(posting, p, number, &lastFree);
+    std::int64_t target;
+    if (replaceOnly) {
+        if (at < 0) return false;
+        target = at;
+    } else {
+        if (at >= 0) {
+            savedAsNew = 0;
+            return false;
+        }
+        savedAsNew = 1;
+        target = (lastFree > 0 && fileSel < 0) ? lastFree
+                                               : posting.plannedLength(p.index) / static_cast<std::int64_t>(xnJobRec::kSize);
+    }
+    posting.writeRecord(p.records, job, target);
+    posting.writeRecord(p.index, JobStore::indexEntry(job), target);
+    return true;
+}
+
+bool planJobFree(Posting& posting, std::int32_t number, std::int32_t fileSel) {
+    if (number == 0) return false;
+    JobStore::Pair p = JobStore::pair(fileSel);
+    std::int64_t at = findEntry(posting.file(p.index), number, nullptr);
+    if (at < 0) return false;
+    njobRec stored;
+    RecordFile::read(posting.file(p.records), stored, at);
+    stored.set_jobNumber(0);
+    std::int32_t ignored = 0;
+    return planJobSave(posting, stored, number, true, fileSel, ignored);
 }
 
 } // namespace kb

@@ -8,8 +8,9 @@
 // job's number, so looking it up finds nothing (it would match free places).
 //
 // Reading holds shared locks on the index and the record file, a save holds
-// exclusive locks on both from its first read to its last write; the index is
-// always opened first, so two workstations never wait on each other.
+// exclusive locks on both from its first read to its last write; the record
+// file is always opened first, the index second, in the one order every
+// posting takes its locks in, so two workstations never wait on each other.
 
 #include <cstdint>
 #include <filesystem>

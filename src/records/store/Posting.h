@@ -96,6 +96,8 @@ public:
     void renameOver(const std::filesystem::path& temporary, const std::filesystem::path& target);
 
     bool hasSteps() const { return !steps_.empty(); }
+    // The posting record's bytes as commit places them in postingFolder().
+    std::string recordText() const;
 
     // Writes the record, performs the steps, flushes, removes the record.
     // False when it could not be done; the user has been told (when the
