@@ -37,6 +37,7 @@
 #include "records/store/DataFolderCheck.h"
 #include "records/store/Posting.h"
 #include "standards/StandardsApp.h"
+#include "jobs/miscJob.h"
 
 
 #include <filesystem>
@@ -217,7 +218,9 @@ void App::AddMenuHandlers() {
     bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
     bindMenu(menu::WindowCalculationSummary, [] {
         closeOtherJobWindows(JobStep::CalculationSummary);
-        showRepricedSummary();
+        // A misc job is priced in its own window.
+        if (AppInstance().grec.isJobType('M')) showMiscJob();
+        else showRepricedSummary();
         return true;
     });
     later(menu::FilePaperImport, "importPaperPriceList");
@@ -284,7 +287,7 @@ bool App::_WindowEnterSpecs_Action() {
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
     else if (type == "L") showLF();
-    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type == "M") showMiscJob();
     else if (type != "K") showEspecs();
     return true;
 }
@@ -296,7 +299,7 @@ bool App::_WindowPaperSpecs_Action() {
     closeOtherJobWindows(JobStep::PaperSpecs);
     if (type == "X") showdigBklt2();
     else if (type == "L") showLFpaper();
-    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type == "M") showMiscJob();
     else showPaperspecs();
     return true;
 }

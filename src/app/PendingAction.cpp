@@ -20,6 +20,7 @@
 #include "records/store/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/JobStore.h"
+#include "jobs/miscJob.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -61,7 +62,7 @@ void runPendingAction(AppState& app) {
         if (combineQuotes* w = ui::Application::current().findWindow<combineQuotes>()) w->chkBtn();
     } else if (is("SUMMARY")) {
         if (app.grec.isJobType('M')) {
-            notAvailableYet("miscJob.showMiscJob");
+            showMiscJob();
         } else {
             // The summary shows prices that match the job's specifications.
             showRepricedSummary();
@@ -72,7 +73,7 @@ void runPendingAction(AppState& app) {
         } else {
             copySalesperson(app);
         }
-        notAvailableYet("miscJob.showMiscJob");
+        showMiscJob();
     } else if (is("CREDIT")) {
         notAvailableYet("Cmemo.showCredit");
     } else if (is("DIG")) {

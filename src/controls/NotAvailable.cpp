@@ -13,7 +13,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"calcSummary.prepareToPrint", "Job ticket printing"},
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"printCombined.show", "Combined job ticket"},
-        {"miscJob.showMiscJob", "Misc job entry"},
         {"Cmemo.showCredit", "Credit memo"},
         {"history.showHistory", "Job history"},
         {"accountRec.initViewAcct", "Customer ledger"},

@@ -81,6 +81,9 @@ void findCustomer::Event_Close() {
     // would be typed into every later search and poured into the next new
     // customer.
     if (!ledOn_ && a.webImportPending > 0) a.webImportPending = 0;
+    // Nor may a later choice (a vendor, say) be copied into the job as its
+    // customer.
+    if (!ledOn_) a.changeJobCustomer = false;
 }
 
 void findCustomer::SetCustHelp() {

@@ -117,6 +117,13 @@ bool fileArt(AppState& app, const fs::path& item, ArtSource source) {
             return false;
         }
     }
+    // An item of the same name already filed for the customer is replaced
+    // only when the user says so.
+    if (fs::exists(sub / name, ec) &&
+        ui::MsgBox("'" + name + "' is already in the customer's artwork folder '" + sub.string() +
+                       "'. Replace it with the one chosen?",
+                   ui::mb::OKCancel | ui::mb::Caution) != ui::mb::AnswerOK)
+        return false;
     if (!copyWhole(item, sub / name)) {
         caution("'" + name + "' could not be copied into '" + sub.string() + "'. Nothing was attached.");
         return false;

@@ -23,7 +23,8 @@ class AppState;
 enum class ArtSource { Chosen, Dropped };
 
 // Copies item into the customer's art folder and records its name in the
-// current job. False, after saying why, when nothing was attached.
+// current job; an item of that name already there is replaced only when the
+// user agrees. False, after saying why, when nothing was attached.
 bool fileArt(AppState& app, const std::filesystem::path& item, ArtSource source);
 
 // Opens the attached item with the desktop's application for it. Only a

@@ -195,13 +195,19 @@ std::string fillQuoteTemplate(std::string_view templateText, const AppState& app
     b.booklet = bookletCounts(app, QuoteForm::Template);
     b.prices = makeTemplatePrices(app, quotePairs(app, QuoteForm::Template));
 
+    std::vector<TemplateFill> fills;
+    for (const TemplatePlaceholder& p : templatePlaceholders(app)) {
+        TemplatePhrase phrase = templatePhrase(b, p.replacementCase);
+        fills.push_back({phrase.dropLine ? p.pattern + breakPattern : p.pattern, std::move(phrase.text)});
+    }
+    return fillTemplatePlaceholders(templateText, fills);
+}
+
+std::string fillTemplatePlaceholders(std::string_view templateText, const std::vector<TemplateFill>& fills) {
     // Placeholders are looked for in the shop's text, never in the phrases
     // already placed; the phrases are escaped for the document as they go in.
     TemplateText text(templateText);
-    for (const TemplatePlaceholder& p : templatePlaceholders(app)) {
-        TemplatePhrase phrase = templatePhrase(b, p.replacementCase);
-        text.replaceFirst(RegEx(phrase.dropLine ? p.pattern + breakPattern : p.pattern), std::move(phrase.text));
-    }
+    for (const TemplateFill& f : fills) text.replaceFirst(RegEx(f.pattern), f.phrase);
 
     return assembleTemplate(text, templateText);
 }

@@ -36,6 +36,18 @@ std::string fillQuoteTemplate(std::string_view templateText, const AppState& app
 // escaped for rich text when the template is RTF.
 std::string assembleTemplate(const TemplateText& filled, std::string_view templateText);
 
+// One placeholder to fill: its search pattern (the template's break pattern
+// already appended when its whole line goes) and the phrase put in its place.
+struct TemplateFill {
+    std::string pattern;
+    std::string phrase;
+};
+
+// Fills the shop's template with each placeholder in turn, the first match of
+// each only; phrases go in literally, escaped for rich text when the
+// template is RTF.
+std::string fillTemplatePlaceholders(std::string_view templateText, const std::vector<TemplateFill>& fills);
+
 // The document's bytes: the filled text as it stands for the creator "BOBO",
 // otherwise in Mac Roman (a text that is not UTF-8 is already single-byte and
 // stays as it is).

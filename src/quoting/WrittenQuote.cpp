@@ -32,22 +32,13 @@ fs::path writtenQuotePath(const AppState& app) {
     return DataFolder::file("KBtext", writtenQuoteReference(app) + app.std.wpextension());
 }
 
-namespace {
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
-
-// Makes the document with its whole contents. False when it already exists
-// (made meanwhile by another workstation) or could not be written; a
-// document that could not be written whole is removed again.
-enum class Made { Yes, Exists, Failed };
-
-Made makeDocument(const fs::path& path, const std::string& bytes) {
+NewDocument makeNewDocument(const fs::path& path, const std::string& bytes) {
     bool created = false;
     const int fd = openCreating(path, O_WRONLY, &created);
-    if (fd < 0) return Made::Failed;
+    if (fd < 0) return NewDocument::Failed;
     if (!created) {
         ::close(fd);
-        return Made::Exists;
+        return NewDocument::Exists;
     }
     std::size_t done = 0;
     bool ok = true;
@@ -65,10 +56,14 @@ Made makeDocument(const fs::path& path, const std::string& bytes) {
     if (!ok) {
         std::error_code ec;
         fs::remove(path, ec);
-        return Made::Failed;
+        return NewDocument::Failed;
     }
-    return Made::Yes;
+    return NewDocument::Made;
 }
+
+namespace {
+
+void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 WrittenQuoteResult recall(AppState& app, const fs::path& path) {
     important(kRecallMessage);
@@ -144,13 +139,13 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
         return WrittenQuoteResult::Failed;
     }
 
-    switch (makeDocument(path, bytes)) {
-    case Made::Exists: return recall(app, path);
-    case Made::Failed:
+    switch (makeNewDocument(path, bytes)) {
+    case NewDocument::Exists: return recall(app, path);
+    case NewDocument::Failed:
         important("The written quote " + path.filename().string() +
                   " could not be written in KBdata:KBtext. Check that the folder is there and can be written to.");
         return WrittenQuoteResult::Failed;
-    case Made::Yes: break;
+    case NewDocument::Made: break;
     }
     ui::LaunchDocument(path.string());
 

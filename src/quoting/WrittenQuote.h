@@ -26,6 +26,12 @@ std::string writtenQuoteReference(const AppState& app);
 // KBdata/KBtext/q<number> and the shop's word-processor extension as typed.
 std::filesystem::path writtenQuotePath(const AppState& app);
 
+// A new document written with its whole contents and flushed: Exists when
+// the name is taken already (made meanwhile, perhaps by another workstation),
+// Failed when it could not be written whole (nothing is left behind then).
+enum class NewDocument { Made, Exists, Failed };
+NewDocument makeNewDocument(const std::filesystem::path& path, const std::string& bytes);
+
 enum class WrittenQuoteResult {
     Recalled,         // the document existed and was opened
     Built,            // filled from the template, opened, armed for e-mail

@@ -21,6 +21,7 @@
 #include "records/store/CustomerStore.h"
 #include "records/store/DataOpener.h"
 #include "records/store/JobStore.h"
+#include "jobs/miscJob.h"
 
 namespace kb {
 
@@ -162,8 +163,8 @@ void loadQuote::sendQuote(std::int32_t n) {
             close();
             loadcombine();
         } else {
-            notAvailableYet("miscJob.showMiscJob");
             close();
+            showMiscJob();
         }
         return;
     }

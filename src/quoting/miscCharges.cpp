@@ -31,6 +31,7 @@
 #include "quoting/calcSummary.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
+#include "jobs/miscJob.h"
 
 namespace kb {
 
@@ -101,7 +102,7 @@ bool _WindowMiscCharges_Action() {
     const njobRec& job = AppInstance().grec;
     closeOtherJobWindows(JobStep::MiscCharges);
     if (job.isJobType('L')) showLFmiscCharges();
-    else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
+    else if (job.isJobType('M')) showMiscJob();
     else showMiscCharges();
     return true;
 }
@@ -357,7 +358,7 @@ bool miscCharges::miscOK() {
     const bool miscJob = job.isJobType('M');
     close();
     if (miscJob) {
-        notAvailableYet("miscJob.showMiscJob");
+        miscJobMiscCalc();
     } else {
         // The prices follow what was just entered, then the summary shows them.
         showRepricedSummary();
@@ -376,7 +377,7 @@ void miscCharges::backBtn_Action() {
     if (job.isJobType('X')) showdigBklt2();
     else if (job.isJobType('K')) return;
     else if (job.isJobType('L')) showLFpaper();
-    else if (job.isJobType('M')) notAvailableYet("miscJob.showMiscJob");
+    else if (job.isJobType('M')) showMiscJob();
     else showPaperspecs();
 }
 

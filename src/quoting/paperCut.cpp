@@ -16,6 +16,7 @@
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/PaperAvailability.h"
+#include "jobs/miscJob.h"
 
 namespace kb {
 
@@ -135,7 +136,7 @@ void goOnAfterCut(bool forced) {
         calcPaperPrice(false);
     }
     app.closeIfOpen<paperSpecs>();
-    if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    if (type == "M") showMiscJobAndSell();
     else showMiscCharges();
 }
 

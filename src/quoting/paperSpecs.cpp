@@ -35,6 +35,7 @@
 #include "records/AppState.h"
 #include "records/materialRec.h"
 #include "records/store/StockPapers.h"
+#include "jobs/miscJob.h"
 
 namespace kb {
 
@@ -318,7 +319,7 @@ void paperBackStep() {
     if (type == "X") showDigBook();
     else if (type == "D") showDig();
     else if (type == "L") showLF();
-    else if (type == "M") notAvailableYet("miscJob.showMiscJob");
+    else if (type == "M") showMiscJob();
     else showEspecs();
 }
 

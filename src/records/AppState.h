@@ -41,6 +41,9 @@ public:
     // A finished-size preset's request for a parent sheet of that size
     // belongs to the job it was chosen for, and ends with it.
     std::uint64_t jobGeneration = 0;
+    // The generation whose misc job file handling was priced when it was
+    // first shown: later showings keep the amount stored or typed.
+    std::uint64_t miscFileHandlingPriced = ~std::uint64_t{0};
     void anotherJob() {
         ++jobGeneration;
         finishAsPressSheet = 0;

@@ -14,6 +14,7 @@
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextField.h"
 #include "records/store/AccountFiles.h"
+#include "jobs/miscJob.h"
 
 namespace kbtest {
 namespace {
@@ -406,8 +407,8 @@ TEST_F(CustomerDataTest, SaveForAMiscJobGivesTheJobItsCustomer) {
     app.pendingAction = "MISC";
     app.grec.set_customerNumber(0);
     customerData& w = edit(1234);
-    backend.dialogs.expectMsgBox("not available yet");
     drv.click(*w.saveBtn);
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr);
     EXPECT_EQ(app.grec.customerNumber(), 1234);
     EXPECT_EQ(app.pendingAction, "MISC");
 }

@@ -16,6 +16,7 @@
 #include "quoting/calcSummary.h"
 #include "quoting/loadQuote.h"
 #include "records/store/JobStore.h"
+#include "jobs/miscJob.h"
 
 namespace kbtest {
 namespace {
@@ -205,7 +206,7 @@ TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {
     struct Case {
         const char* type;
         const char* next;
-    } cases[] = {{"C", ""}, {"M", "Misc job entry is not available yet."}};
+    } cases[] = {{"C", nullptr}, {"M", nullptr}};  // each opens its own window
     std::int32_t n = 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -213,8 +214,10 @@ TEST_F(LoadQuoteTest, CombinedAndMiscQuotesLoadTheirOwnCustomerFirst) {
         store(kb::JobStore::kQuotes, {n, c.type, "Combined", 555});
         loadQuote& w = open("loadQuoteBtn");
         w.number->setText(std::to_string(n));
-        if (*c.next) backend.dialogs.expectMsgBox(c.next);
+        if (c.next) backend.dialogs.expectMsgBox(c.next);
         drv.click(*w.loadBtn);
+        // A misc quote opens in the misc job window.
+        EXPECT_EQ(app.findWindow<kb::miscJob>() != nullptr, std::string(c.type) == "M");
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(app.grec.jobNumber(), n);
         EXPECT_EQ(app.custdata.number(), 555);

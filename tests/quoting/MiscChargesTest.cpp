@@ -26,6 +26,7 @@
 #include "quoting/calcSummary.h"
 #include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
+#include "jobs/miscJob.h"
 
 #include <functional>
 
@@ -515,7 +516,7 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
         {"D", nullptr, "paper", "could not be priced"},
         {"X", nullptr, nullptr, "digital printer 0 is not one of"},
         {"L", nullptr, "media", "large-format printer 0 is not one of"},
-        {"M", "Misc job entry is not available yet.", "Misc job entry is not available yet."},
+        {"M", "", ""},   // the misc job window
         {"K", nullptr, nullptr},
     };
     for (const Case& c : cases) {
@@ -528,7 +529,7 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
             enter(*w.deliveryEF, "5");
             const bool toPaper = c.back && std::string(c.back) == "paper";
             const bool toMedia = c.back && std::string(c.back) == "media";
-            if (c.back && !toPaper && !toMedia) backend.dialogs.expectMsgBox(c.back);
+            if (c.back && *c.back && !toPaper && !toMedia) backend.dialogs.expectMsgBox(c.back);
             drv.click(*w.backBtn);
             EXPECT_EQ(window(), nullptr);
             EXPECT_EQ(app.findWindow<kb::paperSpecs>() != nullptr, toPaper);
@@ -545,7 +546,7 @@ TEST_F(MiscChargesTest, OkAndBackByJobType) {
         enter(*w.deliveryEF, "5");
         if (c.pricingMessage) backend.dialogs.expectMsgBox(c.pricingMessage);
         // No message: the calculation summary opens.
-        if (c.ok) backend.dialogs.expectMsgBox(c.ok);
+        if (c.ok && *c.ok) backend.dialogs.expectMsgBox(c.ok);
         drv.click(*w.OKbtn);
         if (!c.ok) EXPECT_NE(app.findWindow<kb::calcSummary>(), nullptr);
         app.closeIfOpen<kb::calcSummary>();
@@ -560,8 +561,9 @@ TEST_F(MiscChargesTest, TheWindowMenuRoutesByJobType) {
     EXPECT_EQ(window(), nullptr);
     EXPECT_NE(app.findWindow<kb::LFmiscCharges>(), nullptr) << "a large-format job has charges of its own";
     app.grec.set_jobType("M");
-    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
     EXPECT_TRUE(drv.chooseMenu(kb::menu::WindowMiscCharges));
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr);
+    app.closeIfOpen<kb::miscJob>();
     EXPECT_EQ(window(), nullptr);
     app.grec.set_jobType("D");
     reach();

@@ -27,6 +27,7 @@
 #include "platform/ui/ListBox.h"
 #include "records/materialRec.h"
 #include "records/store/StockPapers.h"
+#include "jobs/miscJob.h"
 
 namespace kbtest {
 namespace {
@@ -505,8 +506,8 @@ TEST_F(PaperSpecsTest, ForcedCutOfAMiscJobWorksThePaperOutAgain) {
     drv.click(*app.findWindow<paperCut>()->forcecutBtn);
     forceCut& f = *app.findWindow<forceCut>();
     enter(*f.numberOut, "2");
-    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
     drv.click(*f.OK);
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr) << "the misc job shows its new paper amounts";
     EXPECT_EQ(app.grec.numberOut(1), 2.0f);
     EXPECT_GT(app.grec.paperSell(1).raw(), laidOut.raw()) << "half the sheets out of each parent costs more";
 }
@@ -535,7 +536,7 @@ TEST_F(PaperSpecsTest, ApprovedCutGoesOnByJobKind) {
         const char* says;  // none: the misc charges window opens
     } cases[] = {
         {"O", nullptr},
-        {"M", "Misc job entry is not available yet."},
+        {"M", ""},        // the misc job window
         {"X", nullptr},   // the booklet paper page shows the paper chosen
     };
     for (const Case& c : cases) {
@@ -544,10 +545,12 @@ TEST_F(PaperSpecsTest, ApprovedCutGoesOnByJobKind) {
         app.grec.set_numberOut(1, 4.0f);
         open();
         kb::showPaperCut();
-        if (c.says) backend.dialogs.expectMsgBox(c.says);
+        if (c.says && *c.says) backend.dialogs.expectMsgBox(c.says);
         drv.click(*app.findWindow<paperCut>()->OK);
         EXPECT_EQ(app.findWindow<paperCut>(), nullptr);
         const bool booklet = std::string(c.type) == "X";
+        EXPECT_EQ(app.findWindow<kb::miscJob>() != nullptr, std::string(c.type) == "M");
+        app.closeIfOpen<kb::miscJob>();
         EXPECT_EQ(app.findWindow<kb::miscCharges>() != nullptr, c.says == nullptr && !booklet);
         EXPECT_EQ(app.findWindow<kb::digBklt2>() != nullptr, booklet);
         app.closeIfOpen<kb::miscCharges>();

@@ -13,6 +13,7 @@
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
 #include "records/store/JobStore.h"
+#include "jobs/miscJob.h"
 
 #include <fstream>
 #include <set>
@@ -84,17 +85,19 @@ TEST_F(PendingActionTest, MiscWithVendorModeTakesTheVendorAndLeavesTheSalesperso
     app.custdata.set_number(-25);
     app.vendorMode = true;
     app.pendingAction = "MISC";
-    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
     kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr);
     EXPECT_EQ(app.grec.vendorNumber(), -25);
+    EXPECT_NE(app.custdata.number(), -25) << "the vendor never stands as the job's customer";
     EXPECT_EQ(app.grec.salesmaker(), 0);
 }
 
 TEST_F(PendingActionTest, MiscForACustomerCopiesTheSalesperson) {
     app.vendorMode = false;
     app.pendingAction = "MISC";
-    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
+    backend.dialogs.expectMsgBox("could not be found!");
     kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr);
     EXPECT_EQ(app.grec.vendorNumber(), 0);
     EXPECT_EQ(app.grec.salesmaker(), 3);
 }
@@ -102,8 +105,9 @@ TEST_F(PendingActionTest, MiscForACustomerCopiesTheSalesperson) {
 TEST_F(PendingActionTest, SummaryOfAMiscJobGoesToTheMiscJobWindow) {
     app.grec.set_jobType("M");
     app.pendingAction = "SUMMARY";
-    backend.dialogs.expectMsgBox("Misc job entry is not available yet.");
+    backend.dialogs.expectMsgBox("could not be found!");
     kb::runPendingAction();
+    EXPECT_NE(app.findWindow<kb::miscJob>(), nullptr);
 }
 
 TEST_F(PendingActionTest, SummaryRepricesTheJobFirst) {

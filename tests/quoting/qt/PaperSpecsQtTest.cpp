@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/paperCut.h"
 #include "quoting/paperSpecs.h"
+#include "jobs/miscJob.h"
 
 namespace kbtest {
 namespace {
@@ -84,9 +85,9 @@ TEST_F(PaperSpecsQtTest, PaperTypedInThenCutForcedByClicksAndKeys) {
 
     // The refused number is given back selected: typing replaces it.
     in::type(*f, "3");
-    answerNextMessage(&said);
     in::click(*f->OK);
-    EXPECT_EQ(said, "Misc job entry is not available yet.");
+    // The misc job shows its new paper amounts.
+    EXPECT_NE(app->findWindow<kb::miscJob>(), nullptr);
     EXPECT_EQ(g.numberOut(1), 3.0f);
     EXPECT_EQ(g.specialCut(1), 1);
     EXPECT_EQ(app->findWindow<kb::forceCut>(), nullptr);

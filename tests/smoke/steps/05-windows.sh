@@ -12,6 +12,7 @@ window_size "Paper Specs" 722 379          # src/quoting/paperSpecsLayout.cpp
 window_size "Paper Category" 588 363       # src/quoting/choosePaperCatLayout.cpp
 window_size "Standard Papers" 840 553      # src/quoting/standardPapersLayout.cpp
 window_size "Paper Cut" 715 304            # src/quoting/paperCutLayout.cpp
+window_size "Misc. Job" 748 589            # src/jobs/miscJobLayout.cpp
 window_size "Force Cut" 317 160            # src/quoting/paperCutLayout.cpp
 window_size "Misc Charges" 718 554         # src/quoting/miscChargesLayout.cpp
 window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp

@@ -1,0 +1,520 @@
+// The misc job window, reached from the main menu through the customer
+// finder: its controls and keyboard order, the bytes it stores and shows,
+// the quantity popup, the price chain, the margin guard, the customer and
+// vendor choices, saving the quote and the job, and the purchase order that
+// hands the job to production.
+
+#include "support/AppTestFixture.h"
+#include "quoting/QuotingTestSupport.h"
+#include "support/ControlInventory.h"
+#include "customers/CustomerTestSupport.h"
+
+#include <fstream>
+
+#include "app/MainMenu.h"
+#include "controls/MenuBar1.h"
+#include "customers/findCustomer.h"
+#include "jobs/miscJob.h"
+#include "platform/runtime/Date.h"
+#include "platform/ui/BevelButton.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TextField.h"
+#include "records/store/JobStore.h"
+
+namespace kbtest {
+namespace {
+
+using kb::miscJob;
+using K = kb::ui::ControlKind;
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class MiscJobTest : public AppTest {
+protected:
+    void SetUp() override {
+        startApp();
+        for (int i = 1; i <= 20; ++i) app.mitem(1, i) = "Category " + std::to_string(i);
+        const char* proofs[] = {"No proof", "Laser", "Inkjet", "", "", "", "", "", ""};
+        for (int i = 1; i <= 9; ++i) app.mitem(8, i) = proofs[i - 1];
+        for (int i = 1; i <= 10; ++i) app.dig.set_fileHand(i, "Files " + std::to_string(i));
+        app.std.set_markup(20);
+        app.std.set_discMiscJob(0);
+        app.std.set_wpextension("");
+        app.mitem(20, 4) = "";
+        app.dig.set_fileHandCost(2, 15 * 500);
+
+        kb::ncompanyRec acme = makeCustomer({1234, "Acme Press", "Springfield", "Wile"});
+        acme.set_contact(1, "Road Runner");
+        acme.set_discount(10);
+        acme.set_salesman(7);
+        appendCustomer(acme);
+        kb::ncompanyRec vendor = makeCustomer({-42, "Ink Supply", "Shelbyville", "Moe"});
+        vendor.set_company(1, "Ink Supply Shipping");
+        vendor.set_email(0, "orders@inksupply.example");
+        const char* names[] = {"Standard", "Rush", "", "", "", "", ""};
+        for (int i = 0; i <= 6; ++i) {
+            vendor.set_markupDesc(i, names[i]);
+            vendor.set_markupValue(i, i == 0 ? 25 : 40);
+        }
+        appendCustomer(vendor);
+    }
+
+    miscJob* window() { return app.findWindow<miscJob>(); }
+
+    // The road of a new misc job: "broker/Misc", the customer's number in
+    // the finder, Find.
+    miscJob& reach() {
+        drv.click(*kb::MainMenuInstance().miscJktBtn);
+        findCustomerNumber(drv, "1234");
+        miscJob* w = window();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+
+    void enter(kb::ui::TextField& f, const std::string& text) { typeOver(drv, f, text); }
+
+    void writeTemplate(const std::string& text) {
+        std::ofstream(kb::DataFolder::file("KBtext", "POTemplate"), std::ios::binary) << text;
+    }
+};
+
+TEST_F(MiscJobTest, ControlsAndKeyboardOrder) {
+    miscJob& w = reach();
+    EXPECT_EQ(w.title(), "Misc. Job");
+    EXPECT_EQ(w.width(), 748);
+    EXPECT_EQ(w.height(), 589);
+    EXPECT_EQ(w.desc->maxLength, 50);
+    EXPECT_EQ(w.desc1->maxLength, 70);
+    EXPECT_EQ(w.ponumber->maxLength, 15);
+    EXPECT_EQ(w.comments->maxLength, 250);
+    EXPECT_EQ(w.paperDescription->maxLength, 70);
+    EXPECT_EQ(w.vendorName->maxLength, 40);
+    EXPECT_EQ(w.inkSides->maxLength, 50);
+    EXPECT_EQ(w.foldFld->maxLength, 70);
+    EXPECT_EQ(w.marginFld->maxLength, 40);
+    EXPECT_TRUE(w.attachArtBtn->acceptFileDrop);
+    EXPECT_FALSE(w.OpenArtBtn->acceptFileDrop);
+    EXPECT_EQ(w.sell->backColor().value(), 0xFFF7D9u);
+    EXPECT_EQ(w.vendorName->backColor().value(), 0xD1CBCDu);
+    EXPECT_EQ(w.changeCust->textColor().value(), 0x150888u);
+    EXPECT_EQ(w.printSell->format(), "-#####0.00");
+    EXPECT_EQ(w.costFld->format(), "######.00");
+
+    expectInventory(w, {
+        {"Rectangle1", K::Rectangle, {}},
+        {"Rectangle2", K::Rectangle, {}},
+        {"StaticText2", K::Label, "Quantity"},
+        {"StaticText3", K::Label, "Description"},
+        {"StaticText4", K::Label, "PO #"},
+        {"StaticText5", K::Label, "Date Due"},
+        {"StaticText6", K::Label, "Salesmaker"},
+        {"StaticText8", K::Label, "Category"},
+        {"StaticText9", K::Label, "Total sell price"},
+        {"StaticText10", K::Label, "Job #"},
+        {"custno", K::Label, {}},
+        {"company", K::Label, {}},
+        {"desc", K::TextField, {}},
+        {"desc1", K::TextField, {}},
+        {"ponumber", K::TextField, {}},
+        {"duedate", K::TextField, {}},
+        {"salesmaker", K::TextField, {}},
+        {"comments", K::TextField, {}},
+        {"StaticText7", K::Label, "Comments"},
+        {"category", K::PopupMenu, {}},
+        {"sell", K::TextField, {}},
+        {"jobnum", K::Label, {}},
+        {"resave", K::BevelButton, "Resave job"},
+        {"invoice", K::BevelButton, "Quick invoice"},
+        {"SaveJobBtn", K::BevelButton, "Save job"},
+        {"nonTax", K::CheckBox, "Non-taxable"},
+        {"StaticText11", K::Label, "Description 2nd line"},
+        {"contact", K::PopupMenu, {}},
+        {"changeCust", K::Label, "Customer :"},
+        {"miscChg", K::TextField, {}},
+        {"printSell", K::TextField, {}},
+        {"paperSell", K::TextField, {}},
+        {"fileHandleFld", K::TextField, {}},
+        {"StaticText15", K::Label, "File\rhandling"},
+        {"fileTypePop", K::PopupMenu, {}},
+        {"StaticText16", K::Label, "File type:"},
+        {"numFiles", K::TextField, {}},
+        {"StaticText17", K::Label, "# Files"},
+        {"pressLength", K::TextField, {}},
+        {"StaticText22", K::Label, "X"},
+        {"pressGripper", K::TextField, {}},
+        {"runSize", K::PopupMenu, {}},
+        {"StaticText21", K::Label, "Cut size:"},
+        {"finishedLength", K::TextField, {}},
+        {"StaticText18", K::Label, "X"},
+        {"finishedWidth", K::TextField, {}},
+        {"finishedPop", K::PopupMenu, {}},
+        {"StaticText20", K::Label, "Finished size:"},
+        {"StaticText23", K::Label, "Paper"},
+        {"paperDescription", K::TextField, {}},
+        {"StaticText24", K::Label, "Paper Description"},
+        {"Rectangle3", K::Rectangle, {}},
+        {"StaticText25", K::Label, "File Handling"},
+        {"Rectangle4", K::Rectangle, {}},
+        {"vendorBtn", K::BevelButton, "Vendor:"},
+        {"paperCutBtn", K::BevelButton, "Paper/cutting"},
+        {"vendorName", K::TextField, {}},
+        {"MiscBtn", K::BevelButton, "Misc in-house"},
+        {"Rectangle5", K::Rectangle, {}},
+        {"marginFld", K::TextField, {}},
+        {"StaticText26", K::Label, "Margin"},
+        {"costFld", K::TextField, {}},
+        {"inkSides", K::TextField, {}},
+        {"StaticText27", K::Label, "Ink-Sides"},
+        {"StaticText28", K::Label, "Cost"},
+        {"WritQteBtn", K::BevelButton, "Written quote"},
+        {"saveQteBtn", K::BevelButton, "Save quote"},
+        {"printPOBtn", K::BevelButton, "Print PO"},
+        {"OpenArtBtn", K::BevelButton, "Open art"},
+        {"attachArtBtn", K::BevelButton, "Attach art"},
+        {"artFile", K::Label, {}},
+        {"bleedsBtn", K::CheckBox, "Bleeds"},
+        {"heavyCovBtn", K::CheckBox, "Heavy coverage"},
+        {"numShts", K::TextField, {}},
+        {"StaticText29", K::Label, "Qty cut sheets"},
+        {"qtyPop", K::PopupMenu, {}},
+        {"jobQty", K::TextField, {}},
+        {"foldFld", K::TextField, {}},
+        {"StaticText30", K::Label, "Folding"},
+        {"StaticText31", K::Label, "Proof"},
+        {"proofPop", K::PopupMenu, {}},
+        {"calcBtn", K::BevelButton, "Calculate"},
+        {"marginPop", K::PopupMenu, {}},
+        {"closeRegBtn", K::CheckBox, "Close Register"},
+        {"StaticText13", K::Label, "Printing\r(sell)"},    });
+    expectTabOrder(w, {"jobQty",        "desc",         "duedate",     "desc1",          "ponumber",
+                       "salesmaker",    "finishedWidth", "finishedLength", "closeRegBtn", "bleedsBtn",
+                       "heavyCovBtn",   "inkSides",     "foldFld",     "vendorName",     "marginFld",
+                       "costFld",       "printSell",    "numFiles",    "fileHandleFld",  "pressGripper",
+                       "pressLength",   "paperDescription", "numShts", "paperSell",      "miscChg",
+                       "sell",          "nonTax",       "comments"});
+}
+
+TEST_F(MiscJobTest, TheRoadShowsTheNewJobWithItsCustomer) {
+    miscJob& w = reach();
+    EXPECT_EQ(w.custno->text(), "1234");
+    EXPECT_EQ(w.company->text(), "Acme Press");
+    EXPECT_EQ(app.grec.jobType(), "M");
+    EXPECT_EQ(app.grec.salesmaker(), 7);
+    EXPECT_EQ(w.category->listCount(), 20);
+    EXPECT_EQ(w.proofPop->listCount(), 3) << "the proof names end at the first short one";
+    EXPECT_EQ(w.contact->listCount(), 2);
+    EXPECT_EQ(w.qtyPop->listCount(), 5);
+    EXPECT_EQ(w.jobnum->text(), std::to_string(app.grec.jobNumber()));
+}
+
+TEST_F(MiscJobTest, PriceChainAndTheQuantityPopup) {
+    miscJob& w = reach();
+    enter(*w.marginFld, "20");
+    enter(*w.costFld, "100");
+    EXPECT_EQ(w.printSell->text(), "125.00");
+    drv.choose(*w.fileTypePop, 1);
+    enter(*w.numFiles, "3");
+    EXPECT_EQ(w.fileHandleFld->text(), "56.25");
+    enter(*w.paperSell, "30");
+    enter(*w.miscChg, "5");
+    // 125 + 56.25 + 30 + 5, less the customer's 10 % only when the shop says so.
+    EXPECT_EQ(w.sell->text(), "216.25");
+    app.std.set_discMiscJob(1);
+    enter(*w.miscChg, "6");
+    EXPECT_EQ(w.sell->text(), "195.53");
+
+    // Quantity 2 and back: quantity 1's amounts exactly as entered.
+    enter(*w.jobQty, "1000");
+    drv.click(*w.qtyPop);
+    drv.choose(*w.qtyPop, 1);
+    EXPECT_EQ(w.myQty, 1);
+    EXPECT_EQ(w.costFld->text(), ".00");
+    enter(*w.costFld, "200");
+    drv.click(*w.qtyPop);
+    drv.choose(*w.qtyPop, 0);
+    EXPECT_EQ(w.jobQty->text(), "1000");
+    EXPECT_EQ(w.costFld->text(), "100.00");
+    EXPECT_EQ(w.printSell->text(), "125.00");
+    EXPECT_EQ(w.miscChg->text(), "6.00");
+    EXPECT_EQ(app.grec.qtyCharge(2), kb::Currency::fromCents(20000));
+    EXPECT_EQ(app.grec.printSell(2), kb::Currency::fromCents(25000));
+}
+
+TEST_F(MiscJobTest, SaveStoresEachFieldAtItsPlace) {
+    miscJob& w = reach();
+    drv.choose(*w.contact, 1);
+    drv.choose(*w.category, 2);
+    drv.click(*w.bleedsBtn);
+    drv.click(*w.heavyCovBtn);
+    drv.choose(*w.fileTypePop, 1);
+    drv.choose(*w.proofPop, 0);
+    enter(*w.desc, "Envelopes");
+    enter(*w.desc1, "Window #10");
+    enter(*w.ponumber, "PO-77");
+    enter(*w.duedate, kb::Date::fromParts(2026, 4, 1).shortDate());
+    enter(*w.salesmaker, "3");
+    enter(*w.finishedWidth, "4.125");
+    enter(*w.finishedLength, "9.5");
+    enter(*w.inkSides, "2/0");
+    enter(*w.foldFld, "none");
+    enter(*w.vendorName, "Envelope Co");
+    enter(*w.marginFld, "25");
+    enter(*w.costFld, "90");
+    enter(*w.numFiles, "2");
+    enter(*w.pressGripper, "12");
+    enter(*w.pressLength, "18");
+    enter(*w.paperDescription, "24# wove");
+    enter(*w.jobQty, "2500");
+    enter(*w.numShts, "400");
+    enter(*w.paperSell, "12.345");
+    enter(*w.miscChg, "12.34");
+    drv.click(*w.nonTax);
+    enter(*w.comments, "Deliver Monday");
+    ASSERT_TRUE(w.saveMiscJob());
+
+    const kb::njobRec& g = app.grec;
+    EXPECT_EQ(g.contact(), 1);
+    EXPECT_EQ(g.category(), 3);
+    EXPECT_EQ(g.bleedsLR(1), 2);
+    EXPECT_EQ(g.bleedsTB(1), 2);
+    EXPECT_EQ(g.closeRegisters(1), 0);
+    EXPECT_EQ(g.coverage(1), 3);
+    EXPECT_EQ(g.fileType(), 2);
+    EXPECT_EQ(g.proofKind(0), 1);
+    EXPECT_EQ(g.proofQty(0), 0);
+    EXPECT_EQ(g.description(), "Envelopes");
+    EXPECT_EQ(g.paperDesc(0), "Window #10");
+    EXPECT_EQ(g.poNumber(), "PO-77");
+    EXPECT_EQ(g.dueDate(), kb::Date::fromParts(2026, 4, 1).toStored().value());
+    EXPECT_EQ(g.salesmaker(), 3);
+    EXPECT_FLOAT_EQ(g.finishedWidth(), 4.125f);
+    EXPECT_EQ(g.inkSides(1), "2/0");
+    EXPECT_EQ(g.paperDesc(6), "none");
+    EXPECT_EQ(g.qtyChargeDesc(), "Envelope Co");
+    EXPECT_EQ(g.marginPercent(), 25);
+    EXPECT_EQ(g.numFiles(), 2);
+    EXPECT_EQ(w.fileHandleFld->text(), "37.50");
+    EXPECT_EQ(g.originals(), 18750) << "37.50 x 500 (2 files at 15.00 with 20 % markup)";
+    EXPECT_EQ(g.pressGripper(1), 12);
+    EXPECT_EQ(g.pressLength(1), 18);
+    EXPECT_EQ(g.paperDesc(1), "24# wove");
+    EXPECT_EQ(g.quantity(1), 2500);
+    EXPECT_EQ(g.qtyCharge(1), kb::Currency::fromCents(9000));
+    EXPECT_EQ(g.printSell(1), kb::Currency::fromCents(12000));
+    EXPECT_EQ(g.pressSheets(1), 400);
+    EXPECT_EQ(g.paperAmount(1), 12.345);
+    EXPECT_EQ(g.blankPages(1), 6170);
+    EXPECT_EQ(g.fileOrTaxFlag(), "Y");
+    EXPECT_EQ(g.instructions(), "Deliver Monday");
+    // The total is the sum of the amounts on screen: 120 + 37.50 + 12.35 + 12.34.
+    EXPECT_EQ(g.price(1), kb::Currency::fromCents(18219));
+    EXPECT_EQ(app.qty(1), 2500);
+    EXPECT_DOUBLE_EQ(app.price(6), 182.19);
+
+    // Shown again and stored without edits: the record stays byte for byte.
+    const std::string before = g.StringValue(false);
+    w.showMiscJob();
+    ASSERT_TRUE(w.saveMiscJob());
+    EXPECT_EQ(g.StringValue(false), before);
+
+    drv.choose(*w.proofPop, 2);
+    ASSERT_TRUE(w.saveMiscJob());
+    EXPECT_EQ(g.proofKind(0), 3);
+    EXPECT_EQ(g.proofQty(0), 1);
+}
+
+TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothingFurther) {
+    miscJob& w = reach();
+    enter(*w.marginFld, "25");
+    enter(*w.costFld, "90");
+    enter(*w.desc, "Flyer");
+    enter(*w.duedate, "not a date");
+    backend.dialogs.expectMsgBox("Bad start date format!");
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(app.grec.description(), "Flyer") << "the fields before the date are stored";
+    EXPECT_EQ(app.grec.qtyCharge(1), kb::Currency{});
+    ASSERT_EQ(window(), &w);
+
+    enter(*w.duedate, kb::Date::fromParts(2026, 4, 1).shortDate());
+    backend.dialogs.expectMsgBox("It may not be 100% or more.");
+    enter(*w.marginFld, "100");
+    drv.tab();
+    // Typed key by key: the margin 10 on the way priced it; 100 keeps that.
+    EXPECT_EQ(w.printSell->text(), "100.00") << "the last print sell stays";
+    backend.dialogs.expectMsgBox("It may not be 100% or more.");
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(window(), &w);
+    EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("quotes")), 0u);
+}
+
+TEST_F(MiscJobTest, VendorChoiceKeepsTheCustomer) {
+    miscJob& w = reach();
+    enter(*w.costFld, "90");
+    // "Customer :" and the finder closed without a choice: a vendor chosen
+    // later never becomes the job's customer.
+    enter(*w.desc, "Typed before the finder");
+    drv.click(*w.changeCust);
+    EXPECT_EQ(app.grec.description(), "Typed before the finder") << "the window is stored first";
+    auto* finder = app.findWindow<kb::findCustomer>();
+    ASSERT_NE(finder, nullptr);
+    drv.closeBox(*finder);
+    drv.click(*w.vendorBtn);
+    findCustomerNumber(drv, "42");
+    EXPECT_EQ(app.grec.customerNumber(), 1234);
+    EXPECT_EQ(app.custdata.number(), 1234);
+    EXPECT_EQ(app.grec.vendorNumber(), -42);
+    EXPECT_EQ(w.vendorName->text(), "Ink Supply");
+    EXPECT_EQ(w.marginPop->listCount(), 7);
+    EXPECT_EQ(w.marginPop->listIndex(), 0);
+    EXPECT_EQ(w.marginFld->text(), "25");
+    EXPECT_EQ(w.printSell->text(), "120.00");
+    EXPECT_EQ(w.company->text(), "Acme Press");
+    drv.choose(*w.marginPop, 1);
+    EXPECT_EQ(w.printSell->text(), "150.00");
+}
+
+TEST_F(MiscJobTest, AJobWhoseCustomerIsGoneKeepsItsOwnCustomer) {
+    miscJob& w = reach();
+    drv.click(*w.vendorBtn);
+    findCustomerNumber(drv, "42");
+    app.grec.set_customerNumber(777);
+    app.grec.set_companyName("Gone Ltd");
+    backend.dialogs.expectMsgBox("Customer number 777 could not be found!");
+    w.showMiscJob();
+    EXPECT_EQ(app.grec.customerNumber(), 777);
+    EXPECT_EQ(app.grec.companyName(), "Gone Ltd");
+    EXPECT_EQ(w.company->text(), "Gone Ltd");
+    EXPECT_NE(app.custdata.number(), -42) << "the vendor never stands as the customer";
+}
+
+TEST_F(MiscJobTest, PrintPOHandsTheJobToProductionOnce) {
+    writeTemplate("{\\rtf1 PO [ponum x] for [company x]\\par Total[total x]\\par}");
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    enter(*w.desc, "Bought-out labels");
+    enter(*w.costFld, "1234.5");
+    drv.click(*w.vendorBtn);
+    findCustomerNumber(drv, "42");
+    backend.dialogs.expectMsgBox("Quote has been saved.");
+    drv.click(*w.saveQteBtn);
+    ASSERT_EQ(window(), nullptr);
+
+    kb::showMiscJob();
+    miscJob& again = *window();
+    drv.click(*again.printPOBtn);
+    EXPECT_EQ(window(), nullptr) << "the window closes after the first Print PO";
+    kb::njobRec job;
+    EXPECT_TRUE(kb::JobStore::find(job, n, kb::JobStore::kJobs));
+    EXPECT_FALSE(kb::JobStore::find(job, n, kb::JobStore::kQuotes)) << "the quote is freed";
+    EXPECT_EQ(app.grec.jobNumber(), n) << "the job keeps its number";
+    const auto doc = kb::DataFolder::file("KBtext", "Purchases") / ("p" + std::to_string(n));
+    EXPECT_EQ(slurp(doc), "{\\rtf1 PO " + std::to_string(n) + " for Ink Supply Shipping\\par Total $1234.50\\par}");
+    EXPECT_EQ(app.awaitedDocNumber, n);
+    EXPECT_EQ(app.mailSubject, "Purchase Order # " + std::to_string(n));
+    EXPECT_EQ(app.mailBody, "Purchase Order is attached.");
+    EXPECT_EQ(app.mailAddress, "orders@inksupply.example");
+    EXPECT_EQ(app.custdata.number(), 1234) << "the customer stays loaded";
+    ASSERT_FALSE(backend.launches.empty());
+
+    // The second Print PO: already a job; Cancel leaves everything.
+    kb::showMiscJob();
+    backend.dialogs.expectMsgBox("Not Saved! A job with number " + std::to_string(n) +
+                                 " already exists. Use the Resave button to overwrite and existing job. ");
+    backend.dialogs.expectMsgBox("You already have a job by that number.\rWould you like to reprint this job ticket?",
+                                 kb::ui::mb::AnswerCancel);
+    drv.click(*window()->printPOBtn);
+    EXPECT_NE(window(), nullptr);
+}
+
+TEST_F(MiscJobTest, AVendorNotOnFileIsReportedAndTheCustomerStays) {
+    writeTemplate("{\\rtf1 PO [ponum x] to [company x]\\par}");
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    app.grec.set_vendorNumber(-99);
+    enter(*w.desc, "Labels");
+    backend.dialogs.expectMsgBox("Vendor number -99 could not be found!");
+    drv.click(*w.printPOBtn);
+    EXPECT_EQ(window(), nullptr);
+    const auto doc = kb::DataFolder::file("KBtext", "Purchases") / ("p" + std::to_string(n));
+    EXPECT_EQ(slurp(doc), "{\\rtf1 PO " + std::to_string(n) + " to \\par}");
+    EXPECT_EQ(app.custdata.number(), 1234);
+    EXPECT_EQ(app.mailAddress, "");
+}
+
+TEST_F(MiscJobTest, ArtOfTheSameNameIsReplacedOnlyWhenTheUserSays) {
+    miscJob& w = reach();
+    const auto art = h.root() / "art";
+    std::filesystem::create_directories(art);
+    app.dig.set_artFolderPath(art.string());
+    const auto item = h.root() / "logo.pdf";
+    std::ofstream(item) << "first";
+    drv.dropFiles(*w.attachArtBtn, {item.string()});
+    EXPECT_EQ(w.artFile->text(), "logo.pdf");
+    EXPECT_EQ(app.grec.artFile(), "logo.pdf");
+    std::ofstream(item) << "second";
+    backend.dialogs.expectMsgBox("is already in the customer's artwork folder", kb::ui::mb::AnswerCancel);
+    drv.dropFiles(*w.attachArtBtn, {item.string()});
+    EXPECT_EQ(slurp(art / "g1234" / "logo.pdf"), "first");
+    backend.dialogs.expectMsgBox("is already in the customer's artwork folder");
+    drv.dropFiles(*w.attachArtBtn, {item.string()});
+    EXPECT_EQ(slurp(art / "g1234" / "logo.pdf"), "second");
+}
+
+TEST_F(MiscJobTest, QuickInvoiceSavesTheJobThenSaysInvoicingIsToCome) {
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    drv.click(*w.SaveJobBtn);
+    kb::showMiscJob();
+    enter(*window()->desc, "Rewritten");
+    // A job already in production is rewritten, without a message.
+    backend.dialogs.expectMsgBox("Invoicing is not available yet.");
+    drv.click(*window()->invoice);
+    EXPECT_EQ(window(), nullptr);
+    kb::njobRec job;
+    ASSERT_TRUE(kb::JobStore::find(job, n, kb::JobStore::kJobs));
+    EXPECT_EQ(job.description(), "Rewritten");
+    EXPECT_EQ(app.grec.status(), 0);
+}
+
+TEST_F(MiscJobTest, ResaveToHistoryOnlyForAJobLoadedFromIt) {
+    miscJob& w = reach();
+    drv.activate(w);
+    EXPECT_FALSE(drv.menuEnabled(kb::menu::FileResavetoHistory));
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileDeleteThisQuote));
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileRemoveThisJob));
+    app.historyJobLoaded = true;
+    EXPECT_TRUE(drv.menuEnabled(kb::menu::FileResavetoHistory));
+    backend.dialogs.expectMsgBox("No job with that number exists in the history for Acme Press");
+    EXPECT_TRUE(drv.chooseMenu(kb::menu::FileResavetoHistory));
+    EXPECT_EQ(window(), &w);
+}
+
+TEST_F(MiscJobTest, AMissingTemplateMakesNoDocument) {
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    backend.dialogs.expectMsgBox("Can't find KBdata:KBtext:POTemplate.");
+    drv.click(*w.printPOBtn);
+    EXPECT_EQ(window(), &w) << "the window stays";
+    EXPECT_FALSE(std::filesystem::exists(kb::DataFolder::file("KBtext", "Purchases") / ("p" + std::to_string(n))));
+}
+
+TEST_F(MiscJobTest, SaveJobTwiceSaysTheNumberIsTaken) {
+    miscJob& w = reach();
+    const std::int32_t n = app.grec.jobNumber();
+    drv.click(*w.SaveJobBtn);
+    EXPECT_EQ(window(), nullptr);
+    kb::njobRec job;
+    EXPECT_TRUE(kb::JobStore::find(job, n, kb::JobStore::kJobs));
+    kb::showMiscJob();
+    backend.dialogs.expectMsgBox("Not Saved! A job with number " + std::to_string(n) + " already exists.");
+    drv.click(*window()->SaveJobBtn);
+    EXPECT_NE(window(), nullptr);
+}
+
+} // namespace
+} // namespace kbtest
