@@ -388,7 +388,7 @@ void calcSummary::doJobTicket() {
             nextJobNumber(a);
         }
     }
-    notAvailableYet("calcSummary.prepareToPrint");
+    prepareToPrint();
 }
 
 void calcSummary::attachArtBtn_Action() {
