@@ -68,6 +68,10 @@ protected:
         app.std.set_showSellPrice(1);
         app.std.set_jobTicketStyle(0);
         app.unitMode = 0;
+        app.propFontReg = "Helvetica";
+        app.propFontBold = "Helvetica Bold";
+        app.okToBoldPropFont = true;
+        app.MonoOkToBold = true;
     }
 
     // Draws one jacket on a fresh recorded page; the pages it gave.
@@ -135,6 +139,12 @@ TEST_F(JacketTest, StandaloneFrameHeadingQuantityAndCustomerBlock) {
     EXPECT_EQ(banner.y, 148);
     EXPECT_EQ(banner.size, 14);
     EXPECT_EQ(app.curQty, 500);
+    EXPECT_EQ(find(p, "Delivery....").font, "Courier");
+    // A shop whose regular font may not be made bold uses its bold font.
+    app.okToBoldPropFont = false;
+    const DrawOp& bold = find(stand(), "Acme Press");
+    EXPECT_EQ(bold.font, "Helvetica Bold");
+    EXPECT_FALSE(bold.bold);
 }
 
 TEST_F(JacketTest, QuantityLineAndAddressLineTwo) {
@@ -396,11 +406,10 @@ TEST_F(JacketTest, FormStyleHeaderGridAndHeadings) {
     EXPECT_EQ(find(p, " Pressheet size: 12.50 x 19.00").y, 347);
     EXPECT_EQ(find(p, " Get 4 press sheet(s) out of each 25.00 x 38.00").x, 200);
     EXPECT_EQ(find(p, " You need 251 sheets").y, 369);
-    const DrawOp& heading = find(p, " ------------------------------------------------------------------- PRE-PRESS");
+    const DrawOp& heading = find(p, "- PRE-PRESS -");
     EXPECT_EQ(heading.y, 380);
     EXPECT_TRUE(heading.condense);
     EXPECT_EQ(heading.wrapWidth, 468);
-    EXPECT_LT(heading.scaleX, 1);
     EXPECT_TRUE(has(p, "DIGITAL PRINTING"));
     EXPECT_FALSE(has(p, "PRESSWORK"));
 }

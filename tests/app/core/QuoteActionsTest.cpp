@@ -6,6 +6,7 @@
 
 #include "app/MainMenu.h"
 #include "app/QuoteActions.h"
+#include "jobs/printCombined.h"
 #include "records/store/JobStore.h"
 
 namespace kbtest {
@@ -41,8 +42,8 @@ TEST_F(QuoteActionsTest, ResaveOfAJobAndTheCombinedTicket) {
     EXPECT_EQ(app.pendingAction, "JSAVE");
 
     app.grec.set_combinedJobNums(2, 150);
-    backend.dialogs.expectMsgBox("Combined job ticket is not available yet.");
     kb::jacketfiles();
+    EXPECT_EQ(app.frontWindow(), app.findWindow<kb::printCombined>());
     backend.dialogs.expectMsgBox("Combined quotes is not available yet.");
     kb::loadcombine();
 }
