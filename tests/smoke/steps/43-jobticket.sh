@@ -3,7 +3,8 @@
 # ticket. The page setup is cancelled (there is no printer here), so the
 # question "Did the job ticket print correctly?" follows: Cancel leaves the
 # quote a quote and the jobs file empty; a second request answered OK hands
-# the job over: one job in jobfile, its quote freed, the main menu in front.
+# the job over: the job in jobfile, its quote freed, the main menu in front.
+# (A job taken out again leaves a free record, number 0, in its place.)
 
 LQ="Quotes Outstanding"
 # Bounds from the quote list window's layout.
@@ -31,6 +32,15 @@ jobticket_cancel_page_setup() {
     done
 }
 
+# The job numbers of the records of a job file, one a line.
+jobticket_numbers() {
+    local file=$1 size n
+    size=$(stat -c %s "$file")
+    for ((n = 0; n * 7184 < size; n++)); do
+        echo $((16#$(od -An -tx1 -j $((n * 7184 + 2802)) -N 4 "$file" | tr -d ' \n')))
+    done
+}
+
 jobticket_recall() {
     JT_QUOTE=$((16#$(od -An -tx1 -j 2802 -N 4 "$KBDATA/quotes" | tr -d ' \n')))
     key_to "Main Menu" q
@@ -47,7 +57,7 @@ jobticket_cancelled() {
     wait_window "$JT_QUESTION"
     shot jobticket-question
     answer_message "$JT_QUESTION" Escape
-    expect_file_size "$KBDATA/jobfile" 0
+    if jobticket_numbers "$KBDATA/jobfile" | grep -qx "$JT_QUOTE"; then fail "the unprinted job stayed in jobfile"; fi
     expect_file_size "$KBDATA/quotes" 7184
     expect_file_bytes "$KBDATA/quotes" 2802 "$(printf '%08x' "$JT_QUOTE" | sed 's/../& /g;s/ $//')"
     find_window "$JT_SUMMARY"
@@ -61,8 +71,7 @@ jobticket_confirmed() {
     wait_window "$JT_QUESTION"
     answer_message "$JT_QUESTION" Return
     settle_windows "$JT_SUMMARY" "Main Menu"
-    expect_file_size "$KBDATA/jobfile" 7184
-    expect_file_bytes "$KBDATA/jobfile" 2802 "$(printf '%08x' "$JT_QUOTE" | sed 's/../& /g;s/ $//')"
+    if ! jobticket_numbers "$KBDATA/jobfile" | grep -qx "$JT_QUOTE"; then fail "the job is not in jobfile"; fi
     expect_file_bytes "$KBDATA/quotes" 2802 "00 00 00 00"
 }
 step jobticket.confirmed jobticket_confirmed
