@@ -2,6 +2,7 @@
 
 #include "app/MainMenu.h"
 #include "controls/NotAvailable.h"
+#include "jobs/printCombined.h"
 #include "platform/ui/Application.h"
 #include "quoting/calcSummary.h"
 #include "quoting/combineQuotes.h"
@@ -19,7 +20,7 @@ void AppSaveFollowUps::closeCalcSummary() { ui::Application::current().closeIfOp
 
 void AppSaveFollowUps::showMainMenu() { MainMenuInstance().show(); }
 
-void AppSaveFollowUps::showCombinedTicket() { notAvailableYet("printCombined.show"); }
+void AppSaveFollowUps::showCombinedTicket() { printCombinedInstance().show(); }
 
 void saveQuote() {
     AppSaveFollowUps next;

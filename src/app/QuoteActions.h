@@ -3,7 +3,7 @@
 // the records layer's routine on the running application object and leads
 // on to the windows and documents that follow (the main menu in front, the
 // summary closed; the written quotation (quoting/WrittenQuote.h) or the
-// e-mailed estimate; the combine window and the combined job ticket say "not
+// e-mailed estimate; the combined job ticket window; the combine window says "not
 // available yet" until they are built).
 
 #include <cstdint>

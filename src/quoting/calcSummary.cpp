@@ -390,7 +390,7 @@ void calcSummary::doJobTicket() {
             nextJobNumber(a);
         }
     }
-    notAvailableYet("calcSummary.prepareToPrint");
+    prepareToPrint();
 }
 
 void calcSummary::attachArtBtn_Action() {

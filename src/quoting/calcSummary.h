@@ -8,17 +8,20 @@
 // the window prices only when a quantity is chosen or Price Adjust is pressed.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "controls/SharedControls.h"
 #include "quoting/ArtAttachment.h"
 #include "platform/ui/Window.h"
+#include "records/ncompanyRec.h"
 
 namespace kb {
 
 namespace ui {
 class BevelButton;
+class Graphics;
 class Label;
 class ListBox;
 class PopupMenu;
@@ -120,6 +123,17 @@ public:
     void doJobTicket();
     void doPriceList();
 
+    // --- job ticket (jobs/JobTicketPrint.cpp): the quote stored as a job,
+    // its ticket printed in the shop's style and the job handed over to
+    // production, or a stored job's ticket printed again.
+    void prepareToPrint();
+    // Page setup, print dialog and the one jacket; false when no page was given.
+    bool myJobPrint();
+    void standjacket(ui::Graphics& g);
+    void standLFjacket(ui::Graphics& g);
+    void printjacket(ui::Graphics& g);
+    void printLFjacket(ui::Graphics& g);
+
 private:
     void CreateControls();
     void _CreateControls0();
@@ -132,6 +146,10 @@ private:
     void attachArt(const std::string& path, ArtSource source);
 
     bool selectingQty_ = false;
+    // The page of the last job-ticket print dialog and the job's customer
+    // the form-style jacket prints.
+    std::shared_ptr<ui::Graphics> page;
+    ncompanyRec fakedata;
 };
 
 calcSummary& calcSummaryInstance();

@@ -182,6 +182,9 @@ public:
     // The job type letter as the job-type tests read it: the first L bytes of
     // the field, L being its length byte (an empty text when there is none).
     bool isJobType(char letter) const;
+    // The roll-media byte as every reader takes it: any non-zero byte is a
+    // roll (the bit accessor rollMedia() sees only bit 0).
+    bool onRollMedia() const { return data()[1063] != 0; }
 };
 KB_RECORD_CHECK(njobRec)
 

@@ -232,13 +232,15 @@ TEST_F(CalcSummaryTest, JobTicketOfAHistoryNumberOffersANewOne) {
     app.prevJobNum = 77;
     app.prevJobPrice = 40;
     backend.dialogs.expectMsgBox("Do you want to assign a new job number?", kb::ui::mb::AnswerYes);
-    backend.dialogs.expectMsgBox("Job ticket printing is not available yet.");
+    backend.dialogs.expectPageSetup(false);
+    backend.dialogs.expectMsgBox("Did the job ticket print correctly?", kb::ui::mb::AnswerCancel);
     drv.click(*w.jobTicketBtn);
     EXPECT_EQ(app.prevJobNum, 0);
     EXPECT_EQ(app.prevJobPrice, 0);
     EXPECT_NE(app.grec.jobNumber(), 77);
     // Asked once: the number is no longer the history job's.
-    backend.dialogs.expectMsgBox("Job ticket printing is not available yet.");
+    backend.dialogs.expectPageSetup(false);
+    backend.dialogs.expectMsgBox("Did the job ticket print correctly?", kb::ui::mb::AnswerCancel);
     drv.click(*w.jobTicketBtn);
 }
 

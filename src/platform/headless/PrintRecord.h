@@ -24,6 +24,11 @@ struct DrawOp {
     int penWidth = 1;
     int pictureWidth = 0, pictureHeight = 0;   // Picture: the picture's own size
     std::string pictureSource;
+    // Text: the wrap width and condense flag it was drawn with, and the
+    // horizontal scale a condensed line was narrowed by (1 when not).
+    double wrapWidth = 0;
+    bool condense = false;
+    double scaleX = 1;
 };
 
 struct PrintedPage {

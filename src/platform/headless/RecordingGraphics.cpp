@@ -43,6 +43,17 @@ void RecordingGraphics::add(const DrawOp& o) {
 void RecordingGraphics::drawTextLine(const std::string& line, double x, double y) {
     DrawOp o = op(DrawOp::Text, x, y, stringWidth(line), textHeight());
     o.text = line;
+    o.wrapWidth = drawingWrapWidth();
+    o.condense = drawingCondensed();
+    add(o);
+}
+
+void RecordingGraphics::drawTextLineScaled(const std::string& line, double x, double y, double scaleX) {
+    DrawOp o = op(DrawOp::Text, x, y, stringWidth(line) * scaleX, textHeight());
+    o.text = line;
+    o.wrapWidth = drawingWrapWidth();
+    o.condense = drawingCondensed();
+    o.scaleX = scaleX;
     add(o);
 }
 

@@ -34,6 +34,7 @@ public:
 
 protected:
     void drawTextLine(const std::string& line, double x, double y) override;
+    void drawTextLineScaled(const std::string& line, double x, double y, double scaleX) override;
 
 private:
     DrawOp op(DrawOp::Kind k, double x, double y, double w, double h) const;

@@ -61,6 +61,17 @@ void QtGraphics::drawTextLine(const std::string& line, double x, double y) {
     painter_.drawText(QPointF(x, y), qtext::toQ(line));
 }
 
+void QtGraphics::drawTextLineScaled(const std::string& line, double x, double y, double scaleX) {
+    if (finished_ || !painter_.isActive() || line.empty()) return;
+    painter_.save();
+    painter_.setFont(font());
+    painter_.setPen(QColor(foreColor().r, foreColor().g, foreColor().b));
+    painter_.translate(x, y);
+    painter_.scale(scaleX, 1.0);
+    painter_.drawText(QPointF(0, 0), qtext::toQ(line));
+    painter_.restore();
+}
+
 void QtGraphics::drawLine(double x1, double y1, double x2, double y2) {
     if (finished_) return;
     outline();

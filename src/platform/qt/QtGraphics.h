@@ -42,6 +42,7 @@ public:
 
 protected:
     void drawTextLine(const std::string& line, double x, double y) override;
+    void drawTextLineScaled(const std::string& line, double x, double y, double scaleX) override;
 
 private:
     QFont font() const;

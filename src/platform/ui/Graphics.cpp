@@ -31,20 +31,8 @@ std::vector<std::string> Graphics::layoutLines(const std::string& text, double w
             continue;
         }
         if (condense) {
-            if (stringWidth(para) <= wrapWidth) {
-                lines.push_back(para);
-                continue;
-            }
-            // Cut character by character until the text and its ellipsis fit.
-            std::vector<std::string> chars = utf8::chars(para);
-            std::string cut;
-            std::string best = "...";
-            for (const auto& ch : chars) {
-                cut += ch;
-                if (stringWidth(cut + "...") > wrapWidth) break;
-                best = cut + "...";
-            }
-            lines.push_back(best);
+            // Condensing never wraps or cuts: the line is narrowed to fit.
+            lines.push_back(para);
             continue;
         }
         // Greedy wrap at spaces; a word wider than the line is broken.
@@ -89,8 +77,19 @@ std::vector<std::string> Graphics::layoutLines(const std::string& text, double w
 void Graphics::drawString(const std::string& text, double x, double y, double wrapWidth, bool condense) {
     std::vector<std::string> lines = layoutLines(text, wrapWidth, condense);
     double h = textHeight();
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty()) drawTextLine(lines[i], x, y + h * static_cast<double>(i));
+    drawingWrap_ = wrapWidth;
+    drawingCondense_ = condense;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const double lineY = y + h * static_cast<double>(i);
+        const double w = condense && wrapWidth > 0 ? stringWidth(lines[i]) : 0;
+        if (w > wrapWidth && w > 0)
+            drawTextLineScaled(lines[i], x, lineY, wrapWidth / w);
+        else
+            drawTextLine(lines[i], x, lineY);
+    }
+    drawingWrap_ = 0;
+    drawingCondense_ = false;
 }
 
 } // namespace kb::ui

@@ -39,7 +39,8 @@ public:
     // Draws text with its baseline at y. CR or LF starts a new line one
     // textHeight lower. With wrapWidth > 0 and condense false, lines wrap at
     // spaces to that width (a word longer than the width is broken); with
-    // condense true each line is cut to the width and ends in "...".
+    // condense true nothing wraps: a line wider than the width is drawn
+    // narrowed horizontally to fit it.
     void drawString(const std::string& text, double x, double y, double wrapWidth = 0, bool condense = false);
     // Width of one line of text in the current font.
     virtual double stringWidth(const std::string& text) = 0;
@@ -78,6 +79,16 @@ public:
 protected:
     // One line of text, baseline at y, in the current state.
     virtual void drawTextLine(const std::string& line, double x, double y) = 0;
+    // One line narrowed horizontally by scaleX (0 < scaleX < 1) so that it
+    // fits a condensed width. A backend that cannot scale draws it as is.
+    virtual void drawTextLineScaled(const std::string& line, double x, double y, double scaleX) {
+        (void)scaleX;
+        drawTextLine(line, x, y);
+    }
+    // The wrap width and condense flag of the drawString call being drawn,
+    // for backends that record them.
+    double drawingWrapWidth() const { return drawingWrap_; }
+    bool drawingCondensed() const { return drawingCondense_; }
 
 private:
     std::string font_ = "System";
@@ -85,6 +96,8 @@ private:
     bool bold_ = false, italic_ = false, underline_ = false;
     Color color_{};
     int penWidth_ = 1;
+    double drawingWrap_ = 0;
+    bool drawingCondense_ = false;
 };
 
 } // namespace kb::ui

@@ -8,6 +8,7 @@
 #include "app/QuoteActions.h"
 #include "controls/LimitEditField.h"
 #include "quoting/combineQuotes.h"
+#include "jobs/printCombined.h"
 #include "records/store/JobStore.h"
 
 namespace kbtest {
@@ -43,8 +44,9 @@ TEST_F(QuoteActionsTest, ResaveOfAJobAndTheCombinedTicket) {
     EXPECT_EQ(app.pendingAction, "JSAVE");
 
     app.grec.set_combinedJobNums(2, 150);
-    backend.dialogs.expectMsgBox("Combined job ticket is not available yet.");
     kb::jacketfiles();
+    EXPECT_EQ(app.frontWindow(), app.findWindow<kb::printCombined>());
+    backend.dialogs.expectMsgBox("Combined quotes is not available yet.");
     // A saved combined quote opens in the combined-quote window.
     app.grec.set_jobType("C");
     app.grec.set_combinedJobNums(2, 0);

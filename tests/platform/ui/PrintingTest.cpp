@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"LongWordBroken", "abcdefghij", 24, false, {"abcd", "efgh", "ij"}},
                       LayoutCase{"EmptyLineKept", "a\r\rb", 60, false, {"a", "", "b"}},
                       LayoutCase{"CondenseFits", "short", 60, true, {"short"}},
-                      LayoutCase{"CondenseCuts", "Northwest Printing", 60, true, {"Northwe..."}}),
+                      LayoutCase{"CondenseNeverCuts", "Northwest Printing", 60, true, {"Northwest Printing"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiTest, DrawStringPutsWrappedLinesOneLineHeightApart) {
@@ -140,6 +140,23 @@ TEST_F(UiTest, DrawStringPutsWrappedLinesOneLineHeightApart) {
     ASSERT_EQ(ops.size(), 2u);
     EXPECT_EQ(ops[1].text, "ccc");
     EXPECT_DOUBLE_EQ(ops[1].y, 112);
+}
+
+TEST_F(UiTest, CondensedTextIsNarrowedToItsWidthAndRecorded) {
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinter(nullptr);
+    g->setTextFont("Courier");   // 6 points a character at size 10
+    g->setTextSize(10);
+    g->drawString("Northwest Printing", 5, 100, 60, true);   // 108 points wide
+    g->drawString("short", 5, 120, 60, true);
+    g.reset();
+    const auto& ops = backend.printJobs[0].pages[0].ops;
+    ASSERT_EQ(ops.size(), 2u);
+    EXPECT_EQ(ops[0].text, "Northwest Printing");
+    EXPECT_TRUE(ops[0].condense);
+    EXPECT_EQ(ops[0].wrapWidth, 60);
+    EXPECT_DOUBLE_EQ(ops[0].scaleX, 60.0 / 108.0);
+    EXPECT_DOUBLE_EQ(ops[0].w, 60);
+    EXPECT_DOUBLE_EQ(ops[1].scaleX, 1);
 }
 
 TEST_F(UiTest, StyledTextPrinterBreaksPagesBlockByBlock) {

@@ -1,0 +1,243 @@
+// The summary's job ticket as the estimator asks for it: which jacket the
+// shop's setting and the job type choose and on which page setup, the
+// landscape rule and the stored setup text, the questions in their words,
+// the new job handed over to production or left a quote, the reprint of a
+// stored job, and the mended roads (a cancelled new job, a save that failed,
+// a job stored by an earlier request whose quote is still waiting).
+
+#include "support/AppTestFixture.h"
+#include "customers/CustomerTestSupport.h"
+
+#include "app/MainMenu.h"
+#include "app/PendingAction.h"
+#include "platform/runtime/Base64.h"
+#include "platform/ui/BevelButton.h"
+#include "platform/ui/PrinterSetup.h"
+#include "quoting/calcSummary.h"
+#include "records/store/DataFolder.h"
+#include "records/store/InkFile.h"
+#include "records/store/JobStore.h"
+
+#include <filesystem>
+
+namespace kbtest {
+namespace {
+
+using kb::calcSummary;
+using kb::JobStore;
+namespace mb = kb::ui::mb;
+
+class JobTicketTest : public AppTest {
+protected:
+    void SetUp() override {
+        startApp();
+        appendCustomer(makeCustomer({1234, "Acme Press", "Springfield", "Wile"}));
+        kb::loadCustomerByNumber(app, 1234);
+        kb::njobRec& g = app.grec;
+        g.set_jobType("O");
+        g.set_jobNumber(77);
+        g.set_customerNumber(1234);
+        g.set_companyName("Acme Press");
+        g.set_description("Letterhead");
+        g.set_quantity(1, 1000);
+        g.set_parts(10);
+        g.set_numPapers(1);
+        g.set_inkSides(1, "2/0");
+        g.set_pressGripper(1, 12.5);
+        g.set_pressLength(1, 19);
+        g.set_finishedWidth(8.5f);
+        g.set_finishedLength(11);
+    }
+
+    calcSummary* window() { return app.findWindow<calcSummary>(); }
+    calcSummary& reach() {
+        app.pendingAction = "SUMMARY";
+        kb::runPendingAction();
+        EXPECT_NE(window(), nullptr);
+        return *window();
+    }
+    // The current job stored as the quote it was made as.
+    void storeQuote() { ASSERT_TRUE(kb::saveAny(app, 77, false, JobStore::kQuotes)); }
+    static bool inFile(std::int32_t number, std::int32_t fileSel) {
+        kb::njobRec r;
+        return JobStore::find(r, number, fileSel);
+    }
+    // The text of the jacket drawn last.
+    std::string drawn() { return backend.printJobs.back().pages.front().text(); }
+    void expectPrinted() {
+        backend.dialogs.expectPageSetup(true);
+        backend.dialogs.expectPrint(true);
+    }
+};
+
+TEST_F(JobTicketTest, JacketByTheShopsSettingAndTheJobType) {
+    struct Case { float style; const char* type; const char* marker; bool booklet; };
+    // The standalone sections are at x 14 with their short banners, the form
+    // headings are long; a form jacket draws the job number at x 660.
+    const Case cases[] = {
+        {1, "O", "------- PRESSWORK -------", false},  {1, "D", "--  DIGITAL PRINTING  --", false},
+        {1, "L", "LARGE FORMAT PRINTING", false},      {1, "X", "DIGITAL BOOKLET", true},
+        {1, "", "------- PRESSWORK -------", false},   {0, "O", " PRESSWORK ", false},
+        {0.5f, "D", "DIGITAL PRINTING", false},       {2, "L", "LARGE FORMAT PRINTING", false},
+        {0, "X", "DIGITAL BOOKLET", true},            {2, "", " PRESSWORK ", false},
+    };
+    calcSummary& w = reach();
+    for (const Case& c : cases) {
+        app.std.set_jobTicketStyle(c.style);
+        app.grec.set_jobType(c.type);
+        app.pendingAction.clear();
+        expectPrinted();
+        ASSERT_TRUE(w.myJobPrint());
+        const auto& page = backend.printJobs.back().pages;
+        ASSERT_EQ(page.size(), 1u);
+        const bool formStyle = c.style == 1 && !c.booklet;
+        const kb::headless::DrawOp* number = page[0].findText("77");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->x, formStyle ? 660 : 450) << c.style << c.type;
+        EXPECT_NE(page[0].findText(c.marker), nullptr) << c.style << " " << c.type << "\n" << page[0].text();
+        EXPECT_EQ(app.pendingAction, c.booklet ? "DBKLT" : "") << c.type;
+    }
+}
+
+TEST_F(JobTicketTest, LandscapeRuleAndTheStoredSetupText) {
+    calcSummary& w = reach();
+    app.jobTickPrinter = std::make_shared<kb::ui::PrinterSetup>();
+    for (const char* stored : {"", "YWJj"}) {
+        app.jobTickPrinter->setLandscape(false);
+        app.jobTickSettings = stored;
+        expectPrinted();
+        ASSERT_TRUE(w.myJobPrint());
+        EXPECT_TRUE(backend.printJobs.back().setup.landscape) << stored;
+    }
+    // A setup confirmed without a change keeps its stored text byte for byte
+    // (here with a line break the encoder would not write).
+    const std::string kept = app.jobTickSettings + "\r\n";
+    app.jobTickSettings = kept;
+    app.jobTickPrinter->setLandscape(true);
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(false);
+    EXPECT_FALSE(w.myJobPrint());
+    EXPECT_EQ(app.jobTickSettings, kept);
+    // Five characters or more that decode: the orientation is the stored one.
+    app.jobTickPrinter->setLandscape(false);
+    app.jobTickSettings = kb::encodeBase64("portrait setup", 76);
+    expectPrinted();
+    ASSERT_TRUE(w.myJobPrint());
+    EXPECT_FALSE(backend.printJobs.back().setup.landscape);
+    EXPECT_EQ(app.jobTickSettings, kb::encodeBase64(app.jobTickPrinter->setupString(), 76))
+        << "a changed setup is stored even so";
+    // Booklets print on their own setup, never turned.
+    app.grec.set_jobType("X");
+    app.digBookletSettings.clear();
+    expectPrinted();
+    ASSERT_TRUE(w.myJobPrint());
+    EXPECT_FALSE(backend.printJobs.back().setup.landscape);
+    // Page setup cancelled: no print dialog, nothing drawn.
+    const auto jobs = backend.printJobs.size();
+    backend.dialogs.expectPageSetup(false);
+    EXPECT_FALSE(w.myJobPrint());
+    EXPECT_EQ(backend.printJobs.size(), jobs);
+}
+
+TEST_F(JobTicketTest, PrintedNewJobGoesIntoProduction) {
+    storeQuote();
+    calcSummary& w = reach();
+    expectPrinted();
+    drv.click(*w.jobTicketBtn);
+    EXPECT_TRUE(inFile(77, JobStore::kJobs));
+    EXPECT_FALSE(inFile(77, JobStore::kQuotes)) << "the quote is freed";
+    EXPECT_EQ(app.grec.jobNumber(), 0);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(app.frontWindow(), &kb::MainMenuInstance());
+    auto ink = kb::openInkFile(false);
+    ASSERT_TRUE(ink);
+    EXPECT_EQ(kb::InkFile::count(*ink), 1);
+}
+
+TEST_F(JobTicketTest, UnprintedNewJobAsksAndGoesOnOnOK) {
+    storeQuote();
+    calcSummary& w = reach();
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(false);
+    backend.dialogs.expectMsgBox("Did the job ticket print correctly?", mb::AnswerOK);
+    drv.click(*w.jobTicketBtn);
+    const auto& box = backend.dialogs.shown().back();
+    EXPECT_EQ(box.title, "Printing Complete");
+    EXPECT_EQ(box.style, mb::OKCancel | mb::Caution);
+    EXPECT_TRUE(inFile(77, JobStore::kJobs));
+    EXPECT_FALSE(inFile(77, JobStore::kQuotes));
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(JobTicketTest, UnprintedNewJobAnsweredCancelStaysAQuote) {
+    storeQuote();
+    calcSummary& w = reach();
+    backend.dialogs.expectPageSetup(false);
+    backend.dialogs.expectMsgBox("Did the job ticket print correctly?", mb::AnswerCancel);
+    drv.click(*w.jobTicketBtn);
+    EXPECT_FALSE(inFile(77, JobStore::kJobs)) << "a job neither printed nor confirmed is not in production";
+    EXPECT_TRUE(inFile(77, JobStore::kQuotes));
+    EXPECT_EQ(app.grec.jobNumber(), 77);
+    EXPECT_NE(window(), nullptr);
+    // Asked again, it is still a new job: no reprint question.
+    expectPrinted();
+    drv.click(*w.jobTicketBtn);
+    EXPECT_TRUE(inFile(77, JobStore::kJobs));
+    EXPECT_FALSE(inFile(77, JobStore::kQuotes));
+}
+
+TEST_F(JobTicketTest, JobStoredWhileItsQuoteWaitsTakesTheNewJobRoad) {
+    storeQuote();
+    ASSERT_TRUE(kb::saveAny(app, 77, false, JobStore::kJobs));  // left so by an earlier request
+    calcSummary& w = reach();
+    expectPrinted();
+    drv.click(*w.jobTicketBtn);
+    EXPECT_FALSE(inFile(77, JobStore::kQuotes));
+    EXPECT_EQ(window(), nullptr);
+    for (const auto& d : backend.dialogs.shown()) EXPECT_EQ(d.text.find("already have a job"), std::string::npos);
+}
+
+TEST_F(JobTicketTest, StoredJobOffersAReprint) {
+    ASSERT_TRUE(kb::saveAny(app, 77, false, JobStore::kJobs));
+    calcSummary& w = reach();
+    backend.dialogs.expectMsgBox("You already have a job by that number.\rWould you like to reprint this job ticket?",
+                                 mb::AnswerCancel);
+    drv.click(*w.jobTicketBtn);
+    EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+    EXPECT_EQ(backend.printJobs.size(), 0u);
+    // OK, print cancelled: nothing more.
+    backend.dialogs.expectMsgBox("You already have a job by that number.", mb::AnswerOK);
+    backend.dialogs.expectPageSetup(false);
+    drv.click(*w.jobTicketBtn);
+    EXPECT_NE(window(), nullptr);
+    // OK and printed: the job is stored again.
+    app.grec.set_description("Letterhead, second run");
+    backend.dialogs.expectMsgBox("You already have a job by that number.", mb::AnswerOK);
+    expectPrinted();
+    backend.dialogs.expectMsgBox("Job has been saved.");
+    drv.click(*w.jobTicketBtn);
+    kb::njobRec stored;
+    ASSERT_TRUE(JobStore::find(stored, 77, JobStore::kJobs));
+    EXPECT_EQ(stored.description(), "Letterhead, second run");
+    EXPECT_EQ(window(), nullptr);
+}
+
+TEST_F(JobTicketTest, FailedSaveStopsAfterItsOwnMessage) {
+    storeQuote();
+    calcSummary& w = reach();
+    // A jobs file that cannot be opened for writing.
+    const auto jobfile = kb::DataFolder::file("jobfile");
+    std::filesystem::remove(jobfile);
+    std::filesystem::create_directory(jobfile);
+    backend.dialogs.expectMsgBox("");
+    drv.click(*w.jobTicketBtn);
+    for (const auto& d : backend.dialogs.shown()) {
+        EXPECT_EQ(d.text.find("already have a job"), std::string::npos) << d.text;
+        EXPECT_NE(d.kind, kb::headless::DialogKind::PageSetup);
+    }
+    EXPECT_TRUE(inFile(77, JobStore::kQuotes));
+    EXPECT_NE(window(), nullptr);
+}
+
+} // namespace
+} // namespace kbtest
