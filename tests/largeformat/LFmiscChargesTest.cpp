@@ -10,8 +10,8 @@
 #include "quoting/QuotingTestSupport.h"
 
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "largeformat/LFmiscCharges.h"
+#include "largeformat/LFpaper.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
@@ -344,9 +344,10 @@ TEST_F(LFmiscChargesTest, ShowingAJobLeavesItAsItWas) {
     EXPECT_EQ(w.statusPop->listCount(), 9);
     drv.choose(*w.miscPop[0], 1);
     EXPECT_EQ(w.lineBasis(), 4);
-    backend.dialogs.expectMsgBox(kb::notAvailableText("LFpaper.showLFpaper"));
     drv.click(*w.backBtn);
     EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(app.frontWindow(), app.findWindow<kb::LFpaper>()) << "\"<\" goes back to the media";
+    app.closeIfOpen<kb::LFpaper>();
     EXPECT_EQ(job(), before) << "\"<\" wrote into the job";
 }
 

@@ -8,6 +8,7 @@
 
 #include "controls/CursorPushbutton.h"
 #include "controls/MenuBar1.h"
+#include "largeformat/LFmiscCharges.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/RadioButton.h"
@@ -236,8 +237,10 @@ TEST_F(LFpaperTest, OkChecksTheCountAcrossAndStoresTheMedium) {
         typeOver(drv, *w.numWide, c.across);
         const std::string before = app.grec.StringValue(false);
         if (c.message) backend.dialogs.expectMsgBox(c.message);
-        else backend.dialogs.expectMsgBox("Large-format misc. charges is not available yet.");
         drv.click(*w.OKbtn);
+        // Stored: the charges come next.
+        EXPECT_EQ(app.findWindow<kb::LFmiscCharges>() != nullptr, c.message == nullptr);
+        app.closeIfOpen<kb::LFmiscCharges>();
         if (c.message) {
             EXPECT_EQ(media(), &w);
             EXPECT_EQ(app.grec.StringValue(false), before) << "a failed check stores nothing";
@@ -257,8 +260,8 @@ TEST_F(LFpaperTest, OkChecksTheCountAcrossAndStoresTheMedium) {
     typeOver(drv, *w.costPerBox, "199.995");
     typeOver(drv, *w.paperSpdFactor, "1.25");
     typeOver(drv, *w.simpleGray, "3.5");
-    backend.dialogs.expectMsgBox("not available yet");
     drv.click(*w.OKbtn);
+    app.closeIfOpen<kb::LFmiscCharges>();
     const kb::njobRec& g = app.grec;
     EXPECT_EQ(g.paperSupplier(1), "XYZ");
     EXPECT_EQ(g.supplierStockNum(1), "1234567890123456");

@@ -106,12 +106,29 @@ editor_shipping_same() {
 }
 step editor.shipping-same editor_shipping_same
 
-# Save: the editor closes and Customer info, the action that opened the
-# finder, says it is not there yet.
+# The customer's contact card, which Customer info (the action that opened
+# the finder) shows once a customer is chosen or saved. It has the editor's
+# title, so its own size stands while it is checked; OK closes it.
+close_contact_card() {
+    wait_window "Customer Information"
+    window_size "Customer Information" 632 477   # src/jobs/custInfoLayout.cpp
+    [ -n "${1:-}" ] && shot "$1"
+    click_control "Customer Information" 535 437 80 22
+    window_size "Customer Information" 715 545   # the customer editor's again
+    wait_no_window "Customer Information"
+}
+
+# Save: the editor closes and the contact card of the saved customer shows.
 editor_save() {
+    find_window "$ED"
+    local editor=$WID deadline=$((SECONDS + SMOKE_TIMEOUT))
     click_control "$ED" $ED_SAVE
-    answer_message "Important"
-    wait_no_window "$ED"
+    while find_window "$ED" && [ "$WID" = "$editor" ]; do
+        expect_alive
+        [ $SECONDS -lt $deadline ] || fail "the editor did not close within ${SMOKE_TIMEOUT}s"
+        sleep "$SMOKE_POLL"
+    done
+    close_contact_card
 }
 step editor.save editor_save
 
@@ -142,8 +159,8 @@ step editor.ship-to-kept-on-disk editor_ship_to_kept_on_disk
 finder_row() {
     open_finder
     click_at "Find Customer" $FINDER_FIRST_ROW
-    answer_message "Important"
     wait_no_window "Find Customer"
+    close_contact_card
 }
 step finder.row finder_row
 
@@ -153,8 +170,8 @@ finder_search_and_find() {
     set_text "Find Customer" $FINDER_NUMBER ""
     set_text "Find Customer" $FINDER_COMPANY "kestrel sm"
     click_control "Find Customer" $FINDER_FIND
-    answer_message "Important"
     wait_no_window "Find Customer"
+    close_contact_card
 }
 step finder.search-and-find finder_search_and_find
 

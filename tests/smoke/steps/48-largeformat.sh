@@ -2,9 +2,9 @@
 # customer found by number, then the job: quantity and finished size. A new
 # data folder names no large-format printer, so OK asks for one; Window >
 # Paper Specs (Ctrl+3) leads on to the media window, where a roll is typed,
-# learned into "LFstock", and OK goes on to the charges, which are not there
-# yet. Then the standard media list is organized (Edit > Organize Lge Format
-# Papers) and saved.
+# learned into "LFstock", and OK goes on to the charges (filled in
+# 49-lfcharges.sh). Then the standard media list is organized (Edit >
+# Organize Lge Format Papers) and saved.
 
 LF="Large Format Estimating"
 LFP="Large Format Paper"
@@ -69,7 +69,7 @@ step largeformat.learned largeformat_learned
 
 largeformat_media_ok() {
     click_control "$LFP" $LFP_OK
-    answer_message "Important"
+    wait_window "Large Format Misc Charges"
     wait_no_window "$LFP"
 }
 step largeformat.media.ok largeformat_media_ok

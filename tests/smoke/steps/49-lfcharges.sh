@@ -1,11 +1,8 @@
-# The large-format charges of a new large-format job: Large format on the
-# main menu (G), the customer found by number, then, while the job and media
-# windows are not there yet, Window > Misc. Charges (Ctrl+2), which opens the
-# charges of a large-format job. Design money, an AA charge from the presets,
-# OK on to the calculation summary, which saves the quote.
+# The large-format charges of the job entered in 48-largeformat.sh, reached
+# by the media window's OK: design money, an AA charge from the presets, a
+# finishing preset, OK on to the calculation summary, which saves the quote.
 
 LFC="Large Format Misc Charges"
-LFJ="Large Format Estimating"
 # Bounds from the large-format charges window's layout.
 LFC_DESIGN_DOLLARS="90 20 60 22"
 LFC_DELIVERY="333 20 60 22"
@@ -18,31 +15,8 @@ LFC_OK="621 491 80 22"
 # the list's top at 75).
 LFC_AA_FIRST_ROW="144 84"
 
-# The job's own windows come first when they are there; until then the
-# finder's "not available yet" is answered and the charges are reached
-# through the Window menu, as for any large-format job.
+# The media window's OK (48-largeformat.sh) left the charges open.
 lfcharges_open() {
-    key_to "Main Menu" g
-    wait_window "Find Customer"
-    set_text "Find Customer" $FINDER_COMPANY ""
-    set_text "Find Customer" $FINDER_NUMBER "4321"
-    click_control "Find Customer" $FINDER_FIND
-    local deadline=$((SECONDS + SMOKE_TIMEOUT))
-    while :; do
-        find_window "$LFJ"
-        [ -n "$WID" ] && break
-        find_window "Important"
-        if [ -n "$WID" ]; then
-            answer_shown_message
-            log "left out: the large-format job and media windows (not available yet); charges reached by Window > Misc. Charges"
-            break
-        fi
-        expect_alive
-        [ $SECONDS -lt $deadline ] || fail "neither the large-format job window nor its note showed"
-        sleep "$SMOKE_POLL"
-    done
-    wait_no_window "Find Customer"
-    key_to "Main Menu" ctrl+2
     wait_window "$LFC"
     shot lfcharges
 }

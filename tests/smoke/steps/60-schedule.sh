@@ -66,7 +66,10 @@ job_status_ok() {
     shot job-status
     click_control "Job Status" 344 248 90 20
     click_control "Job Status" 350 320 80 22
-    answer_message ""
+    # "Job has been updated", in a box without a title of its own.
+    wait_popup
+    xdotool windowraise "$WID" windowfocus "$WID" key --delay 40 Return 2>/dev/null
+    wait_no_popup
     wait_window "Jobs in Production"
     wait_no_window "Job Status"
     expect_file_bytes "$JOBFILE" $((JOB_AT + 1067)) "06"
@@ -74,17 +77,12 @@ job_status_ok() {
 }
 step jobstatus.ok job_status_ok
 
-# C, customer 4321 found: the card shows; Tab to its contact menu, OK closes it.
+# C, customer 4321 found: the card shows; OK closes it.
 contact_card() {
     key_to "Main Menu" c
     wait_window "Find Customer"
     set_text "Find Customer" $FINDER_NUMBER 4321
     click_control "Find Customer" $FINDER_FIND
-    wait_window "Customer Information"
-    window_size "Customer Information" 632 477   # src/jobs/custInfoLayout.cpp
-    shot contact-card
-    click_control "Customer Information" 535 437 80 22
-    window_size "Customer Information" 715 545   # the customer editor's again
-    wait_no_window "Customer Information"
+    close_contact_card contact-card
 }
 step custinfo.card contact_card

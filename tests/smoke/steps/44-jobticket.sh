@@ -7,9 +7,6 @@
 # (A job taken out again leaves a free record, number 0, in its place.)
 
 LQ="Quotes Outstanding"
-# Bounds from the quote list window's layout.
-LQ_NUMBER="171 40 80 22"
-LQ_LOAD="344 113 80 20"
 JT_SUMMARY="Calculation Summary"
 JT_QUESTION="Printing Complete"
 
@@ -43,6 +40,7 @@ jobticket_numbers() {
 
 jobticket_recall() {
     JT_QUOTE=$((16#$(od -An -tx1 -j 2802 -N 4 "$KBDATA/quotes" | tr -d ' \n')))
+    JT_QUOTES_SIZE=$(stat -c %s "$KBDATA/quotes")
     key_to "Main Menu" q
     wait_window "$LQ"
     set_text "$LQ" $LQ_NUMBER "$JT_QUOTE"
@@ -58,7 +56,7 @@ jobticket_cancelled() {
     shot jobticket-question
     answer_message "$JT_QUESTION" Escape
     if jobticket_numbers "$KBDATA/jobfile" | grep -qx "$JT_QUOTE"; then fail "the unprinted job stayed in jobfile"; fi
-    expect_file_size "$KBDATA/quotes" 7184
+    expect_file_size "$KBDATA/quotes" "$JT_QUOTES_SIZE"
     expect_file_bytes "$KBDATA/quotes" 2802 "$(printf '%08x' "$JT_QUOTE" | sed 's/../& /g;s/ $//')"
     find_window "$JT_SUMMARY"
     [ -n "$WID" ] || fail "the summary closed although the ticket did not print"
