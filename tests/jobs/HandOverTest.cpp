@@ -63,7 +63,7 @@ protected:
     }
 
     // Job 77 of the given type, stored as a quote and (as the ticket request
-    // does first) in the jobs pair; its papers stocked, one ink entry there.
+    // does first) in the jobs pair; its paper stocked, one ink entry there.
     void prepare(const char* type, int papers) {
         kb::njobRec& g = app.grec;
         g.set_jobType(type);
@@ -74,22 +74,23 @@ protected:
         g.set_inkSides(1, "2/0");
         auto stock = kb::openDataStream(true, file("stdstock"));
         ASSERT_TRUE(stock);
+        // Every paper of the job is one stocked paper, so the second
+        // booking must see what the first one planned.
         for (int p = 1; p <= papers; ++p) {
-            const std::string num = "ST-" + std::to_string(p);
-            g.set_supplierStockNum(p, num);
+            g.set_supplierStockNum(p, "ST-1");
             g.set_paperSupplier(p, "PM");
-            g.set_paperDesc(p, "Gloss " + std::to_string(p));
+            g.set_paperDesc(p, "Gloss");
             g.set_parentWidth(p, 23);
             g.set_parentLength(p, 35);
             g.set_pressSheets(p, 1000 * p);
             g.set_numberOut(p, 2.0f);
-            kb::materialRec m;
-            m.set_stockNum(num);
-            m.set_supplier("PM");
-            m.set_desc("Gloss " + std::to_string(p));
-            m.set_sheetsAvail(2000);
-            ASSERT_TRUE(kb::RecordFile::write(*stock, m, p));
         }
+        kb::materialRec m;
+        m.set_stockNum("ST-1");
+        m.set_supplier("PM");
+        m.set_desc("Gloss");
+        m.set_sheetsAvail(2000);
+        ASSERT_TRUE(kb::RecordFile::write(*stock, m, 1));
         stock.reset();
         {
             // Another quote first, so the freed one is not the only record.
