@@ -46,7 +46,6 @@ TEST_F(QuoteActionsTest, ResaveOfAJobAndTheCombinedTicket) {
     app.grec.set_combinedJobNums(2, 150);
     kb::jacketfiles();
     EXPECT_EQ(app.frontWindow(), app.findWindow<kb::printCombined>());
-    backend.dialogs.expectMsgBox("Combined quotes is not available yet.");
     // A saved combined quote opens in the combined-quote window.
     app.grec.set_jobType("C");
     app.grec.set_combinedJobNums(2, 0);
