@@ -1,35 +1,94 @@
 #include "jobs/JobTicketHandOver.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/App.h"
 #include "app/QuoteActions.h"
 #include "platform/ui/Dialogs.h"
+#include "records/materialRec.h"
 #include "records/store/InkFile.h"
+#include "records/store/JobDocuments.h"
+#include "records/store/JobPosting.h"
 #include "records/store/JobStore.h"
+#include "records/store/PaperAvailability.h"
+#include "records/store/PaperOrders.h"
+#include "records/store/Posting.h"
+#include "records/store/RecordAccess.h"
 
 namespace kb {
 
-void handOverToProduction(App& app) {
-    jacketfiles();
-    updateInkandQuotefile(app);
+namespace {
+
+// Plans the freeing of quote number: the current job, numbered 0, goes over
+// the quote's record and index entry, as the direct freeing does. False when
+// no quote carries the number.
+bool planQuoteFreed(Posting& posting, const njobRec& current, std::int32_t number) {
+    njobRec freed = current;
+    freed.set_jobNumber(0);
+    std::int32_t unused = 0;
+    return planJobSave(posting, freed, number, true, JobStore::kQuotes, unused);
 }
 
-void moveCombinedToProduction(App& app) {
+} // namespace
+
+bool planHandOver(App& app, Posting& posting) {
+    const std::int32_t number = app.grec.jobNumber();
+    std::vector<std::filesystem::path> files = jobPairFiles(JobStore::kQuotes);
+    files.push_back(paperStockFile(app));
+    files.push_back(PaperOrders::requirementsFile());
+    if (app.grec.isJobType('O')) files.push_back(inkFilePath());
+    if (!makePaperOrdersFolder() || !posting.lock(files)) return false;
+    RecordAccess planned(posting);
+    materialRec work;
+    checkPaperAvailability(app, work, true, planned);
+    addJobInk(app, planned);
+    planQuoteFreed(posting, app.grec, number);  // a job never saved as a quote has none
+    return true;
+}
+
+void handOverToProduction(App& app) {
+    // The paper booking and requirements, the ink entry and the freed quote
+    // reach the disk together or not at all: a stop in the middle never
+    // leaves stock booked for a job whose quote is still waiting.
+    Posting posting("Job " + std::to_string(app.grec.jobNumber()) + " to production");
+    if (planHandOver(app, posting)) posting.commit();
+    AppSaveFollowUps next;
+    jacketFollowUps(app, next);
+    app.grec.set_jobNumber(0);
+}
+
+CombinedMove planCombinedMove(App& app, Posting& posting) {
     const std::int32_t c = app.grec.jobNumber();
+    std::vector<std::filesystem::path> files = jobPairFiles(JobStore::kJobs);
+    for (const auto& f : jobPairFiles(JobStore::kQuotes)) files.push_back(f);
+    if (!posting.lock(files)) return CombinedMove::Stopped;  // the user has been told
+
     std::int32_t savedAsNew = -1;
-    if (!JobStore::save(app.grec, c, false, JobStore::kJobs, savedAsNew)) {
-        if (savedAsNew != 0) return;  // the save has said why
+    if (!planJobSave(posting, app.grec, c, false, JobStore::kJobs, savedAsNew)) {
+        if (savedAsNew != 0) return CombinedMove::Stopped;  // the save has said why
         njobRec there;
-        if (!JobStore::find(there, c, JobStore::kJobs) || !there.isJobType('C')) {
+        if (!JobStore::scanRecords(posting.file(JobStore::pair(JobStore::kJobs).records), there, c) ||
+            !there.isJobType('C')) {
             ui::MsgBox("The combined job was not moved to the jobs file: job " + std::to_string(c) +
                            " is already there.",
                        ui::mb::OK | ui::mb::Caution, "Important");
-            return;
+            return CombinedMove::Stopped;
         }
         // An earlier move stored the combined job and stopped before the
         // quote was freed: the move is finished now.
     }
+    return planQuoteFreed(posting, app.grec, c) ? CombinedMove::Planned : CombinedMove::QuoteNotFreed;
+}
+
+void moveCombinedToProduction(App& app) {
+    Posting posting("Combined job " + std::to_string(app.grec.jobNumber()) + " to production");
+    const CombinedMove move = planCombinedMove(app, posting);
+    if (move == CombinedMove::Stopped) return;
     app.grec.set_jobNumber(0);
-    if (!saveAny(app, c, true, JobStore::kQuotes))
+    if (!posting.commit()) return;  // told; it is completed at the next start
+    if (move == CombinedMove::QuoteNotFreed)
         ui::MsgBox("Error trying to remove combined jacket from the quotes file to the jobs file. ",
                    ui::mb::OK | ui::mb::Caution, "Important");
 }

@@ -8,13 +8,22 @@
 namespace kb {
 
 class App;
+class Posting;
 
 void handOverToProduction(App& app);
+// Its posting: takes the locks and plans the booking, the ink entry and the
+// freed quote. False when nothing can be written (the user has been told).
+bool planHandOver(App& app, Posting& posting);
 
 // The combined job's move once its ticket printed: stored in the jobs pair
 // under the combined quote's number and the quote freed. A combined job that
 // an earlier move already stored while its quote is still waiting only has
 // the quote freed; any other job under that number stops the move (told).
 void moveCombinedToProduction(App& app);
+// Its posting: takes the locks and plans the move. Stopped: nothing is to be
+// written (the user has been told why); QuoteNotFreed: no quote carries the
+// number, only the job is stored.
+enum class CombinedMove { Stopped, Planned, QuoteNotFreed };
+CombinedMove planCombinedMove(App& app, Posting& posting);
 
 } // namespace kb

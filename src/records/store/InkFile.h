@@ -4,6 +4,7 @@
 // of the ink text, zero-filled.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace kb {
 
 class AppState;
+class RecordAccess;
 
 class InkFile {
 public:
@@ -21,6 +23,7 @@ public:
     static std::int64_t count(const DataStream& s);
 };
 
+std::filesystem::path inkFilePath();
 std::optional<DataStream> openInkFile(bool forWrite);
 // name is the stored (single-byte) text. False when the write failed.
 bool writeInkRec(DataStream& stream, std::uint8_t nameLen, std::string_view name, std::int32_t n);
@@ -35,5 +38,8 @@ bool resetInkFile();
 // index entry in quotes/quotesx rewritten with number 0, when the quote index
 // holds the job's number). The current job keeps the number 0 afterwards.
 void updateInkandQuotefile(AppState& app);
+// Its first part: the ink entry of a sheet-fed job, written or planned
+// through files (the ink list opened for writing). Nothing for other jobs.
+void addJobInk(AppState& app, RecordAccess& files);
 
 } // namespace kb

@@ -50,6 +50,10 @@ bool saveStatus(AppState& app, const std::string& dueText, std::int8_t stage) {
 void jacketfiles(AppState& app, SaveFollowUps& next) {
     materialRec work;
     checkPaperAvailability(app, work, true);
+    jacketFollowUps(app, next);
+}
+
+void jacketFollowUps(AppState& app, SaveFollowUps& next) {
     if (!app.grec.isJobType('M')) next.closeCalcSummary();
     if (app.grec.combinedJobNums(2) >= 1) {
         next.showCombinedTicket();

@@ -37,6 +37,9 @@ bool saveStatus(AppState& app, const std::string& dueText, std::int8_t stage);
 // calculation summary (not for a misc job), then shows the combined job
 // ticket when the job merges quotes, else the main menu.
 void jacketfiles(AppState& app, SaveFollowUps& next);
+// Its second part, what follows the booking: the summary closed (not for a
+// misc job), then the combined job ticket or the main menu.
+void jacketFollowUps(AppState& app, SaveFollowUps& next);
 
 // App.DeleteQuoteDoc: deletes KBtext/q<number><wpextension> and
 // KBtext/q<number> when present. An extension that is not a plain file

@@ -14,6 +14,7 @@
 #include "records/store/DataOpener.h"
 #include "records/store/PaperMatch.h"
 #include "records/store/PaperOrders.h"
+#include "records/store/RecordAccess.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
@@ -59,23 +60,30 @@ void book(materialRec& rec, std::int64_t difference) {
 } // namespace
 
 std::int32_t paperAlreadyBooked(AppState& app, std::int32_t p) {
+    RecordAccess direct;
+    return paperAlreadyBooked(app, p, direct);
+}
+
+std::int32_t paperAlreadyBooked(AppState& app, std::int32_t p, RecordAccess& files) {
     const njobRec& job = app.grec;
     if (job.jobNumber() == 0) return 0;  // a line with number 0 is a free line, no booking
-    std::error_code ec;
-    if (!std::filesystem::exists(PaperOrders::requirementsFile(), ec)) return 0;
-    auto s = openDataStream(false, PaperOrders::requirementsFile());
-    if (!s) return 0;
+    const auto file = PaperOrders::requirementsFile();
+    if (!files.openIfPresent(file)) return 0;
     const JobPaper j = JobPaper::of(job, p);
-    const std::int64_t count = PaperOrders::count(*s);
-    for (std::int64_t i = 0; i < count; ++i) {
-        nragRec r;
-        readPaperMgmtRec(*s, r, static_cast<std::int32_t>(i));
-        if (!j.matches(r)) continue;
-        for (int k = 1; k <= PaperOrders::kLines; ++k) {
-            if (r.lineJobNum(k) == job.jobNumber()) return std::max(0, r.lineValue(k));
+    auto booked = [&]() -> std::int32_t {
+        const std::int64_t count = files.count(file, nragRec::kSize);
+        for (std::int64_t i = 0; i < count; ++i) {
+            nragRec r;
+            files.readRecord(file, r, i);
+            if (!j.matches(r)) continue;
+            for (int k = 1; k <= PaperOrders::kLines; ++k) {
+                if (r.lineJobNum(k) == job.jobNumber()) return std::max(0, r.lineValue(k));
+            }
         }
-    }
-    return 0;
+        return 0;
+    }();
+    files.close(file);
+    return booked;
 }
 
 std::int32_t checkSheetsOnHand(AppState& app, const materialRec& rec, std::int32_t p) {
@@ -123,7 +131,16 @@ bool jobNumbersSound(AppState& app) {
     return false;
 }
 
+std::filesystem::path paperStockFile(const AppState& app) {
+    return DataFolder::file(app.grec.isJobType('L') ? "LFstock" : "stdstock");
+}
+
 bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
+    RecordAccess direct;
+    return checkPaperAvailability(app, rec, recordMode, direct);
+}
+
+bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode, RecordAccess& files) {
     njobRec& job = app.grec;
     // Nothing of a damaged job is booked: its sizes go into the requirement
     // records, and the stock must not change without them.
@@ -132,20 +149,21 @@ bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
     app.paperAvailText = std::string("Available") + kCR;
     const bool largeFormat = job.isJobType('L');
     const int papers = job.isJobType('X') ? std::min<int>(job.numPapers(), 6) : 1;
+    const std::filesystem::path stock = paperStockFile(app);
 
     for (std::int32_t p = 1; p <= papers; ++p) {
         const JobPaper j = JobPaper::of(job, p);
         // Booking reads what the job booked before, while no stock file is held.
-        const std::int32_t before = recordMode ? paperAlreadyBooked(app, p) : 0;
+        const std::int32_t before = recordMode ? paperAlreadyBooked(app, p, files) : 0;
         std::int32_t need = 0;
         {
-            auto s = largeFormat ? openLFMediaFile(recordMode) : openStdPaperFile(recordMode);
+            const bool opened = files.open(stock, recordMode);
             bool found = false;
             std::int32_t slot = 0;
-            if (s) {
-                const std::int64_t slots = largeFormat ? StockPapers::count(*s) : StockPapers::kStdSlots;
+            if (opened) {
+                const std::int64_t slots = largeFormat ? files.count(stock, materialRec::kSize) : StockPapers::kStdSlots;
                 for (std::int64_t i = 0; i < slots && !found; ++i) {
-                    readMaterialRec(*s, rec, static_cast<std::int32_t>(i));
+                    files.readRecord(stock, rec, i);
                     if (j.matches(rec)) {
                         found = true;
                         slot = static_cast<std::int32_t>(i);
@@ -162,7 +180,7 @@ bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
                 if (recordMode && need != before) {
                     materialRec booked = rec;
                     book(booked, static_cast<std::int64_t>(need) - before);
-                    if (!writeMaterialRec(*s, booked, slot) || !s->flush()) {
+                    if (!files.writeRecord(stock, booked, slot)) {
                         notifier().MsgBox("Error saving file! Please contact Kestrelbid support.", msg::kCaution,
                                           "Important");
                     } else {
@@ -170,8 +188,9 @@ bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode) {
                     }
                 }
             }
+            files.close(stock);
         }  // the stock file is closed before the requirements are written
-        if (recordMode) writePaperRequirements(app, need, p);
+        if (recordMode) writePaperRequirements(app, need, p, files);
     }
     return true;
 }

@@ -13,12 +13,14 @@
 // need fell), never the whole requirement again.
 
 #include <cstdint>
+#include <filesystem>
 
 #include "records/materialRec.h"
 
 namespace kb {
 
 class AppState;
+class RecordAccess;
 
 // Whether every Single and Double of the current job holds a number, so that
 // it can be stored and booked. When one does not (a damaged record), the user
@@ -29,6 +31,13 @@ bool jobNumbersSound(AppState& app);
 // holds the last paper's record, or its "(not stocked)" placeholder. A
 // booking of a job whose numbers are not sound books nothing (false).
 bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode);
+// The same reading and writing through files: a booking planned into a
+// posting books exactly what the direct one does.
+bool checkPaperAvailability(AppState& app, materialRec& rec, bool recordMode, RecordAccess& files);
+
+// The stock file the current job's papers are looked up and booked in:
+// "LFstock" for a large-format job, else "stdstock".
+std::filesystem::path paperStockFile(const AppState& app);
 
 // The need of the job's paper p against the stock record rec, in stock units;
 // appends the paper's shortage line and availability line. Changes no record
@@ -38,5 +47,6 @@ std::int32_t checkSheetsOnHand(AppState& app, const materialRec& rec, std::int32
 // What the job's line in PaperRequired holds for paper p: the need booked by
 // the last booking of this job, 0 when it was never booked.
 std::int32_t paperAlreadyBooked(AppState& app, std::int32_t p);
+std::int32_t paperAlreadyBooked(AppState& app, std::int32_t p, RecordAccess& files);
 
 } // namespace kb

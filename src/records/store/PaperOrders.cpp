@@ -12,6 +12,7 @@
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/PaperMatch.h"
+#include "records/store/RecordAccess.h"
 #include "records/store/RecordFile.h"
 
 namespace kb {
@@ -40,15 +41,7 @@ bool writePaperMgmtRec(DataStream& stream, const nragRec& rec, std::int32_t n) {
     return RecordFile::write(stream, rec, n);
 }
 
-bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot) {
-    const njobRec& job = app.grec;
-    const std::string S = job.supplierStockNum(slot);
-    const std::string P = job.paperSupplier(slot);
-    const std::string D = job.paperDesc(slot);
-    const bool largeFormat = job.isJobType('L');
-    const double width = largeFormat ? job.pressGripper(1) : job.parentWidth(slot);
-    const double length = largeFormat ? job.pressLength(1) : job.parentLength(slot);
-
+bool makePaperOrdersFolder() {
     auto dir = PaperOrders::folder();
     const bool made = !FolderItem(dir).exists();
     if (!FolderItem(dir).createFolder()) {
@@ -57,17 +50,34 @@ bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slo
         return false;
     }
     if (made) DataFolder::applyFolderMode(dir);
-    auto file = PaperOrders::requirementsFile();
-    auto s = openDataStream(true, file);
-    if (!s) return false;
+    return true;
+}
 
-    const std::int64_t count = PaperOrders::count(*s);
+bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot) {
+    RecordAccess direct;
+    return writePaperRequirements(app, needed, slot, direct);
+}
+
+bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot, RecordAccess& files) {
+    const njobRec& job = app.grec;
+    const std::string S = job.supplierStockNum(slot);
+    const std::string P = job.paperSupplier(slot);
+    const std::string D = job.paperDesc(slot);
+    const bool largeFormat = job.isJobType('L');
+    const double width = largeFormat ? job.pressGripper(1) : job.parentWidth(slot);
+    const double length = largeFormat ? job.pressLength(1) : job.parentLength(slot);
+
+    if (!makePaperOrdersFolder()) return false;
+    const auto file = PaperOrders::requirementsFile();
+    if (!files.open(file, true)) return false;
+
+    const std::int64_t count = files.count(file, nragRec::kSize);
     nragRec rec;
     std::int64_t at = count;
     int line = 1;
     for (std::int64_t i = 0; i < count; ++i) {
         nragRec r;
-        readPaperMgmtRec(*s, r, static_cast<std::int32_t>(i));
+        files.readRecord(file, r, i);
         bool byStock = sameText(r.stockNum(), S) && characters(S) >= 3 && sameText(r.supplier(), P);
         bool byDesc = sameText(r.desc(), D) && sameText(r.supplier(), P) && sameSize(width, r.parentWidth()) &&
                       sameSize(length, r.parentLength());
@@ -112,7 +122,9 @@ bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slo
     rec.set_lineJobNum(line, job.jobNumber());
     rec.set_lineValue(line, needed);
 
-    if (!writePaperMgmtRec(*s, rec, static_cast<std::int32_t>(at)) || !s->flush()) {
+    const bool written = files.writeRecord(file, rec, at);
+    files.close(file);
+    if (!written) {
         notifier().MsgBox("Error saving file! Please contact Kestrelbid support.", msg::kCaution, "Important");
         return false;
     }

@@ -13,6 +13,7 @@
 namespace kb {
 
 class AppState;
+class RecordAccess;
 
 class PaperOrders {
 public:
@@ -31,5 +32,11 @@ bool writePaperMgmtRec(DataStream& stream, const nragRec& rec, std::int32_t n);
 // record with the quantity needed, in stock units. False when nothing could
 // be recorded (the user has been told).
 bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot);
+// The same through files (planned into a posting, or straight).
+bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot, RecordAccess& files);
+
+// Makes the folder paperOrders when it is missing (with the data folder's
+// mode). False, after telling the user, when it cannot be made.
+bool makePaperOrdersFolder();
 
 } // namespace kb
