@@ -102,20 +102,10 @@ bool LFmiscCharges::_HelpToggleHelpTags_Action() {
 void LFmiscCharges::SetHelp() {
     const AppState& a = AppInstance();
     auto tag = [&a](ui::Control* c, int entry) { c->setHelpTag(a.helpTags(entry)); };
-    tag(aa.aaBtn, 81);
-    tag(aa.aaDate, 82);
-    tag(aa.aaDesc, 83);
-    tag(aa.aaEach, 84);
-    tag(aa.aaExt, 85);
-    tag(aa.aaNotes, 86);
-    tag(aa.aaQty, 87);
-    tag(aa.aaTime, 88);
-    tag(aa.addBtn, 89);
+    aa.setHelpTags();
     tag(addlm[0], 90);
     tag(addlm[kTypedRow], 90);
-    tag(aa.availableAAList, 91);
     tag(based[0], 92);
-    tag(aa.chargedAAList, 93);
     tag(deliveryEF, 94);
     for (ui::PopupMenu* p : finishPop) tag(p, 176);
     for (ui::TextField* f : first) tag(f, 177);
@@ -126,7 +116,6 @@ void LFmiscCharges::SetHelp() {
     tag(miscPop[0], 98);
     tag(miscSet[0], 99);
     for (ui::TextField* f : perPoster) tag(f, 182);
-    tag(aa.removeBtn, 100);
     tag(statusPop, 102);
     tag(typeDollars, 103);
     tag(typeMinutes, 103);

@@ -236,4 +236,21 @@ void AAChargeGroup::toAdding() {
     resaveLine_ = 0;
 }
 
+void AAChargeGroup::setHelpTags() {
+    const AppState& a = AppInstance();
+    auto tag = [&a](ui::Control* c, int entry) { c->setHelpTag(a.helpTags(entry)); };
+    tag(aaBtn, 81);
+    tag(aaDate, 82);
+    tag(aaDesc, 83);
+    tag(aaEach, 84);
+    tag(aaExt, 85);
+    tag(aaNotes, 86);
+    tag(aaQty, 87);
+    tag(aaTime, 88);
+    tag(addBtn, 89);
+    tag(availableAAList, 91);
+    tag(chargedAAList, 93);
+    tag(removeBtn, 100);
+}
+
 } // namespace kb

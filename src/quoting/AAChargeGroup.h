@@ -57,6 +57,9 @@ public:
 
     // Binds the group's handlers to its controls.
     void bind();
+    // Gives the group's controls their help tags (the same in every window
+    // that holds the group).
+    void setHelpTags();
 
     // Lists the shop's presets and the job's present lines afresh.
     void fillAvailable();

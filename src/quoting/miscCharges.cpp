@@ -148,26 +148,15 @@ bool miscCharges::_HelpToggleHelpTags_Action() {
 void miscCharges::Sethelp() {
     const AppState& a = AppInstance();
     auto tag = [&a](ui::Control* c, int entry) { c->setHelpTag(a.helpTags(entry)); };
-    tag(aa.aaBtn, 81);
-    tag(aa.aaDate, 82);
-    tag(aa.aaDesc, 83);
-    tag(aa.aaEach, 84);
-    tag(aa.aaExt, 85);
-    tag(aa.aaNotes, 86);
-    tag(aa.aaQty, 87);
-    tag(aa.aaTime, 88);
-    tag(aa.addBtn, 89);
+    aa.setHelpTags();
     for (ui::TextField* f : addlm) tag(f, 90);
-    tag(aa.availableAAList, 91);
     for (ui::Label* l : based) tag(l, 92);
-    tag(aa.chargedAAList, 93);
     tag(deliveryEF, 94);
     for (ui::TextField* f : firstM) tag(f, 95);
     for (ui::TextField* f : fixed) tag(f, 96);
     for (ui::Control* c : {miscDesc4, miscDesc5, miscDesc6}) tag(c, 97);
     for (ui::PopupMenu* p : miscPop) tag(p, 98);
     for (ui::TextField* f : miscSet) tag(f, 99);
-    tag(aa.removeBtn, 100);
     tag(startNumEF, 101);
     tag(statusPop, 102);
     tag(typeDollars, 103);
