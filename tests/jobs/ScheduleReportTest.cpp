@@ -128,7 +128,7 @@ TEST_F(ScheduleReportTest, JobLineColumns) {
     const std::string duePad = due + std::string(due.size() < 11 ? 11 - due.size() : 0, ' ');
     struct Case {
         const char* what;
-        JobSpec spec;
+        JobSpec job;
         double gripper;
         std::string pressTime;
         std::string want;
@@ -161,7 +161,7 @@ TEST_F(ScheduleReportTest, JobLineColumns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        kb::njobRec j = makeJob(c.spec);
+        kb::njobRec j = makeJob(c.job);
         j.set_pressGripper(1, c.gripper);
         EXPECT_EQ(kb::scheduleJobLine(j, c.pressTime), c.want);
     }
