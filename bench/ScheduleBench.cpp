@@ -6,6 +6,8 @@
 // window's OK storing one job's stage and date and showing the list of
 // jobs in production again.
 
+#include <unistd.h>
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -121,6 +123,9 @@ void BM_JobStatusOk(benchmark::State& state) {
     kb::bench::BenchDataFolder folder("kbjobstatusbench");
     Samples samples;
     writeJobs(samples, n);
+    // The fixture's files reach the disk before timing: a shop's job file is
+    // already there, and the save's flush must not pay for writing it all.
+    ::sync();
     kb::headless::HeadlessBackend backend;
     kb::App app(&backend);
     samples.install(app);
