@@ -4,9 +4,12 @@
 #include "controls/NotAvailable.h"
 #include "jobs/printCombined.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Window.h"
 #include "quoting/calcSummary.h"
 #include "quoting/combineQuotes.h"
 #include "records/AppState.h"
+#include "records/store/JobStore.h"
 #include "records/store/JobDocuments.h"
 #include "quoting/WrittenQuote.h"
 
@@ -30,6 +33,18 @@ void saveQuote() {
 bool resaveJob() {
     AppSaveFollowUps next;
     return resaveJob(AppInstance(), next);
+}
+
+void resaveToHistory(ui::Window& from) {
+    AppState& a = AppInstance();
+    if (!saveAny(a, a.grec.jobNumber(), true, a.grec.customerNumber())) {
+        ui::MsgBox("No job with that number exists in the history for " + a.grec.companyName(),
+                   ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
+    ui::MsgBox("Job has been resaved to the customer's job history.");
+    from.close();
+    MainMenuInstance().show();
 }
 
 void jacketfiles() {

@@ -3,14 +3,17 @@
 // the records layer's routine on the running application object and leads
 // on to the windows and documents that follow (the main menu in front, the
 // summary closed; the written quotation (quoting/WrittenQuote.h) or the
-// e-mailed estimate; the combined job ticket window; the combine window says "not
-// available yet" until they are built).
+// e-mailed estimate; the combined job ticket window).
 
 #include <cstdint>
 
 #include "records/store/QuoteSaving.h"
 
 namespace kb {
+
+namespace ui {
+class Window;
+}
 
 // What follows a save in the running program.
 class AppSaveFollowUps : public SaveFollowUps {
@@ -26,6 +29,10 @@ public:
 void saveQuote();
 bool resaveJob();
 void jacketfiles();
+// File > Resave to History from `from`: the current job rewritten over its
+// record in its customer's job history; when it was there, `from` closes and
+// the main menu comes back, otherwise the user is told and `from` stays.
+void resaveToHistory(ui::Window& from);
 // App.loadcombine: the combine window showing the current record.
 void loadcombine();
 

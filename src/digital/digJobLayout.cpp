@@ -100,11 +100,7 @@ ui::GroupBox* group(ui::Window& w, const std::string& name, ui::Rect r, int tab)
 }
 
 ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kEdgeBar);
-    b->setBorderWidth(0);
-    b->setTabIndex(kNoFocus);
-    return b;
+    return form::bar(w, name, r, kEdgeBar, kNoFocus);
 }
 
 } // namespace

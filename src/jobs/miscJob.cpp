@@ -135,15 +135,7 @@ void miscJob::Event_EnableMenuItems() {
 }
 
 bool miscJob::_FileResavetoHistory_Action() {
-    if (!mayStore() || !saveMiscJob()) return true;
-    AppState& a = AppInstance();
-    if (saveAny(a, a.grec.jobNumber(), true, a.grec.customerNumber())) {
-        ui::MsgBox("Job has been resaved to the customer's job history.");
-        close();
-        MainMenuInstance().show();
-    } else {
-        important("No job with that number exists in the history for " + a.grec.companyName());
-    }
+    if (mayStore() && saveMiscJob()) resaveToHistory(*this);
     return true;
 }
 

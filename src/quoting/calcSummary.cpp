@@ -168,16 +168,7 @@ bool calcSummary::_FileUpdateStandards_Action() {
 }
 
 bool calcSummary::_FileResavetoHistory_Action() {
-    AppState& a = AppInstance();
-    const std::int32_t number = a.grec.jobNumber();
-    const std::int32_t customer = a.grec.customerNumber();
-    if (saveAny(a, number, true, customer)) {
-        ui::MsgBox("Job has been resaved to the customer's job history.");
-        close();
-        MainMenuInstance().show();
-    } else {
-        important("No job with that number exists in the history for " + a.grec.companyName());
-    }
+    resaveToHistory(*this);
     return false;
 }
 

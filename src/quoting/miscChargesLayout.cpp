@@ -80,11 +80,7 @@ cursorBevBtn* button(ui::Window& w, const std::string& name, const std::string& 
 }
 
 ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kEdge);
-    b->setBorderWidth(0);
-    b->setTabIndex(kNoTab);
-    return b;
+    return form::bar(w, name, r, kEdge, kNoTab);
 }
 
 } // namespace
