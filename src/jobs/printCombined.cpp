@@ -18,7 +18,10 @@ namespace kb {
 
 printCombined& printCombinedInstance() { return ui::Application::current().instance<printCombined>(); }
 
+void printCombined::Event_Open() { owner_.take(); }
+
 void printCombined::OK_Action() {
+    if (!owner_.mayStore(*this)) return;
     if (!prepareToPrint()) {
         myprintCombined();
         if (ui::MsgBox("Did the combined ticket print OK?", ui::mb::YesNo, "Printing Status") == ui::mb::AnswerYes)

@@ -6,6 +6,7 @@
 
 #include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
+#include "quoting/JobOwner.h"
 
 namespace kb {
 
@@ -24,6 +25,7 @@ public:
     ui::Label* StaticText1 = nullptr;
 
     void layout() override;
+    void Event_Open() override;
 
     void OK_Action();
     // Loads the combined quote into the current job; true when it is not
@@ -31,6 +33,11 @@ public:
     bool prepareToPrint();
     // Page setup, print dialog and the combined ticket.
     void myprintCombined();
+
+private:
+    // The job whose resave asked for the combined ticket: a window left open
+    // while another job was started moves nothing into production.
+    JobOwner owner_;
 };
 
 printCombined& printCombinedInstance();

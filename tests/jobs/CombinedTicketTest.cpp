@@ -8,6 +8,7 @@
 #include "customers/CustomerTestSupport.h"
 
 #include "jobs/printCombined.h"
+#include "quoting/JobOwner.h"
 #include "platform/runtime/Currency.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/Dialogs.h"
@@ -134,6 +135,24 @@ TEST_F(CombinedTicketTest, NoLeavesTheFilesAsTheyWere) {
     EXPECT_TRUE(inFile(517, JobStore::kQuotes));
     EXPECT_FALSE(inFile(517, JobStore::kJobs));
     EXPECT_EQ(app.grec.jobNumber(), 517);
+    EXPECT_EQ(app.findWindow<printCombined>(), nullptr);
+}
+
+// The window was asked for by one job's resave; once another job has been
+// started, its OK prints nothing and moves nothing into production.
+TEST_F(CombinedTicketTest, LeftOpenFromAnotherJobMovesNothing) {
+    printCombined& w = open();
+    app.anotherJob();
+    kb::njobRec other;
+    other.set_jobType("O");
+    other.set_jobNumber(900);
+    app.grec = other;
+    backend.dialogs.expectMsgBox(kb::kAnotherJobMessage);
+    drv.click(*w.OK);
+    EXPECT_EQ(backend.printJobs.size(), 0u);
+    EXPECT_TRUE(inFile(517, JobStore::kQuotes));
+    EXPECT_FALSE(inFile(517, JobStore::kJobs));
+    EXPECT_EQ(app.grec.jobNumber(), 900);
     EXPECT_EQ(app.findWindow<printCombined>(), nullptr);
 }
 
