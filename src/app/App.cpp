@@ -7,6 +7,7 @@
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
 #include "controls/NotAvailable.h"
+#include "jobs/history/jobImport.h"
 #include "app/PendingAction.h"
 #include "app/PrinterSettings.h"
 #include "controls/cursorBevBtn.h"
@@ -225,7 +226,10 @@ void App::AddMenuHandlers() {
     });
     later(menu::FilePaperImport, "importPaperPriceList");
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
-    later(menu::WindowImportJobInfo, "jobImport.showJobImport");
+    bindMenu(menu::WindowImportJobInfo, [] {
+        showJobImport();
+        return true;
+    });
     later(menu::EditEditPaperCategories, "pCatName.show");
     bindMenu(menu::orgLfPaper, [] {
         showOrganizeLFPapers();

@@ -231,6 +231,8 @@ void blankJobRecord(AppState& app, double nowSeconds) {
 void prepareNewJob(AppState& app, JobKind kind, double nowSeconds) {
     // A new estimate is another job, also when it keeps the fields of the last.
     app.anotherJob();
+    // A web request still pending in the customer windows is not this job's.
+    app.webImportPending = 0;
     njobRec& g = app.grec;
     const std::uint32_t now = jobDateOf(nowSeconds);
     const char letter = jobTypeLetter(kind);

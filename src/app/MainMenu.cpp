@@ -259,11 +259,12 @@ double now() { return currentClock().secondsSince1904(); }
 // The number is drawn before the customer is chosen, so the counter advances
 // also for estimates that are never saved. Without a number the finder does
 // not open: the user has been told why.
-void drawAndFind(const char* action) {
+bool drawAndFind(const char* action) {
     AppState& app = AppInstance();
-    if (!nextJobNumber(app)) return;
+    if (!nextJobNumber(app)) return false;
     app.pendingAction = action;
     showFindCustomer();
+    return true;
 }
 
 } // namespace
@@ -281,6 +282,16 @@ void MainMenu::newbooklet() {
 void MainMenu::newDigital() {
     prepareNewJob(AppInstance(), JobKind::Digital, now());
     drawAndFind("DIG");
+}
+
+bool MainMenu::newImportedJob(bool offset) {
+    AppState& app = AppInstance();
+    prepareNewJob(app, offset ? JobKind::Offset : JobKind::Digital, now());
+    // Set before the finder shows: it starts its search with the request's company.
+    app.webImportPending = 1;
+    if (drawAndFind(offset ? "SPECS" : "DIG")) return true;
+    app.webImportPending = 0;
+    return false;
 }
 
 void MainMenu::newOffsetBooklet() {}

@@ -86,6 +86,10 @@ public:
     void newOffset();
     void newbooklet();
     void newDigital();
+    // The Job Import window's Import: a new sheet-fed (offset) or digital job
+    // whose customer windows take their details from the web request. False
+    // when no job number could be drawn (the user has been told why).
+    bool newImportedJob(bool offset);
     void newOffsetBooklet();
     // Resets the current job record to a blank quote.
     void blankGrec();

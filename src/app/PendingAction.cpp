@@ -7,6 +7,7 @@
 #include "digital/digJob.h"
 #include "engine/JobPriceRefresh.h"
 #include "jobs/custInfo.h"
+#include "jobs/history/history.h"
 #include "jobs/jobStatus.h"
 #include "largeformat/largeFormat.h"
 #include "platform/runtime/StringUtil.h"
@@ -41,7 +42,7 @@ void showJobHistory(AppState& app) {
     const std::filesystem::path file = DataFolder::file("oldjobs", DataFolder::numbered("c", app.custdata.number()));
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        notAvailableYet("history.showHistory");
+        historyInstance().showHistory();
         return;
     }
     ui::MsgBox(app.custdata.company(0) + " has no job history.");

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "controls/NotAvailable.h"
+#include "jobs/history/jobImport.h"
 #include "platform/ui/Dialogs.h"
 #include "records/AppState.h"
 
@@ -196,7 +196,7 @@ bool importJobFromWebSite(AppState& app) {
     for (int i = 0; i < static_cast<int>(app.webImportFields.size()); ++i) {
         app.webImportFields[i] = i < n ? read.fields[static_cast<std::size_t>(i)] : std::string();
     }
-    notAvailableYet("jobImport.showJobImport");
+    showJobImport();
     return true;
 }
 

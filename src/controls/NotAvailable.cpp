@@ -6,13 +6,11 @@ namespace kb {
 
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
-        {"otherQty.showQty", "Other quantities"},
         {"supplierPapers.ShowSStandard", "Supplier papers"},
         {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"PriceListGap.show", "Price list"},
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"Cmemo.showCredit", "Credit memo"},
-        {"history.showHistory", "Job history"},
         {"accountRec.initViewAcct", "Customer ledger"},
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
         {"emailStatement", "E-mailing a statement"},
@@ -20,7 +18,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"fileUtilities.show", "File utilities"},
         {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},
-        {"jobImport.showJobImport", "Job import"},
         {"pCatName.show", "Paper preferences"},
         {"organizePapers.ShowOrgPaper", "Organize standard papers"},
         {"importPaperPriceList", "Paper import"},

@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
+#include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "digital/digBklt2.h"
 #include "engine/ParentSheetCut.h"
@@ -96,7 +96,7 @@ void digBooklet1::Event_Open() {
 }
 
 bool digBooklet1::_FileOtherQuantities_Action() {
-    notAvailableYet("otherQty.showQty");
+    showOtherQuantities();
     return false;
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
+#include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
 #include "engine/CopyJob.h"
@@ -175,7 +175,7 @@ void digJob::Event_EnableMenuItems() {
 }
 
 bool digJob::_FileOtherQuantities_Action() {
-    notAvailableYet("otherQty.showQty");
+    showOtherQuantities();
     return false;
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
+#include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "largeformat/LFpaper.h"
 #include "platform/runtime/Date.h"
@@ -121,7 +121,7 @@ void largeFormat::Event_Open() {
 }
 
 bool largeFormat::_FileOtherQuantities_Action() {
-    notAvailableYet("otherQty.showQty");
+    showOtherQuantities();
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
+#include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"
@@ -120,7 +120,7 @@ void EnterSpecs::Event_Open() {
 }
 
 bool EnterSpecs::_FileOtherQuantities_Action() {
-    notAvailableYet("otherQty.showQty");
+    showOtherQuantities();
     return false;
 }
 

@@ -3,30 +3,14 @@
 
 #include "quoting/loadQuote.h"
 
-#include <filesystem>
-
+#include "controls/KBPressPicture.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Services.h"
 #include "platform/ui/TextField.h"
 
 namespace kb {
-
-namespace {
-
-// The press picture from the resources; without it the canvas stays blank.
-ui::Picture pressPicture() {
-    const std::string folder = ui::ResourcesFolder();
-    if (folder.empty()) return {};
-    std::filesystem::path file = std::filesystem::path(folder) / "KB Press.tif";
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return {};
-    return ui::LoadPicture(file.string());
-}
-
-} // namespace
 
 void loadQuote::layout() {
     setTitle("Outstanding Quotes");
@@ -81,7 +65,7 @@ void loadQuote::_CreateControls0() {
     StaticText2->setTabIndex(tRest);
 
     Canvas1 = add<ui::Canvas>("Canvas1", {616, 6, 159, 137});
-    Canvas1->setBackdrop(pressPicture());
+    Canvas1->setBackdrop(KBPressPicture());
     Canvas1->setTabIndex(tRest);
 
     quoteList = add<ui::ListBox>("quoteList", {20, 155, 755, 392});

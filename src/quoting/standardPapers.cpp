@@ -15,13 +15,13 @@
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/PaperAvailability.h"
+#include "records/store/StockPaperCopy.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
 
 namespace {
 
-constexpr int kStockNumWidth = 16;
 constexpr int kSupplierColumn = 4;
 constexpr int kAvailColumn = 7;   // sheets available in stock
 
@@ -71,17 +71,7 @@ bool takeStandardPaper(AppState& app, std::int32_t number) {
     njobRec& g = app.grec;
     const std::int32_t slot = cutSlot(g, app.curPaper);
     // Texts are cut to the job's fields, whatever length byte the file holds.
-    g.set_paperDesc(slot, rec.desc());
-    g.set_paperSupplier(slot, rec.supplier());
-    g.set_parentWidth(slot, rec.parentWidth().toDouble());
-    g.set_parentLength(slot, rec.parentLength().toDouble());
-    g.set_bracket1Price(slot, rec.price(0));
-    g.set_bracket2Price(slot, rec.price(1));
-    g.set_paperKind(slot, static_cast<std::int8_t>(rec.paperKind() & 0xFF));
-    g.set_qtyForBracket2(slot, rec.qtyForBkt2());
-    g.set_stdPaperNum(slot, static_cast<std::int16_t>(number));
-    g.set_supplierStockNum(slot, Left(rec.stockNum(), kStockNumWidth));
-    g.set_digDifficulty(slot, static_cast<std::int8_t>(rec.digDifficulty() & 0xFF));
+    copyStockPaper(g, rec, slot, static_cast<std::int16_t>(number));
     if (g.jobType() != "M") refreshJobPrices();
     app.paperMessage = paperAvailMessage(app, rec);
     return true;

@@ -1,0 +1,69 @@
+#include "jobs/history/otherQty.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "controls/SharedControls.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/TextField.h"
+#include "records/AppState.h"
+
+namespace kb {
+
+namespace {
+
+constexpr const char* kSheetFed[] = {"500",   "1000",  "1500",  "2000",  "2500",  "3000",
+                                     "4000",  "5000",  "7500",  "10000", "15000", "20000",
+                                     "25000", "30000", "40000", "50000", "75000", "100000"};
+constexpr const char* kShortRunStart[] = {"50", "100", "200", "250"};
+
+} // namespace
+
+otherQty& otherQtyInstance() { return ui::Application::current().instance<otherQty>(); }
+
+void showOtherQuantities() { otherQtyInstance().showQty(); }
+
+void otherQty::fillPresets(ui::PopupMenu& p, bool sheetFed) {
+    p.deleteAllRows();
+    if (sheetFed) {
+        for (const char* q : kSheetFed) p.addRow(q);
+        return;
+    }
+    // The short-run list: the small quantities, then the sheet-fed list
+    // without its two largest.
+    for (const char* q : kShortRunStart) p.addRow(q);
+    for (std::size_t i = 0; i + 2 < std::size(kSheetFed); ++i) p.addRow(kSheetFed[i]);
+}
+
+void otherQty::showQty() {
+    const njobRec& g = AppInstance().grec;
+    const bool sheetFed = equalsText(g.jobType(), "O");
+    for (int r = 0; r < kRows; ++r) {
+        sQty[r]->setText(Str(g.quantity(r + 2)));
+        fillPresets(*sQtyPop[r], sheetFed);
+    }
+}
+
+void otherQty::sQtyPop_Change(int index) {
+    if (sQtyPop[index]->listIndex() >= 0) sQty[index]->setText(sQtyPop[index]->text());
+}
+
+void otherQty::saveQty() {
+    AppState& app = AppInstance();
+    for (int r = 0; r < kRows; ++r) {
+        const double v = std::trunc(typedNumber(sQty[r]->text()));
+        const auto n = static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
+        app.grec.set_quantity(r + 2, n);
+        app.qty[r + 2] = n;
+    }
+}
+
+void otherQty::OK_Action() {
+    saveQty();
+    close();
+}
+
+} // namespace kb
