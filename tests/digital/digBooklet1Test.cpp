@@ -4,6 +4,7 @@
 // the engine's sheet cut, the field rules, the checks of OK and the bytes it
 // stores, and the customer a booklet keeps on every road but the finder's.
 
+#include "jobs/history/otherQty.h"
 #include "support/AppTestFixture.h"
 #include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
@@ -834,8 +835,8 @@ TEST_F(DigBooklet1Test, HelpTagsAndMenus) {
     EXPECT_EQ(w.numPapers->helpTag(), "The number of different papers or paper trays.");
 
     enter(*w.quantity, "750");
-    backend.dialogs.expectMsgBox("Other quantities is not available yet.");
     drv.chooseMenu(kb::menu::FileOtherQuantities);
+    EXPECT_NE(app.findWindow<kb::otherQty>(), nullptr);
     EXPECT_EQ(w.quantity->text(), "750");
 
     // Window > Enter Specs refills the page from the job.

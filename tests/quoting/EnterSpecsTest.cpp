@@ -3,6 +3,7 @@
 // keyboard order, showing a stored job, the checks and messages of OK, the
 // bytes it stores, the field events, proofs, presets, help tags and menus.
 
+#include "jobs/history/otherQty.h"
 #include "support/AppTestFixture.h"
 #include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
@@ -810,8 +811,8 @@ TEST_F(EnterSpecsTest, HelpTagsToggleOnceFromThisWindow) {
 
 TEST_F(EnterSpecsTest, MenuCommands) {
     EnterSpecs& w = reach();
-    backend.dialogs.expectMsgBox("Other quantities is not available yet.");
     drv.chooseMenu("FileOtherQuantities");
+    EXPECT_NE(app.findWindow<kb::otherQty>(), nullptr);
     EXPECT_EQ(window(), &w);
 
     // Window > Enter Specs brings the window of the job's kind.

@@ -2,6 +2,7 @@
 // into the current job, the windows it opens, and the functions of later
 // versions, which say so instead of failing silently.
 
+#include "jobs/history/history.h"
 #include "jobs/jobStatus.h"
 #include "platform/ui/TextField.h"
 #include "support/AppTestFixture.h"
@@ -145,8 +146,9 @@ TEST_F(PendingActionTest, JobHistoryFileIsNamedByTheSignedNumber) {
     std::ofstream(h.kbdata() / "oldjobs" / "c-25") << "x";
     app.pendingAction = "JOBHIST";
     app.custdata.set_number(-25);
-    backend.dialogs.expectMsgBox("Job history is not available yet.");
     kb::runPendingAction();
+    ASSERT_NE(app.findWindow<kb::history>(), nullptr);
+    app.findWindow<kb::history>()->close();
     app.custdata.set_number(25);
     backend.dialogs.expectMsgBox("has no job history.");
     kb::runPendingAction();

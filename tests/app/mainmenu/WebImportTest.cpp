@@ -1,5 +1,6 @@
 // Reading a job request exported from the shop's web site.
 
+#include "jobs/history/jobImport.h"
 #include "support/AppTestFixture.h"
 
 #include "app/MainMenu.h"
@@ -73,8 +74,8 @@ protected:
 TEST_F(WebImportTest, CsvRequestFillsTheFieldsAndLeavesTheFileAlone) {
     const std::string p = file("request.CSV", "heading\n" + requestLine(',', 76, "\"Smith, Jones & Co\"") + "\nignored,line\n");
     backend.dialogs.expectOpenFile(p);
-    backend.dialogs.expectMsgBox("Job import is not available yet.");
     importCommand();
+    EXPECT_NE(app.findWindow<kb::jobImport>(), nullptr) << "the request is shown";
     EXPECT_EQ(app.webImportFields[0], "f0");
     EXPECT_EQ(app.webImportFields[1], "Smith, Jones & Co") << "a quoted comma stays in its field";
     EXPECT_EQ(app.webImportFields[2], "f2");
@@ -89,7 +90,6 @@ TEST_F(WebImportTest, TabRequestWithTrailingTabAndShorterLine) {
     const std::string p = file("request.txt", "heading\r\n" + requestLine('\t', 72) + "\t\r\n");
     app.webImportFields[75] = "old";
     backend.dialogs.expectOpenFile(p);
-    backend.dialogs.expectMsgBox("not available yet");
     importCommand();
     EXPECT_EQ(app.webImportFields[71], "f71");
     EXPECT_EQ(app.webImportFields[72], "") << "the trailing tab gives an empty last field";
@@ -118,7 +118,6 @@ TEST_F(WebImportTest, CancelAndIncompleteRequestsChangeNothing) {
 TEST_F(WebImportTest, Latin1RequestIsReadAsText) {
     const std::string p = file("latin.tsv", "h\n" + requestLine('\t', 71, "Caf\xE9 Print"));
     backend.dialogs.expectOpenFile(p);
-    backend.dialogs.expectMsgBox("not available yet");
     importCommand();
     EXPECT_EQ(app.webImportFields[1], "Caf\xC3\xA9 Print");
 }
@@ -143,7 +142,6 @@ TEST_F(WebImportTest, ControlCharactersAreDroppedFromTheFields) {
         SCOPED_TRACE(c.what);
         const std::string p = file("request.csv", "heading\n" + requestLine(',', 76, c.field1) + "\n");
         backend.dialogs.expectOpenFile(p);
-        backend.dialogs.expectMsgBox("not available yet");
         importCommand();
         EXPECT_EQ(app.webImportFields[1], c.read);
         EXPECT_EQ(app.webImportFields[2], "f2") << "the fields after it keep their places";

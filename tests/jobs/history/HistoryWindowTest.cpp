@@ -61,7 +61,7 @@ TEST_F(HistoryWindowTest, ControlsAndKeyboardOrder) {
         {"Print", K::BevelButton, "Print", 214, 112, 80, 22},
         {"searchBtn", K::BevelButton, "Search", 386, 71, 80, 22},
     });
-    expectTabOrder(w, {"number", "search", "quoteList", "editResave"});
+    expectTabOrder(w, {"number", "search", "quoteList"});
     EXPECT_EQ(w.quoteList->columnWidths(), "0,100,72,223,121,68,80,99");
     const char* headings[] = {"", "Date", "Qty", "Description", "Ink", "Qte#", "PO#", "Sell"};
     for (int c = 0; c < 8; ++c) EXPECT_EQ(w.quoteList->heading(c), headings[c]);

@@ -6,6 +6,7 @@
 #include "jobs/history/HistoryTestSupport.h"
 #include "support/ControlInventory.h"
 
+#include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "jobs/history/ImportWebJob.h"
@@ -128,6 +129,11 @@ TEST_F(JobImportTest, ImportStartsANewJobEachTimeAndConvertsTheRequest) {
     EXPECT_EQ(app.grec.jobNumber(), 2);
     EXPECT_EQ(app.grec.jobType(), "D");
     EXPECT_EQ(app.pendingAction, "DIG");
+
+    // Another job started meanwhile is not the request's.
+    drv.click(kb::MainMenuInstance(), "offsetBtn");
+    EXPECT_EQ(app.webImportPending, 0);
+    EXPECT_EQ(app.grec.jobNumber(), 3);
 }
 
 TEST_F(JobImportTest, ConversionTables) {

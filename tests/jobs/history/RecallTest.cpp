@@ -85,6 +85,8 @@ TEST_F(RecallTest, TheShopsSettingsClearTheDesignChargeAndTheAlterations) {
     app.std.set_clrAA(1);
     history& w = open();
     w.number->setText("40");
+    // The summary reprices the recalled job (this one has no press sheet yet).
+    backend.dialogs.expectMsgBox("You must have at least 1 item per pressheet!");
     drv.click(*w.loadBtn);
     const kb::njobRec& g = app.grec;
     EXPECT_EQ(g.designCharge(), kb::Currency());
