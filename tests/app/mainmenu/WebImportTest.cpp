@@ -143,6 +143,8 @@ TEST_F(WebImportTest, ControlCharactersAreDroppedFromTheFields) {
         const std::string p = file("request.csv", "heading\n" + requestLine(',', 76, c.field1) + "\n");
         backend.dialogs.expectOpenFile(p);
         importCommand();
+        // The request is shown; the next command comes from the main menu again.
+        app.closeIfOpen<kb::jobImport>();
         EXPECT_EQ(app.webImportFields[1], c.read);
         EXPECT_EQ(app.webImportFields[2], "f2") << "the fields after it keep their places";
     }
