@@ -2,7 +2,7 @@
 # number 6001, written as the invoicing leaves it) opened by the H key, its
 # search, and a click on its row recalling the job as a new quote in the
 # calculation summary with a number drawn from the counter; then Window >
-# Import Job Info, whose Import starts a new sheet-fed job at the customer
+# Import Job Info (Ctrl+6), whose Import starts a new sheet-fed job at the customer
 # finder. (The other quantities and the ink order sheet are reached from
 # windows whose steps come with them.)
 
@@ -73,14 +73,13 @@ history_recall() {
 step history.recall history_recall
 
 jobimport_window() {
-    click_at "Main Menu" 106 -10
-    wait_popup
-    key Down Return
-    wait_no_popup
+    key_to "Main Menu" ctrl+6
     wait_window "Job Import"
     shot job-import
     # Import: a new sheet-fed job at the customer finder; the window stays.
+    # The empty request has no due date: "Bad start date format!" first.
     click_control "Job Import" 527 243 80 22
+    answer_message "Important"
     wait_window "Find Customer"
     close_window "Find Customer"
     close_window "Job Import"
