@@ -16,6 +16,7 @@
 #include "largeformat/LFpaper.h"
 #include "largeformat/largeFormat.h"
 #include "largeformat/organizeLFPapers.h"
+#include "paper/stock/PaperImport.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
@@ -223,7 +224,10 @@ void App::AddMenuHandlers() {
         else showRepricedSummary();
         return true;
     });
-    later(menu::FilePaperImport, "importPaperPriceList");
+    bindMenu(menu::FilePaperImport, [] {
+        FilePaperImport_Action();
+        return true;
+    });
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
     later(menu::WindowImportJobInfo, "jobImport.showJobImport");
     later(menu::EditEditPaperCategories, "pCatName.show");
