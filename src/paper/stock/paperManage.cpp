@@ -146,7 +146,12 @@ void paperManage::showPaperManage() {
         if (!isRequirements(path)) d = f.modificationDate().value_or(now);
         items.push_back({d.totalSeconds(), d.shortDate(), f.name()});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.seconds > b.seconds; });
+    // Newest first by the files' times; the requirements, dated today, lead
+    // the files of this very second.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.seconds != b.seconds) return a.seconds > b.seconds;
+        return equalsText(a.name, kRequirements) && !equalsText(b.name, kRequirements);
+    });
     orders->deleteAllRows();
     {
         ui::ListBox::Batch batch(*orders);
@@ -281,7 +286,7 @@ void paperManage::printDetail() {
 
 void paperManage::printDetailOf(const std::string& name, const std::vector<nragRec>& papers) {
     if (!hasApp()) return;
-    App& a = app();
+    App& a = kb::app();
     const std::string date = Date::now().shortDate();
     if (!pageSetup(a.paperOrderPrinter, a.paperOrderSettings, true)) return;
     std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(a.paperOrderPrinter.get());
@@ -295,7 +300,7 @@ void paperManage::printPaperLabel() {
         return;
     }
     if (!hasApp()) return;
-    App& a = app();
+    App& a = kb::app();
     if (!pageSetup(a.reportPrinter, a.ReportSettings, false)) return;
     std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(a.reportPrinter.get());
     if (!g) return;
