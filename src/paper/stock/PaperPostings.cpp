@@ -149,8 +149,15 @@ std::optional<PlacedOrder> placePaperOrder(const RecordQuantities& quantities) {
             placed.insert(k);
         }
     }
-    for (std::int64_t k = 0; k < static_cast<std::int64_t>(recs.size()); ++k)
-        if (!placed.count(k)) posting.append(required, imageOf(recs[static_cast<std::size_t>(k)]));
+    bool kept = false;
+    for (std::int64_t k = 0; k < static_cast<std::int64_t>(recs.size()); ++k) {
+        if (placed.count(k)) continue;
+        posting.append(required, imageOf(recs[static_cast<std::size_t>(k)]));
+        kept = true;
+    }
+    // With everything placed and nothing recorded meanwhile, no requirements
+    // file is left until the next job's paper is recorded.
+    if (!kept && posting.plannedLength(required) == 0) posting.remove(required);
     posting.remove(aside);
     if (!posting.commit()) return std::nullopt;  // told; completed at the next start
     return PlacedOrder{number, std::move(recs)};

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/PrinterSetup.h"
+#include "platform/ui/ControlClick.h"
 #include "platform/ui/UserInput.h"
 #include "quoting/standardPapers.h"
 #include "records/AppState.h"
@@ -99,7 +100,7 @@ bool paperManage::sPapersList_CompareRows(int row1, int row2, int column, int& r
 
 bool paperManage::sPapersList_CellClick(int, int) { return false; }
 
-bool paperManage::sPapersList_MouseDown(int, int) { return ui::IsContextualClick(); }
+bool paperManage::sPapersList_MouseDown(int, int) { return ui::IsContextualOrControlClick(); }
 
 void paperManage::sPapersList_CellGotFocus(int row, int column) {
     origOrder = leadingWhole(sPapersList->cell(row, column));
@@ -121,7 +122,7 @@ bool paperManage::orders_CellClick(int row, int) {
     return false;
 }
 
-bool paperManage::orders_MouseDown(int, int) { return ui::IsContextualClick(); }
+bool paperManage::orders_MouseDown(int, int) { return ui::IsContextualOrControlClick(); }
 
 bool paperManage::orders_CompareRows(int row1, int row2, int column, int& result) {
     if (column != 0) return false;

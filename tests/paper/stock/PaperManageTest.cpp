@@ -70,12 +70,24 @@ TEST_F(PaperStockTest, TheMainMenuOpensTheWindowListingTheOrdersNewestFirst) {
 
     // A contextual click on an order chooses nothing.
     drv.clickCell(*w.orders, 2, 0, kb::ui::Modifiers{.contextual = true});
+    drv.clickCell(*w.orders, 2, 0, kb::ui::Modifiers{.control = true});
     EXPECT_TRUE(w.rf.empty());
+    EXPECT_EQ(w.orders->listIndex(), -1);
     drv.clickCell(*w.orders, 2, 0);   // the date column chooses the file as well
     EXPECT_EQ(w.rf.filename(), "p1024AB");
     EXPECT_EQ(w.sPapersList->listCount(), 1);
     drv.click(*w.Done);
     EXPECT_EQ(app.findWindow<paperManage>(), nullptr);
+
+    // The main menu's P key opens it as well, with nothing chosen.
+    app.pendingAction = "SPECS";
+    drv.activate(kb::MainMenuInstance());
+    drv.key("p");
+    paperManage* again = app.findWindow<paperManage>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(app.pendingAction, "PAPER");
+    EXPECT_TRUE(again->rf.empty());
+    EXPECT_EQ(again->sPapersList->listCount(), 0);
 }
 
 TEST_F(PaperStockTest, TheRequirementsViewShowsEachPapersStockFromItsOwnFile) {
@@ -175,6 +187,7 @@ TEST_F(PaperStockTest, TheOrderViewEditsOnlyTheQuantity) {
     EXPECT_EQ(w.sPapersList->cell(0, 8), "");
     // A contextual click neither selects nor edits.
     drv.clickCell(*w.sPapersList, 0, 7, kb::ui::Modifiers{.contextual = true});
+    drv.clickCell(*w.sPapersList, 0, 7, kb::ui::Modifiers{.control = true});
     EXPECT_EQ(w.sPapersList->editRow(), -1);
 }
 

@@ -158,8 +158,7 @@ TEST_F(PlaceTest, AnEmptyRequirementsFileUsesANumberAndWritesNoOrder) {
     writePapers(required(), {});
     place({});
     EXPECT_EQ(counter(h.kbdata() / "paperNum"), 1);
-    EXPECT_EQ(folderNames(), (std::vector<std::string>{"PaperRequired"}));
-    EXPECT_EQ(fs::file_size(required()), 0u);
+    EXPECT_TRUE(folderNames().empty()) << "no order file, and no requirements left";
 }
 
 class ReceiveTest : public PaperStockTest {};

@@ -1,6 +1,7 @@
 # Paper-Media Management: P on the main menu; the requirements chosen in the
 # list of outstanding orders, Create and Place (the page setup of the detail
-# report cancelled: there is no printer here) write the order file; opened
+# report cancelled: there is no printer here) write the order file and
+# leave no requirements; opened
 # again by its button, the order chosen and Receive books it into stdstock.
 # Print ink req. says what is not there yet; Done closes the window.
 
@@ -73,14 +74,14 @@ paper_place() {
     expect_file_size "$KBDATA/paperOrders/$PM_ORDER" 1960
     # The order holds the 500 sheets proposed.
     expect_file_bytes "$KBDATA/paperOrders/$PM_ORDER" 1956 "00 00 01 f4"
-    expect_file_size "$KBDATA/paperOrders/PaperRequired" 0
+    [ ! -e "$KBDATA/paperOrders/PaperRequired" ] || fail "the requirements placed are still there"
 }
 step paper.place paper_place
 
 paper_receive() {
     click_control "Main Menu" 153 362 123 22
     wait_window "$PM"
-    pm_order_row 1   # the order, below the requirements of today
+    pm_order_row 0   # the order, the folder's only item now
     click_control "$PM" 470 540 80 22   # Receive
     local deadline=$((SECONDS + SMOKE_TIMEOUT))
     while [ -e "$KBDATA/paperOrders/$PM_ORDER" ]; do
