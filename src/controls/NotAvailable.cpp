@@ -16,7 +16,7 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"accountRec.initViewAcct", "Customer ledger"},
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
         {"emailStatement", "E-mailing a statement"},
-        {"paperManage.InkBtn_Action", "Ink requirements sheet"},
+        {"paperOrder.inkRequirements", "Ink requirements sheet"},
         {"fileUtilities.show", "File utilities"},
         {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},

@@ -276,7 +276,7 @@ void paperManage::create_Action() { createOrder(); }
 
 void paperManage::labelBtn_Action() { printPaperLabel(); }
 
-void paperManage::InkBtn_Action() { notAvailableYet("paperManage.InkBtn_Action"); }
+void paperManage::InkBtn_Action() { notAvailableYet("paperOrder.inkRequirements"); }
 
 void paperManage::printDetail() {
     if (rf.empty()) return;
