@@ -17,6 +17,7 @@
 #include "largeformat/LFpaper.h"
 #include "largeformat/largeFormat.h"
 #include "largeformat/organizeLFPapers.h"
+#include "paper/stock/PaperImport.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/LocaleInfo.h"
@@ -224,7 +225,10 @@ void App::AddMenuHandlers() {
         else showRepricedSummary();
         return true;
     });
-    later(menu::FilePaperImport, "importPaperPriceList");
+    bindMenu(menu::FilePaperImport, [] {
+        FilePaperImport_Action();
+        return true;
+    });
     later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
     bindMenu(menu::WindowImportJobInfo, [] {
         showJobImport();

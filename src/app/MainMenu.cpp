@@ -9,6 +9,7 @@
 #include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
 #include "jobs/schedule.h"
+#include "paper/stock/paperManage.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
@@ -140,8 +141,7 @@ void MainMenu::viewJobBtn_Action() {
 }
 
 void MainMenu::openPaperOrders() {
-    AppInstance().pendingAction = "PAPER";
-    notAvailableYet("paperManage.showPaperManage");
+    showPaperManage();
 }
 
 void MainMenu::paperOrderBtn_Action() {

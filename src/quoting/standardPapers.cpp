@@ -115,12 +115,16 @@ void standardPapers::Event_Close() {
     if (!editing_) endPaperEdit(AppInstance());
 }
 
-bool standardPapers::sPapersList_CompareRows(int row1, int row2, int column, int& result) {
+bool comparePaperRows(const ui::ListBox& list, int row1, int row2, int column, int& result) {
     if (column == kSupplierColumn) return false;
-    const double a = Val(sPapersList->cell(row1, column));
-    const double b = Val(sPapersList->cell(row2, column));
+    const double a = list.cellValue(row1, column);
+    const double b = list.cellValue(row2, column);
     result = b < a ? 1 : (a < b ? -1 : 0);
     return true;
+}
+
+bool standardPapers::sPapersList_CompareRows(int row1, int row2, int column, int& result) {
+    return comparePaperRows(*sPapersList, row1, row2, column, result);
 }
 
 bool standardPapers::sPapersList_CellClick(int row, int) {

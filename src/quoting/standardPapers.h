@@ -73,6 +73,11 @@ private:
 };
 
 standardPapers& standardPapersInstance();
+
+// The order of the paper lists sorted by a heading: column 4 (the supplier
+// code) by its text (false: the list compares), every other column by the
+// number its cells begin with (0 when none).
+bool comparePaperRows(const ui::ListBox& list, int row1, int row2, int column, int& result);
 // Shows the standard paper list (at category paperCategory, or at the paper
 // being edited).
 void ShowStandard();

@@ -1,5 +1,7 @@
 #include "platform/ui/UserInput.h"
 
+#include "platform/ui/ControlClick.h"
+
 #include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/BevelButton.h"
@@ -112,6 +114,13 @@ R guarded(R failed, F&& event) {
 } // namespace
 
 bool UserInput::contextual_ = false;
+
+namespace {
+bool controlClick_ = false;
+} // namespace
+
+bool IsControlClick() { return controlClick_; }
+bool IsContextualOrControlClick() { return UserInput::contextualClick() || controlClick_; }
 Modifiers UserInput::keyModifiers_{};
 
 // ------------------------------------------------------------------ mouse
@@ -120,6 +129,7 @@ bool UserInput::mouseDownNow(Control& c, int x, int y, Modifiers m) {
     if (!reachable(c)) return true;
     Application::EventScope scope;
     ContextualScope ctx(contextual_, m.contextual);
+    ContextualScope ctrl(controlClick_, m.control);
     return c.onMouseDown(x, y);
 }
 
@@ -151,6 +161,7 @@ void UserInput::clickNow(Control& c, int x, int y, Modifiers m) {
     if (!reachable(c)) return;
     Application::EventScope scope;
     ContextualScope ctx(contextual_, m.contextual);
+    ContextualScope ctrl(controlClick_, m.control);
     if (c.kind() == ControlKind::TextField || c.kind() == ControlKind::TextArea) {
         auto& t = static_cast<TextControl&>(c);
         // The caret goes where the click is; without a layout we put it at the end.
@@ -475,6 +486,7 @@ void UserInput::clickListCellNow(ListBox& l, int row, int column, Modifiers m) {
     if (!reachable(l)) return;
     Application::EventScope scope;
     ContextualScope ctx(contextual_, m.contextual);
+    ContextualScope ctrl(controlClick_, m.control);
     int x = 1, y = 1;
     {
         std::vector<int> widths = l.columnPixelWidths();

@@ -42,8 +42,8 @@ std::error_code createFile(const std::filesystem::path& file) {
     return {};
 }
 
-std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::path& file) {
-    DataOpener::Attempt first = DataOpener::attempt(readWrite, file);
+std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::path& file, bool createMissing) {
+    DataOpener::Attempt first = DataOpener::attempt(readWrite, file, createMissing);
     if (first.stream) return std::move(first.stream);
     if (!first.busy) {
         DataOpener::reportFailure(file, first.error);
@@ -52,7 +52,7 @@ std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::pat
     std::optional<DataStream> got;
     std::error_code failure;
     DataOpener::waitWhileBusy(file, [&] {
-        DataOpener::Attempt a = DataOpener::attempt(readWrite, file);
+        DataOpener::Attempt a = DataOpener::attempt(readWrite, file, createMissing);
         if (a.stream) {
             got = std::move(a.stream);
             return false;
@@ -83,7 +83,47 @@ void DataOpener::reportFailure(const std::filesystem::path& file, std::error_cod
 
 bool DataOpener::createIfMissing(const std::filesystem::path& file) { return !createFile(file); }
 
+std::function<void(const std::filesystem::path&)> DataOpener::beforeLockForTesting;
+
+namespace {
+
+// Whether the path still names the file open on fd: a file replaced whole
+// (renamed over, or taken aside) while we waited for its lock is another
+// file now, and reading or writing the old one would be lost work.
+bool pathStillNames(const std::filesystem::path& file, int fd) {
+    struct stat open {}, named {};
+    if (::fstat(fd, &open) != 0 || ::stat(file.c_str(), &named) != 0) return false;
+    return open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+} // namespace
+
 DataOpener::Attempt DataOpener::attempt(bool readWrite, const std::filesystem::path& file) {
+    return attempt(readWrite, file, false);
+}
+
+DataOpener::Attempt DataOpener::attempt(bool readWrite, const std::filesystem::path& file, bool createMissing) {
+    // A replacement between our open and our lock sends us round again; a
+    // file replaced over and over is treated as busy.
+    for (int round = 0; round < 8; ++round) {
+        if (createMissing) {
+            if (std::error_code ec = createFile(file)) {
+                Attempt failed;
+                failed.error = ec;
+                return failed;
+            }
+        }
+        Attempt a = attemptOnce(readWrite, file);
+        if (!a.stream) return a;
+        if (pathStillNames(file, a.stream->binary().fd())) return a;
+        a.stream->close();
+    }
+    Attempt busy;
+    busy.busy = true;
+    return busy;
+}
+
+DataOpener::Attempt DataOpener::attemptOnce(bool readWrite, const std::filesystem::path& file) {
     Attempt a;
     BinaryStream s = BinaryStream::open(file, readWrite ? BinaryStream::Mode::ReadWrite : BinaryStream::Mode::Read);
     if (!s.isOpen()) {
@@ -102,6 +142,7 @@ DataOpener::Attempt DataOpener::attempt(bool readWrite, const std::filesystem::p
                                       : std::make_error_code(std::errc::invalid_argument);
         return a;
     }
+    if (beforeLockForTesting) beforeLockForTesting(file);
     try {
         auto lock = FileLock::tryLock(s.fd(), readWrite ? LockKind::Exclusive : LockKind::Shared);
         if (!lock) {
@@ -147,7 +188,7 @@ std::optional<DataStream> DataOpener::open(bool readWrite, const std::filesystem
         reportFailure(file, ec);
         return std::nullopt;
     }
-    return openWaiting(readWrite, file);
+    return openWaiting(readWrite, file, true);
 }
 
 std::optional<DataStream> DataOpener::openExisting(bool readWrite, const std::filesystem::path& file) {
@@ -156,7 +197,7 @@ std::optional<DataStream> DataOpener::openExisting(bool readWrite, const std::fi
         showGiveUp(file);
         return std::nullopt;
     }
-    return openWaiting(readWrite, file);
+    return openWaiting(readWrite, file, false);
 }
 
 } // namespace kb

@@ -48,8 +48,15 @@ public:
     // ("Unable to open file ... Check if file has been moved ...").
     static std::optional<DataStream> openExisting(bool readWrite, const std::filesystem::path& file);
 
-    // One attempt, without retries or messages.
+    // One attempt, without retries or messages. Once the lock is held the
+    // path must still name the file opened: a file replaced whole or taken
+    // aside meanwhile is opened again (made anew when createMissing and it
+    // is gone), so nobody goes on with a file the path no longer names.
     static Attempt attempt(bool readWrite, const std::filesystem::path& file);
+    static Attempt attempt(bool readWrite, const std::filesystem::path& file, bool createMissing);
+    // Runs between an attempt's open and its lock (tests replace the file
+    // there, as another workstation might).
+    static std::function<void(const std::filesystem::path&)> beforeLockForTesting;
     // One attempt: the stream, or nothing (busy or failed).
     static std::optional<DataStream> tryOpen(bool readWrite, const std::filesystem::path& file) {
         return attempt(readWrite, file).stream;
@@ -70,6 +77,9 @@ public:
     // being busy, and showing it.
     static std::string failureText(const std::filesystem::path& file, std::error_code reason);
     static void reportFailure(const std::filesystem::path& file, std::error_code reason);
+
+private:
+    static Attempt attemptOnce(bool readWrite, const std::filesystem::path& file);
 };
 
 // The opener under the name the rest of the system calls it by.

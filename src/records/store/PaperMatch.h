@@ -6,11 +6,13 @@
 // ignoring letter case, as every text comparison of the system does.
 
 #include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/StringUtil.h"
 #include "records/njobRec.h"
 
@@ -26,7 +28,13 @@ inline std::size_t characters(std::string_view utf8) {
     return n;
 }
 
-inline bool sameSize(double job, Currency stored) { return std::fabs(job - stored.toDouble()) < 0.01; }
+// Sizes compare in whole ten-thousandths, the job's size rounded once to
+// the stored precision, so "less than 0.01 apart" holds exactly: 0.01 apart
+// never matches however the binary fractions round.
+inline bool sameSize(double job, Currency stored) {
+    const std::int64_t d = toCurrency(job).raw() - stored.raw();
+    return (d < 0 ? -d : d) < Currency::kScale / 100;
+}
 
 // The job's paper p as the stock and requirement records know it; a
 // large-format job's medium is known by its roll (or sheet) width and length.

@@ -137,8 +137,7 @@ TEST_F(AppTest, CommandsOfLaterWindowsSaySoOnce) {
         const char* item;
         const char* says;
     };
-    for (Case c : {Case{"FilePaperImport", "Paper import is not available yet."},
-                   {"EditEditPaperCategories", "Paper preferences is not available yet."}}) {
+    for (Case c : {Case{"EditEditPaperCategories", "Paper preferences is not available yet."}}) {
         backend.dialogs.expectMsgBox(c.says);
         EXPECT_TRUE(drv.chooseMenu(c.item)) << c.item;
         EXPECT_EQ(backend.dialogs.pending(), 0u) << c.item;

@@ -169,10 +169,10 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 }
 
 TEST(NotAvailable, OneMessageNamingTheFunction) {
-    EXPECT_EQ(kb::notAvailableText("paperManage.showPaperManage"), "Paper and media management is not available yet.");
+    EXPECT_EQ(kb::notAvailableText("fileUtilities.show"), "File utilities is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("paperManage.showPaperManage"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Paper and media management"));
+    EXPECT_TRUE(kb::isNotAvailableYet("fileUtilities.show"));
+    EXPECT_TRUE(kb::isNotAvailableYet("File utilities"));
     EXPECT_FALSE(kb::isNotAvailableYet("calcSummary.showCalc"));
     EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
     EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));

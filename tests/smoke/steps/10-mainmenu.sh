@@ -17,6 +17,7 @@ expect_opens() {
     quotes) close_window "Quotes Outstanding" ;;
     jobs) close_window "Jobs in Production" ;;
     schedule) close_window "Production Schedule" ;;
+    paper) close_window "Paper-Media Management" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -46,7 +47,7 @@ MAIN_MENU_BUTTONS=(
     "historyBtn     333 178 h     finder"
     "scheduleBtn    153 290 s     schedule"
     "viewJobBtn     153 326 v     jobs"
-    "paperOrderBtn  153 362 p     note"
+    "paperOrderBtn  153 362 p     paper"
     "statusBtn      153 398 j     jobs"
     "accountingBtn  333 290 a     note"
     "invoiceBtn     333 326 i     note"
