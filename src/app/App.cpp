@@ -38,6 +38,8 @@
 #include "records/store/Posting.h"
 #include "standards/StandardsApp.h"
 #include "jobs/miscJob.h"
+#include "paper/standards/organizePapers.h"
+#include "paper/standards/pCatName.h"
 
 
 #include <filesystem>
@@ -224,9 +226,15 @@ void App::AddMenuHandlers() {
         return true;
     });
     later(menu::FilePaperImport, "importPaperPriceList");
-    later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
+    bindMenu(menu::EditOrganizeStandardPapers, [] {
+        showOrganizePapers();
+        return true;
+    });
     later(menu::WindowImportJobInfo, "jobImport.showJobImport");
-    later(menu::EditEditPaperCategories, "pCatName.show");
+    bindMenu(menu::EditEditPaperCategories, [] {
+        showPaperPreferences();
+        return true;
+    });
     bindMenu(menu::orgLfPaper, [] {
         showOrganizeLFPapers();
         return true;

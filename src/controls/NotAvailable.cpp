@@ -7,8 +7,6 @@ namespace kb {
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"otherQty.showQty", "Other quantities"},
-        {"supplierPapers.ShowSStandard", "Supplier papers"},
-        {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"PriceListGap.show", "Price list"},
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"Cmemo.showCredit", "Credit memo"},
@@ -21,8 +19,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},
         {"jobImport.showJobImport", "Job import"},
-        {"pCatName.show", "Paper preferences"},
-        {"organizePapers.ShowOrgPaper", "Organize standard papers"},
         {"importPaperPriceList", "Paper import"},
         {"massEmail", "Mass e-mail"},
         {"App.FileRemoveThisJob", "Remove this job"},

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/NotAvailable.h"
 #include "digital/digBklt2.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumberText.h"
@@ -11,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextField.h"
+#include "paper/standards/PaperLists.h"
+#include "paper/standards/StdDigPaper.h"
 #include "quoting/paperCut.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
@@ -21,7 +22,6 @@ namespace kb {
 
 namespace {
 
-constexpr int kStockNumWidth = 16;
 constexpr int kSupplierColumn = 4;
 constexpr int kAvailColumn = 7;   // sheets available in stock
 
@@ -70,18 +70,8 @@ bool takeStandardPaper(AppState& app, std::int32_t number) {
     }
     njobRec& g = app.grec;
     const std::int32_t slot = cutSlot(g, app.curPaper);
-    // Texts are cut to the job's fields, whatever length byte the file holds.
-    g.set_paperDesc(slot, rec.desc());
-    g.set_paperSupplier(slot, rec.supplier());
-    g.set_parentWidth(slot, rec.parentWidth().toDouble());
-    g.set_parentLength(slot, rec.parentLength().toDouble());
-    g.set_bracket1Price(slot, rec.price(0));
-    g.set_bracket2Price(slot, rec.price(1));
-    g.set_paperKind(slot, static_cast<std::int8_t>(rec.paperKind() & 0xFF));
-    g.set_qtyForBracket2(slot, rec.qtyForBkt2());
+    copyPaperIntoJob(g, slot, rec);
     g.set_stdPaperNum(slot, static_cast<std::int16_t>(number));
-    g.set_supplierStockNum(slot, Left(rec.stockNum(), kStockNumWidth));
-    g.set_digDifficulty(slot, static_cast<std::int8_t>(rec.digDifficulty() & 0xFF));
     if (g.jobType() != "M") refreshJobPrices();
     app.paperMessage = paperAvailMessage(app, rec);
     return true;
@@ -98,12 +88,10 @@ void standardPapers::ShowStandard() {
     for (int n = 0; n < kPlaces; ++n) {
         readMaterialRec(*s, mystock, n);
         const materialRec& m = mystock;
-        sPapersList->addRow({std::to_string(n + 1), m.stockNum(),
-                             Format(m.parentWidth().toDouble(), "####0.00") + " x " +
-                                 Format(m.parentLength().toDouble(), "####0.00"),
-                             m.desc(), m.supplier(), Format(m.price(0).toDouble(), "###0.00"),
-                             Format(m.price(1).toDouble(), "###0.00"), std::to_string(m.sheetsAvail()),
-                             std::to_string(m.sheetsCol8())});
+        std::vector<std::string> cells = paperListCells(m, n + 1);
+        cells.push_back(std::to_string(m.sheetsAvail()));
+        cells.push_back(std::to_string(m.sheetsCol8()));
+        sPapersList->addRow(cells);
     }
     s.reset();
     int row = a.paperCategory * kPerCategory;
@@ -123,14 +111,22 @@ void standardPapers::Event_Close() {
     // Leaving the list ends an edit, unless the paper goes to the paper
     // window for editing now.
     if (!editing_) endPaperEdit(AppInstance());
+    // A list closed without a choice links nothing later: a paper chosen
+    // from another window must never become a digital standard.
+    AppState& a = AppInstance();
+    if (a.pendingAction == "LINK") a.pendingAction.clear();
+}
+
+bool comparePaperListRows(const ui::ListBox& list, int row1, int row2, int column, int& result) {
+    if (column == kSupplierColumn) return false;
+    const double a = Val(list.cellText(row1, column));
+    const double b = Val(list.cellText(row2, column));
+    result = b < a ? 1 : (a < b ? -1 : 0);
+    return true;
 }
 
 bool standardPapers::sPapersList_CompareRows(int row1, int row2, int column, int& result) {
-    if (column == kSupplierColumn) return false;
-    const double a = Val(sPapersList->cell(row1, column));
-    const double b = Val(sPapersList->cell(row2, column));
-    result = b < a ? 1 : (a < b ? -1 : 0);
-    return true;
+    return comparePaperListRows(*sPapersList, row1, row2, column, result);
 }
 
 bool standardPapers::sPapersList_CellClick(int row, int) {
@@ -142,7 +138,8 @@ bool standardPapers::sPapersList_CellClick(int row, int) {
         if (!getspaper()) return false;
         close();
         a.pendingAction.clear();
-        notAvailableYet("StdDigPaper.showDigPaper");
+        // The choice is linked only into the link window that asked for it.
+        if (StdDigPaper* link = ui::Application::current().findWindow<StdDigPaper>()) link->linkPaper();
         return false;
     }
     a.pendingAction.clear();

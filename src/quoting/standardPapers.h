@@ -87,6 +87,11 @@ bool takeStandardPaper(AppState& app, std::int32_t number);
 // hand of the standard paper rec, "" when the stock holds enough.
 std::string paperAvailMessage(AppState& app, const materialRec& rec);
 
+// The row order of the paper lists after a heading click: every column but
+// the supplier code by the number its cells begin with, the supplier code
+// (false) by the list's own text order.
+bool comparePaperListRows(const ui::ListBox& list, int row1, int row2, int column, int& result);
+
 // Ends the editing of a standard paper: the "EPAP" mark leaves the pending
 // action, which gets back what it held before (but for a link, which the
 // edit has ended).
