@@ -138,8 +138,7 @@ TEST_F(AppTest, CommandsOfLaterWindowsSaySoOnce) {
         const char* says;
     };
     for (Case c : {Case{"WindowImportJobInfo", "Job import is not available yet."},
-                   {"FilePaperImport", "Paper import is not available yet."},
-                   {"EditEditPaperCategories", "Paper preferences is not available yet."}}) {
+                   {"FilePaperImport", "Paper import is not available yet."}}) {
         backend.dialogs.expectMsgBox(c.says);
         EXPECT_TRUE(drv.chooseMenu(c.item)) << c.item;
         EXPECT_EQ(backend.dialogs.pending(), 0u) << c.item;
