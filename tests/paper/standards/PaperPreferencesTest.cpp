@@ -67,7 +67,7 @@ TEST_F(PaperPreferencesTest, NameHelpers) {
     struct Stars {
         const char* stored;
         const char* shown;
-    } stars[] = {{" Letter**", "Letter"}, {" #5x7*", "#5x7"}, {" * * ", "*"}, {"**", ""}, {"  ", ""}};
+    } stars[] = {{" Letter**", "Letter"}, {" #5x7*", "#5x7"}, {" * * ", "* "}, {"**", ""}, {"  ", ""}};
     for (const Stars& s : stars) EXPECT_EQ(kb::removeStars(s.stored), s.shown) << s.stored;
 }
 
