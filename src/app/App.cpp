@@ -40,6 +40,8 @@
 #include "records/store/Posting.h"
 #include "standards/StandardsApp.h"
 #include "jobs/miscJob.h"
+#include "paper/standards/organizePapers.h"
+#include "paper/standards/pCatName.h"
 
 
 #include <filesystem>
@@ -229,12 +231,18 @@ void App::AddMenuHandlers() {
         FilePaperImport_Action();
         return true;
     });
-    later(menu::EditOrganizeStandardPapers, "organizePapers.ShowOrgPaper");
+    bindMenu(menu::EditOrganizeStandardPapers, [] {
+        showOrganizePapers();
+        return true;
+    });
     bindMenu(menu::WindowImportJobInfo, [] {
         showJobImport();
         return true;
     });
-    later(menu::EditEditPaperCategories, "pCatName.show");
+    bindMenu(menu::EditEditPaperCategories, [] {
+        showPaperPreferences();
+        return true;
+    });
     bindMenu(menu::orgLfPaper, [] {
         showOrganizeLFPapers();
         return true;

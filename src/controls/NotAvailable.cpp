@@ -6,8 +6,6 @@ namespace kb {
 
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
-        {"supplierPapers.ShowSStandard", "Supplier papers"},
-        {"StdDigPaper.showDigPaper", "Standard digital papers"},
         {"PriceListGap.show", "Price list"},
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"Cmemo.showCredit", "Credit memo"},
@@ -18,8 +16,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"fileUtilities.show", "File utilities"},
         {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},
-        {"pCatName.show", "Paper preferences"},
-        {"organizePapers.ShowOrgPaper", "Organize standard papers"},
         {"massEmail", "Mass e-mail"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},

@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "app/App.h"
+#include "paper/standards/StdDigPaper.h"
+#include "paper/standards/supplierPapers.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "engine/EngineNotifier.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumConvert.h"
@@ -427,9 +428,9 @@ void digBklt2::paperPop_Change() {
     savepaper();
 }
 
-void digBklt2::stdDigitalBtn_Action() { notAvailableYet("StdDigPaper.showDigPaper"); }
+void digBklt2::stdDigitalBtn_Action() { showStdDigPaper(); }
 
-void digBklt2::supplierBtn1_Action() { notAvailableYet("supplierPapers.ShowSStandard"); }
+void digBklt2::supplierBtn1_Action() { showSupplierPapers(); }
 
 void digBklt2::learnBtn_Action() {
     // Only a paper that was stored is filed: the one on the screen.

@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "app/App.h"
+#include "paper/standards/StdDigPaper.h"
+#include "paper/standards/supplierPapers.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "engine/JobPriceRefresh.h"
 #include "engine/NumberOut.h"
 #include "engine/PaperPrice.h"
@@ -294,7 +295,7 @@ void paperSpecs::paperCatBtn_Action(CursorPushbutton& button) {
 
 void paperSpecs::paperSupplier_LostFocus() { paperSupplier->setText(Uppercase(paperSupplier->text())); }
 
-void paperSpecs::stdDigitalBtn_Action() { notAvailableYet("StdDigPaper.showDigPaper"); }
+void paperSpecs::stdDigitalBtn_Action() { showStdDigPaper(); }
 
 void paperSpecs::learnBtn_Action() {
     if (!owner_.mayStore(*this)) return;
@@ -303,7 +304,7 @@ void paperSpecs::learnBtn_Action() {
     showChoosePaper();
 }
 
-void paperSpecs::SupplierBtn_Action() { notAvailableYet("supplierPapers.ShowSStandard"); }
+void paperSpecs::SupplierBtn_Action() { showSupplierPapers(); }
 
 void paperSpecs::backBtn_Action() { paperBackStep(); }
 

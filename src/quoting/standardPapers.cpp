@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/NotAvailable.h"
 #include "digital/digBklt2.h"
 #include "engine/JobPriceRefresh.h"
 #include "platform/runtime/NumberText.h"
@@ -11,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextField.h"
+#include "paper/standards/PaperLists.h"
+#include "paper/standards/StdDigPaper.h"
 #include "quoting/paperCut.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
@@ -26,7 +27,6 @@ constexpr int kSupplierColumn = 4;
 constexpr int kAvailColumn = 7;   // sheets available in stock
 
 bool editMode(const AppState& a) { return a.pendingAction.rfind("EPAP", 0) == 0; }
-
 
 } // namespace
 
@@ -88,12 +88,10 @@ void standardPapers::ShowStandard() {
     for (int n = 0; n < kPlaces; ++n) {
         readMaterialRec(*s, mystock, n);
         const materialRec& m = mystock;
-        sPapersList->addRow({std::to_string(n + 1), m.stockNum(),
-                             Format(m.parentWidth().toDouble(), "####0.00") + " x " +
-                                 Format(m.parentLength().toDouble(), "####0.00"),
-                             m.desc(), m.supplier(), Format(m.price(0).toDouble(), "###0.00"),
-                             Format(m.price(1).toDouble(), "###0.00"), std::to_string(m.sheetsAvail()),
-                             std::to_string(m.sheetsCol8())});
+        std::vector<std::string> cells = paperListCells(m, n + 1);
+        cells.push_back(std::to_string(m.sheetsAvail()));
+        cells.push_back(std::to_string(m.sheetsCol8()));
+        sPapersList->addRow(cells);
     }
     s.reset();
     int row = a.paperCategory * kPerCategory;
@@ -113,6 +111,10 @@ void standardPapers::Event_Close() {
     // Leaving the list ends an edit, unless the paper goes to the paper
     // window for editing now.
     if (!editing_) endPaperEdit(AppInstance());
+    // A list closed without a choice links nothing later: a paper chosen
+    // from another window must never become a digital standard.
+    AppState& a = AppInstance();
+    if (a.pendingAction == "LINK") a.pendingAction.clear();
 }
 
 bool comparePaperRows(const ui::ListBox& list, int row1, int row2, int column, int& result) {
@@ -136,7 +138,8 @@ bool standardPapers::sPapersList_CellClick(int row, int) {
         if (!getspaper()) return false;
         close();
         a.pendingAction.clear();
-        notAvailableYet("StdDigPaper.showDigPaper");
+        // The choice is linked only into the link window that asked for it.
+        if (StdDigPaper* link = ui::Application::current().findWindow<StdDigPaper>()) link->linkPaper();
         return false;
     }
     a.pendingAction.clear();

@@ -92,6 +92,7 @@ bool takeStandardPaper(AppState& app, std::int32_t number);
 // hand of the standard paper rec, "" when the stock holds enough.
 std::string paperAvailMessage(AppState& app, const materialRec& rec);
 
+
 // Ends the editing of a standard paper: the "EPAP" mark leaves the pending
 // action, which gets back what it held before (but for a link, which the
 // edit has ended).

@@ -39,6 +39,12 @@ bool saveRates(AppState& app, StdsProgram program) {
     return saveRates(folder, t, program);
 }
 
+bool saveRatesOver(AppState& app, const std::function<void(StandardsData&)>& change) {
+    auto folder = dataFolderFor(app);
+    auto t = tablesOf(app);
+    return saveRatesOver(folder, t, change);
+}
+
 bool loadStandards(AppState& app, StdsProgram program) {
     auto folder = dataFolderFor(app);
     auto t = tablesOf(app);

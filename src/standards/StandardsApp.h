@@ -14,6 +14,9 @@ class AppState;
 
 // App.saveRates.
 bool saveRates(AppState& app, StdsProgram program = StdsProgram::Kestrelbid);
+// App.saveRates for a window that saves only its own settings: see
+// saveRatesOver in StandardsFile.h.
+bool saveRatesOver(AppState& app, const std::function<void(StandardsData&)>& change);
 // The load sequence (App.mystart's reading of the five blocks).
 bool loadStandards(AppState& app, StdsProgram program = StdsProgram::Kestrelbid);
 // App.makeNewStds.

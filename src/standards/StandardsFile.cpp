@@ -184,6 +184,41 @@ bool saveRates(const fs::path& folder, StandardsTables& t, StdsProgram program) 
     return true;
 }
 
+bool saveRatesOver(const fs::path& folder, StandardsTables& t, const std::function<void(StandardsData&)>& change) {
+    const fs::path file = folder / kFileName;
+    if (!fileExists(file)) {
+        showImportant(kMovedText);
+        return false;
+    }
+    auto lock = lockForSave(file);
+    if (!lock) return false;
+    auto s = openStandardsFile(folder, true);
+    if (!s) return false;
+    removeLeftovers(file);
+    const std::int64_t len = s->length();
+    if (len < static_cast<std::int64_t>(kFileSize)) {
+        showImportant(damagedText(kFileName, kFileSize));
+        return false;
+    }
+    auto old = readAll(*s, static_cast<std::size_t>(len));
+    if (!old) {
+        showImportant(saveFailedText("the standards file could not be read"));
+        return false;
+    }
+    auto d = std::make_unique<StandardsData>();
+    readStandardsImage(*old, *d);
+    change(*d);
+    storeOtherMiscName(d->extraStds);
+    std::string image = std::move(*old);
+    writeStandardsImage(image, StandardsTables::of(*d));
+    if (std::error_code ec = replaceWhole(file, image)) {
+        showImportant(saveFailedText("cannot replace the file: " + ec.message()));
+        return false;
+    }
+    t.assign(*d);
+    return true;
+}
+
 bool makeNewStds(const fs::path& folder, StandardsTables& t, StdsProgram program) {
     const fs::path previous = folder / kPreviousName;
     const fs::path target = folder / kFileName;

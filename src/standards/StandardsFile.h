@@ -68,6 +68,15 @@ bool loadStandards(const std::filesystem::path& folder, StandardsTables& t, Stds
 // what the old file held. False when nothing was saved (the user was told).
 bool saveRates(const std::filesystem::path& folder, StandardsTables& t, StdsProgram program);
 
+// A save of a few settings that another program may have saved around
+// meanwhile: under the file's locks the standards on disk are read, change
+// lays this program's settings over them, and the result is written and
+// becomes the standards in memory. Settings the setup program or another
+// workstation saved since the last load are kept. False (the user told
+// why) when nothing was saved; memory is then as it was.
+bool saveRatesOver(const std::filesystem::path& folder, StandardsTables& t,
+                   const std::function<void(StandardsData&)>& change);
+
 // App.makeNewStds: builds KB14digitalstds from the previous version's file
 // KBdigitalstds, which afterwards carries the name prevKBdigitalStds. The new
 // file is written first; the old one is renamed only once it is safely

@@ -12,6 +12,8 @@
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
 #include "digital/digBklt2.h"
+#include "paper/standards/StdDigPaper.h"
+#include "paper/standards/supplierPapers.h"
 #include "digital/digBooklet1.h"
 #include "engine/CopyJob.h"
 #include "platform/ui/CheckBox.h"
@@ -726,10 +728,11 @@ TEST_F(DigBklt2Test, LearnFilesOnlyAPaperThatWasStored) {
 
 TEST_F(DigBklt2Test, TheOtherPaperSourcesAndCategories) {
     digBklt2& w = open();
-    backend.dialogs.expectMsgBox("Standard digital papers is not available yet.");
+    backend.dialogs.expectMsgBox("Please link a standard paper for this printer, size and color mode. ");
     drv.click(*w.stdDigitalBtn);
-    backend.dialogs.expectMsgBox("Supplier papers is not available yet.");
+    EXPECT_NE(app.findWindow<kb::StdDigPaper>(), nullptr);
     drv.click(*w.supplierBtn1);
+    EXPECT_NE(app.findWindow<kb::supplierPapers>(), nullptr);
     drv.click(*w.paperCatBtn[7]);
     EXPECT_EQ(app.paperCategory, 7);
     EXPECT_NE(app.findWindow<kb::standardPapers>(), nullptr);

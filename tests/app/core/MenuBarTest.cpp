@@ -131,19 +131,6 @@ TEST_F(AppTest, WindowMenuMainMenuBringsTheMainMenuForward) {
     EXPECT_NE(app.frontWindow(), &w);
 }
 
-TEST_F(AppTest, CommandsOfLaterWindowsSaySoOnce) {
-    startApp();
-    struct Case {
-        const char* item;
-        const char* says;
-    };
-    for (Case c : {Case{"EditEditPaperCategories", "Paper preferences is not available yet."}}) {
-        backend.dialogs.expectMsgBox(c.says);
-        EXPECT_TRUE(drv.chooseMenu(c.item)) << c.item;
-        EXPECT_EQ(backend.dialogs.pending(), 0u) << c.item;
-    }
-}
-
 TEST_F(AppTest, PageSetupKeepsTheConfirmedSetupForWindowPictures) {
     startApp();
     backend.dialogs.expectPageSetup(false);
