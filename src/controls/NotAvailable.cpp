@@ -12,7 +12,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"accountRec.initViewAcct", "Customer ledger"},
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
         {"emailStatement", "E-mailing a statement"},
-        {"paperOrder.inkRequirements", "Ink requirements sheet"},
         {"fileUtilities.show", "File utilities"},
         {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "controls/NotAvailable.h"
+#include "paper/standards/supplierPapers.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
@@ -209,7 +209,7 @@ void importPaperPriceList() {
             }
         }
     }
-    notAvailableYet("supplierPapers.ShowSStandard");
+    showSupplierPapers();
 }
 
 } // namespace kb

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/App.h"
-#include "controls/NotAvailable.h"
+#include "jobs/history/paperOrder.h"
 #include "paper/stock/PaperReports.h"
 #include "paper/stock/PaperStock.h"
 #include "platform/runtime/Base64.h"
@@ -276,7 +276,7 @@ void paperManage::create_Action() { createOrder(); }
 
 void paperManage::labelBtn_Action() { printPaperLabel(); }
 
-void paperManage::InkBtn_Action() { notAvailableYet("paperOrder.inkRequirements"); }
+void paperManage::InkBtn_Action() { showInkOrder(); }
 
 void paperManage::printDetail() {
     if (rf.empty()) return;

@@ -65,8 +65,11 @@ TEST_F(PaperStockTest, TheMainMenuOpensTheWindowListingTheOrdersNewestFirst) {
     EXPECT_TRUE(fs::exists(orders() / "p1024AB"));
     backend.dialogs.expectMsgBox("No paper order selected!");
     drv.click(*w.labelBtn);
-    backend.dialogs.expectMsgBox("not available yet");
+    // The ink requirements open on the paper order sheet.
     drv.click(*w.InkBtn);
+    ASSERT_NE(app.findWindow<kb::paperOrder>(), nullptr);
+    EXPECT_NE(app.findWindow<kb::paperOrder>()->EditField1->text().find("Ink Requirements of"), std::string::npos);
+    app.findWindow<kb::paperOrder>()->close();
 
     // A contextual click on an order chooses nothing.
     drv.clickCell(*w.orders, 2, 0, kb::ui::Modifiers{.contextual = true});

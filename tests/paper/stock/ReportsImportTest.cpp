@@ -6,6 +6,7 @@
 #include <map>
 
 #include "controls/MenuBar1.h"
+#include "paper/standards/supplierPapers.h"
 #include "paper/stock/PaperImport.h"
 #include "platform/runtime/TextInputStream.h"
 
@@ -236,8 +237,8 @@ TEST_F(ImportTest, TheImportReplacesTheSupplierListWholeAfterTheCaution) {
 
     backend.dialogs.expectMsgBox("Kelly paper files have just one price.");
     backend.dialogs.expectOpenFile(list.string());
-    backend.dialogs.expectMsgBox("not available yet");
     EXPECT_TRUE(drv.chooseMenu(kb::menu::FilePaperImport));
+    EXPECT_NE(app.findWindow<kb::supplierPapers>(), nullptr) << "the supplier list shows what was imported";
     const auto now = stock("Splrstock");
     ASSERT_EQ(now.size(), 2u);
     EXPECT_EQ(now[1].stockNum(), "U-9");

@@ -3,10 +3,12 @@
 # report cancelled: there is no printer here) write the order file and
 # leave no requirements; opened
 # again by its button, the order chosen and Receive books it into stdstock.
-# Print ink req. says what is not there yet; Done closes the window.
+# Print ink req. shows the ink sheet (its print cancelled at the page setup);
+# Done closes the window.
 
 PM="Paper-Media Management"
 window_size "$PM" 800 580   # src/paper/stock/paperManageLayout.cpp
+window_size "Paper Order" 759 580   # src/jobs/history/paperOrderLayout.cpp
 
 # The middle of row n of the list of outstanding orders (rows of 18 under a
 # heading as high, from the list's top at 40).
@@ -97,7 +99,14 @@ step paper.receive paper_receive
 
 paper_ink_and_done() {
     click_control "$PM" 636 128 147 22   # Print ink req.
-    answer_message "Important"
+    wait_window "Paper Order"
+    shot ink-order
+    # Printing asks for the page setup; cancelled, the ink entries stay.
+    key_to "Paper Order" ctrl+p
+    wait_window "Page Setup"
+    xdotool windowraise "$WID" windowfocus "$WID" key --delay 40 Escape 2>/dev/null
+    wait_no_window "Page Setup"
+    close_window "Paper Order"
     click_control "$PM" 700 540 80 22    # Done
     wait_no_window "$PM"
 }
