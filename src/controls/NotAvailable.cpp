@@ -9,8 +9,6 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"otherQty.showQty", "Other quantities"},
         {"supplierPapers.ShowSStandard", "Supplier papers"},
         {"StdDigPaper.showDigPaper", "Standard digital papers"},
-        {"PriceListGap.show", "Price list"},
-        {"calcSummary.makeplistDoc", "Price-list document"},
         {"Cmemo.showCredit", "Credit memo"},
         {"history.showHistory", "Job history"},
         {"accountRec.initViewAcct", "Customer ledger"},
