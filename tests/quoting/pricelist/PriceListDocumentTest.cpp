@@ -6,6 +6,7 @@
 
 #include "quoting/pricelist/PriceListDocument.h"
 #include "quoting/pricelist/PriceListRun.h"
+#include "platform/runtime/StringUtil.h"
 
 #include <algorithm>
 #include <vector>
@@ -16,20 +17,7 @@ namespace {
 using kb::Currency;
 using kb::PriceListRun;
 
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : text) {
-        if (c == sep) {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += c;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
+std::vector<std::string> split(const std::string& text, char sep) { return kb::Split(text, std::string(1, sep)); }
 
 bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
