@@ -55,9 +55,11 @@ void PriceListGap::Event_Open() {
     startQty->setText(std::to_string(AppInstance().grec.quantity(1)));
     increment->setText("1000");
     exportCbx->setValue(false);
+    owner_.take();
 }
 
 void PriceListGap::OK1_Action() {
+    if (!owner_.mayStore(*this)) return;
     AppState& a = AppInstance();
     const double step = wholeOf(increment->text());
     const double start = wholeOf(startQty->text());

@@ -8,6 +8,7 @@
 
 #include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
+#include "quoting/JobOwner.h"
 
 namespace kb {
 
@@ -38,6 +39,10 @@ public:
 
 private:
     void CreateControls();
+
+    // A window left open while another job was started or recalled makes
+    // no price list of that one.
+    JobOwner owner_;
 };
 
 PriceListGap& PriceListGapInstance();

@@ -238,6 +238,15 @@ TEST_F(PriceListGapTest, RunsBeyondTheQuantityRangeAreRefused) {
     for (const auto& d : backend.dialogs.shown()) EXPECT_EQ(d.title, "Important");
 }
 
+TEST_F(PriceListGapTest, AWindowLeftFromAnotherJobMakesNoPriceList) {
+    PriceListGap& w = open();
+    app.anotherJob();
+    backend.dialogs.expectMsgBox(kb::kAnotherJobMessage);
+    drv.click(*w.OK1);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_FALSE(fs::exists(document()));
+}
+
 TEST_F(PriceListGapTest, PerQuantityChargesKeepTheWindowClosed) {
     app.grec.set_qtyCharge(3, kb::Currency::fromDouble(0.01));
     backend.dialogs.expectMsgBox(
