@@ -1,4 +1,4 @@
-# The price list of a saved sheet-fed or digital quote: recalled from the
+# The price list of a saved quote (sheet-fed, digital or booklet): recalled from the
 # outstanding quotes onto the calculation summary, L opens the price-list
 # window with the job's first quantity and 1000; a first quantity and a step
 # typed and OK save the quote under a new number (the quote was saved
@@ -12,7 +12,7 @@ PL_START="143 64 80 22"
 PL_STEP="143 98 80 22"
 PL_OK="267 143 80 22"
 
-# The number of the first stored quote of type "O" or "D", or nothing.
+# The number of the first stored quote of type "O", "D" or "X", or nothing.
 pricelist_quote() {
     local file=$KBDATA/quotes size n at number type
     size=$(stat -c %s "$file")
@@ -20,7 +20,7 @@ pricelist_quote() {
         at=$((n * 7184))
         number=$(od -An -v -tu1 -j $((at + 2802)) -N4 "$file" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }')
         type=$(od -An -v -c -j $((at + 1163)) -N1 "$file" | tr -d ' ')
-        if [ "$number" -gt 0 ] && { [ "$type" = O ] || [ "$type" = D ]; }; then
+        if [ "$number" -gt 0 ] && { [ "$type" = O ] || [ "$type" = D ] || [ "$type" = X ]; }; then
             echo "$number"
             return 0
         fi
@@ -29,7 +29,7 @@ pricelist_quote() {
 
 pricelist_open() {
     PL_QUOTE=$(pricelist_quote)
-    [ -n "$PL_QUOTE" ] || fail "no saved sheet-fed or digital quote for a price list"
+    [ -n "$PL_QUOTE" ] || fail "no saved sheet-fed, digital or booklet quote for a price list"
     key_to "Main Menu" q
     wait_window "Quotes Outstanding"
     set_text "Quotes Outstanding" 171 40 80 22 "$PL_QUOTE"
