@@ -19,8 +19,12 @@ namespace {
 
 const char* const kFailureTitle = "Important";
 
-// Runs one engine entry and turns whatever stopped it into a failure the
-// estimator can read; a price that is not a number is a failure too.
+void stampPricedDate(njobRec& job) {
+    job.set_pricedDate(truncateTo<std::uint32_t>(currentClock().secondsSince1904()));
+}
+
+} // namespace
+
 PriceResult priceGuarded(const QuantityPricer& pricer, PricingContext& ctx, std::int32_t quantity) {
     PriceResult r;
     try {
@@ -46,12 +50,6 @@ PriceResult priceGuarded(const QuantityPricer& pricer, PricingContext& ctx, std:
     }
     return r;
 }
-
-void stampPricedDate(njobRec& job) {
-    job.set_pricedDate(truncateTo<std::uint32_t>(currentClock().secondsSince1904()));
-}
-
-} // namespace
 
 JobEntries defaultJobEntries() {
     JobEntries e;

@@ -29,6 +29,11 @@ struct JobEntries {
 // The program's entries: calcSheetJobPrice, calcCopyJob, calcLargeFormatJob.
 JobEntries defaultJobEntries();
 
+// Runs one engine entry and turns whatever stopped it (a PricingError, a
+// value that is not a number, a choice out of range) into a failed result
+// the estimator can read. Reports nothing.
+PriceResult priceGuarded(const QuantityPricer& pricer, PricingContext& ctx, std::int32_t quantity);
+
 // True when every quantity was priced (or the job is a misc job, which has no
 // engine price); false when one or more quantities failed and stored 0.
 bool refreshJobPrices(PricingContext& ctx, const JobEntries& entries);

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <exception>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 #include "app/EmailHandOff.h"
 #include "app/MainMenu.h"
-#include "controls/NotAvailable.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/FileModes.h"
 #include "platform/runtime/MacRoman.h"
@@ -19,6 +19,8 @@
 #include "quoting/FixedQuote.h"
 #include "quoting/combineQuotes.h"
 #include "quoting/QuoteTemplate.h"
+#include "quoting/pricelist/PriceListDocument.h"
+#include "quoting/pricelist/PriceListRun.h"
 #include "records/AppState.h"
 #include "records/store/DataFolder.h"
 
@@ -85,37 +87,27 @@ std::string fillCombinedLetter(std::string_view templateText, AppState& app, con
     return fillCombinedQuoteTemplate(templateText, app, combined, std::nullopt, date);
 }
 
-} // namespace
-
-WrittenQuoteResult makeWrittenQuote(AppState& app) {
-    const fs::path path = writtenQuotePath(app);
-    std::error_code ec;
-    if (fs::exists(path, ec)) return recall(app, path);
-
-    // Price lists use the same document; their builder belongs to a window
-    // not in this version.
-    if (app.pendingAction == "KBTE") {
-        notAvailableYet("calcSummary.makeplistDoc");
-        return WrittenQuoteResult::NotAvailable;
-    }
-
+// The template quotation (or a combined quote's letter) of the current
+// quote as the document's bytes; nothing when the user has been told why not.
+std::optional<std::string> templateDocument(AppState& app, WrittenQuoteResult& failure) {
     // The template is read and filled before the document is made, so a
     // missing or unreadable template leaves no empty document to be recalled.
     // The letter of a combined quote loads its parts into the current record:
     // the document keeps the combined quote's number.
     const bool combined = app.grec.isJobType('C');
-    const std::int32_t number = app.grec.jobNumber();
-    const std::string reference = writtenQuoteReference(app);
     const std::string name = combined ? combinedTemplateFileName(app) : templateFileName(app);
     const fs::path templatePath = DataFolder::file("KBtext", name);
+    std::error_code ec;
     if (!fs::is_regular_file(templatePath, ec)) {
         important("Can't find KBdata:KBtext:" + name + ".");
-        return WrittenQuoteResult::TemplateMissing;
+        failure = WrittenQuoteResult::TemplateMissing;
+        return std::nullopt;
     }
+    failure = WrittenQuoteResult::Failed;
     TextInputStream in = TextInputStream::open(templatePath);
     if (!in.isOpen()) {
         important("The quotation template KBdata:KBtext:" + name + " could not be read. No written quote was made.");
-        return WrittenQuoteResult::Failed;
+        return std::nullopt;
     }
     const std::string templateText = in.readAll();
     // A word processor's own format (.docx, .doc, .odt, .pages: zipped or
@@ -125,18 +117,38 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
         important("The quotation template KBdata:KBtext:" + name +
                   " is not a text document. Save it from the word processor as rich text (RTF) and set the "
                   "template file extension to match. No written quote was made.");
-        return WrittenQuoteResult::Failed;
+        return std::nullopt;
     }
-    std::string bytes;
     try {
         const std::string date = Date::now().shortDate();
-        bytes = quoteDocumentBytes(combined ? fillCombinedLetter(templateText, app, date)
-                                            : fillQuoteTemplate(templateText, app, date),
-                                   app.std.wpcreate());
+        return quoteDocumentBytes(combined ? fillCombinedLetter(templateText, app, date)
+                                           : fillQuoteTemplate(templateText, app, date),
+                                  app.std.wpcreate());
     } catch (const std::exception& e) {
         important("The written quote could not be made from KBdata:KBtext:" + name + ": " + e.what() +
                   ". No written quote was made.");
-        return WrittenQuoteResult::Failed;
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+WrittenQuoteResult makeWrittenQuote(AppState& app) {
+    const fs::path path = writtenQuotePath(app);
+    std::error_code ec;
+    if (fs::exists(path, ec)) return recall(app, path);
+
+    const std::int32_t number = app.grec.jobNumber();
+    const std::string reference = writtenQuoteReference(app);
+    std::string bytes;
+    if (app.pendingAction == "KBTE" && !app.grec.isJobType('C')) {
+        // A price list: the job priced at the run of its price-list window.
+        bytes = priceListDocumentBytes(app, priceListRun(app), Date::now().shortDate());
+    } else {
+        WrittenQuoteResult failure = WrittenQuoteResult::Failed;
+        std::optional<std::string> filled = templateDocument(app, failure);
+        if (!filled) return failure;
+        bytes = std::move(*filled);
     }
 
     switch (makeNewDocument(path, bytes)) {

@@ -4,7 +4,8 @@
 //
 //  makeWrittenQuote  the written-quote document KBdata/KBtext/q<number><ext>:
 //                    recalled when it exists, else filled from the shop's
-//                    template, opened in the word processor and armed for
+//                    template (or, under "KBTE", the job's price list),
+//                    opened in the word processor and armed for
 //                    e-mail (the main menu's watcher hands the PDF the user
 //                    prints into "Email to Customer" to the mail program).
 //  emailEstimate     the plain-text estimate as a new message in the user's
@@ -37,7 +38,6 @@ enum class WrittenQuoteResult {
     Built,            // filled from the template, opened, armed for e-mail
     TemplateMissing,  // the shop's template is missing: nothing was made
     Failed,           // the template could not be read or the document not written
-    NotAvailable,     // price lists are not built yet
 };
 
 inline constexpr const char* kRecallMessage =

@@ -8,7 +8,6 @@
 #include "app/App.h"
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
@@ -29,6 +28,7 @@
 #include "quoting/ArtAttachment.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/SummaryBlocks.h"
+#include "quoting/pricelist/PriceListGap.h"
 #include "records/AppState.h"
 #include "records/materialRec.h"
 #include "records/store/Counters.h"
@@ -359,7 +359,7 @@ void calcSummary::doPriceList() {
         important("Price list cannot be used for estimates with misc charges entered individually for each quantity.");
         return;
     }
-    notAvailableYet("PriceListGap.show");
+    PriceListGapInstance().show();
 }
 
 void calcSummary::doJobTicket() {

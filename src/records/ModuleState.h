@@ -66,8 +66,8 @@ struct ModuleState {
     std::int32_t prevJobQty = 0;
     std::int32_t prevJobPrice = 0;
     std::int32_t prevJobParts = 0;
-    std::int32_t priceListStartQty = 0;
-    std::int32_t priceListIncrement = 0;
+    std::int32_t listStartQty = 0;    // the first quantity of the last price list
+    std::int32_t listIncrement = 0;   // and the step between its quantities
 
     // What the estimating engine leaves for the quantity it priced last (ink
     // cost, misc-line prices, clicks, cutting instructions, ...) lives with the

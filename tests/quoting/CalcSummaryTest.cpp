@@ -19,6 +19,7 @@
 #include "platform/ui/TextField.h"
 #include "quoting/EnterSpecs.h"
 #include "quoting/calcSummary.h"
+#include "quoting/pricelist/PriceListGap.h"
 #include "records/store/JobStore.h"
 #include "standards/StandardsApp.h"
 
@@ -212,9 +213,9 @@ TEST_F(CalcSummaryTest, PriceListGuardBlocksAnyPerQuantityCharge) {
     drv.click(*w.priceList);
     app.grec.set_qtyCharge(1, kb::Currency());
     app.grec.set_qtyCharge(2, kb::Currency());
-    backend.dialogs.expectMsgBox("Price list is not available yet.");
     drv.click(*w.priceList);
     EXPECT_NE(window(), nullptr);
+    EXPECT_NE(app.findWindow<kb::PriceListGap>(), nullptr);
 }
 
 TEST_F(CalcSummaryTest, JobTicketAsksForARealCustomer) {

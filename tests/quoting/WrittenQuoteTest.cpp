@@ -129,11 +129,19 @@ TEST_F(WrittenQuoteTest, AnExistingDocumentIsRecalledUnchanged) {
     EXPECT_EQ(backend.trashMoves.size(), 1u);
 }
 
-TEST_F(WrittenQuoteTest, PriceListsSaySoWithoutADocument) {
+TEST_F(WrittenQuoteTest, PriceListsNeedNoTemplate) {
     app.pendingAction = "KBTE";
-    backend.dialogs.expectMsgBox("Price-list document is not available yet.");
-    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::NotAvailable);
-    EXPECT_FALSE(fs::exists(text() / "q1234.rtf"));
+    app.listStartQty = 100;
+    app.listIncrement = 100;
+    app.std.set_useBtemp(0);
+    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::Built);
+    EXPECT_EQ(readBytes(text() / "q1234.rtf").rfind("{\\rtf0\\mac\\ansicpg10000", 0), 0u);
+    EXPECT_EQ(backend.launches.size(), 1u);
+    EXPECT_EQ(app.awaitedDocNumber, 1234);
+    app.grec.set_jobNumber(1235);
+    app.std.set_useBtemp(1);
+    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::Built);
+    EXPECT_EQ(readBytes(text() / "q1235.rtf").rfind("{\\rtf1\\mac\\ansicpg10000\\cocoartf100", 0), 0u);
 }
 
 TEST_F(WrittenQuoteTest, SavingWithTheWrittenQuoteActionBuildsTheDocument) {
