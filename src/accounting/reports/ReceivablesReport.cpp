@@ -138,13 +138,17 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
     p.numberLastPage(y);
     p.newPage();
 
-    // The totals page.
-    style.titleFace(g);
-    g.setTextSize(18);
-    y = 28;
-    p.printLine("Receivables Totals for " + span, 14, y);
-    g.setTextSize(10);
-    p.drawn(rule(88), 14, 30);
+    // The totals page and the top customers page start alike: the title
+    // through the line printer, the rule straight on the page.
+    auto titled = [&](const std::string& title) {
+        style.titleFace(g);
+        g.setTextSize(18);
+        y = 28;
+        p.printLine(title + span, 14, y);
+        g.setTextSize(10);
+        p.drawn(rule(88), 14, 30);
+    };
+    titled("Receivables Totals for ");
     p.drawn("Tax Category", 120, 48);
     p.drawn("Sales (w/o tax)", 252, 48);
     p.drawn("Tax", 423, 48);
@@ -174,12 +178,7 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
     std::stable_sort(ranking.begin(), ranking.end(),
                      [](const Ranked& a, const Ranked& b) { return a.invoiced > b.invoiced; });
     p.newPage();
-    style.titleFace(g);
-    g.setTextSize(18);
-    y = 28;
-    p.printLine("Top 30 Customers For " + span, 14, y);
-    g.setTextSize(10);
-    p.drawn(rule(88), 14, 30);
+    titled("Top 30 Customers For ");
     y = 54;
     bodyFace(style, g);
     const std::size_t rows = std::min<std::size_t>(ranking.size(), kRanked);

@@ -6,6 +6,7 @@
 #include "accounting/reports/Reports.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace kbtest {
 namespace {
@@ -110,6 +111,8 @@ protected:
                         // out of date order: never reached
                         entry({at(2023, 5, 2), 0, 0, 0, 1, 13, "N", 4, 777})});
         writeLedger(1, {entry({at(2023, 1, 1), 0, 0, 0, 1, 13, "N", 5, 25.5})});
+        // A damaged ledger's partial tail (zeros, dated 1904) is no entry.
+        std::ofstream(h.kbdata() / "accounts" / "a1", std::ios::binary | std::ios::app) << std::string(600, '\0');
         writeLedger(-4, {entry({at(2023, 1, 1), 0, 0, 0, 1, 13, "N", 6, 1000})});
         writeLedger(5, {entry({at(2023, 1, 1), 0, 0, 0, 1, 13, "N", 7, 2000})});
         writeLedger(6, {entry({at(2023, 1, 1), 0, 0, 0, 1, 13, "N", 8, 0.005})});
@@ -357,6 +360,7 @@ protected:
         appendCustomer(customer(-3, "Vendor"));
         writeHistory(1, {job(at(2023, 9, 1), 1, 100), job(at(2023, 9, 1), 1, 25.5), job(at(2023, 8, 31, 23, 59, 59), 1, 7),
                          job(at(2023, 9, 5), 0, 50), job(at(2023, 9, 5), 21, 60), job(at(2023, 9, 5), 127, 70),
+                         job(at(2023, 9, 5), -1, 80),
                          job(at(2023, 9, 6), 2, -20), job(at(2023, 9, 30, 23, 59, 59), 3, 10),
                          job(at(2023, 10, 1), 3, 1000),
                          job(at(2023, 9, 10), 3, 5)});  // after the stop: never read
@@ -386,6 +390,7 @@ TEST_F(SalesByCategoryTest, TotalsByCategoryOverThePeriod) {
     EXPECT_EQ(p.findText("$50.00"), nullptr) << "category 0 is no line";
     EXPECT_EQ(p.findText("$60.00"), nullptr);
     EXPECT_EQ(p.findText("$70.00"), nullptr);
+    EXPECT_EQ(p.findText("$80.00"), nullptr) << "a category byte above 127 counts nowhere";
     EXPECT_EQ(app.findWindow<kb::report2>(), nullptr) << "the report closes its window";
 }
 
