@@ -85,6 +85,10 @@ kb::reports::Period year2023() {
 // One shop per size for the whole run: building it takes longer than the reports.
 // The data folder is the process's: one shop at a time.
 Shop& shop(int customers, int jobsEach) {
+    // The data folder's own setting must outlive the shop, which resets it
+    // when it goes at the end of the run.
+    static const bool folderFirst = (kb::DataFolder::path(), true);
+    (void)folderFirst;
     static std::unique_ptr<Shop> current;
     static std::pair<int, int> size;
     if (!current || size != std::make_pair(customers, jobsEach)) {

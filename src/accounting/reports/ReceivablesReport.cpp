@@ -66,6 +66,7 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
 
     Totals t;
     std::vector<Ranked> ranking;
+    ShortDates dates;
     std::optional<std::vector<ReportCustomer>> customers = readCustomers(true, yield);
     if (customers) {
         for (ReportCustomer& c : *customers) c.name = Left(c.name, 25);
@@ -116,7 +117,7 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
                         t.salesWithoutTax += net;
                     }
                 }
-                p.printLine(Date::fromStored(e.entryDate()).shortDate(), 10, y);
+                p.printLine(dates.of(e.entryDate()), 10, y);
                 p.printLine(inv, 85, y);
                 if (!named) {
                     p.printLine(c.name, 130, y);

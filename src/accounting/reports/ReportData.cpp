@@ -79,8 +79,22 @@ std::optional<std::vector<ReportCustomer>> readCustomers(bool onlyCustomers, con
 }
 
 void sortByName(std::vector<ReportCustomer>& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ReportCustomer& a, const ReportCustomer& b) { return compareText(a.name, b.name) < 0; });
+    // The lower-case forms once per name, not once per comparison.
+    std::vector<std::pair<std::string, std::size_t>> keys;
+    keys.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) keys.emplace_back(Lowercase(list[i].name), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ReportCustomer> sorted;
+    sorted.reserve(list.size());
+    for (const auto& k : keys) sorted.push_back(std::move(list[k.second]));
+    list = std::move(sorted);
+}
+
+const std::string& ShortDates::of(std::uint32_t stored) {
+    const std::uint32_t day = stored / 86400;
+    auto it = texts_.find(day);
+    if (it == texts_.end()) it = texts_.emplace(day, Date::fromStored(stored).shortDate()).first;
+    return it->second;
 }
 
 std::optional<std::vector<nbillRec>> readLedger(std::int32_t customer) {

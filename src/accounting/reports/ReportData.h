@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/Currency.h"
@@ -85,6 +86,15 @@ void sortByName(std::vector<ReportCustomer>& list);
 // Every whole entry of customer n's ledger, in file order; a missing ledger
 // is created empty by the opener. Nothing when it could not be opened.
 std::optional<std::vector<nbillRec>> readLedger(std::int32_t customer);
+
+// The short dates of entry dates, each day's text made once per report.
+class ShortDates {
+public:
+    const std::string& of(std::uint32_t stored);
+
+private:
+    std::unordered_map<std::uint32_t, std::string> texts_;
+};
 
 // A payment or forgiven interest ("P" in either case).
 bool isPayment(const nbillRec& e);
