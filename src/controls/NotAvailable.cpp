@@ -16,6 +16,7 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"massEmail", "Mass e-mail"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},
+        {"report2.panalysis", "Production analysis"},
     };
     return list;
 }

@@ -4,7 +4,7 @@
 #include "platform/ui/Application.h"
 #include "setup/General.h"
 #include "setup/Paper.h"
-#include "setup/SetupNotAvailable.h"
+#include "setup/accounting/accountingSetup.h"
 #include "setup/bindery/bindery.h"
 #include "setup/bindery/bookbinding.h"
 #include "setup/bindery/miscCharges.h"
@@ -42,6 +42,7 @@ void SetupMain::offsetPrep_Action() { app().openNew<pressprep>().showPressPrep()
 void SetupMain::Difficulty_Action() { app().openNew<difficulty>().showDifficulty(); }
 
 void SetupMain::Paper_Action() { app().openNew<setup::Paper>().showPaper(); }
+void SetupMain::Accounting_Action() { app().openNew<accountingSetup>().showAcct(); }
 void SetupMain::SaleCategories_Action() { app().openNew<setup::salesCategories>().showCategories(); }
 void SetupMain::Proofs_Action() { app().openNew<setup::proofs>().showProofs(); }
 void SetupMain::ppmisc_Action() { app().openNew<setup::prePressMisc>().showppMisc(); }
@@ -86,11 +87,7 @@ void SetupMain::bindHandlers() {
     lfprinterBtn->Action = [this] { lfprinterBtn_Action(); };
     rollPaperBtn->Action = [this] { rollPaperBtn_Action(); };
     finishBtn->Action = [this] { finishBtn_Action(); };
-    // The windows of later versions say so, by their titles.
-    auto later = [](cursorBevBtn* b, const char* routine) {
-        b->Action = [routine] { setupWindowNotAvailable(routine); };
-    };
-    later(Accounting, "accountingSetup.showAcct");
+    Accounting->Action = [this] { Accounting_Action(); };
 }
 
 } // namespace kb::setup

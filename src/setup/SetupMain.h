@@ -64,6 +64,7 @@ public:
     void FileHandling_Action();
     void ppmisc_Action();
     void Proofs_Action();
+    void Accounting_Action();
     void SaleCategories_Action();
     void Setup_Action();
     void DigitalPapers_Action();

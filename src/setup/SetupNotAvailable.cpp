@@ -3,9 +3,7 @@
 namespace kb::setup {
 
 const std::vector<UnavailableFunction>& unavailableSetupWindows() {
-    static const std::vector<UnavailableFunction> list = {
-        {"accountingSetup.showAcct", "Accounting Setup"},
-    };
+    static const std::vector<UnavailableFunction> list = {};
     return list;
 }
 

@@ -14,6 +14,7 @@ window_size "Standard Papers" 840 553      # src/quoting/standardPapersLayout.cp
 window_size "Paper Cut" 715 304            # src/quoting/paperCutLayout.cpp
 window_size "Misc. Job" 748 589            # src/jobs/miscJobLayout.cpp
 window_size "Force Cut" 317 160            # src/quoting/paperCutLayout.cpp
+window_size "Report" 415 432               # src/accounting/reports/report2Layout.cpp
 window_size "Misc Charges" 718 554         # src/quoting/miscChargesLayout.cpp
 window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp
 window_size "Digital Booklet 1" 684 356    # src/digital/digBooklet1Layout.cpp
@@ -30,6 +31,7 @@ window_size "Prep for Offset Presses" 430 300
 window_size "Offset Difficulty Factors" 360 300
 window_size "General" 691 561
 window_size "Sales Categories" 587 419
+window_size "Accounting Setup" 616 526
 window_size "Paper" 369 301
 window_size "General Pre-Press" 670 399
 window_size "File Handling" 483 430

@@ -1,13 +1,5 @@
-# The setup main window: a button of a window not built yet says so; its
-# File and Edit menus open on a click and close by Escape.
-
-setup_not_available() {
-    # Accounting: first column, third row.
-    click_control "$SM" 30 128 $SM_BUTTON_SIZE
-    answer_message "Important"
-    wait_window "$SM"
-}
-step setup.mainmenu.not-available setup_not_available
+# The setup main window: its File and Edit menus open on a click and close
+# by Escape.
 
 setup_menu_open_close() {
     click_at "$SM" "$1" -10

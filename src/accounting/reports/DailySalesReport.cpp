@@ -1,0 +1,87 @@
+// "Daily Sales for <start> to <end>": the sales without tax of each day of
+// one month up to the end day, and their total.
+
+#include "accounting/reports/ReportPager.h"
+#include "accounting/reports/Reports.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/runtime/NumberText.h"
+#include "platform/ui/Graphics.h"
+#include "quoting/CombinedQuote.h"
+#include "records/nbillRec.h"
+
+namespace kb::reports {
+
+namespace {
+int daysInMonth(int year, int month) {
+    const Date first = Date::fromParts(year, month, 1);
+    const Date next = month == 12 ? Date::fromParts(year + 1, 1, 1) : Date::fromParts(year, month + 1, 1);
+    return static_cast<int>((next.totalSeconds() - first.totalSeconds()) / Date::kSecondsPerDay);
+}
+} // namespace
+
+Period dailySalesPeriod(const Date& start, const Date& end, const Date& today) {
+    // One month at most: the end day moves into the start's month, and a day
+    // that month lacks becomes its last day.
+    int endDay = std::min(end.day(), daysInMonth(start.year(), start.month()));
+    if (start.year() == today.year() && start.month() == today.month()) endDay = today.day();
+    Period p;
+    p.startDay = start.startOfDay();
+    p.endDay = Date::fromParts(start.year(), start.month(), endDay);
+    p.start = firstSecond(p.startDay);
+    p.end = lastSecond(p.endDay);
+    return p;
+}
+
+void drawDailySales(ui::Graphics& g, const ReportStyle& style, const Period& period,
+                    const std::function<void()>& yield) {
+    std::array<Currency, 32> daySales{}, dayTax{};
+    const std::string money = style.money(6);
+    const std::optional<std::vector<ReportCustomer>> customers = readCustomers(true, yield);
+    if (customers) {
+        for (const ReportCustomer& c : *customers) {
+            const std::optional<std::vector<nbillRec>> ledger = readLedger(c.number);
+            if (!ledger) continue;
+            for (const nbillRec& e : *ledger) {
+                if (!period.contains(e.entryDate()) || isPayment(e) || isOpeningBalance(e)) continue;
+                const int d = Date::fromStored(e.entryDate()).day();
+                daySales[static_cast<std::size_t>(d)] += e.amount();
+                dayTax[static_cast<std::size_t>(d)] += e.taxAmount(1) + e.taxAmount(2);
+            }
+            if (yield) yield();
+        }
+    }
+    // A range that starts after the first page prints nothing of this report.
+    if (g.firstPage() > 1) return;
+    style.titleFace(g);
+    g.setTextSize(18);
+    g.drawString("Daily Sales for " + period.startDay.shortDate() + " to " + period.endDay.shortDate(), 44, 25);
+    g.setTextSize(10);
+    g.drawString(rule(78), 44, 28);
+    g.drawString("Date", 52, 43);
+    g.drawString("Sales", 124, 43);
+    g.drawString("Date", 252, 43);
+    g.drawString("Sales", 324, 43);
+    g.drawString(rule(78), 44, 49);
+    g.setTextFont(style.propFontReg);
+    g.setBold(false);
+    Currency total;
+    const int last = period.endDay.day();
+    for (int d = 1; d <= last; ++d) {
+        const int column = d <= 15 ? 44 : 244;
+        const int row = d <= 15 ? d - 1 : d - 16;
+        const double y = 73 + 24 * row;
+        // Each row as printed, so that the total is the sum of the rows.
+        const Currency sales = toCents(daySales[static_cast<std::size_t>(d)] - dayTax[static_cast<std::size_t>(d)]);
+        total += sales;
+        g.drawString(Str(d), column + 8, y);
+        const std::string text = moneyText(sales, money);
+        g.drawString(text, rightAligned(g, text, column + 110), y);
+    }
+    // Below the row of day 31, never over it.
+    g.drawString(" Total sales for the month (not including tax):  " + moneyText(total, money), 44, 73 + 24 * 16);
+}
+
+} // namespace kb::reports

@@ -1,0 +1,47 @@
+#pragma once
+// The accounting reports, each drawn from the data files onto the page
+// graphics of a confirmed print dialog. The report window reads the dates,
+// runs the dialogs and calls these; a batch or a test may call them alone.
+
+#include <cstdint>
+#include <functional>
+
+#include "accounting/reports/ReportData.h"
+
+namespace kb {
+class ncompanyRec;
+namespace ui {
+class Graphics;
+}
+}
+
+namespace kb::reports {
+
+// One customer's ledger entries of the period, newest first, each with its
+// invoice lines, status, taxes, total and the balance stored with it.
+void drawAccountEntries(ui::Graphics& g, const ReportStyle& style, const ncompanyRec& customer, const Period& period);
+
+// The balance of every customer's account at the end of the balance day,
+// by company name, with their sum.
+void drawBalanceReport(ui::Graphics& g, const ReportStyle& style, const Date& balanceDay,
+                       const std::function<void()>& yield = {});
+
+// The receivables of the period: every customer's entries, the totals by
+// tax category and the thirty customers with the most invoiced.
+void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& period,
+                     const std::function<void()>& yield = {});
+
+// The daily sales period: from the start day to the end day of the start's
+// month (the end day clamped to the month; today when the start lies in the
+// current month).
+Period dailySalesPeriod(const Date& start, const Date& end, const Date& today);
+// The sales without tax of each day of the period and their total.
+void drawDailySales(ui::Graphics& g, const ReportStyle& style, const Period& period,
+                    const std::function<void()>& yield = {});
+
+// The selling prices of the jobs moved into the histories within the
+// period, by sales category.
+void drawSalesByCategory(ui::Graphics& g, const ReportStyle& style, const Period& period,
+                         const std::function<void()>& yield = {});
+
+} // namespace kb::reports
