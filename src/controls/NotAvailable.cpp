@@ -19,6 +19,7 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"paperManage.showPaperManage", "Paper and media management"},
         {"fileUtilities.show", "File utilities"},
         {"accountingMenu.show", "Accounting"},
+        {"report2Instance", "The accounting report window"},
         {"invoiceJobNum.showJobs", "Invoicing"},
         {"jobImport.showJobImport", "Job import"},
         {"pCatName.show", "Paper preferences"},
