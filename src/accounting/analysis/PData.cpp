@@ -84,7 +84,13 @@ bool PData::_printItem_Action() {
     if (!g) return true;
     // The text as it stands, edits included, a block of the printable height
     // per page, numbered from 1; a new page only while text remains.
-    ui::StyledTextPrinter printer(*g, ef->styledText(), ps.width);
+    // Line ends after the last line would only begin a page of their own.
+    ui::StyledText text = ef->styledText();
+    const std::string plain = text.text();
+    const std::size_t last = plain.find_last_not_of('\r');
+    const int trailing = static_cast<int>(plain.size() - (last == std::string::npos ? 0 : last + 1));
+    if (trailing > 0) text.replace(text.length() - trailing, trailing, "");
+    ui::StyledTextPrinter printer(*g, text, ps.width);
     int page = 1;
     while (!printer.eof()) {
         g->setTextSize(kNumberSize);

@@ -148,13 +148,18 @@ TEST_F(PDataTest, PrintNumbersItsPagesAndBeginsNoEmptyPage) {
             EXPECT_EQ(ops[0].x, job.setup.width - 30);
             EXPECT_EQ(ops[0].y, job.setup.height - 15);
         }
-        EXPECT_NE(job.pages.back().findText("Line " + std::to_string(c.lines)), nullptr);
+        EXPECT_EQ(job.pages.back().ops.back().text, std::to_string(c.lines)) << "the last line on the last page";
     }
+
+    // Line ends after the last line begin no page of their own.
+    setLines(60);
+    v->ef->setText(v->ef->text() + "\r\r\r");
+    EXPECT_EQ(printOnce().pages.size(), 1u);
 
     // Text typed by the user is printed as it stands.
     setLines(2);
-    v->ef->setText(v->ef->text() + "\rTyped here");
-    EXPECT_NE(printOnce().pages.back().findText("Typed here"), nullptr);
+    v->ef->setText(v->ef->text() + "\rTyped");
+    EXPECT_NE(printOnce().pages.back().findText("Typed"), nullptr);
 
     // An empty text prints neither a number nor any text.
     v->ef->setText("");
@@ -200,7 +205,9 @@ TEST_F(PDataTest, ExportWritesTheReportWindowsFiguresWhole) {
     backend.dialogs.expectSaveFile(file.string());
     drv.click(*v->xport);
     const std::string bytes = kb::test::fileBytes(file);
-    EXPECT_EQ(bytes.substr(0, 46), "Production Report for 11/1/2026  to 11/30/2026");
+    const std::string title = "Production Report for " + kb::Date::parse("11/1/2026")->shortDate() + "  to " +
+                              kb::Date::parse("11/30/2026")->shortDate() + " printed ";
+    EXPECT_EQ(bytes.substr(0, title.size()), title);
     EXPECT_NE(bytes.find("\r,Heidelberg,$250.00,2,$125.00,$0.00,0,0,0,0,0,0,$0.00\r"), std::string::npos);
     EXPECT_EQ(bytes.find("edited"), std::string::npos);
     EXPECT_EQ(bytes.back(), '\r');
