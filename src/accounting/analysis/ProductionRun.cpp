@@ -1,5 +1,6 @@
 #include "accounting/analysis/ProductionRun.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@ constexpr std::uint32_t kDueDateAt = fieldOffset(njobRec::kFields, "dueDate");
 constexpr std::uint32_t kCustomerNumberAt = fieldOffset(ncompanyRec::kFields, "number");
 constexpr std::uint32_t kDiscountAt = fieldOffset(ncompanyRec::kFields, "discount");
 constexpr int kMiscJobStage = 9;
+constexpr std::int64_t kBlockRecords = 36;  // about 256 KB
 // The last sales category: a quote joined into a combined quote, or a job
 // taken out of production, carries it and counts only through its combined job.
 constexpr int kJoinedCategory = 20;
@@ -88,6 +90,29 @@ void addProductionPeriod(ProductionTotals& totals, AppState& app, const Producti
     EngineOutputs outputs;
     PricingContext ctx{job, app.std, app.dig, app, time, cost, outputs, failures, 0};
 
+    // One history record: counted when it lies in the period.
+    auto visit = [&](DataStream& history, const std::uint8_t* image) {
+        const std::int64_t due = detail::loadBE<std::uint32_t>(image + kDueDateAt);
+        if (due < period.first || due > period.last) return;
+        std::memcpy(lgrec.data(), image, njobRec::kSize);
+        const char type = typeLetter(lgrec);
+        if (lgrec.status() == kMiscJobStage || type == 'M') return;
+        const std::int32_t quantity = lgrec.quantity(1);
+        if (type == 'C') {
+            // Counted through the jobs it joins, looked up in the same
+            // history, whatever their own due date and category.
+            for (int i = 0; i <= 3; ++i) {
+                const std::int32_t joined = lgrec.combinedJobNums(i);
+                if (joined > 0 && JobStore::scanRecords(history, job, joined)) gatherData(totals, ctx, quantity);
+            }
+            return;
+        }
+        if (lgrec.category() >= kJoinedCategory) return;
+        job = lgrec;
+        gatherData(totals, ctx, quantity);
+    };
+
+    std::vector<std::uint8_t> block;
     std::int64_t read = 0;
     for (const Customer& c : customers) {
         ++read;
@@ -100,28 +125,18 @@ void addProductionPeriod(ProductionTotals& totals, AppState& app, const Producti
         if (!history) continue;  // the opener has said why
         ctx.customerDiscount = c.discount;
         const std::int64_t jobs = RecordFile::count(*history, njobRec::kSize);
-        RecordFile::scan(*history, njobRec::kSize, jobs, [&](const std::uint8_t* image, std::int64_t) {
-            const std::int64_t due = detail::loadBE<std::uint32_t>(image + kDueDateAt);
-            if (due < period.first || due > period.last) return false;
-            std::memcpy(lgrec.data(), image, njobRec::kSize);
-            const char type = typeLetter(lgrec);
-            if (lgrec.status() == kMiscJobStage || type == 'M') return false;
-            const std::int32_t quantity = lgrec.quantity(1);
-            if (type == 'C') {
-                // Counted through the jobs it joins, looked up in the same
-                // history, whatever their own due date and category.
-                for (int i = 0; i <= 3; ++i) {
-                    const std::int32_t joined = lgrec.combinedJobNums(i);
-                    if (joined <= 0) continue;
-                    if (JobStore::scanRecords(*history, job, joined)) gatherData(totals, ctx, quantity);
-                }
-                return false;
-            }
-            if (lgrec.category() >= kJoinedCategory) return false;
-            job = lgrec;
-            gatherData(totals, ctx, quantity);
-            return false;
-        });
+        // Whole records only, in blocks, into a buffer that serves every
+        // customer (most histories are short).
+        for (std::int64_t i = 0; i < jobs;) {
+            const std::int64_t want = std::min<std::int64_t>(jobs - i, kBlockRecords);
+            const std::size_t bytes = static_cast<std::size_t>(want) * njobRec::kSize;
+            if (block.size() < bytes) block.resize(bytes);
+            history->setPosition(i * static_cast<std::int64_t>(njobRec::kSize));
+            const std::int64_t whole = static_cast<std::int64_t>(history->readInto(block.data(), bytes) / njobRec::kSize);
+            for (std::int64_t k = 0; k < whole; ++k) visit(*history, block.data() + k * njobRec::kSize);
+            i += whole;
+            if (whole < want) break;  // the file shrank under us: stop at what exists
+        }
     }
 }
 
