@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "../tests/support/JobRecords.h"
 #include "BenchApp.h"
+#include "SampleJobs.h"
 #include "accounting/analysis/ProductionAnalysis.h"
 #include "accounting/analysis/ProductionText.h"
 #include "records/store/DataOpener.h"
@@ -25,19 +25,8 @@ using kb::test::JobRecords;
 constexpr int kCustomers = 50000;
 const kb::Date kFirstDay = kb::Date::fromParts(2026, 11, 1);
 
-// The four sample jobs of the engine tests, and standards that price them all.
-struct Samples {
-    JobRecords standards, offset, digital, booklet, roll;
-    Samples() {
-        standards.loadSampleOffsetJob();
-        standards.loadSampleDigitalJob();
-        standards.loadSampleBookletJob();
-        standards.loadSampleRollJob();
-        offset.loadSampleOffsetJob();
-        digital.loadSampleDigitalJob();
-        booklet.loadSampleBookletJob();
-        roll.loadSampleRollJob();
-    }
+// Standards that price the four sample jobs, and the shop's machine names.
+struct Samples : kb::bench::SampleJobs {
     void install(kb::App& app) const {
         app.std = standards.prod;
         app.dig = standards.dig;
