@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "../tests/support/JobRecords.h"
 #include "BenchApp.h"
+#include "SampleJobs.h"
 #include "jobs/jobStatus.h"
 #include "jobs/schedule.h"
 #include "platform/ui/ListBox.h"
@@ -31,19 +31,8 @@ namespace {
 
 using kb::test::JobRecords;
 
-// The four sample jobs of the engine tests, and standards that price them all.
-struct Samples {
-    JobRecords standards, offset, digital, booklet, roll;
-    Samples() {
-        standards.loadSampleOffsetJob();
-        standards.loadSampleDigitalJob();
-        standards.loadSampleBookletJob();
-        standards.loadSampleRollJob();
-        offset.loadSampleOffsetJob();
-        digital.loadSampleDigitalJob();
-        booklet.loadSampleBookletJob();
-        roll.loadSampleRollJob();
-    }
+// Standards that price the four sample jobs, and the shop's machine names.
+struct Samples : kb::bench::SampleJobs {
     void install(kb::App& app) const {
         static_cast<kb::ModuleState&>(app) = *standards.module;
         app.std = standards.prod;

@@ -12,6 +12,7 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"emailStatement", "E-mailing a statement"},
         {"fileUtilities.show", "File utilities"},
         {"accountingMenu.show", "Accounting"},
+        {"report2Instance", "The accounting report window"},
         {"invoiceJobNum.showJobs", "Invoicing"},
         {"massEmail", "Mass e-mail"},
         {"App.FileRemoveThisJob", "Remove this job"},

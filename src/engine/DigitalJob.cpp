@@ -1,5 +1,6 @@
 #include "engine/DigitalJob.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -125,6 +126,11 @@ PriceResult priceDigitalJob(PricingContext& ctx, std::int32_t q) {
     switch (method) {
     case kCopyGrid: {
         out.clickDiscountFactor = 1.0;
+        // The grid prices copies, but the run still makes its clicks (a
+        // large sheet two), which the production analysis counts.
+        out.totalClicks = large && dig.tabloid2Clicks(n) > 0
+                              ? static_cast<std::int32_t>(std::min<std::int64_t>(2LL * clicks, INT32_MAX))
+                              : clicks;
         if (inkMode == 4) {
             press = sheets * module.cpriceB(n, s, blackOriginalsRange, blackCopiesRange, source, 1) / 50000.0 +
                     sheets * module.cpriceB(n, s, originalsRange, copiesRange, source, 2) / 50000.0;
