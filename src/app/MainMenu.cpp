@@ -19,6 +19,7 @@
 #include "quoting/loadQuote.h"
 #include "records/AppState.h"
 #include "records/store/Counters.h"
+#include "utilities/fileUtilities.h"
 
 namespace kb {
 
@@ -166,7 +167,7 @@ void MainMenu::loadQuoteBtn_Action() {
 
 void MainMenu::utilities_Action() {
     AppInstance().vendorMode = false;
-    notAvailableYet("fileUtilities.show");
+    fileUtilitiesInstance().show();
 }
 
 void MainMenu::accountingBtn_Action() {
@@ -233,7 +234,7 @@ bool MainMenu::Event_KeyDown(const std::string& key) {
     case 'J': viewJobs("STATUS"); break;
     case 'S': showSchedule(); break;
     case 'P': openPaperOrders(); break;
-    case 'F': notAvailableYet("fileUtilities.show"); break;
+    case 'F': fileUtilitiesInstance().show(); break;
     case 'A': notAvailableYet("accountingMenu.show"); break;
     case 'I': openJobChooser(false); break;
     case 'T': openJobChooser(true); break;

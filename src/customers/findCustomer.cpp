@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
 #include "controls/SharedControls.h"
 #include "customers/CustomerDefaults.h"
 #include "customers/customerData.h"
+#include "customers/lists/massEmail.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
@@ -201,8 +201,9 @@ void findCustomer::find_Action() {
 void findCustomer::addNew_Action() {
     AppState& a = AppInstance();
     if (a.pendingAction == "MASS") {
-        // The mass e-mail window takes the selected rows from here.
-        notAvailableYet("Mass e-mail");
+        // The mass e-mail window takes the selected rows from here; the
+        // finder stays open with its selection.
+        massEmailInstance().show();
         return;
     }
     // A number that is not a whole 1 or more (0.5 made whole is 0, the mark of

@@ -19,7 +19,8 @@ inline bool pageInRange(const ui::Graphics& g, int page) { return g.firstPage() 
 // Draws one text of the current line at x, y, first breaking to the next
 // page (and numbering the one left) when the line would pass the foot. y is
 // not advanced: the caller adds the line step after a line's last text.
-// Portrait lists have their foot lower down the page.
+// foot is where a line may not pass and the page number stands: 530 for the
+// landscape paper lists, 720 for the reports on portrait pages.
 inline void printListLine(ui::Graphics& g, const std::string& s, int x, int& y, int& page, int foot = kListFoot) {
     if (y + kListLineStep > foot) {
         if (pageInRange(g, page)) g.drawString(std::to_string(page), 288, foot);

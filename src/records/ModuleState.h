@@ -113,7 +113,7 @@ struct ModuleState {
 
     // ---- Customer lists ----
     std::int32_t newsletterOnly = 1;
-    std::string customerSelection;
+    std::string custSelection;   // "C" customers, "P" prospects, else both
 
     // ---- Printing (the page setups are made by the application at start) ----
     std::shared_ptr<ui::PrinterSetup> jobTickPrinter;

@@ -298,7 +298,8 @@ namespace {
 // The number at the start of a text, with the given decimal signs and digit
 // grouping; what follows the number is ignored, a text that begins with none
 // reads 0. A group sign counts only between digits of the whole part.
-double readGrouped(std::string_view text, const std::string& dec, const std::string& thou, bool periodIsPoint) {
+double readGrouped(std::string_view text, const std::string& dec, const std::string& thou, bool periodIsPoint,
+                   std::size_t* end = nullptr, bool* anyDigit = nullptr) {
     std::size_t i = 0;
     auto at = [&](const std::string& s) { return !s.empty() && text.substr(i, s.size()) == s; };
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -329,6 +330,8 @@ double readGrouped(std::string_view text, const std::string& dec, const std::str
             break;
         }
     }
+    if (anyDigit) *anyDigit = digits;
+    if (end) *end = i;
     if (!digits) return 0.0;
     // An exponent only when digits follow it.
     if (i + 1 < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -337,7 +340,10 @@ double readGrouped(std::string_view text, const std::string& dec, const std::str
         if (text[j] == '-' || text[j] == '+') ex += text[j++];
         const std::size_t start = j;
         while (j < text.size() && text[j] >= '0' && text[j] <= '9') ex += text[j++];
-        if (j > start) num += ex;
+        if (j > start) {
+            num += ex;
+            if (end) *end = j;
+        }
     }
     double v = 0.0;
     auto r = std::from_chars(num.data(), num.data() + num.size(), v);
@@ -367,6 +373,25 @@ double typedNumber(std::string_view text) {
         return readGrouped(text, dec, localPoint ? loc.thousandsSeparator : std::string(), !localPoint);
     }
     return readGrouped(text, dec, loc.thousandsSeparator, true);
+}
+
+std::optional<double> wholeTypedNumber(std::string_view text) {
+    const LocaleInfo& loc = currentLocale();
+    const std::string dec = decimalSignOf(loc);
+    std::size_t end = 0;
+    bool digits = false;
+    double v = 0;
+    if (loc.thousandsSeparator == "." && dec != ".") {
+        const bool localPoint = text.find(dec) != std::string_view::npos;
+        v = readGrouped(text, dec, localPoint ? loc.thousandsSeparator : std::string(), !localPoint, &end, &digits);
+    } else {
+        v = readGrouped(text, dec, loc.thousandsSeparator, true, &end, &digits);
+    }
+    if (!digits) return std::nullopt;
+    for (std::size_t i = end; i < text.size(); ++i)
+        if (text[i] != ' ' && text[i] != '\t') return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 } // namespace kb

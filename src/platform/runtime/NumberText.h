@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <string_view>
 
 namespace kb {
@@ -58,5 +59,10 @@ double CDbl(std::string_view text);
 // whole part ("1,200" is twelve hundred), an optional sign and exponent.
 // What follows the number is ignored and no number reads 0, as with Val.
 double typedNumber(std::string_view text);
+
+// The same reading of a typed number, for a field that must hold one number
+// and nothing else (blanks around it allowed): nothing when the text holds
+// no number or anything after it ("1,250.00" is 1250, "12 dollars" nothing).
+std::optional<double> wholeTypedNumber(std::string_view text);
 
 } // namespace kb

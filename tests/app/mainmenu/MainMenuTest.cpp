@@ -154,8 +154,7 @@ TEST_P(MainMenuLater, SayNotAvailableYet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLater,
-    ::testing::Values(LaterCase{"utilities", "F", "", "File utilities is not available yet."},
-                      LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
+    ::testing::Values(LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
                       LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
                       LaterCase{"DelTktBtn", "T", "INVOICE", "Invoicing is not available yet."}));
 

@@ -18,6 +18,7 @@ expect_opens() {
     jobs) close_window "Jobs in Production" ;;
     schedule) close_window "Production Schedule" ;;
     paper) close_window "Paper-Media Management" ;;
+    utilities) close_window "File Utilities" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -43,7 +44,7 @@ MAIN_MENU_BUTTONS=(
     "lformatBtn     153 214 g     finder"
     "customerBtn    333  70 c     finder"
     "loadQuoteBtn   333 106 l,q   quotes"
-    "utilities      333 142 f     note"
+    "utilities      333 142 f     utilities"
     "historyBtn     333 178 h     finder"
     "scheduleBtn    153 290 s     schedule"
     "viewJobBtn     153 326 v     jobs"

@@ -1,0 +1,138 @@
+// The customer lists at the size of a real shop (50,000 customers and twice
+// as many), beside a plain read of the customers file: the phone list and
+// the mailing labels selected, sorted and laid out on the recording print
+// backend, the export file written, and the recipient list and messages of a
+// send to all built (the URL opener replaced by a count). Growth worse than
+// linear shows as a 2n time of more than about twice the n time.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "BenchApp.h"
+#include "customers/lists/CustomerLists.h"
+#include "customers/lists/MassMail.h"
+#include "platform/headless/RecordingGraphics.h"
+#include "records/productionRec.h"
+#include "records/store/CustomerStore.h"
+#include "records/store/DataOpener.h"
+
+namespace {
+
+// A customers file of n records in no particular order of company or
+// postal code; one in eight is not on the newsletter, one in ten a prospect.
+class CustomersFolder {
+public:
+    explicit CustomersFolder(int n) {
+        std::ofstream out(kb::DataFolder::file("customers"), std::ios::binary | std::ios::trunc);
+        std::uint32_t seed = 4711;
+        auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        kb::ncompanyRec c;
+        for (int i = 0; i < n; ++i) {
+            std::string name;
+            for (int k = 0; k < 8; ++k) name += static_cast<char>((k == 0 ? 'A' : 'a') + (next() >> 16) % 26);
+            c.set_number(i + 2);
+            c.set_company(0, name + " Printing");
+            c.set_contact(0, "Contact " + std::to_string(i));
+            c.set_addressLine1(0, std::to_string(i) + " Main Street");
+            c.set_city(0, "Springfield");
+            c.set_st(0, "IL");
+            c.set_zip(0, std::to_string(10000 + (next() >> 8) % 89999));
+            c.set_email(0, "office" + std::to_string(i) + "@" + name + ".com");
+            c.set_phone(0, "555-" + std::to_string(1000 + i % 9000));
+            c.set_isCustomer(i % 10 == 0 ? 0 : 1);
+            c.set_newsletter(i % 8 == 0 ? 0 : 1);
+            out.write(reinterpret_cast<const char*>(c.data()), static_cast<std::streamsize>(c.kSize));
+        }
+    }
+
+private:
+    kb::bench::BenchDataFolder folder_{"kblistsbench"};
+};
+
+const kb::CustomerChoice kChoice{1, "B"};
+const kb::ReportFace kFace{"Helvetica", true};
+
+kb::CustomerReader readerOf(kb::DataStream& s) {
+    return [&s](std::int32_t index) {
+        kb::ncompanyRec rec;
+        kb::readCustomer(s, rec, index);
+        return rec;
+    };
+}
+
+void BM_PlainReadOfCustomers(benchmark::State& state) {
+    CustomersFolder folder(static_cast<int>(state.range(0)));
+    const auto path = kb::DataFolder::file("customers");
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+        in.read(all.data(), static_cast<std::streamsize>(all.size()));
+        benchmark::DoNotOptimize(all.data());
+    }
+}
+
+void BM_PhoneList(benchmark::State& state) {
+    CustomersFolder folder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto s = kb::openDataStream(false, kb::DataFolder::file("customers"));
+        const auto chosen =
+            kb::chooseCustomers(*s, kChoice, kb::NumberRule::Listed, [](const kb::ncompanyRec& r) { return r.company(0); });
+        kb::headless::PrintJob job;
+        kb::headless::RecordingGraphics g(job);
+        kb::drawPhoneList(g, kFace, "12/17/26", chosen, readerOf(*s));
+        benchmark::DoNotOptimize(job.pages.size());
+    }
+}
+
+void BM_MailingLabels(benchmark::State& state) {
+    CustomersFolder folder(static_cast<int>(state.range(0)));
+    kb::productionRec std;
+    std.set_labeltop(36);
+    std.set_labelvspace(72);
+    for (auto _ : state) {
+        auto s = kb::openDataStream(false, kb::DataFolder::file("customers"));
+        const auto chosen =
+            kb::chooseCustomers(*s, kChoice, kb::NumberRule::Listed, [](const kb::ncompanyRec& r) { return r.zip(0); });
+        kb::headless::PrintJob job;
+        kb::headless::RecordingGraphics g(job);
+        kb::drawMailingLabels(g, kFace, std, chosen, readerOf(*s));
+        benchmark::DoNotOptimize(job.pages.size());
+    }
+}
+
+void BM_ExportFile(benchmark::State& state) {
+    CustomersFolder folder(static_cast<int>(state.range(0)));
+    const auto out = kb::DataFolder::file("kbCustExport.txt");
+    for (auto _ : state) {
+        if (kb::writeCustomerExport(out, kb::DataFolder::file("customers"), kChoice) != kb::ExportResult::Written)
+            state.SkipWithError("the export was not written");
+    }
+}
+
+void BM_SendAllRecipients(benchmark::State& state) {
+    CustomersFolder folder(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto s = kb::openDataStream(false, kb::DataFolder::file("customers"));
+        std::size_t sent = 0;
+        kb::ncompanyRec rec;
+        for (std::int32_t key : kb::groupRecipients(*s, kChoice)) {
+            kb::readCustomer(*s, rec, key);
+            const std::string address = rec.email(0);
+            if (!kb::isMassMailAddress(address)) continue;
+            sent += kb::massMailUrl(address, "Spring prices", "Dear customer,\rour new prices.").size() > 0;
+        }
+        benchmark::DoNotOptimize(sent);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_PlainReadOfCustomers)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhoneList)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MailingLabels)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportFile)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SendAllRecipients)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,32 @@
+#include "app/ReportPrinter.h"
+
+#include "platform/runtime/Base64.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Graphics.h"
+#include "platform/ui/PrinterSetup.h"
+#include "records/ModuleState.h"
+
+namespace kb {
+
+bool reportPageSetup(ModuleState& state) {
+    if (!state.reportPrinter) state.reportPrinter = std::make_shared<ui::PrinterSetup>();
+    ui::PrinterSetup& setup = *state.reportPrinter;
+    if (!ui::PageSetupDialog(setup)) return false;
+    // Compared with what the stored text decodes to, so a setup confirmed
+    // unchanged leaves the stored text exactly as it was.
+    if (setup.setupString() != decodeBase64(state.ReportSettings).value_or(""))
+        state.ReportSettings = encodeBase64(setup.setupString(), 76);
+    return true;
+}
+
+std::unique_ptr<ui::Graphics> openReportPrintJob(ModuleState& state) {
+    if (!reportPageSetup(state)) return nullptr;
+    return ui::OpenPrinterDialog(state.reportPrinter.get());
+}
+
+ReportFace boldReportFace(const std::string& propFontReg, const std::string& propFontBold, bool okToBold) {
+    if (okToBold) return {propFontReg, true};
+    return {propFontBold, false};
+}
+
+} // namespace kb

@@ -1,0 +1,33 @@
+#pragma once
+// The report page setup that most printed lists share: its page setup
+// dialog, with a confirmed setup kept as the stored text when it differs from
+// what is stored, then the print dialog. Either dialog cancelled prints
+// nothing and says nothing.
+
+#include <memory>
+#include <string>
+
+namespace kb {
+
+struct ModuleState;
+
+namespace ui {
+class Graphics;
+}
+
+// The page setup dialog of the report setup; false when cancelled.
+bool reportPageSetup(ModuleState& state);
+
+// Page setup, then the print dialog: the job's first page, or null when
+// either dialog was cancelled.
+std::unique_ptr<ui::Graphics> openReportPrintJob(ModuleState& state);
+
+// The face of the shop's bold report text: the proportional font drawn bold
+// where it may be, otherwise its bold face drawn plain.
+struct ReportFace {
+    std::string font;
+    bool bold = true;
+};
+ReportFace boldReportFace(const std::string& propFontReg, const std::string& propFontBold, bool okToBold);
+
+} // namespace kb

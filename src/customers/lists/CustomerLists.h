@@ -1,0 +1,55 @@
+#pragma once
+// The customer lists on paper and on disk: the tab-separated export, the
+// phone list, the mailing labels and the shipping labels. Each is a function
+// of the records and a page; the selection window's OK and the shipping
+// label window call them with the shop's report page setup.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ReportPrinter.h"
+#include "customers/lists/CustomerSelection.h"
+
+namespace kb {
+
+class productionRec;
+
+namespace ui {
+class Graphics;
+}
+
+// One line of the export: Bill To contact, company, two address lines,
+// city, state, postal code, e-mail, phone and fax, tab-separated, each cut to
+// its length byte, without a line end.
+std::string customerExportLine(const ncompanyRec& rec);
+
+// Writes the export file whole: one line a record the choice takes (vendors
+// included), in file order, no header. A missing customers file gives an
+// empty file. The file is written whole or not at all.
+enum class ExportResult { Written, CustomersNotOpened, NotWritten };
+ExportResult writeCustomerExport(const std::filesystem::path& file, const std::filesystem::path& customersFile,
+                         const CustomerChoice& choice);
+
+// Reads record index of the open customers file.
+using CustomerReader = std::function<ncompanyRec(std::int32_t index)>;
+
+// The phone list: the dated title on page 1, a ruled row of column heads on
+// every page, 27 customers a page in the order given, each page numbered at
+// its foot. Pages outside the print range are laid out and left undrawn.
+void drawPhoneList(ui::Graphics& g, const ReportFace& face, const std::string& dateText,
+                   const std::vector<ChosenCustomer>& customers, const CustomerReader& read);
+
+// The mailing labels: three across, ten rows (US) or eight (international)
+// a page, in the order given; every page is drawn.
+void drawMailingLabels(ui::Graphics& g, const ReportFace& face, const productionRec& std,
+                       const std::vector<ChosenCustomer>& customers, const CustomerReader& read);
+
+// count copies of the same five lines, three across, row by row.
+void drawShippingLabels(ui::Graphics& g, const ReportFace& face, const productionRec& std,
+                        const std::array<std::string, 5>& lines, std::int64_t count);
+
+} // namespace kb

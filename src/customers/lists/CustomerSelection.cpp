@@ -1,0 +1,53 @@
+#include "customers/lists/CustomerSelection.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "records/ModuleState.h"
+#include "records/store/CustomerStore.h"
+#include "records/store/DataOpener.h"
+
+namespace kb {
+
+CustomerChoice customerChoiceOf(const ModuleState& state) { return {state.newsletterOnly, state.custSelection}; }
+
+bool customerTaken(const ncompanyRec& rec, const CustomerChoice& choice, NumberRule rule) {
+    if (choice.newsletterOnly > 0 && rec.newsletter() == 0) return false;
+    if (choice.kind == "C" && rec.isCustomer() < 1) return false;
+    if (choice.kind == "P" && rec.isCustomer() >= 1) return false;
+    if (rule == NumberRule::Listed) return rec.number() > 0;
+    return rec.number() != 0;
+}
+
+std::int32_t customerRecordCount(std::int64_t fileLength) {
+    const auto size = static_cast<std::int64_t>(ncompanyRec::kSize);
+    return static_cast<std::int32_t>((fileLength + size / 2) / size);
+}
+
+std::vector<ChosenCustomer> chooseCustomers(DataStream& customers, const CustomerChoice& choice, NumberRule rule,
+                                            const std::function<std::string(const ncompanyRec&)>& keyOf) {
+    std::vector<ChosenCustomer> chosen;
+    const std::int32_t count = customerRecordCount(customers.length());
+    ncompanyRec rec;
+    for (std::int32_t i = 0; i < count; ++i) {
+        readCustomer(customers, rec, i);
+        if (customerTaken(rec, choice, rule)) chosen.push_back({keyOf(rec), i});
+    }
+    std::stable_sort(chosen.begin(), chosen.end(),
+                     [](const ChosenCustomer& a, const ChosenCustomer& b) { return a.key < b.key; });
+    return chosen;
+}
+
+std::optional<DataStream> openCustomersForList(const std::filesystem::path& customersFile) {
+    std::error_code ec;
+    if (customersFile.empty() || !std::filesystem::exists(customersFile, ec)) return std::nullopt;
+    return openDataStream(false, customersFile);
+}
+
+std::string singleLineText(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return text;
+}
+
+} // namespace kb

@@ -1,0 +1,46 @@
+#include "customers/lists/MassMail.h"
+
+#include "quoting/WrittenQuote.h"
+
+namespace kb {
+
+bool isMassMailAddress(std::string_view address) {
+    std::size_t characters = 0;
+    int ats = 0;
+    for (char ch : address) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F || c == ' ' || c == '?' || c == '#' || c == ',' || c == ';') return false;
+        if (c == '@') ++ats;
+        if ((c & 0xC0) != 0x80) ++characters;   // UTF-8 lead bytes count the characters
+    }
+    return ats == 1 && characters >= 5;
+}
+
+std::string crlfLineEnds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out += "\r\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string massMailUrl(std::string_view address, std::string_view subject, std::string_view body) {
+    return estimateMailto(address, subject, crlfLineEnds(body));
+}
+
+std::vector<std::int32_t> groupRecipients(DataStream& customers, const CustomerChoice& choice) {
+    std::vector<std::int32_t> keys;
+    for (const ChosenCustomer& c :
+         chooseCustomers(customers, choice, NumberRule::Listed, [](const ncompanyRec& r) { return r.company(0); }))
+        keys.push_back(c.index);
+    return keys;
+}
+
+} // namespace kb
