@@ -11,11 +11,9 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
         {"emailStatement", "E-mailing a statement"},
         {"accountingMenu.show", "Accounting"},
-        {"report2Instance", "The accounting report window"},
         {"invoiceJobNum.showJobs", "Invoicing"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},
-        {"report2.panalysis", "Production analysis"},
     };
     return list;
 }

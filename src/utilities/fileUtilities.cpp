@@ -4,7 +4,7 @@
 #include "app/MainMenu.h"
 #include "app/PrinterSettings.h"
 #include "app/ReportPrinter.h"
-#include "controls/NotAvailable.h"
+#include "accounting/reports/report2.h"
 #include "customers/findCustomer.h"
 #include "customers/lists/selectCustomers.h"
 #include "customers/lists/shipLabel.h"
@@ -74,8 +74,7 @@ void fileUtilities::printShip_Action() { shipLabelInstance().show(); }
 void fileUtilities::initialBalances_Action() { cautionInstance().show(); }
 
 void fileUtilities::panalysis_Action() {
-    kb::app().pendingAction = "PANAL";
-    notAvailableYet("report2.panalysis");
+    showReport("PANAL");
 }
 
 void fileUtilities::purgeBtn_Action() {

@@ -6,7 +6,6 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -53,11 +52,9 @@ void PData::AddMenuHandlers() {
 
 void PData::xport_Action() {
     const ReportWindowAccess& access = reportWindowAccess();
-    if (!access.exportFigures) {
-        notAvailableYet("report2Instance");
-        return;
-    }
-    access.exportFigures();
+    // The report window installs the export when it opens; the viewer only
+    // ever shows figures that window made.
+    if (access.exportFigures) access.exportFigures();
 }
 
 void PData::Event_Close() {

@@ -3,7 +3,9 @@
 #include "accounting/reports/ReportData.h"
 #include "accounting/reports/Reports.h"
 #include "app/App.h"
-#include "controls/NotAvailable.h"
+#include "accounting/analysis/PData.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/TextField.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
@@ -28,6 +30,12 @@ void report2::Event_Open() {
     StaticText2->setVisible(!balance);
     StaticText1->setText(balance ? "Balance Date" : "Starting date");
     Label1->setVisible(mode == "SALES");
+    // The production data viewer exports this window's figures and closes it.
+    setReportWindowAccess({[] {
+                               report2& r = report2Instance();
+                               r.analysis.PDexport(r.startDate->text(), r.endDate->text());
+                           },
+                           [] { ui::Application::current().closeIfOpen<report2>(); }});
 }
 
 void report2::OK_Action() {
@@ -39,7 +47,12 @@ void report2::OK_Action() {
     } else if (mode == "CAT") {
         printCat();
     } else if (mode == "PANAL") {
-        notAvailableYet("report2.panalysis");
+        analysis.panalysis(startDate->text(), endDate->text(),
+                           [this](std::int64_t read, std::int64_t count, const std::string& message) {
+                               ProgressBar1->setMaximum(static_cast<int>(count));
+                               ProgressBar1->setValue(static_cast<int>(read));
+                               ProgMsg->setText(message);
+                           });
     } else if (mode == "SALES") {
         dailySales(false);
     } else if (mode == "ABAL") {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "controls/SharedControls.h"
+#include "accounting/analysis/ProductionAnalysis.h"
 #include "platform/ui/Window.h"
 
 namespace kb {
@@ -42,6 +43,10 @@ public:
     ui::ProgressBar* ProgressBar1 = nullptr;
     ui::Label* ProgMsg = nullptr;
     ui::Label* Label1 = nullptr;
+
+    // The production analysis of the "PANAL" mode: its totals live as long
+    // as the window, so the viewer's Export writes the figures shown.
+    ProductionAnalysis analysis;
 
     void layout() override;  // report2Layout.cpp
     void Event_Open() override;

@@ -239,10 +239,10 @@ TEST_F(PDataTest, AnExportThatCannotReplaceTheOldFileSaysSo) {
     EXPECT_TRUE(std::filesystem::is_directory(file / "inside")) << "nothing written over it";
 }
 
-TEST_F(PDataTest, ExportWithoutAReportWindowRoadSaysItIsNotAvailable) {
+TEST_F(PDataTest, ExportWithoutAReportWindowWritesNothing) {
     kb::setReportWindowAccess({});
-    backend.dialogs.expectMsgBox("not available yet");
     drv.click(*v->xport);
+    EXPECT_TRUE(backend.dialogs.shown().empty());
 }
 
 } // namespace

@@ -66,7 +66,8 @@ TEST_F(ReportTest, OkRunsTheModePendingNowAndIgnoresUnknownOnes) {
     EXPECT_EQ(&again, &w);
     EXPECT_EQ(w.StaticText1->text(), "Balance Date");
     EXPECT_EQ(w.startDate->text(), "12/31/2023");
-    backend.dialogs.expectMsgBox("Production analysis is not available yet.");
+    // The analysis reads the period typed: no end date, its message.
+    backend.dialogs.expectMsgBox("Bad end date format!");
     drv.click(*w.OK);
     EXPECT_TRUE(w.isOpen());
 

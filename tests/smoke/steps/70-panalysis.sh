@@ -6,29 +6,24 @@
 # the save dialog says (they reach the disk), File > Page Setup... and
 # File > Print... (Ctrl+P) each show a page setup dialog, cancelled here
 # (there is no printer), and the viewer's close box closes it.
-#
-# The road runs through the accounting menu and the accounting report
-# window, which arrive with their own windows: set PANAL_SMOKE=1 (or the
-# default below) once they are in, and the positions below from their
-# layout files.
 
-PANAL_SMOKE=${PANAL_SMOKE:-0}
+PANAL_SMOKE=${PANAL_SMOKE:-1}
 
 PANAL_VIEWER="Production Data"
 window_size "$PANAL_VIEWER" 778 593              # src/accounting/analysis/PDataLayout.cpp
 PANAL_EXPORT="349 552 80 22"
 PANAL_TEXT="11 18 756 522"
 
-# The road there: the main menu key of the accounting menu, that window's
-# title and its production analysis button, the report window's title and
-# its start date, end date and OK controls ("left top width height").
-PANAL_MENU_KEY=${PANAL_MENU_KEY:-a}
-PANAL_MENU_TITLE=${PANAL_MENU_TITLE:-Accounting}
-PANAL_MENU_BUTTON=${PANAL_MENU_BUTTON:-"0 0 0 0"}
-PANAL_REPORT_TITLE=${PANAL_REPORT_TITLE:-Accounting Reports}
-PANAL_START=${PANAL_START:-"0 0 0 0"}
-PANAL_END=${PANAL_END:-"0 0 0 0"}
-PANAL_OK=${PANAL_OK:-"0 0 0 0"}
+# The road there: the main menu key of File Utilities, that window's title
+# and its "Price Analysis" button, the report window's title and its start
+# date, end date and OK controls ("left top width height").
+PANAL_MENU_KEY=${PANAL_MENU_KEY:-F}
+PANAL_MENU_TITLE=${PANAL_MENU_TITLE:-File Utilities}
+PANAL_MENU_BUTTON=${PANAL_MENU_BUTTON:-"249 98 171 20"}           # src/utilities/fileUtilitiesLayout.cpp
+PANAL_REPORT_TITLE=${PANAL_REPORT_TITLE:-Report}
+PANAL_START=${PANAL_START:-"248 33 110 22"}                       # src/accounting/reports/report2Layout.cpp
+PANAL_END=${PANAL_END:-"248 88 110 22"}
+PANAL_OK=${PANAL_OK:-"278 276 80 22"}
 
 PANAL_FILE="$SMOKE_TMP/kbProdutionExp.csv"
 
@@ -113,6 +108,9 @@ panal_page_setup_cancelled() {
 panal_close() {
     close_window "$PANAL_VIEWER"
     wait_no_window "$PANAL_VIEWER"
+    # The report window goes with the viewer; File Utilities stays open.
+    wait_no_window "$PANAL_REPORT_TITLE"
+    close_window "$PANAL_MENU_TITLE"
 }
 
 if [ "$PANAL_SMOKE" = 1 ]; then
