@@ -13,12 +13,9 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"calcSummary.makeplistDoc", "Price-list document"},
         {"Cmemo.showCredit", "Credit memo"},
         {"history.showHistory", "Job history"},
-        {"accountRec.initViewAcct", "Customer ledger"},
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
-        {"emailStatement", "E-mailing a statement"},
         {"paperManage.showPaperManage", "Paper and media management"},
         {"fileUtilities.show", "File utilities"},
-        {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},
         {"jobImport.showJobImport", "Job import"},
         {"pCatName.show", "Paper preferences"},
@@ -27,6 +24,13 @@ const std::vector<UnavailableFunction>& unavailableFunctions() {
         {"massEmail", "Mass e-mail"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},
+        {"accountingMenu.creditMemo", "Credit memo"},
+        {"accountRec.reprintInvoice", "Invoice reprint"},
+        {"report2.balancereport", "Balance of all accounts"},
+        {"report2.recReport", "Accounts receivable report"},
+        {"report2.printCat", "Sales by category"},
+        {"report2.dailySales", "Daily sales report"},
+        {"report2.printAcct", "Account entries report"},
     };
     return list;
 }
