@@ -312,18 +312,26 @@ ChequePostingPlan planChequePosting(const AppState& state, int c, const DepositC
     return plan;
 }
 
-bool postCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate) {
+std::string chequePostingName(const AppState& state, int c) {
     const lateinvRec& head = state.lateInvoices(c, 1);
-    if (head.amountCents() <= 0) return true;
-    const auto path = AccountFiles::file(head.customer());
-    Posting posting("Payment of cheque " + head.checkNumber() + " from " + head.company());
+    return "Payment of cheque " + head.checkNumber() + " from " + head.company();
+}
+
+bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate, Posting& posting) {
+    const auto path = AccountFiles::file(state.lateInvoices(c, 1).customer());
     if (!posting.lock({path})) return false;
     const std::vector<nbillRec> ledger = readLedger(posting.file(path));
     const ChequePostingPlan plan = planChequePosting(state, c, cheque, ledger, runDate);
     for (const auto& [i, e] : plan.rewritten) posting.writeRecord(path, e, i);
     auto next = static_cast<std::int64_t>(ledger.size());
     for (const nbillRec& e : plan.appended) posting.writeRecord(path, e, next++);
-    return posting.commit();
+    return true;
+}
+
+bool postCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate) {
+    if (state.lateInvoices(c, 1).amountCents() <= 0) return true;
+    Posting posting(chequePostingName(state, c));
+    return planCheque(state, c, cheque, runDate, posting) && posting.commit();
 }
 
 } // namespace kb

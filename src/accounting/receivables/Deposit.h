@@ -19,6 +19,7 @@
 namespace kb {
 
 class AppState;
+class Posting;
 
 // The status text of an entry: its letter cut to its length byte.
 std::string entryStatus(const nbillRec& e);
@@ -80,5 +81,10 @@ ChequePostingPlan planChequePosting(const AppState& state, int c, const DepositC
 // cheque of amount 0 or less is passed over (true). False when the payer's
 // ledger could not be locked or written (the user has been told).
 bool postCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate);
+// Its posting: takes the payer's ledger lock and plans the cheque's writes.
+// False when the ledger could not be locked (told).
+bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate, Posting& posting);
+// What the posting of cheque c is called.
+std::string chequePostingName(const AppState& state, int c);
 
 } // namespace kb

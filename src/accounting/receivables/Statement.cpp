@@ -16,12 +16,10 @@
 
 namespace kb {
 
-bool sortLedger(std::int32_t customer) {
+bool planLedgerSort(std::int32_t customer, Posting& posting) {
     const auto path = AccountFiles::file(customer);
-    Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
     if (!posting.lock({path})) return false;
-    DataStream& s = posting.file(path);
-    const std::vector<nbillRec> ledger = readLedger(s);
+    const std::vector<nbillRec> ledger = readLedger(posting.file(path));
     std::vector<std::size_t> order(ledger.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
@@ -34,10 +32,15 @@ bool sortLedger(std::int32_t customer) {
     // the next start.
     std::string image;
     image.reserve(ledger.size() * nbillRec::kSize);
-    for (std::size_t i : order)
-        image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
+    for (std::size_t i : order) image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
     posting.write(path, 0, std::move(image));
-    return posting.commit();
+    return true;
+}
+
+bool sortLedger(std::int32_t customer) {
+    Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
+    if (!planLedgerSort(customer, posting)) return false;
+    return !posting.hasSteps() || posting.commit();
 }
 
 StatementPeriod statementPeriod(const Date& now, bool thisMonth) {

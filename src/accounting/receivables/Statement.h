@@ -18,6 +18,7 @@
 namespace kb {
 
 class AppState;
+class Posting;
 
 namespace ui {
 class Graphics;
@@ -29,6 +30,9 @@ class Graphics;
 // an entry another workstation appends is never lost. False when the ledger
 // could not be locked or written (the user has been told).
 bool sortLedger(std::int32_t customer);
+// Its posting: the lock and, when the order changes, the rewrite. False when
+// the ledger could not be locked (told).
+bool planLedgerSort(std::int32_t customer, Posting& posting);
 
 // The statement's period, in seconds of the stored date.
 struct StatementPeriod {

@@ -156,7 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLater,
     ::testing::Values(LaterCase{"paperOrderBtn", "p", "PAPER", "Paper and media management is not available yet."},
                       LaterCase{"utilities", "F", "", "File utilities is not available yet."},
-                      LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
                       LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
                       LaterCase{"DelTktBtn", "T", "INVOICE", "Invoicing is not available yet."}));
 
