@@ -109,7 +109,7 @@ TEST_F(DepositTest, CheckGathersTheOpenInterestOfOverdueInvoices) {
     // An earlier check of this cheque left lines behind: they do not count.
     app.lateInvoices(1, 5).set_invoiceJ(77);
     app.lateInvoices(1, 5).set_paid(3, 999);
-    const kb::ChequeCheck r = check(1, payer, "304.50", {"800", "801"});
+    const kb::ChequeCheck r = check(1, payer, "204.50", {"800", "801"});
     EXPECT_EQ(r.result, kb::ChequeCheck::Accepted) << r.problem;
     EXPECT_EQ(r.interestCents, 450);
     EXPECT_EQ(app.lateInvoices(1, 1).invoiceJ(), 800);

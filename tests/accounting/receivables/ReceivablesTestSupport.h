@@ -3,6 +3,8 @@
 // ledgers read back, and the text drawn on printed pages.
 
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -48,14 +50,15 @@ inline void writeLedger(std::int32_t customer, const std::vector<kb::nbillRec>& 
     for (std::size_t i = 0; i < entries.size(); ++i) kb::writeAccountRec(*s, entries[i], static_cast<std::int32_t>(i));
 }
 
+// The ledger as it is on disk, read past any lock (the ledger window keeps
+// its customer's ledger locked while it shows it).
 inline std::vector<kb::nbillRec> ledgerOf(std::int32_t customer) {
     std::vector<kb::nbillRec> out;
-    auto s = kb::AccountFiles::open(customer, false);
-    if (!s) return out;
-    const std::int64_t n = kb::AccountFiles::count(*s);
-    for (std::int64_t i = 0; i < n; ++i) {
+    std::ifstream in(kb::AccountFiles::file(customer), std::ios::binary);
+    std::string image(kb::nbillRec::kSize, '\0');
+    while (in.read(image.data(), static_cast<std::streamsize>(image.size()))) {
         out.emplace_back();
-        kb::readAccountRec(*s, out.back(), static_cast<std::int32_t>(i));
+        std::memcpy(out.back().data(), image.data(), image.size());
     }
     return out;
 }

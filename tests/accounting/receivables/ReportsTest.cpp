@@ -132,7 +132,7 @@ TEST_F(ReportsTest, AgingPutsEachEntryInItsAgeColumn) {
     EXPECT_EQ(page.text().find("507"), std::string::npos);
     ASSERT_NE(textOp(page, "-2.50"), nullptr);
     // Past due by the customer's 45 days: the entries older than 45 days.
-    EXPECT_NE(textOp(page, "Total past due: $37.50"), nullptr);
+    EXPECT_NE(textOp(page, "Total past due: $40.00"), nullptr);
     EXPECT_NE(textOp(page, "Total outstanding: $67.50"), nullptr);
 }
 

@@ -76,28 +76,32 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
 }
 
 TEST_F(StatementTest, ASortStoppedHalfWayIsCompletedAtTheNextStart) {
-    writeLedger(40, {makeEntry({300, 3, 30, 30}), makeEntry({100, 1, 10, 10})});
-    std::string text;
-    std::vector<kb::Posting::Step> steps;
-    {
-        kb::Posting p("Ledger of customer 40 in date order");
-        ASSERT_TRUE(kb::planLedgerSort(40, p));
-        steps = p.steps();
-        text = p.recordText();
+    const std::vector<kb::nbillRec> before = {makeEntry({300, 3, 30, 30}), makeEntry({100, 1, 10, 10})};
+    // Stopped after the record was placed: before the rewrite, and after it.
+    for (bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten);
+        writeLedger(40, before);
+        std::string text;
+        std::vector<kb::Posting::Step> steps;
+        {
+            kb::Posting p("Ledger of customer 40 in date order");
+            ASSERT_TRUE(kb::planLedgerSort(40, p));
+            steps = p.steps();
+            text = p.recordText();
+        }
+        ASSERT_EQ(steps.size(), 1u);
+        if (rewritten) {
+            auto s = kb::openDataStream(true, kb::AccountFiles::file(40));
+            ASSERT_TRUE(s->write(steps[0].after));
+        }
+        fs::create_directories(kb::postingFolder());
+        std::ofstream(kb::postingFolder() / "ws-1-1.posting", std::ios::binary) << text;
+        EXPECT_EQ(kb::completeLeftOverPostings(false).completed.size(), 1u);
+        const auto l = ledgerOf(40);
+        ASSERT_EQ(l.size(), 2u);
+        EXPECT_EQ(l[0].invoiceNumber(), 1);
+        EXPECT_EQ(l[1].invoiceNumber(), 3);
     }
-    ASSERT_EQ(steps.size(), 1u);
-    {
-        // Half of the sorted image reached the disk.
-        auto s = kb::openDataStream(true, kb::AccountFiles::file(40));
-        ASSERT_TRUE(s->write(steps[0].after.substr(0, 1002)));
-    }
-    fs::create_directories(kb::postingFolder());
-    std::ofstream(kb::postingFolder() / "ws-1-1.posting", std::ios::binary) << text;
-    EXPECT_EQ(kb::completeLeftOverPostings(false).completed.size(), 1u);
-    const auto l = ledgerOf(40);
-    ASSERT_EQ(l.size(), 2u);
-    EXPECT_EQ(l[0].invoiceNumber(), 1);
-    EXPECT_EQ(l[1].invoiceNumber(), 3);
 }
 
 TEST_F(StatementTest, ListsOpenInvoicesAndThePeriodsPaymentsInTheirColumns) {

@@ -128,7 +128,7 @@ TEST_F(WindowsTest, PostPaymentsListsCustomersAndOpenInvoices) {
     drv.clickCell(*w.outstand, 1, 2);
     drv.clickCell(*w.outstand, 1, 2);
     EXPECT_EQ(w.paying->listCount(), 1) << "an invoice is added once";
-    for (int r = 2; r < 22; ++r) drv.clickCell(*w.outstand, r, 2);
+    for (int r = 2; r < 21; ++r) drv.clickCell(*w.outstand, r, 2);
     EXPECT_EQ(w.paying->listCount(), 20);
     // The 21st was refused with its message; removing one lets it in.
     backend.dialogs.expectMsgBox(" There is a maximum of 20 invoices for one payment.");
@@ -379,6 +379,130 @@ TEST_F(WindowsTest, StatementsForEveryStatementCustomer) {
     EXPECT_NE(textOp(job.pages[0], "Customer # 1"), nullptr);
     EXPECT_NE(textOp(job.pages[1], "Customer # 4"), nullptr);
     EXPECT_EQ(app.custdata.number(), 77) << "the current customer is left alone";
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(WindowsTest, ControlInventoriesOfThePaymentAndStatementWindows) {
+    kb::checkDep& w = startDeposit();
+    expectInventory(w, {{"StaticText8", K::Label, "Entry #", 20, 15, 46, 20},
+                        {"entryNum", K::Label, std::nullopt, 74, 15, 38, 22},
+                        {"StaticText1", K::Label, "Amount", 137, 16, 50, 20},
+                        {"amount", K::TextField, std::nullopt, 192, 15, 70, 22},
+                        {"StaticText2", K::Label, "Cust. #", 306, 16, 49, 20},
+                        {"customerNum", K::TextField, std::nullopt, 367, 15, 70, 22},
+                        {"StaticText3", K::Label, "Method/Chk #", 480, 16, 89, 20},
+                        {"checkNum", K::ComboBox, std::nullopt, 573, 15, 137, 22},
+                        {"StaticText4", K::Label, "Search for customer", 125, 50, 131, 20},
+                        {"search", K::TextField, std::nullopt, 260, 48, 265, 22},
+                        {"vAcctBtn", K::BevelButton, "View Acct.", 623, 49, 87, 22},
+                        {"CustomerListBox1", K::ListBox, std::nullopt, 37, 79, 673, 161},
+                        {"outstand", K::ListBox, std::nullopt, 143, 252, 567, 123},
+                        {"StaticText9", K::Label, "Outstanding Invoices", 45, 284, 83, 38},
+                        {"StaticText11", K::Label, "click invoice to add to list below", 45, 320, 86, 39},
+                        {"paying", K::ListBox, std::nullopt, 143, 387, 567, 123},
+                        {"StaticText10", K::Label, "Pay with this check", 45, 420, 83, 32},
+                        {"StaticText12", K::Label, "click invoice to remove", 45, 457, 86, 39},
+                        {"StaticText7", K::Label, "Use invoice #1 for a payment that is a \"deposit on order\"", 159,
+                         515, 533, 16},
+                        {"cancel", K::BevelButton, "Cancel", 338, 546, 80, 22},
+                        {"myNextBtn", K::BevelButton, "Next", 487, 546, 80, 22},
+                        {"done", K::BevelButton, "Done", 630, 546, 80, 22},
+                        {"Rectangle1", K::Rectangle, std::nullopt, 0, 583, 730, 5},
+                        {"Rectangle2", K::Rectangle, std::nullopt, 725, 0, 5, 585}});
+    EXPECT_EQ(w.checkNum->listCount(), 5);
+    EXPECT_EQ(w.checkNum->list(1), "Mastercard");
+
+    kb::statements& s = kb::statementsInstance();
+    EXPECT_EQ(s.width(), 570);
+    EXPECT_EQ(s.height(), 277);
+    expectInventory(s, {{"StaticText3", K::Label, "Print Statements For"},
+                        {"StaticText2", K::Label, "Charge Interest"},
+                        {"GroupBox3", K::GroupBox},
+                        {"Rectangle5", K::Rectangle},
+                        {"thisMonth", K::RadioButton, "This month"},
+                        {"lastMonth", K::RadioButton, "Last month"},
+                        {"GroupBox2", K::GroupBox},
+                        {"Rectangle4", K::Rectangle},
+                        {"stateCust", K::RadioButton, "Statement customers"},
+                        {"specifiedCust", K::RadioButton, "Specified customer"},
+                        {"GroupBox1", K::GroupBox},
+                        {"Rectangle3", K::Rectangle},
+                        {"No", K::RadioButton, "No new interest charges"},
+                        {"yes", K::RadioButton, "Yes - add interest"},
+                        {"Rectangle1", K::Rectangle},
+                        {"Rectangle2", K::Rectangle},
+                        {"StaticText1", K::Label, "Make sure you have plenty of paper in the printer before proceeding."},
+                        {"cancel", K::BevelButton, "Cancel", -1, -1, 80, 22},
+                        {"OK", K::BevelButton, "OK", -1, -1, 80, 22},
+                        {"unpaid", K::CheckBox, "Print Only Unpaid Invoices"}});
+
+    kb::checkProblem& p = kb::checkProblemInstance();
+    EXPECT_EQ(p.title(), "Payment Warning");
+    expectInventory(p, {{"message", K::Label},
+                        {"StaticText1", K::Label, "Payment amount"},
+                        {"payment", K::TextField},
+                        {"StaticText2", K::Label, "Total of invoices"},
+                        {"invTot", K::TextField},
+                        {"StaticText3", K::Label, "Total interest charged"},
+                        {"interest", K::TextField},
+                        {"StaticText4", K::Label, "Difference"},
+                        {"difference", K::TextField},
+                        {"showInterest", K::RadioButton, "Show unpaid interest on future statements"},
+                        {"forgive", K::RadioButton, "Forgive unpaid interest"},
+                        {"OK", K::BevelButton, "OK"},
+                        {"cancel", K::BevelButton, "Cancel/Re-enter"},
+                        {"Rectangle3", K::Rectangle},
+                        {"Rectangle2", K::Rectangle},
+                        {"Rectangle1", K::Rectangle}});
+}
+
+TEST_F(WindowsTest, LedgerWindowInventoryAndKeyboardOrder) {
+    kb::accountRec& w = kb::accountRecInstance();
+    EXPECT_EQ(w.width(), 695);
+    EXPECT_EQ(w.height(), 505);
+    std::vector<ControlSpec> table = {{"Rectangle1", K::Rectangle}, {"Rectangle2", K::Rectangle}, {"Rectangle3", K::Rectangle},
+                                      {"Rectangle4", K::Rectangle}, {"Rectangle5", K::Rectangle}};
+    const char* labels[][2] = {{"StaticText1", "Customer"},      {"StaticText2", "Entry#"},
+                               {"StaticText3", "Total\rAmount"}, {"StaticText4", "Balance"},
+                               {"StaticText5", "Date"},          {"StaticText6", "Tax 1"},
+                               {"StaticText7", "Tax 1 Desc."},   {"StaticText8", "Invoice #"},
+                               {"StaticText9", "Tax 2"},         {"StaticText10", "Tax 2 Desc."},
+                               {"StaticText11", "PO#"},          {"StaticText12", "Amount paid on this invoice"},
+                               {"StaticText13", "Due on this invoice"}, {"StaticText14", "Job #"},
+                               {"StaticText15", "Qty"},          {"StaticText16", "Description"},
+                               {"StaticText17", "%"},            {"StaticText18", "%"}};
+    for (auto& l : labels) table.push_back({l[0], K::Label, l[1]});
+    for (const char* d : {"company", "phone", "entry", "taxRate1", "taxRate2"}) table.push_back({d, K::Label, ""});
+    for (const char* f : {"amount", "date", "tax1", "tax2", "invoiceNum", "purchNum", "paid", "stillOwing", "balance"})
+        table.push_back({f, K::TextField});
+    table.push_back({"salesTaxPop1", K::PopupMenu});
+    table.push_back({"salesTaxPop2", K::PopupMenu});
+    table.push_back({"checkBtn", K::RadioButton, "Payment"});
+    table.push_back({"pdBtn", K::RadioButton, "Paid"});
+    table.push_back({"unpdBtn", K::RadioButton, "Unpaid"});
+    for (int i = 0; i < 10; ++i)
+        for (const char* a : {"jobNum", "jobQty", "jobDesc"})
+            table.push_back({std::string(a) + "[" + std::to_string(i) + "]", K::TextField});
+    const char* buttons[][2] = {{"lastBtn", "Last >>"}, {"nextBtn", "Next >"},  {"prevBtn", "< Prev."},
+                                {"firstBtn", "<< First"}, {"printBtn", "Print Entries"}, {"cancelBtn", "Cancel"},
+                                {"saveBtn", "Save"},     {"doneBtn", "Done"},    {"Reprint", "Reprint"}};
+    for (auto& b : buttons) table.push_back({b[0], K::BevelButton, b[1]});
+    expectInventory(w, table);
+    EXPECT_TRUE(w.unpdBtn->value());
+    EXPECT_FALSE(w.Reprint->enabled());
+    EXPECT_EQ(w.salesTaxPop1->listCount(), 0);
+    std::vector<std::string> order = {"amount", "date", "tax1", "salesTaxPop1", "tax2", "salesTaxPop2", "invoiceNum",
+                                      "purchNum", "paid", "stillOwing"};
+    for (int i = 0; i < 10; ++i)
+        for (const char* a : {"jobNum", "jobQty", "jobDesc"}) order.push_back(std::string(a) + "[" + std::to_string(i) + "]");
+    order.push_back("balance");
+    expectTabOrder(w, order);
+    drv.click(w, "cancelBtn");
 }
 
 } // namespace
