@@ -22,12 +22,6 @@ std::string cut(std::string s, std::size_t n) {
 
 std::string numberText(std::int32_t v) { return v == 0 ? std::string() : std::to_string(v); }
 
-std::int32_t wholeValue(const std::string& text) {
-    const double v = Val(text);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
-}
-
 // The newest entry carrying the number, or -1.
 std::int64_t newestWithNumber(const std::vector<nbillRec>& ledger, std::int32_t number) {
     for (std::int64_t i = static_cast<std::int64_t>(ledger.size()) - 1; i >= 0; --i)
@@ -44,7 +38,19 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
-void clearCheque(AppState& state, int c) {
+void setLines(nbillRec& e, const std::array<std::string, 10>& lines) {
+    for (int i = 0; i < 10; ++i) e.set_lineDesc(i, cut(lines[static_cast<std::size_t>(i)], kLineWidth));
+}
+
+} // namespace
+
+std::int32_t wholeNumberOf(const std::string& text) {
+    const double v = Val(text);
+    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
+    return static_cast<std::int32_t>(v);
+}
+
+void clearChequeLines(AppState& state, int c) {
     for (int r = 1; r <= 20; ++r) {
         lateinvRec& e = state.lateInvoices(c, r);
         e.set_invoiceNo(0);
@@ -55,12 +61,6 @@ void clearCheque(AppState& state, int c) {
         }
     }
 }
-
-void setLines(nbillRec& e, const std::array<std::string, 10>& lines) {
-    for (int i = 0; i < 10; ++i) e.set_lineDesc(i, cut(lines[static_cast<std::size_t>(i)], kLineWidth));
-}
-
-} // namespace
 
 std::string entryStatus(const nbillRec& e) { return e.statusLen() >= 1 ? e.status() : std::string(); }
 
@@ -75,7 +75,7 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
     ChequeCheck out;
     // A check starts from clean lines, so rows removed since an earlier check
     // of this cheque, or charges paid since, are not counted again.
-    clearCheque(state, c);
+    clearChequeLines(state, c);
     lateinvRec& head = state.lateInvoices(c, 1);
     head.set_customer(payer.number());
     head.set_company(cut(payer.company(0), 30));
@@ -94,7 +94,7 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
     std::int64_t invTotal = 0;
     const int rows = std::min<int>(20, static_cast<int>(invCells.size()));
     for (int r = 1; r <= rows; ++r) {
-        const std::int32_t v = wholeValue(invCells[static_cast<std::size_t>(r - 1)]);
+        const std::int32_t v = wholeNumberOf(invCells[static_cast<std::size_t>(r - 1)]);
         lateinvRec& row = state.lateInvoices(c, r);
         row.set_invoiceNo(v);
         if (v <= 1) {
@@ -140,7 +140,7 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
         for (int k = 1; k <= 20; ++k) interest += state.lateInvoices(c, r).paid(k);
     out.invTotalCents = static_cast<std::int32_t>(invTotal);
     out.interestCents = static_cast<std::int32_t>(interest);
-    if (wholeValue(invCells[0]) == 1) return out;  // a deposit on order
+    if (wholeNumberOf(invCells[0]) == 1) return out;  // a deposit on order
     const Currency expected = Currency::fromCents(invTotal + interest);
     const bool differs = std::llabs((amount - expected).raw()) > 50;  // more than 0.005
     if (differs) out.problem += "Total of invoices not equal to amount of check";

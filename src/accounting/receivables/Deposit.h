@@ -21,6 +21,12 @@ namespace kb {
 class AppState;
 class Posting;
 
+// The whole number a typed text begins with (0 when none, or out of range).
+std::int32_t wholeNumberOf(const std::string& text);
+// Empties the invoice lines and interest charges of cheque c (its heading
+// keeps payer and cheque number).
+void clearChequeLines(AppState& state, int c);
+
 // The status text of an entry: its letter cut to its length byte.
 std::string entryStatus(const nbillRec& e);
 void setEntryStatus(nbillRec& e, const char* letter);

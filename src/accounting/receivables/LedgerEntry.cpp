@@ -13,12 +13,6 @@ namespace kb {
 
 namespace {
 
-std::int32_t wholeOf(const std::string& text) {
-    const double v = Val(text);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
-}
-
 Currency moneyOf(const std::string& text) { return Currency::fromDouble(Val(text)); }
 
 std::string cut(std::string s, std::size_t n) {
@@ -47,7 +41,7 @@ void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {
             if (std::optional<std::uint32_t> stored = d->toStored()) e.set_entryDate(*stored);
         }
     }
-    if (f.invoiceNum) e.set_invoiceNumber(wholeOf(*f.invoiceNum));
+    if (f.invoiceNum) e.set_invoiceNumber(wholeNumberOf(*f.invoiceNum));
     if (f.amount) e.set_amount(moneyOf(*f.amount));
     if (f.tax1) e.set_taxAmount(1, moneyOf(*f.tax1));
     if (f.tax2) e.set_taxAmount(2, moneyOf(*f.tax2));
@@ -55,8 +49,8 @@ void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {
     if (f.paid) e.set_paidAmount(moneyOf(*f.paid));
     if (f.stillOwing) e.set_dueAmount(moneyOf(*f.stillOwing));
     for (int i = 0; i < 10; ++i) {
-        if (f.jobNum[i]) e.set_lineJob(i, wholeOf(*f.jobNum[i]));
-        if (f.jobQty[i]) e.set_lineQty(i, wholeOf(*f.jobQty[i]));
+        if (f.jobNum[i]) e.set_lineJob(i, wholeNumberOf(*f.jobNum[i]));
+        if (f.jobQty[i]) e.set_lineQty(i, wholeNumberOf(*f.jobQty[i]));
         if (f.jobDesc[i]) e.set_lineDesc(i, cut(*f.jobDesc[i], 50));
     }
     e.set_taxCode(1, static_cast<std::int8_t>(f.taxRow1 + 1));

@@ -270,7 +270,8 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
         pager.printLine("Current Balance as of " + now.shortDate(), 60, y);
         pager.printLine(amountText(current), 350, y);
     }
-    g.drawString(std::to_string(pager.pnum), 288, 720);
+    // The last page's number, like every other, only on a page in the range.
+    pager.numberPage();
     return true;
 }
 

@@ -27,12 +27,6 @@ namespace kb {
 
 namespace {
 
-std::int32_t wholeValue(const std::string& text) {
-    const double v = Val(text);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
-}
-
 std::string notFoundText(std::int32_t n) { return "Customer number " + std::to_string(n) + " could not be found!"; }
 
 } // namespace
@@ -64,16 +58,8 @@ void checkDep::showDeposit() {
         CustomerListBox1->sort();
     }
     for (int p = 1; p <= 40; ++p) {
-        for (int j = 1; j <= 20; ++j) {
-            lateinvRec& e = s.lateInvoices(p, j);
-            e.set_amountCents(0);
-            e.set_invoiceJ(0);
-            e.set_invoiceNo(0);
-            for (int k = 1; k <= 20; ++k) {
-                e.set_invoice(k, 0);
-                e.set_paid(k, 0);
-            }
-        }
+        clearChequeLines(s, p);
+        for (int j = 1; j <= 20; ++j) s.lateInvoices(p, j).set_amountCents(0);
     }
     cheques_.fill({});
     stored_.fill(false);
@@ -83,7 +69,7 @@ void checkDep::showDeposit() {
 // ---- choosing the customer and the invoices ----------------------------------------
 
 void checkDep::customerNum_LostFocus() {
-    payerNumber_ = wholeValue(customerNum->text());
+    payerNumber_ = wholeNumberOf(customerNum->text());
     ShowOutstanding();
 }
 
@@ -96,7 +82,7 @@ void checkDep::search_TextChange() {
 bool checkDep::CustomerListBox1_CellClick(int row, int) {
     if (row < 0 || row >= CustomerListBox1->listCount()) return false;
     customerNum->setText(CustomerListBox1->cell(row, 1));
-    payerNumber_ = wholeValue(customerNum->text());
+    payerNumber_ = wholeNumberOf(customerNum->text());
     ShowOutstanding();
     return false;
 }
@@ -165,7 +151,7 @@ bool checkDep::testcheck() {
     AppState& s = kb::app();
     myInvTotal = 0;
     const std::int64_t now = Date::now().totalSeconds();
-    const std::int32_t n = wholeValue(customerNum->text());
+    const std::int32_t n = wholeNumberOf(customerNum->text());
     ncompanyRec payer;
     if (!CustomerStore::loadByNumber(payer, n) || payer.number() != n) {
         ui::MsgBox(notFoundText(n) + " ", ui::mb::OK | ui::mb::Caution, "Important");
@@ -234,27 +220,19 @@ void checkDep::storeUnchecked() {
     AppState& s = kb::app();
     const int c = s.depositCheckIndex;
     if (c == 40 && stored_[40]) return;
-    for (int j = 1; j <= 20; ++j) {
-        lateinvRec& e = s.lateInvoices(c, j);
-        e.set_invoiceNo(0);
-        e.set_invoiceJ(0);
-        for (int k = 1; k <= 20; ++k) {
-            e.set_invoice(k, 0);
-            e.set_paid(k, 0);
-        }
-    }
+    clearChequeLines(s, c);
     s.lateInvoices(c, 1).set_amountCents(0);
     myInvTotal = 0;
     myForgive = 0;
 }
 
 void checkDep::myNextBtn_Action() {
-    if (wholeValue(customerNum->text()) >= 1 && testcheck()) nextCheck();
+    if (wholeNumberOf(customerNum->text()) >= 1 && testcheck()) nextCheck();
 }
 
 void checkDep::done_Action() {
     AppState& s = kb::app();
-    const std::int32_t n = wholeValue(customerNum->text());
+    const std::int32_t n = wholeNumberOf(customerNum->text());
     const bool noAmount = Val(amount->text()) == 0;
     if (n >= 1 && testcheck()) {
         // checked and stored below
@@ -288,9 +266,9 @@ void checkDep::vAcctBtn_Action() {
     AppState& s = kb::app();
     std::int32_t n = 0;
     if (Val(customerNum->text()) > 0) {
-        n = wholeValue(customerNum->text());
+        n = wholeNumberOf(customerNum->text());
     } else if (!search->text().empty() && CustomerListBox1->listIndex() >= 0) {
-        n = wholeValue(CustomerListBox1->cell(CustomerListBox1->listIndex(), 1));
+        n = wholeNumberOf(CustomerListBox1->cell(CustomerListBox1->listIndex(), 1));
     }
     if (n != 0) loadCustomerByNumber(s, n);
     if (n == 0 || s.custdata.number() != n) {
