@@ -422,20 +422,20 @@ TEST_F(WindowsTest, ControlInventoriesOfThePaymentAndStatementWindows) {
     EXPECT_EQ(s.height(), 277);
     expectInventory(s, {{"StaticText3", K::Label, "Print Statements For"},
                         {"StaticText2", K::Label, "Charge Interest"},
-                        {"GroupBox3", K::GroupBox},
-                        {"Rectangle5", K::Rectangle},
+                        {"GroupBox3", K::GroupBox, std::nullopt},
+                        {"Rectangle5", K::Rectangle, std::nullopt},
                         {"thisMonth", K::RadioButton, "This month"},
                         {"lastMonth", K::RadioButton, "Last month"},
-                        {"GroupBox2", K::GroupBox},
-                        {"Rectangle4", K::Rectangle},
+                        {"GroupBox2", K::GroupBox, std::nullopt},
+                        {"Rectangle4", K::Rectangle, std::nullopt},
                         {"stateCust", K::RadioButton, "Statement customers"},
                         {"specifiedCust", K::RadioButton, "Specified customer"},
-                        {"GroupBox1", K::GroupBox},
-                        {"Rectangle3", K::Rectangle},
+                        {"GroupBox1", K::GroupBox, std::nullopt},
+                        {"Rectangle3", K::Rectangle, std::nullopt},
                         {"No", K::RadioButton, "No new interest charges"},
                         {"yes", K::RadioButton, "Yes - add interest"},
-                        {"Rectangle1", K::Rectangle},
-                        {"Rectangle2", K::Rectangle},
+                        {"Rectangle1", K::Rectangle, std::nullopt},
+                        {"Rectangle2", K::Rectangle, std::nullopt},
                         {"StaticText1", K::Label, "Make sure you have plenty of paper in the printer before proceeding."},
                         {"cancel", K::BevelButton, "Cancel", -1, -1, 80, 22},
                         {"OK", K::BevelButton, "OK", -1, -1, 80, 22},
@@ -443,30 +443,30 @@ TEST_F(WindowsTest, ControlInventoriesOfThePaymentAndStatementWindows) {
 
     kb::checkProblem& p = kb::checkProblemInstance();
     EXPECT_EQ(p.title(), "Payment Warning");
-    expectInventory(p, {{"message", K::Label},
+    expectInventory(p, {{"message", K::Label, std::nullopt},
                         {"StaticText1", K::Label, "Payment amount"},
-                        {"payment", K::TextField},
+                        {"payment", K::TextField, std::nullopt},
                         {"StaticText2", K::Label, "Total of invoices"},
-                        {"invTot", K::TextField},
+                        {"invTot", K::TextField, std::nullopt},
                         {"StaticText3", K::Label, "Total interest charged"},
-                        {"interest", K::TextField},
+                        {"interest", K::TextField, std::nullopt},
                         {"StaticText4", K::Label, "Difference"},
-                        {"difference", K::TextField},
+                        {"difference", K::TextField, std::nullopt},
                         {"showInterest", K::RadioButton, "Show unpaid interest on future statements"},
                         {"forgive", K::RadioButton, "Forgive unpaid interest"},
                         {"OK", K::BevelButton, "OK"},
                         {"cancel", K::BevelButton, "Cancel/Re-enter"},
-                        {"Rectangle3", K::Rectangle},
-                        {"Rectangle2", K::Rectangle},
-                        {"Rectangle1", K::Rectangle}});
+                        {"Rectangle3", K::Rectangle, std::nullopt},
+                        {"Rectangle2", K::Rectangle, std::nullopt},
+                        {"Rectangle1", K::Rectangle, std::nullopt}});
 }
 
 TEST_F(WindowsTest, LedgerWindowInventoryAndKeyboardOrder) {
     kb::accountRec& w = kb::accountRecInstance();
     EXPECT_EQ(w.width(), 695);
     EXPECT_EQ(w.height(), 505);
-    std::vector<ControlSpec> table = {{"Rectangle1", K::Rectangle}, {"Rectangle2", K::Rectangle}, {"Rectangle3", K::Rectangle},
-                                      {"Rectangle4", K::Rectangle}, {"Rectangle5", K::Rectangle}};
+    std::vector<ControlSpec> table = {{"Rectangle1", K::Rectangle, std::nullopt}, {"Rectangle2", K::Rectangle, std::nullopt}, {"Rectangle3", K::Rectangle, std::nullopt},
+                                      {"Rectangle4", K::Rectangle, std::nullopt}, {"Rectangle5", K::Rectangle, std::nullopt}};
     const char* labels[][2] = {{"StaticText1", "Customer"},      {"StaticText2", "Entry#"},
                                {"StaticText3", "Total\rAmount"}, {"StaticText4", "Balance"},
                                {"StaticText5", "Date"},          {"StaticText6", "Tax 1"},
@@ -479,15 +479,15 @@ TEST_F(WindowsTest, LedgerWindowInventoryAndKeyboardOrder) {
     for (auto& l : labels) table.push_back({l[0], K::Label, l[1]});
     for (const char* d : {"company", "phone", "entry", "taxRate1", "taxRate2"}) table.push_back({d, K::Label, ""});
     for (const char* f : {"amount", "date", "tax1", "tax2", "invoiceNum", "purchNum", "paid", "stillOwing", "balance"})
-        table.push_back({f, K::TextField});
-    table.push_back({"salesTaxPop1", K::PopupMenu});
-    table.push_back({"salesTaxPop2", K::PopupMenu});
+        table.push_back({f, K::TextField, std::nullopt});
+    table.push_back({"salesTaxPop1", K::PopupMenu, std::nullopt});
+    table.push_back({"salesTaxPop2", K::PopupMenu, std::nullopt});
     table.push_back({"checkBtn", K::RadioButton, "Payment"});
     table.push_back({"pdBtn", K::RadioButton, "Paid"});
     table.push_back({"unpdBtn", K::RadioButton, "Unpaid"});
     for (int i = 0; i < 10; ++i)
         for (const char* a : {"jobNum", "jobQty", "jobDesc"})
-            table.push_back({std::string(a) + "[" + std::to_string(i) + "]", K::TextField});
+            table.push_back({std::string(a) + "[" + std::to_string(i) + "]", K::TextField, std::nullopt});
     const char* buttons[][2] = {{"lastBtn", "Last >>"}, {"nextBtn", "Next >"},  {"prevBtn", "< Prev."},
                                 {"firstBtn", "<< First"}, {"printBtn", "Print Entries"}, {"cancelBtn", "Cancel"},
                                 {"saveBtn", "Save"},     {"doneBtn", "Done"},    {"Reprint", "Reprint"}};
