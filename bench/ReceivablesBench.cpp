@@ -30,6 +30,9 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
+// The ledger folder of the benchmark's data folder.
+void makeAccounts() { std::filesystem::create_directories(kb::DataFolder::file("accounts")); }
+
 std::int64_t benchNow() { return kb::Date::fromParts(2026, 3, 15, 12).totalSeconds(); }
 
 kb::nbillRec entry(std::int64_t date, std::int32_t invoice, double amount, double due, const char* status) {
@@ -46,6 +49,7 @@ kb::nbillRec entry(std::int64_t date, std::int32_t invoice, double amount, doubl
 // A ledger of n entries: invoices over the last months, every third paid,
 // with a payment after each paid one.
 void writeLedger(std::int32_t customer, int n) {
+    makeAccounts();
     auto s = kb::AccountFiles::open(customer, true);
     std::string image;
     image.reserve(static_cast<std::size_t>(n) * kb::nbillRec::kSize);
@@ -61,6 +65,7 @@ void writeLedger(std::int32_t customer, int n) {
 
 // n customers (every one with statements) and four entries each.
 void writeShop(int n, int entriesEach) {
+    makeAccounts();
     auto recs = kb::openDataStream(true, kb::DataFolder::file("customers"));
     auto idx = kb::openDataStream(true, kb::DataFolder::file("customersx"));
     for (int i = 0; i < n; ++i) {

@@ -174,10 +174,19 @@ bool accountRec::saveAcct() {
         if (posting.lock({path})) {
             std::vector<nbillRec> ledger = readLedger(posting.file(path));
             if (place < static_cast<std::int32_t>(ledger.size())) {
-                nbillRec& e = ledger[static_cast<std::size_t>(place)];
-                overlayLedgerFields(e, f);
-                posting.writeRecord(path, e, place);
-                for (std::size_t i : recomputeBalances(ledger)) posting.writeRecord(path, ledger[i], static_cast<std::int64_t>(i));
+                overlayLedgerFields(ledger[static_cast<std::size_t>(place)], f);
+                // The entry and the balances it moves, as one run of entries:
+                // one step however many balances change.
+                std::size_t lo = static_cast<std::size_t>(place), hi = lo;
+                for (std::size_t i : recomputeBalances(ledger)) {
+                    lo = std::min(lo, i);
+                    hi = std::max(hi, i);
+                }
+                std::string image;
+                image.reserve((hi - lo + 1) * nbillRec::kSize);
+                for (std::size_t i = lo; i <= hi; ++i)
+                    image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
+                posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
                 ok = posting.commit();
             }
         }
