@@ -507,3 +507,25 @@ TEST_F(WindowsTest, LedgerWindowInventoryAndKeyboardOrder) {
 
 } // namespace
 } // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(WindowsTest, TheFortiethChequePrintsTheDepositAtOnce) {
+    appendCustomer(customer(10, "Beta"));
+    writeLedger(10, {makeEntry({testNow() - kDay, 300, 100, 100, "N", "", "", 100})});
+    kb::checkDep& w = startDeposit();
+    app.depositCheckIndex = 40;
+    enterCheque(w, "100", "10", {1});
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerYes);
+    drv.click(w, "myNextBtn");
+    EXPECT_EQ(app.findWindow<kb::checkDep>(), nullptr);
+    const auto l = ledgerOf(10);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].status(), "Y");
+    EXPECT_EQ(app.depositCheckIndex, 40);
+}
+
+} // namespace
+} // namespace kbtest
