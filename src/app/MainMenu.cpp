@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "accounting/receivables/accountingMenu.h"
 #include "app/JobStart.h"
 #include "controls/MenuBar1.h"
 #include "controls/NotAvailable.h"
@@ -172,7 +173,7 @@ void MainMenu::utilities_Action() {
 
 void MainMenu::accountingBtn_Action() {
     AppInstance().vendorMode = false;
-    notAvailableYet("accountingMenu.show");
+    accountingMenuInstance().show();
 }
 
 void MainMenu::invoiceBtn_Action() {
@@ -235,7 +236,7 @@ bool MainMenu::Event_KeyDown(const std::string& key) {
     case 'S': showSchedule(); break;
     case 'P': openPaperOrders(); break;
     case 'F': fileUtilitiesInstance().show(); break;
-    case 'A': notAvailableYet("accountingMenu.show"); break;
+    case 'A': accountingMenuInstance().show(); break;
     case 'I': openJobChooser(false); break;
     case 'T': openJobChooser(true); break;
     default: break;

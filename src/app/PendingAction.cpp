@@ -1,5 +1,9 @@
 #include "app/PendingAction.h"
 
+#include "accounting/receivables/accountRec.h"
+#include "accounting/receivables/statements.h"
+#include "app/App.h"
+
 #include "controls/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
@@ -91,7 +95,7 @@ void runPendingAction(AppState& app) {
     } else if (is("JOBHIST")) {
         showJobHistory(app);
     } else if (is("VACCT")) {
-        notAvailableYet("accountRec.initViewAcct");
+        accountRecInstance().initViewAcct();
     } else if (is("STATUS")) {
         jobStatusInstance().showStatus();
     } else if (is("INFO")) {
@@ -99,7 +103,7 @@ void runPendingAction(AppState& app) {
     } else if (is("DEP")) {
         notAvailableYet("receiptForDeposit.showDeposit");
     } else if (is("STMT")) {
-        notAvailableYet("emailStatement");
+        emailStatement(kb::app());
     }
 }
 

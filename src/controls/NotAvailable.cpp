@@ -7,13 +7,12 @@ namespace kb {
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
         {"Cmemo.showCredit", "Credit memo"},
-        {"accountRec.initViewAcct", "Customer ledger"},
         {"receiptForDeposit.showDeposit", "Deposit receipt"},
-        {"emailStatement", "E-mailing a statement"},
-        {"accountingMenu.show", "Accounting"},
         {"invoiceJobNum.showJobs", "Invoicing"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},
+        {"accountingMenu.creditMemo", "Credit memo"},
+        {"accountRec.reprintInvoice", "Invoice reprint"},
     };
     return list;
 }

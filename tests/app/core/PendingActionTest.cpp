@@ -66,14 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"BQUOTE", "", false},
                       DispatchCase{"SUMMARY", "", false},
                       DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
-                      DispatchCase{"VACCT", "Customer ledger is not available yet.", false},
+                      DispatchCase{"VACCT", "Customer number 25 does not have any account entries.", false},
                       DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
-                      DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
                       DispatchCase{"", "", false},
                       // Keywords compare ignoring case, as every text of the system does.
                       DispatchCase{"Dig", "", true},
-                      DispatchCase{"vAcct", "Customer ledger is not available yet.", false}),
+                      DispatchCase{"vAcct", "Customer number 25 does not have any account entries.", false}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) {
         std::string n = i.param.action;
         if (n.empty()) return std::string("Empty");

@@ -154,8 +154,7 @@ TEST_P(MainMenuLater, SayNotAvailableYet) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLater,
-    ::testing::Values(LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
-                      LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
+    ::testing::Values(LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
                       LaterCase{"DelTktBtn", "T", "INVOICE", "Invoicing is not available yet."}));
 
 TEST_F(MainMenuTest, InvoiceAndDeliveryTicketDifferOnlyInTheTicketFlag) {

@@ -23,6 +23,9 @@ window_size "Large Format Misc Charges" 721 530  # src/largeformat/LFmiscCharges
 window_size "Large Format Estimating" 717 379  # src/largeformat/largeFormatLayout.cpp
 window_size "Large Format Paper" 800 550       # src/largeformat/LFpaperLayout.cpp
 window_size "Organize Large Format Paper" 800 550  # src/largeformat/organizeLFPapersLayout.cpp
+window_size "Accounting" 296 471           # src/accounting/receivables/accountingMenu.cpp
+window_size "Post Payments" 730 588        # src/accounting/receivables/checkDepLayout.cpp
+window_size "make Statements" 570 277      # src/accounting/receivables/statements.cpp
 
 # KBSetup14's windows (src/setup/*Layout.cpp).
 window_size "Setup Main Menu" 598 465

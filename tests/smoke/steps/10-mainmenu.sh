@@ -19,6 +19,7 @@ expect_opens() {
     schedule) close_window "Production Schedule" ;;
     paper) close_window "Paper-Media Management" ;;
     utilities) close_window "File Utilities" ;;
+    accounting) close_window "Accounting" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -50,7 +51,7 @@ MAIN_MENU_BUTTONS=(
     "viewJobBtn     153 326 v     jobs"
     "paperOrderBtn  153 362 p     paper"
     "statusBtn      153 398 j     jobs"
-    "accountingBtn  333 290 a     note"
+    "accountingBtn  333 290 a     accounting"
     "invoiceBtn     333 326 i     note"
     "DelTktBtn      333 362 t     note"
     "receiptBtn     333 398 r     finder"

@@ -1,0 +1,210 @@
+// Accounts receivable at a busy shop's size: n customers with 4n ledger
+// entries (50,000 and 200,000, then twice that) for the past-due and aging
+// reports and the statements of every customer, laid out on the recording
+// print backend; the Post Payments window's customer list; a cheque checked
+// against a ledger of 10,000 entries; the ledger window opening and saving
+// such a ledger. Beside them the plain read of the same files.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "BenchApp.h"
+#include "accounting/receivables/Deposit.h"
+#include "accounting/receivables/ReceivablesReports.h"
+#include "accounting/receivables/Statement.h"
+#include "accounting/receivables/accountRec.h"
+#include "accounting/receivables/checkDep.h"
+#include "platform/headless/PrintRecord.h"
+#include "platform/headless/RecordingGraphics.h"
+#include "platform/runtime/Date.h"
+#include "records/ncompanyRec.h"
+#include "records/store/AccountFiles.h"
+#include "records/store/CustomerStore.h"
+#include "records/store/DataOpener.h"
+#include "records/store/RecordFile.h"
+
+namespace {
+
+constexpr std::int64_t kDay = 86400;
+
+// The ledger folder of the benchmark's data folder.
+void makeAccounts() { std::filesystem::create_directories(kb::DataFolder::file("accounts")); }
+
+std::int64_t benchNow() { return kb::Date::fromParts(2026, 3, 15, 12).totalSeconds(); }
+
+kb::nbillRec entry(std::int64_t date, std::int32_t invoice, double amount, double due, const char* status) {
+    kb::nbillRec e;
+    e.set_entryDate(static_cast<std::uint32_t>(date));
+    e.set_invoiceNumber(invoice);
+    e.set_amount(kb::Currency::fromDouble(amount));
+    e.set_dueAmount(kb::Currency::fromDouble(due));
+    e.set_status(status);
+    e.set_statusLen(1);
+    return e;
+}
+
+// A ledger of n entries: invoices over the last months, every third paid,
+// with a payment after each paid one.
+void writeLedger(std::int32_t customer, int n) {
+    makeAccounts();
+    auto s = kb::AccountFiles::open(customer, true);
+    std::string image;
+    image.reserve(static_cast<std::size_t>(n) * kb::nbillRec::kSize);
+    for (int i = 0; i < n; ++i) {
+        const bool paid = i % 3 == 1, payment = i % 3 == 2;
+        const kb::nbillRec e = entry(benchNow() - (n - i) * (kDay / 4 + 1), 1000 + i, 100 + i % 7,
+                                     paid || payment ? 0 : 100 + i % 7, payment ? "P" : paid ? "Y" : "N");
+        image.append(reinterpret_cast<const char*>(e.data()), kb::nbillRec::kSize);
+    }
+    s->setPosition(0);
+    s->write(image);
+}
+
+// n customers (every one with statements) and four entries each.
+void writeShop(int n, int entriesEach) {
+    makeAccounts();
+    auto recs = kb::openDataStream(true, kb::DataFolder::file("customers"));
+    auto idx = kb::openDataStream(true, kb::DataFolder::file("customersx"));
+    for (int i = 0; i < n; ++i) {
+        kb::ncompanyRec c;
+        c.set_number(i + 1);
+        c.set_company(0, "Customer " + std::to_string((i * 7919) % n));
+        c.set_phone(0, "555-0100");
+        c.set_daysBeforeInterest(30);
+        c.set_isCustomer(1);
+        c.set_statements(true);
+        kb::writeCustomer(*recs, c, i);
+        kb::writeCustIndexEntry(*idx, c, i);
+        if (entriesEach > 0) writeLedger(i + 1, entriesEach);
+    }
+}
+
+// Reads every customer record and every ledger of the shop once.
+std::int64_t plainRead(int n) {
+    std::int64_t bytes = 0;
+    auto recs = kb::openDataStream(false, kb::DataFolder::file("customers"));
+    kb::RecordFile::scan(*recs, kb::ncompanyRec::kSize, kb::RecordFile::count(*recs, kb::ncompanyRec::kSize),
+                         [&](const std::uint8_t*, std::int64_t) {
+                             bytes += kb::ncompanyRec::kSize;
+                             return false;
+                         });
+    for (int i = 1; i <= n; ++i)
+        kb::forEachLedgerEntry(i, [&](const kb::nbillRec&, std::int64_t) { bytes += kb::nbillRec::kSize; });
+    return bytes;
+}
+
+kb::headless::PrintJob& newJob(kb::headless::HeadlessBackend& backend) {
+    backend.printJobs.clear();
+    backend.printJobs.emplace_back();
+    return backend.printJobs.back();
+}
+
+void BM_ReceivablesReports(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbrecv");
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    writeShop(n, 4);
+    const kb::Date now = kb::Date::fromSeconds(benchNow());
+    for (auto _ : state) {
+        std::int64_t records = 0;
+        {
+            const auto customers = kb::reportCustomers(0, &records);
+            kb::headless::RecordingGraphics g(newJob(backend));
+            kb::drawPastDue(g, kb::ReportFonts::of(app), customers, records, now, "-$######0.00");
+        }
+        {
+            const auto aged = kb::reportCustomers(23, &records);
+            kb::headless::RecordingGraphics g(newJob(backend));
+            benchmark::DoNotOptimize(kb::drawAging(g, kb::ReportFonts::of(app), aged, records, now, "-$######0.00"));
+        }
+    }
+}
+BENCHMARK(BM_ReceivablesReports)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReceivablesPlainRead(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbrecvplain");
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    writeShop(n, 4);
+    for (auto _ : state) benchmark::DoNotOptimize(plainRead(n));
+}
+BENCHMARK(BM_ReceivablesPlainRead)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StatementsForEveryCustomer(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbstmt");
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    writeShop(n, 4);
+    const kb::StatementOptions options{};
+    for (auto _ : state) {
+        kb::headless::RecordingGraphics g(newJob(backend));
+        std::int32_t printed = 0;
+        auto recs = kb::openDataStream(false, kb::DataFolder::file("customers"));
+        kb::ncompanyRec c;
+        for (int i = 0; i < n; ++i) {
+            kb::readCustomer(*recs, c, i);
+            kb::oneCustStatement(app, g, kb::ReportFonts::of(app), c, options, kb::Date::fromSeconds(benchNow()),
+                                 printed, {}, 612);
+        }
+    }
+}
+BENCHMARK(BM_StatementsForEveryCustomer)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PaymentCustomerList(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbpay");
+    kb::bench::BenchApp b(kb::bench::screenOf(state));
+    writeShop(n, 0);
+    kb::app().depositCheckIndex = 1;
+    for (auto _ : state) {
+        kb::checkDepInstance().showDeposit();
+        b.settle();
+    }
+}
+BENCHMARK(BM_PaymentCustomerList)->Apply([](benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "customers"); });
+
+void BM_ChequeCheck(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbcheck");
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    writeLedger(7, n);
+    kb::ncompanyRec payer;
+    payer.set_number(7);
+    payer.set_daysBeforeInterest(30);
+    // The cheque pays the oldest open invoice and the newest.
+    const std::vector<std::string> cells = {"1000", std::to_string(1000 + n - 1 - (n - 1) % 3)};
+    for (auto _ : state) {
+        auto s = kb::AccountFiles::open(7, false);
+        const auto ledger = kb::readLedger(*s);
+        benchmark::DoNotOptimize(kb::checkCheque(app, 1, payer, "12", "200", cells, ledger, benchNow()));
+    }
+}
+BENCHMARK(BM_ChequeCheck)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbledger");
+    kb::bench::BenchApp b(kb::bench::screenOf(state));
+    writeLedger(8, n);
+    kb::app().custdata.set_number(8);
+    for (auto _ : state) {
+        kb::accountRec& w = kb::accountRecInstance();
+        w.initViewAcct();
+        w.firstBtn_Action();
+        w.amount->setText("123.45");
+        w.doneBtn_Action();
+        b.settle();
+    }
+}
+BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply([](benchmark::internal::Benchmark* b) {
+    kb::bench::windowSizes(b, "entries", 10000);
+});
+
+} // namespace

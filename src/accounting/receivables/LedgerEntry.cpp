@@ -1,0 +1,90 @@
+#include "accounting/receivables/LedgerEntry.h"
+
+#include <cmath>
+
+#include "accounting/receivables/Deposit.h"
+#include "platform/runtime/Date.h"
+#include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
+#include "records/AppState.h"
+#include "records/store/AccountFiles.h"
+
+namespace kb {
+
+namespace {
+
+Currency moneyOf(const std::string& text) { return Currency::fromDouble(Val(text)); }
+
+std::string cut(std::string s, std::size_t n) {
+    if (s.size() > n) s.resize(n);
+    return s;
+}
+
+} // namespace
+
+std::vector<std::size_t> recomputeBalances(std::vector<nbillRec>& ledger) {
+    std::vector<std::size_t> changed;
+    Currency running;
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        running = balanceAfter(running, ledger[i]);
+        if (ledger[i].balance() != running) {
+            ledger[i].set_balance(running);
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
+void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {
+    if (f.date) {
+        if (std::optional<Date> d = Date::parse(*f.date)) {
+            if (std::optional<std::uint32_t> stored = d->toStored()) e.set_entryDate(*stored);
+        }
+    }
+    if (f.invoiceNum) e.set_invoiceNumber(wholeNumberOf(*f.invoiceNum));
+    if (f.amount) e.set_amount(moneyOf(*f.amount));
+    if (f.tax1) e.set_taxAmount(1, moneyOf(*f.tax1));
+    if (f.tax2) e.set_taxAmount(2, moneyOf(*f.tax2));
+    if (f.purchNum) e.set_poNumber(cut(*f.purchNum, 20));
+    if (f.paid) e.set_paidAmount(moneyOf(*f.paid));
+    if (f.stillOwing) e.set_dueAmount(moneyOf(*f.stillOwing));
+    for (int i = 0; i < 10; ++i) {
+        if (f.jobNum[i]) e.set_lineJob(i, wholeNumberOf(*f.jobNum[i]));
+        if (f.jobQty[i]) e.set_lineQty(i, wholeNumberOf(*f.jobQty[i]));
+        if (f.jobDesc[i]) e.set_lineDesc(i, cut(*f.jobDesc[i], 50));
+    }
+    e.set_taxCode(1, static_cast<std::int8_t>(f.taxRow1 + 1));
+    e.set_taxCode(2, static_cast<std::int8_t>(f.taxRow2 + 1));
+    setEntryStatus(e, f.status);
+}
+
+ReprintInvoice reprintOf(const AppState& state, const nbillRec& entry, const nbillRec* previous, int taxRow1,
+                         int taxRow2) {
+    ReprintInvoice r;
+    r.invoice = entry;
+    if (entry.deposit().toDouble() > 0.01) {
+        r.deposit = entry.deposit().toDouble();
+    } else if (previous && isPaymentStatus(entryStatus(*previous)) &&
+               InStr(previous->lineDesc(0), "For inv. 1") > 0 && previous->amount() == -previous->balance()) {
+        r.deposit = previous->amount().toDouble();
+    }
+    r.taxCode1 = taxRow1 + 1;
+    r.taxCode2 = taxRow2 + 1;
+    r.taxRate1 = taxRow1 >= 0 && taxRow1 < 12 ? state.dig.salesTax(taxRow1) / 1000.0 : 0.0;
+    r.taxRate2 = taxRow2 >= 0 && taxRow2 < 12 ? state.dig.salesTax(taxRow2) / 1000.0 : 0.0;
+    return r;
+}
+
+void applyReprint(AppState& state, const ReprintInvoice& r) {
+    state.invoice = r.invoice;
+    state.invoiceDeposit = r.deposit;
+    state.invoiceTax1Code = r.taxCode1;
+    state.invoiceTax2Code = r.taxCode2;
+    state.invoiceTaxRate1 = r.taxRate1;
+    state.invoiceTaxRate2 = r.taxRate2;
+    state.invoiceMode = "N";
+    state.invoiceIndividual = 1;
+    state.invoiceApplyTax = 0;
+}
+
+} // namespace kb

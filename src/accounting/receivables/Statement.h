@@ -1,0 +1,84 @@
+#pragma once
+// The customer statement of account: the ledger put in date order, the
+// unpaid invoices of any age, the payments and paid invoices of the period,
+// the interest charged on overdue invoices (new charges appended to the
+// ledger as interest entries), the three aging totals and the balance.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "accounting/receivables/ReceivablesReports.h"
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/Date.h"
+#include "platform/ui/Picture.h"
+#include "records/nbillRec.h"
+#include "records/ncompanyRec.h"
+
+namespace kb {
+
+class AppState;
+class Posting;
+
+namespace ui {
+class Graphics;
+}
+
+// Puts a customer's ledger in ascending order of entry date (entries of one
+// date keep their order), rewriting it in place under its lock as one
+// posting, and only when the order changes. Nothing is deleted or renamed, so
+// an entry another workstation appends is never lost. False when the ledger
+// could not be locked or written (the user has been told).
+bool sortLedger(std::int32_t customer);
+// Its posting: the lock and, when the order changes, the rewrite. False when
+// the ledger could not be locked (told).
+bool planLedgerSort(std::int32_t customer, Posting& posting);
+
+// The statement's period, in seconds of the stored date.
+struct StatementPeriod {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::int64_t shownEnd = 0;  // the end date printed in the title
+};
+StatementPeriod statementPeriod(const Date& now, bool thisMonth);
+
+struct StatementOptions {
+    bool thisMonth = false;   // gthismonth
+    bool interest = false;    // isInterest
+    bool onlyUnpaid = false;  // OnlyUnPaid
+};
+
+// The aging column of an unpaid invoice at the period end: 0 Current,
+// 1 "1-30", 2 "over 30".
+int statementColumn(std::int64_t entryDate, std::int64_t periodEnd);
+
+// The interest a statement charges now on an overdue invoice, before the
+// 0.99 test (it may be negative): the months since its due date times the
+// monthly rate on what is still due, less what is already charged. Nothing is
+// charged while the invoice's due date lies after the period end.
+double interestCharge(const nbillRec& invoice, const ncompanyRec& customer, std::int64_t periodEnd,
+                      double alreadyCharged, bool* dueAfterEnd = nullptr);
+
+// The line printer of statements: the statement's page break with its
+// "Statement Continued" heading.
+class StatementPager : public ReportPager {
+public:
+    StatementPager(ui::Graphics& g, const ReportFonts& fonts) : ReportPager(g, 157), fonts_(fonts) {}
+
+protected:
+    int continuedHeading() override;
+
+private:
+    const ReportFonts& fonts_;
+};
+
+// Draws one customer's statement (customer: the record of the number asked
+// for) and appends the interest charges it makes. statementPrinted is 1 once
+// a statement has been drawn on the job (the next starts on a new page). The
+// header picture is drawn when it is not null, scaled to pageWidth. Returns
+// true when a statement was drawn.
+bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts, const ncompanyRec& customer,
+                      const StatementOptions& options, const Date& now, std::int32_t& statementPrinted,
+                      const ui::Picture& header, double pageWidth);
+
+} // namespace kb

@@ -1,0 +1,215 @@
+// Customer statements: the period, the ledger put in date order in place,
+// which entries are listed and in which aging column, the interest charged
+// (to the cent, never while the invoice is not yet due), the balances, the
+// rows a page holds and the page range.
+
+#include "accounting/receivables/ReceivablesTestSupport.h"
+
+#include <fstream>
+
+#include "accounting/receivables/Deposit.h"
+#include "accounting/receivables/Statement.h"
+#include "platform/ui/Graphics.h"
+#include "records/store/Posting.h"
+
+namespace kbtest {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr std::int64_t kDay = 86400;
+
+class StatementTest : public ReceivablesTest {
+protected:
+    kb::StatementPeriod period() const { return kb::statementPeriod(kb::Date::fromSeconds(testNow()), false); }
+    // Prints the statement of c with the options on a new job.
+    bool print(const kb::ncompanyRec& c, kb::StatementOptions o = {}, int first = 1, int last = 32767) {
+        backend.dialogs.expectPrint(true, first, last);
+        auto g = kb::ui::OpenPrinterDialog(nullptr);
+        std::int32_t printed = 0;
+        const bool drawn = kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), c, o,
+                                                kb::Date::fromSeconds(testNow()), printed, {}, 612);
+        g->finish();
+        return drawn;
+    }
+    const kb::headless::PrintedPage& page(std::size_t n = 0) { return lastJob().pages.at(n); }
+    kb::ncompanyRec interestCustomer() {
+        kb::ncompanyRec c = customer(30, "Late Payer", 30);
+        c.set_daysDue(30);
+        c.set_interestRate(20);  // 2 % a month
+        c.set_addressLine1(0, "1 Main St");
+        c.set_city(0, "Springfield");
+        return c;
+    }
+};
+
+TEST_F(StatementTest, PeriodsAreCalendarMonths) {
+    const auto last = kb::statementPeriod(kb::Date::fromParts(2026, 1, 10, 9, 0, 0), false);
+    EXPECT_EQ(last.start, kb::Date::fromParts(2025, 12, 1, 0, 0, 1).totalSeconds());
+    EXPECT_EQ(last.end, kb::Date::fromParts(2025, 12, 31, 23, 59, 59).totalSeconds());
+    const auto now = kb::Date::fromParts(2026, 1, 10, 9, 0, 0);
+    const auto thisMonth = kb::statementPeriod(now, true);
+    EXPECT_EQ(thisMonth.start, kb::Date::fromParts(2026, 1, 1, 0, 0, 1).totalSeconds());
+    EXPECT_EQ(thisMonth.end, now.totalSeconds());
+    EXPECT_EQ(kb::statementColumn(last.end - 5184000, last.end), 1);
+    EXPECT_EQ(kb::statementColumn(last.end - 5184001, last.end), 2);
+    EXPECT_EQ(kb::statementColumn(last.end - 2592000, last.end), 0);
+    EXPECT_EQ(kb::statementColumn(last.end - 2592001, last.end), 1);
+}
+
+TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
+    writeLedger(40, {makeEntry({300, 3, 30, 30, "N", "", "", 30}), makeEntry({100, 1, 10, 10, "N", "", "", 40}),
+                     makeEntry({200, 2, 20, 0, "P", "", "", 20})});
+    const auto file = kb::AccountFiles::file(40);
+    const auto inode = fs::status(file).permissions();
+    ASSERT_TRUE(kb::sortLedger(40));
+    const auto l = ledgerOf(40);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].invoiceNumber(), 1);
+    EXPECT_EQ(l[1].invoiceNumber(), 2);
+    EXPECT_EQ(l[2].invoiceNumber(), 3);
+    EXPECT_EQ(l[0].balance(), kb::Currency::fromCents(4000)) << "entries move whole";
+    EXPECT_EQ(fs::status(file).permissions(), inode);
+    EXPECT_FALSE(fs::exists(kb::AccountFiles::file(40).parent_path() / "b40"));
+    // An empty or missing ledger stays so.
+    ASSERT_TRUE(kb::sortLedger(41));
+    EXPECT_EQ(fs::file_size(kb::AccountFiles::file(41)), 0u);
+}
+
+TEST_F(StatementTest, ASortStoppedHalfWayIsCompletedAtTheNextStart) {
+    const std::vector<kb::nbillRec> before = {makeEntry({300, 3, 30, 30}), makeEntry({100, 1, 10, 10})};
+    // Stopped after the record was placed: before the rewrite, and after it.
+    for (bool rewritten : {false, true}) {
+        SCOPED_TRACE(rewritten);
+        writeLedger(40, before);
+        std::string text;
+        std::vector<kb::Posting::Step> steps;
+        {
+            kb::Posting p("Ledger of customer 40 in date order");
+            ASSERT_TRUE(kb::planLedgerSort(40, p));
+            steps = p.steps();
+            text = p.recordText();
+        }
+        ASSERT_EQ(steps.size(), 1u);
+        if (rewritten) {
+            auto s = kb::openDataStream(true, kb::AccountFiles::file(40));
+            ASSERT_TRUE(s->write(steps[0].after));
+        }
+        fs::create_directories(kb::postingFolder());
+        std::ofstream(kb::postingFolder() / "ws-1-1.posting", std::ios::binary) << text;
+        EXPECT_EQ(kb::completeLeftOverPostings(false).completed.size(), 1u);
+        const auto l = ledgerOf(40);
+        ASSERT_EQ(l.size(), 2u);
+        EXPECT_EQ(l[0].invoiceNumber(), 1);
+        EXPECT_EQ(l[1].invoiceNumber(), 3);
+    }
+}
+
+TEST_F(StatementTest, ListsOpenInvoicesAndThePeriodsPaymentsInTheirColumns) {
+    const kb::StatementPeriod p = period();
+    kb::ncompanyRec c = customer(31, "Steady Buyer", 300);
+    c.set_addressLine1(0, "9 Elm");
+    c.set_addressLine2(0, "ab");  // too short to print
+    writeLedger(31, {makeEntry({p.end - 70 * kDay, 701, 100, 100, "N", "", "", 100}),   // over 30
+                     makeEntry({p.start - kDay, 702, 50, 0, "Y", "", "", 150}),           // paid before: not listed
+                     makeEntry({p.start + kDay, 703, 40, 0, "Y", "", "", 190}),           // paid in the period
+                     makeEntry({p.start + 2 * kDay, 0, 20, 0, "P", "", "", 170}),         // payment in the period
+                     makeEntry({p.end - 2592000, 704, 30, 30, "N", "", "", 200}),         // exactly 30 days: Current
+                     makeEntry({p.end + kDay, 705, 5, 5, "N", "", "", 205})});            // after the period
+    ASSERT_TRUE(print(c));
+    const auto& pg = page();
+    EXPECT_NE(textOp(pg, "Customer # 31"), nullptr);
+    EXPECT_EQ(textOp(pg, "Ph. 555-0100  Fax ")->y, 235);
+    EXPECT_EQ(textOp(pg, "$100.00")->x, 476);
+    EXPECT_EQ(textOp(pg, "$100.00")->y, 367);
+    EXPECT_EQ(textOp(pg, "$40.00 PD")->x, 224);
+    EXPECT_EQ(textOp(pg, "$20.00-")->x, 224);
+    EXPECT_EQ(textOp(pg, "$30.00")->x, 224);
+    EXPECT_EQ(pg.text().find("702"), std::string::npos);
+    EXPECT_EQ(pg.text().find("705"), std::string::npos);
+    // The balance at the period end is the sum of the signed amounts up to it.
+    const auto* bal = textOp(pg, "$200.00");
+    ASSERT_NE(bal, nullptr);
+    EXPECT_EQ(bal->x, 350);
+    EXPECT_NE(textOp(pg, "1"), nullptr);
+}
+
+TEST_F(StatementTest, NoStatementWhenTheBalanceAtThePeriodEndIsZero) {
+    const kb::StatementPeriod p = period();
+    writeLedger(32, {makeEntry({p.end - 90 * kDay, 711, 100, 100, "N"}),
+                     makeEntry({p.end - 80 * kDay, 0, 100, 0, "P"})});
+    EXPECT_FALSE(print(interestCustomer()));
+    writeLedger(30, {});
+    EXPECT_FALSE(print(interestCustomer()));
+}
+
+TEST_F(StatementTest, InterestIsChargedToTheCentOnlyOnInvoicesPastTheirDueDate) {
+    const kb::StatementPeriod p = period();
+    // 2 % a month on 49.55 for one month is 0.991 (written as 0.99); on 49.50
+    // it is 0.99 (not written).
+    writeLedger(30, {makeEntry({p.end - 31 * kDay, 720, 49.55, 49.55, "N", "", "", 49.55}),
+                     makeEntry({p.end - 31 * kDay, 721, 49.50, 49.50, "N", "", "", 99.05})});
+    ASSERT_TRUE(print(interestCustomer(), {false, true, false}));
+    auto l = ledgerOf(30);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2].lineDesc(0), "Interest on invoice 720");
+    EXPECT_EQ(l[2].amount(), kb::Currency::fromCents(99));
+    EXPECT_EQ(l[2].poNumber(), "INTEREST");
+    EXPECT_EQ(l[2].entryDate(), static_cast<std::uint32_t>(p.end));
+    EXPECT_EQ(l[2].balance(), kb::Currency::fromCents(9905 + 99));
+    EXPECT_EQ(l[2].invoiceNumber(), 1);
+    EXPECT_NE(textOp(page(), "1 INT"), nullptr);
+    // A second run charges nothing more.
+    ASSERT_TRUE(print(interestCustomer(), {false, true, false}));
+    EXPECT_EQ(ledgerOf(30).size(), 3u);
+}
+
+TEST_F(StatementTest, NoInterestWhileTheInvoiceIsNotYetDue) {
+    const kb::StatementPeriod p = period();
+    kb::ncompanyRec c = interestCustomer();
+    c.set_daysBeforeInterest(5);  // overdue by the interest days, not yet due by the terms
+    writeLedger(30, {makeEntry({p.end - 10 * kDay, 730, 500, 500, "N", "", "", 500})});
+    bool notYetDue = false;
+    EXPECT_EQ(kb::interestCharge(ledgerOf(30)[0], c, p.end, 0, &notYetDue), 0.0);
+    EXPECT_TRUE(notYetDue);
+    ASSERT_TRUE(print(c, {false, true, false}));
+    EXPECT_EQ(ledgerOf(30).size(), 1u);
+}
+
+TEST_F(StatementTest, TwoChargesOnOneInvoiceAreListedAndCounted) {
+    const kb::StatementPeriod p = period();
+    writeLedger(30, {makeEntry({p.end - 95 * kDay, 740, 100, 100, "N", "", "", 100}),
+                     makeEntry({p.end - 35 * kDay, 741, 2, 2, "N", "INTEREST", "Interest on invoice 740", 102}),
+                     makeEntry({p.end - 5 * kDay, 742, 2, 2, "N", "INTEREST", "Interest on invoice 740", 104})});
+    // Three months at 2 % on 100 is 6.00, 4.00 charged: 2.00 more.
+    ASSERT_TRUE(print(interestCustomer(), {false, true, true}));
+    const auto& pg = page();
+    EXPECT_NE(textOp(pg, "741 INT"), nullptr);
+    EXPECT_NE(textOp(pg, "742 INT"), nullptr);
+    const auto l = ledgerOf(30);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[3].amount(), kb::Currency::fromCents(200));
+    // The current balance includes the charge just made.
+    EXPECT_NE(textOp(pg, "$106.00"), nullptr);
+    EXPECT_NE(pg.text().find("(Showing only unpaid invoices and payments)"), std::string::npos);
+}
+
+TEST_F(StatementTest, PagesHold28RowsOr26UnderTheNoteAndKeepToTheRange) {
+    const kb::StatementPeriod p = period();
+    std::vector<kb::nbillRec> ledger;
+    for (int i = 0; i < 30; ++i) ledger.push_back(makeEntry({p.start + kDay, 800 + i, 1, 0, "Y", "", "", i + 1.0}));
+    writeLedger(33, ledger);
+    const kb::ncompanyRec c = customer(33, "Paper Trail", 30);
+    ASSERT_TRUE(print(c));
+    ASSERT_EQ(lastJob().pages.size(), 2u);
+    EXPECT_EQ(textOp(page(0), "827")->y, 691);
+    EXPECT_EQ(textOp(page(1), "828")->y, 157);
+    EXPECT_NE(textOp(page(1), "Statement Continued"), nullptr);
+    EXPECT_NE(textOp(page(0), "1"), nullptr);
+    ASSERT_TRUE(print(c, {false, false, false}, 2, 2));
+    ASSERT_EQ(lastJob().pages.size(), 1u);
+    EXPECT_EQ(textOp(page(0), "828")->y, 157) << "a skipped page moves the lines like a printed one";
+    EXPECT_EQ(textOp(page(0), "827"), nullptr);
+}
+
+} // namespace
+} // namespace kbtest

@@ -1,0 +1,531 @@
+// The receivables windows driven as a user would: the Accounting window and
+// its buttons, Post Payments from the first cheque to the posted deposit,
+// the payment warning, the account ledger window and the statements window.
+
+#include "accounting/receivables/ReceivablesTestSupport.h"
+
+#include "accounting/receivables/accountRec.h"
+#include "accounting/receivables/accountingMenu.h"
+#include "accounting/receivables/checkDep.h"
+#include "accounting/receivables/checkProblem.h"
+#include "accounting/receivables/statements.h"
+#include "app/MainMenu.h"
+#include "app/PendingAction.h"
+#include "customers/findCustomer.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/PopupMenu.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/TextField.h"
+#include "support/ControlInventory.h"
+
+namespace kbtest {
+namespace {
+
+using K = kb::ui::ControlKind;
+constexpr std::int64_t kDay = 86400;
+
+class WindowsTest : public ReceivablesTest {
+protected:
+    kb::checkDep& startDeposit() {
+        drv.click(kb::accountingMenuInstance(), "deposit");
+        auto* w = app.findWindow<kb::checkDep>();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+    void typeInto(kb::ui::Control& c, const std::string& text) {
+        drv.focus(c);
+        drv.type(text);
+    }
+    void enterCheque(kb::checkDep& w, const std::string& amount, const std::string& cust,
+                     const std::vector<int>& outstandRows, const std::string& chk = "123") {
+        typeInto(*w.amount, amount);
+        typeInto(*w.customerNum, cust);
+        drv.focus(*w.checkNum);  // leaving the number lists the open invoices
+        w.checkNum->setText(chk);
+        for (int r : outstandRows) drv.clickCell(*w.outstand, r, 2);
+    }
+};
+
+TEST_F(WindowsTest, AccountingWindowFromTheMainMenuAndItsButtons) {
+    drv.click(kb::MainMenuInstance(), "accountingBtn");
+    kb::accountingMenu* m = app.findWindow<kb::accountingMenu>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->title(), "Accounting");
+    EXPECT_EQ(m->width(), 296);
+    EXPECT_EQ(m->height(), 471);
+    std::vector<ControlSpec> table = {{"Canvas1", K::Canvas, std::nullopt, 72, 12, 143, 104},
+                                      {"Rectangle1", K::Rectangle, std::nullopt, 0, 466, 296, 5},
+                                      {"Rectangle2", K::Rectangle, std::nullopt, 291, 0, 5, 468}};
+    const char* buttons[][2] = {{"deposit", "Post Payments"},         {"view", "View Account"},
+                                {"pastDue", "Past Due Accounts"},      {"balance", "Balance of All Accounts"},
+                                {"receive", "Accts Receivable Report"}, {"age", "Accts Aging Report"},
+                                {"printStatements", "Print Statements"}, {"salesByCat", "Sales By Category"},
+                                {"dailySales", "Daily Sales Report"},  {"creditBtn", "Credit Memo"}};
+    int top = 138;
+    for (auto& b : buttons) {
+        table.push_back({b[0], K::BevelButton, b[1], 53, top, 190, 22});
+        top += 32;
+    }
+    expectInventory(*m, table);
+
+    struct Later {
+        const char* button;
+        const char* action;
+        const char* says;
+    };
+    for (const Later& l : {Later{"balance", "ABAL", "Balance of all accounts is not available yet."},
+                           Later{"receive", "ARECV", "Accounts receivable report is not available yet."},
+                           Later{"salesByCat", "CAT", "Sales by category is not available yet."},
+                           Later{"dailySales", "SALES", "Daily sales report is not available yet."},
+                           Later{"creditBtn", "", "Credit memo is not available yet."}}) {
+        app.pendingAction.clear();
+        backend.dialogs.expectMsgBox(l.says);
+        drv.click(*m, l.button);
+        EXPECT_EQ(app.pendingAction, l.action);
+    }
+    drv.click(*m, "view");
+    EXPECT_EQ(app.pendingAction, "VACCT");
+    EXPECT_NE(app.findWindow<kb::findCustomer>(), nullptr);
+    // Cancelling the report dialogs prints nothing.
+    backend.dialogs.expectPageSetup(false);
+    drv.click(*m, "pastDue");
+    EXPECT_TRUE(backend.printJobs.empty());
+    drv.click(*m, "printStatements");
+    EXPECT_EQ(app.findWindow<kb::accountingMenu>(), nullptr);
+    EXPECT_NE(app.findWindow<kb::statements>(), nullptr);
+    // The A key opens it again.
+    drv.activate(kb::MainMenuInstance());
+    drv.key("a");
+    EXPECT_NE(app.findWindow<kb::accountingMenu>(), nullptr);
+}
+
+TEST_F(WindowsTest, PostPaymentsListsCustomersAndOpenInvoices) {
+    appendCustomer(customer(10, "Beta"));
+    appendCustomer(customer(9, "Alpha"));
+    appendCustomer(customer(-3, "Vendor"));
+    std::vector<kb::nbillRec> ledger;
+    for (int i = 0; i < 22; ++i) ledger.push_back(makeEntry({testNow() - (30 - i) * kDay, 100 + i, 10, 10 - (i == 3 ? 10 : 0.6)}));
+    writeLedger(10, ledger);
+    kb::checkDep& w = startDeposit();
+    EXPECT_EQ(app.findWindow<kb::accountingMenu>(), nullptr);
+    EXPECT_EQ(w.title(), "Post Payments");
+    EXPECT_EQ(w.entryNum->text(), "1");
+    ASSERT_EQ(w.CustomerListBox1->listCount(), 2);
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 0), "Alpha");
+    drv.clickHeading(*w.CustomerListBox1, 1);
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 1), "9") << "9 before 10";
+    expectTabOrder(w, {"amount", "customerNum", "checkNum", "search", "outstand", "paying", "CustomerListBox1"});
+
+    drv.clickCell(*w.CustomerListBox1, 1, 0);
+    EXPECT_EQ(w.customerNum->text(), "10");
+    ASSERT_EQ(w.outstand->listCount(), 22) << "the deposit row and the 21 invoices with something due";
+    EXPECT_EQ(w.outstand->cell(0, 1), "Deposit");
+    EXPECT_EQ(w.outstand->cell(0, 2), "1");
+    EXPECT_EQ(w.outstand->cell(1, 5), "9.40");
+    EXPECT_EQ(w.outstand->cell(1, 4), "10.00");
+    drv.clickCell(*w.outstand, 1, 2);
+    drv.clickCell(*w.outstand, 1, 2);
+    EXPECT_EQ(w.paying->listCount(), 1) << "an invoice is added once";
+    for (int r = 2; r < 21; ++r) drv.clickCell(*w.outstand, r, 2);
+    EXPECT_EQ(w.paying->listCount(), 20);
+    // The 21st was refused with its message; removing one lets it in.
+    backend.dialogs.expectMsgBox(" There is a maximum of 20 invoices for one payment.");
+    drv.clickCell(*w.outstand, 0, 2);
+    EXPECT_EQ(w.paying->listCount(), 20);
+    drv.clickCell(*w.paying, 0, 2);
+    drv.clickCell(*w.outstand, 0, 2);
+    EXPECT_EQ(w.paying->cell(19, 2), "1");
+
+    backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerNo);
+    drv.click(w, "cancel");
+    ASSERT_NE(app.findWindow<kb::checkDep>(), nullptr);
+    backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerYes);
+    drv.click(w, "cancel");
+    EXPECT_EQ(app.findWindow<kb::checkDep>(), nullptr);
+    EXPECT_TRUE(ledgerOf(10).size() == 22u);
+}
+
+TEST_F(WindowsTest, ADepositIsPrintedThenPostedOnConfirmation) {
+    appendCustomer(customer(10, "Beta"));
+    writeLedger(10, {makeEntry({testNow() - kDay, 300, 100, 100, "N", "", "", 100}),
+                     makeEntry({testNow() - kDay, 301, 50, 50, "N", "", "", 150})});
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, "150", "10", {1, 2});
+    drv.click(w, "myNextBtn");
+    EXPECT_EQ(w.entryNum->text(), "2");
+    EXPECT_EQ(app.depositPayments[1].line(0), "Check# 123 For inv. 300 301 ");
+    EXPECT_EQ(w.paying->listCount(), 0);
+    // An amount without a customer is refused, not dropped.
+    typeInto(*w.amount, "20");
+    backend.dialogs.expectMsgBox("Please enter the customer number of this payment");
+    drv.click(w, "done");
+    w.amount->setText("");
+    // Done: the list prints, No prints again, Yes posts and closes.
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerNo);
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerYes);
+    drv.click(w, "done");
+    EXPECT_EQ(backend.printJobs.size(), 2u);
+    EXPECT_NE(textOp(backend.printJobs[0].pages.at(0), "Beta"), nullptr);
+    EXPECT_EQ(app.findWindow<kb::checkDep>(), nullptr);
+    const auto l = ledgerOf(10);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].status(), "Y");
+    EXPECT_EQ(l[1].status(), "Y");
+    EXPECT_EQ(l[2].balance(), kb::Currency());
+}
+
+TEST_F(WindowsTest, PaymentWarningAndItsChoices) {
+    appendCustomer(customer(10, "Beta", 30));
+    writeLedger(10, {makeEntry({testNow() - 90 * kDay, 300, 120, 120, "N", "", "", 120}),
+                     makeEntry({testNow() - kDay, 310, 5, 5, "N", "INTEREST", "Interest on invoice 300", 125})});
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, "100", "10", {1});
+    drv.click(w, "myNextBtn");
+    kb::checkProblem* p = app.findWindow<kb::checkProblem>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->message->text(), "Total of invoices not equal to amount of check");
+    EXPECT_EQ(p->payment->text(), "100.00");
+    EXPECT_EQ(p->invTot->text(), "120.00");
+    EXPECT_EQ(p->interest->text(), "5.00");
+    EXPECT_EQ(p->difference->text(), "-25.00");
+    EXPECT_TRUE(p->showInterest->value());
+    EXPECT_TRUE(p->OK->enabled());
+    drv.click(*p->forgive);
+    drv.click(*p, "OK");
+    EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
+    EXPECT_EQ(w.entryNum->text(), "2");
+    EXPECT_TRUE(w.cheque(1).forgive);
+    EXPECT_EQ(w.cheque(1).invTotalCents, 12000);
+    EXPECT_EQ(w.myForgive, 0) << "the choice stays with its cheque";
+
+    // An invoice the customer does not have: OK is disabled.
+    enterCheque(w, "10", "10", {1});
+    w.paying->setCell(0, 2, "999");
+    drv.click(w, "myNextBtn");
+    p = app.findWindow<kb::checkProblem>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->message->text(), "Customer 10 doesn't have invoice 999\r Please correct");
+    EXPECT_FALSE(p->OK->enabled());
+    drv.click(*p, "cancel");
+    EXPECT_EQ(w.entryNum->text(), "2");
+}
+
+class LedgerWindowTest : public WindowsTest {
+protected:
+    kb::accountRec& open(std::int32_t number) {
+        kb::ncompanyRec c = customer(number, "Ledger Customer");
+        appendCustomer(c);
+        app.custdata = c;
+        app.pendingAction = "VACCT";
+        kb::runPendingAction();
+        auto* w = app.findWindow<kb::accountRec>();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+};
+
+TEST_F(LedgerWindowTest, StepsThroughTheEntries) {
+    kb::nbillRec paidLower = makeEntry({testNow() - 3 * kDay, 401, 25.5, 0, "y"});
+    paidLower.set_taxCode(1, 0);
+    paidLower.set_taxCode(2, 13);
+    writeLedger(50, {makeEntry({testNow() - 5 * kDay, 400, 100, 100, "N"}),
+                     makeEntry({testNow() - 4 * kDay, 0, 40, 0, "P"}), paidLower});
+    kb::accountRec& w = open(50);
+    EXPECT_EQ(w.title(), "Account Record");
+    EXPECT_FALSE(w.hasCloseBox());
+    EXPECT_EQ(w.entry->text(), "3");
+    EXPECT_TRUE(w.pdBtn->value()) << "\"y\" shows as Paid";
+    EXPECT_EQ(w.salesTaxPop1->listIndex(), 0);
+    EXPECT_EQ(w.salesTaxPop2->listIndex(), 12);
+    EXPECT_EQ(w.taxRate2->text(), "");
+    EXPECT_TRUE(w.Reprint->enabled());
+    drv.click(w, "nextBtn");
+    EXPECT_EQ(w.entry->text(), "3");
+    drv.click(w, "prevBtn");
+    EXPECT_TRUE(w.checkBtn->value());
+    EXPECT_FALSE(w.paid->enabled());
+    EXPECT_FALSE(w.Reprint->enabled());
+    drv.click(w, "prevBtn");
+    EXPECT_EQ(w.entry->text(), "1");
+    drv.click(w, "prevBtn");
+    EXPECT_EQ(w.entry->text(), "1");
+    drv.click(w, "lastBtn");
+    EXPECT_EQ(w.entry->text(), "3");
+    drv.click(w, "firstBtn");
+    EXPECT_EQ(w.company->text(), "Ledger Customer");
+    drv.click(w, "cancelBtn");
+    EXPECT_EQ(app.findWindow<kb::accountRec>(), nullptr);
+}
+
+TEST_F(LedgerWindowTest, SavingOverlaysTheFieldsAndRecomputesEveryBalance) {
+    kb::nbillRec inv = makeEntry({testNow() - 5 * kDay, 400, 100, 100, "N", "", "", 999});
+    inv.set_deposit(kb::Currency::fromDouble(12.5));
+    inv.set_creditedInvoice(0, 77);
+    inv.set_lineDesc(10, "line ten");
+    inv.set_amount(kb::Currency::fromRaw(1000049));  // 100.0049, shown as 100.00
+    writeLedger(51, {inv, makeEntry({testNow() - 4 * kDay, 0, 40, 0, "P", "", "", 5})});
+    kb::accountRec& w = open(51);
+    drv.click(w, "firstBtn");
+    w.purchNum->setText("A purchase order number longer than twenty");
+    w.date->setText("not a date");
+    drv.click(w, "saveBtn");
+    auto l = ledgerOf(51);
+    EXPECT_EQ(l[0].poNumber(), "A purchase order num");
+    EXPECT_EQ(l[0].deposit(), kb::Currency::fromDouble(12.5));
+    EXPECT_EQ(l[0].creditedInvoice(0), 77);
+    EXPECT_EQ(l[0].lineDesc(10), "line ten");
+    EXPECT_EQ(l[0].entryDate(), static_cast<std::uint32_t>(testNow() - 5 * kDay));
+    EXPECT_EQ(l[0].amount(), kb::Currency::fromRaw(1000049)) << "an amount left alone keeps its stored value";
+    EXPECT_EQ(l[0].taxCode(2), 13);
+    EXPECT_EQ(l[0].balance(), kb::Currency::fromRaw(1000049));
+    EXPECT_EQ(l[1].balance(), kb::Currency::fromRaw(600049));
+    drv.click(w, "firstBtn");
+    w.amount->setText("120.00");
+    drv.click(w, "doneBtn");
+    l = ledgerOf(51);
+    EXPECT_EQ(l[0].balance(), kb::Currency::fromCents(12000));
+    EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(8000));
+    EXPECT_EQ(app.findWindow<kb::accountRec>(), nullptr);
+}
+
+TEST_F(LedgerWindowTest, ReprintTakesTheStoredEntryAndTheDepositBeforeIt) {
+    writeLedger(52, {makeEntry({testNow() - 5 * kDay, 0, 50, 0, "P", "", "Check# 12 For inv. 1 ", -50}),
+                     makeEntry({testNow() - 4 * kDay, 410, 200, 150, "N", "PO-1", "", 150})});
+    kb::accountRec& w = open(52);
+    w.purchNum->setText("typed, not saved");
+    backend.dialogs.expectMsgBox("Invoice reprint is not available yet.");
+    drv.click(w, "Reprint");
+    EXPECT_EQ(app.invoice.poNumber(), "PO-1");
+    EXPECT_DOUBLE_EQ(app.invoiceDeposit, 50.0);
+    EXPECT_EQ(app.invoiceMode, "N");
+    EXPECT_EQ(app.invoiceIndividual, 1);
+    // The same payment while the account owed something: no deposit.
+    writeLedger(53, {makeEntry({testNow() - 5 * kDay, 0, 50, 0, "P", "", "Check# 12 For inv. 1 ", 150}),
+                     makeEntry({testNow() - 4 * kDay, 411, 200, 150, "N", "", "", 350})});
+    drv.click(w, "cancelBtn");
+    kb::accountRec& w2 = open(53);
+    backend.dialogs.expectMsgBox("Invoice reprint is not available yet.");
+    drv.click(w2, "Reprint");
+    EXPECT_DOUBLE_EQ(app.invoiceDeposit, 0.0);
+    backend.dialogs.expectMsgBox("Account entries report is not available yet.");
+    drv.click(w2, "printBtn");
+    EXPECT_EQ(app.pendingAction, "PACCT");
+    EXPECT_EQ(app.findWindow<kb::accountRec>(), nullptr);
+}
+
+TEST_F(WindowsTest, StatementsWindowChoices) {
+    kb::statements& w = kb::statementsInstance();
+    EXPECT_EQ(w.title(), "make Statements");
+    EXPECT_TRUE(w.lastMonth->value());
+    EXPECT_TRUE(w.specifiedCust->value());
+    EXPECT_TRUE(w.No->value());
+    drv.click(*w.yes);
+    drv.click(*w.thisMonth);
+    EXPECT_TRUE(w.No->value());
+    EXPECT_FALSE(w.yes->enabled());
+    drv.click(*w.lastMonth);
+    EXPECT_TRUE(w.yes->enabled());
+    EXPECT_TRUE(w.No->value());
+    drv.click(*w.unpaid);
+    drv.click(w, "OK");
+    EXPECT_EQ(app.pendingAction, "STMT");
+    EXPECT_NE(app.findWindow<kb::findCustomer>(), nullptr);
+    EXPECT_TRUE(w.OnlyUnPaid);
+    EXPECT_FALSE(w.isInterest);
+
+    // The finder's pick e-mails that customer's statement.
+    const std::int64_t lastMonthDay = testNow() - 30 * kDay;
+    kb::ncompanyRec c = customer(125, "Mailed");
+    c.set_email(0, "buyer@example.com");
+    appendCustomer(c);
+    writeLedger(125, {makeEntry({lastMonthDay, 900, 80, 80, "N", "", "", 80})});
+    app.custdata = c;
+    expectPrinting();
+    kb::runPendingAction();
+    EXPECT_EQ(w.title(), "s125");
+    EXPECT_EQ(app.awaitedDocNumber, 125);
+    EXPECT_EQ(app.mailSubject, "Statement of account");
+    EXPECT_EQ(app.mailAddress, "buyer@example.com");
+    ASSERT_EQ(backend.printJobs.size(), 1u);
+    EXPECT_NE(textOp(backend.printJobs[0].pages.at(0), "Customer # 125"), nullptr);
+}
+
+TEST_F(WindowsTest, StatementsForEveryStatementCustomer) {
+    const std::int64_t day = testNow() - 30 * kDay;
+    kb::ncompanyRec a = customer(1, "Gets one");
+    a.set_statements(true);
+    kb::ncompanyRec b = customer(2, "Not marked");
+    kb::ncompanyRec p = customer(3, "Prospect");
+    p.set_statements(true);
+    p.set_isCustomer(0);
+    kb::ncompanyRec d = customer(4, "Also gets one");
+    d.set_statements(true);
+    for (const auto& c : {a, b, p, d}) {
+        appendCustomer(c);
+        writeLedger(c.number(), {makeEntry({day, 900 + c.number(), 80, 80, "N", "", "", 80})});
+    }
+    app.custdata.set_number(77);
+    kb::statements& w = kb::statementsInstance();
+    drv.click(*w.stateCust);
+    expectPrinting();
+    drv.click(w, "OK");
+    ASSERT_EQ(backend.printJobs.size(), 1u);
+    const auto& job = backend.printJobs[0];
+    ASSERT_EQ(job.pages.size(), 2u);
+    EXPECT_NE(textOp(job.pages[0], "Customer # 1"), nullptr);
+    EXPECT_NE(textOp(job.pages[1], "Customer # 4"), nullptr);
+    EXPECT_EQ(app.custdata.number(), 77) << "the current customer is left alone";
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(WindowsTest, ControlInventoriesOfThePaymentAndStatementWindows) {
+    kb::checkDep& w = startDeposit();
+    expectInventory(w, {{"StaticText8", K::Label, "Entry #", 20, 15, 46, 20},
+                        {"entryNum", K::Label, std::nullopt, 74, 15, 38, 22},
+                        {"StaticText1", K::Label, "Amount", 137, 16, 50, 20},
+                        {"amount", K::TextField, std::nullopt, 192, 15, 70, 22},
+                        {"StaticText2", K::Label, "Cust. #", 306, 16, 49, 20},
+                        {"customerNum", K::TextField, std::nullopt, 367, 15, 70, 22},
+                        {"StaticText3", K::Label, "Method/Chk #", 480, 16, 89, 20},
+                        {"checkNum", K::ComboBox, std::nullopt, 573, 15, 137, 22},
+                        {"StaticText4", K::Label, "Search for customer", 125, 50, 131, 20},
+                        {"search", K::TextField, std::nullopt, 260, 48, 265, 22},
+                        {"vAcctBtn", K::BevelButton, "View Acct.", 623, 49, 87, 22},
+                        {"CustomerListBox1", K::ListBox, std::nullopt, 37, 79, 673, 161},
+                        {"outstand", K::ListBox, std::nullopt, 143, 252, 567, 123},
+                        {"StaticText9", K::Label, "Outstanding Invoices", 45, 284, 83, 38},
+                        {"StaticText11", K::Label, "click invoice to add to list below", 45, 320, 86, 39},
+                        {"paying", K::ListBox, std::nullopt, 143, 387, 567, 123},
+                        {"StaticText10", K::Label, "Pay with this check", 45, 420, 83, 32},
+                        {"StaticText12", K::Label, "click invoice to remove", 45, 457, 86, 39},
+                        {"StaticText7", K::Label, "Use invoice #1 for a payment that is a \"deposit on order\"", 159,
+                         515, 533, 16},
+                        {"cancel", K::BevelButton, "Cancel", 338, 546, 80, 22},
+                        {"myNextBtn", K::BevelButton, "Next", 487, 546, 80, 22},
+                        {"done", K::BevelButton, "Done", 630, 546, 80, 22},
+                        {"Rectangle1", K::Rectangle, std::nullopt, 0, 583, 730, 5},
+                        {"Rectangle2", K::Rectangle, std::nullopt, 725, 0, 5, 585}});
+    EXPECT_EQ(w.checkNum->listCount(), 5);
+    EXPECT_EQ(w.checkNum->list(1), "Mastercard");
+
+    kb::statements& s = kb::statementsInstance();
+    EXPECT_EQ(s.width(), 570);
+    EXPECT_EQ(s.height(), 277);
+    expectInventory(s, {{"StaticText3", K::Label, "Print Statements For"},
+                        {"StaticText2", K::Label, "Charge Interest"},
+                        {"GroupBox3", K::GroupBox, std::nullopt},
+                        {"Rectangle5", K::Rectangle, std::nullopt},
+                        {"thisMonth", K::RadioButton, "This month"},
+                        {"lastMonth", K::RadioButton, "Last month"},
+                        {"GroupBox2", K::GroupBox, std::nullopt},
+                        {"Rectangle4", K::Rectangle, std::nullopt},
+                        {"stateCust", K::RadioButton, "Statement customers"},
+                        {"specifiedCust", K::RadioButton, "Specified customer"},
+                        {"GroupBox1", K::GroupBox, std::nullopt},
+                        {"Rectangle3", K::Rectangle, std::nullopt},
+                        {"No", K::RadioButton, "No new interest charges"},
+                        {"yes", K::RadioButton, "Yes - add interest"},
+                        {"Rectangle1", K::Rectangle, std::nullopt},
+                        {"Rectangle2", K::Rectangle, std::nullopt},
+                        {"StaticText1", K::Label, "Make sure you have plenty of paper in the printer before proceeding."},
+                        {"cancel", K::BevelButton, "Cancel", -1, -1, 80, 22},
+                        {"OK", K::BevelButton, "OK", -1, -1, 80, 22},
+                        {"unpaid", K::CheckBox, "Print Only Unpaid Invoices"}});
+
+    kb::checkProblem& p = kb::checkProblemInstance();
+    EXPECT_EQ(p.title(), "Payment Warning");
+    expectInventory(p, {{"message", K::Label, std::nullopt},
+                        {"StaticText1", K::Label, "Payment amount"},
+                        {"payment", K::TextField, std::nullopt},
+                        {"StaticText2", K::Label, "Total of invoices"},
+                        {"invTot", K::TextField, std::nullopt},
+                        {"StaticText3", K::Label, "Total interest charged"},
+                        {"interest", K::TextField, std::nullopt},
+                        {"StaticText4", K::Label, "Difference"},
+                        {"difference", K::TextField, std::nullopt},
+                        {"showInterest", K::RadioButton, "Show unpaid interest on future statements"},
+                        {"forgive", K::RadioButton, "Forgive unpaid interest"},
+                        {"OK", K::BevelButton, "OK"},
+                        {"cancel", K::BevelButton, "Cancel/Re-enter"},
+                        {"Rectangle3", K::Rectangle, std::nullopt},
+                        {"Rectangle2", K::Rectangle, std::nullopt},
+                        {"Rectangle1", K::Rectangle, std::nullopt}});
+}
+
+TEST_F(WindowsTest, LedgerWindowInventoryAndKeyboardOrder) {
+    kb::accountRec& w = kb::accountRecInstance();
+    EXPECT_EQ(w.width(), 695);
+    EXPECT_EQ(w.height(), 505);
+    std::vector<ControlSpec> table = {{"Rectangle1", K::Rectangle, std::nullopt}, {"Rectangle2", K::Rectangle, std::nullopt}, {"Rectangle3", K::Rectangle, std::nullopt},
+                                      {"Rectangle4", K::Rectangle, std::nullopt}, {"Rectangle5", K::Rectangle, std::nullopt}};
+    const char* labels[][2] = {{"StaticText1", "Customer"},      {"StaticText2", "Entry#"},
+                               {"StaticText3", "Total\rAmount"}, {"StaticText4", "Balance"},
+                               {"StaticText5", "Date"},          {"StaticText6", "Tax 1"},
+                               {"StaticText7", "Tax 1 Desc."},   {"StaticText8", "Invoice #"},
+                               {"StaticText9", "Tax 2"},         {"StaticText10", "Tax 2 Desc."},
+                               {"StaticText11", "PO#"},          {"StaticText12", "Amount paid on this invoice"},
+                               {"StaticText13", "Due on this invoice"}, {"StaticText14", "Job #"},
+                               {"StaticText15", "Qty"},          {"StaticText16", "Description"},
+                               {"StaticText17", "%"},            {"StaticText18", "%"}};
+    for (auto& l : labels) table.push_back({l[0], K::Label, l[1]});
+    for (const char* d : {"company", "phone", "entry", "taxRate1", "taxRate2"}) table.push_back({d, K::Label, ""});
+    for (const char* f : {"amount", "date", "tax1", "tax2", "invoiceNum", "purchNum", "paid", "stillOwing", "balance"})
+        table.push_back({f, K::TextField, std::nullopt});
+    table.push_back({"salesTaxPop1", K::PopupMenu, std::nullopt});
+    table.push_back({"salesTaxPop2", K::PopupMenu, std::nullopt});
+    table.push_back({"checkBtn", K::RadioButton, "Payment"});
+    table.push_back({"pdBtn", K::RadioButton, "Paid"});
+    table.push_back({"unpdBtn", K::RadioButton, "Unpaid"});
+    for (int i = 0; i < 10; ++i)
+        for (const char* a : {"jobNum", "jobQty", "jobDesc"})
+            table.push_back({std::string(a) + "[" + std::to_string(i) + "]", K::TextField, std::nullopt});
+    const char* buttons[][2] = {{"lastBtn", "Last >>"}, {"nextBtn", "Next >"},  {"prevBtn", "< Prev."},
+                                {"firstBtn", "<< First"}, {"printBtn", "Print Entries"}, {"cancelBtn", "Cancel"},
+                                {"saveBtn", "Save"},     {"doneBtn", "Done"},    {"Reprint", "Reprint"}};
+    for (auto& b : buttons) table.push_back({b[0], K::BevelButton, b[1]});
+    expectInventory(w, table);
+    EXPECT_TRUE(w.unpdBtn->value());
+    EXPECT_FALSE(w.Reprint->enabled());
+    EXPECT_EQ(w.salesTaxPop1->listCount(), 0);
+    std::vector<std::string> order = {"amount", "date", "tax1", "salesTaxPop1", "tax2", "salesTaxPop2", "invoiceNum",
+                                      "purchNum", "paid", "stillOwing"};
+    for (int i = 0; i < 10; ++i)
+        for (const char* a : {"jobNum", "jobQty", "jobDesc"}) order.push_back(std::string(a) + "[" + std::to_string(i) + "]");
+    order.push_back("balance");
+    expectTabOrder(w, order);
+    drv.click(w, "cancelBtn");
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+TEST_F(WindowsTest, TheFortiethChequePrintsTheDepositAtOnce) {
+    appendCustomer(customer(10, "Beta"));
+    writeLedger(10, {makeEntry({testNow() - kDay, 300, 100, 100, "N", "", "", 100})});
+    kb::checkDep& w = startDeposit();
+    app.depositCheckIndex = 40;
+    enterCheque(w, "100", "10", {1});
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerYes);
+    drv.click(w, "myNextBtn");
+    EXPECT_EQ(app.findWindow<kb::checkDep>(), nullptr);
+    const auto l = ledgerOf(10);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].status(), "Y");
+    EXPECT_EQ(app.depositCheckIndex, 40);
+}
+
+} // namespace
+} // namespace kbtest
