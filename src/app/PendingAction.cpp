@@ -1,5 +1,7 @@
 #include "app/PendingAction.h"
 
+#include "accounting/invoicing/Cmemo.h"
+#include "accounting/invoicing/receiptForDeposit.h"
 #include "controls/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
@@ -75,7 +77,7 @@ void runPendingAction(AppState& app) {
         }
         showMiscJob();
     } else if (is("CREDIT")) {
-        notAvailableYet("Cmemo.showCredit");
+        CmemoInstance().showCredit();
     } else if (is("DIG")) {
         copySalesperson(app);
         showDig();
@@ -96,7 +98,9 @@ void runPendingAction(AppState& app) {
     } else if (is("INFO")) {
         custInfoInstance().showInfo();
     } else if (is("DEP")) {
-        notAvailableYet("receiptForDeposit.showDeposit");
+        receiptForDeposit& w = receiptForDepositInstance();
+        w.showDeposit();
+        w.show();
     } else if (is("STMT")) {
         notAvailableYet("emailStatement");
     }

@@ -64,9 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without a combined quote open there is no part to take it.
                       DispatchCase{"BQUOTE", "", false},
                       DispatchCase{"SUMMARY", "", false},
-                      DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
+                      DispatchCase{"CREDIT", "Customer number 25 does not have any account entries.", false},
                       DispatchCase{"VACCT", "Customer ledger is not available yet.", false},
-                      DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
+                      DispatchCase{"DEP", "", false},
                       DispatchCase{"STMT", "E-mailing a statement is not available yet.", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
                       DispatchCase{"", "", false},

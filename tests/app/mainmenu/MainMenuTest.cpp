@@ -1,6 +1,7 @@
 // The main menu window on a headless Kestrelbid: its controls, the job starts
 // behind its buttons, and the letter keys.
 
+#include "accounting/invoicing/invoiceJobNum.h"
 #include "support/AppTestFixture.h"
 
 #include "app/JobStart.h"
@@ -156,20 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
     Buttons, MainMenuLater,
     ::testing::Values(LaterCase{"paperOrderBtn", "p", "PAPER", "Paper and media management is not available yet."},
                       LaterCase{"utilities", "F", "", "File utilities is not available yet."},
-                      LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."},
-                      LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
-                      LaterCase{"DelTktBtn", "T", "INVOICE", "Invoicing is not available yet."}));
+                      LaterCase{"accountingBtn", "a", "", "Accounting is not available yet."}));
 
 TEST_F(MainMenuTest, InvoiceAndDeliveryTicketDifferOnlyInTheTicketFlag) {
     for (const auto& [button, ticket] : {std::pair{"invoiceBtn", false}, std::pair{"DelTktBtn", true}}) {
         app.invoiceReprint = 1;
         app.invoiceMode = "D";
         app.deliveryTicket = !ticket;
-        backend.dialogs.expectMsgBox("Invoicing is not available yet.");
         drv.click(menu(), button);
         EXPECT_EQ(app.invoiceReprint, 0);
         EXPECT_EQ(app.invoiceMode, "N");
         EXPECT_EQ(app.deliveryTicket, ticket);
+        EXPECT_EQ(app.pendingAction, "INVOICE");
+        kb::invoiceJobNum* w = app.findWindow<kb::invoiceJobNum>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->title(), ticket ? "Choose Jobs for Delivery Ticket" : "Select Jobs for Invoice");
+        w->close();
     }
 }
 
