@@ -18,6 +18,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/Rectangle.h"
 #include "quoting/FormParts.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "records/store/AccountFiles.h"
 #include "records/store/Counters.h"
@@ -25,8 +26,6 @@
 namespace kb {
 
 namespace {
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 std::string amountText(Currency c, const char* pattern) { return Format(c.toDouble(), pattern); }
 

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/ui/Dialogs.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "records/ncompanyRec.h"
 #include "records/store/AccountFiles.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr std::int64_t kHalfCent = 50;  // 0.005 in ten-thousandths
 
 bool nearZero(Currency c) { return c.raw() > -kHalfCent && c.raw() < kHalfCent; }
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 // " [ns]" after the description cut to 50 characters, so the tag always fits.
 void markNotCharged(njobRec& job) {

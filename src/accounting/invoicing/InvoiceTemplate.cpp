@@ -15,6 +15,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Services.h"
 #include "quoting/QuoteTemplate.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "records/TextFormat.h"
 #include "records/ncompanyRec.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr const char* kTab = "\\\\tab.+?";
 constexpr std::string_view kDelTicketCounter = "delTicketNum";
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 std::string pattern(const std::string& name) { return "[[]" + name + ".+?[]]"; }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/TextField.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "records/store/AccountFiles.h"
 #include "records/store/CustomerStore.h"
@@ -22,8 +23,6 @@ namespace kb {
 namespace {
 
 constexpr int kJobColumn = 5;
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 std::vector<std::string> rowCells(const ui::ListBox& l, int row) {
     std::vector<std::string> cells;

@@ -21,6 +21,7 @@
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Timer.h"
+#include "quoting/EntryReader.h"
 #include "records/TextFormat.h"
 #include "records/store/AccountFiles.h"
 #include "records/store/Counters.h"
@@ -30,8 +31,6 @@
 namespace kb {
 
 namespace {
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 bool isDeposit(const AppState& a) { return a.invoiceMode == "D"; }
 
