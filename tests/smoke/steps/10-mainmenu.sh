@@ -17,6 +17,8 @@ expect_opens() {
     quotes) close_window "Quotes Outstanding" ;;
     jobs) close_window "Jobs in Production" ;;
     schedule) close_window "Production Schedule" ;;
+    invoice) close_window "Select Jobs for Invoice" ;;
+    ticket) close_window "Choose Jobs for Delivery Ticket" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -49,8 +51,8 @@ MAIN_MENU_BUTTONS=(
     "paperOrderBtn  153 362 p     note"
     "statusBtn      153 398 j     jobs"
     "accountingBtn  333 290 a     note"
-    "invoiceBtn     333 326 i     note"
-    "DelTktBtn      333 362 t     note"
+    "invoiceBtn     333 326 i     invoice"
+    "DelTktBtn      333 362 t     ticket"
     "receiptBtn     333 398 r     finder"
 )
 
