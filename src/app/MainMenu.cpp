@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "accounting/invoicing/invoiceJobNum.h"
+#include "accounting/invoicing/printOK.h"
 #include "accounting/receivables/accountingMenu.h"
 #include "app/JobStart.h"
 #include "controls/MenuBar1.h"
@@ -69,12 +71,7 @@ void MainMenu::openQuoteList(const char* action) {
 }
 
 void MainMenu::openJobChooser(bool deliveryTicket) {
-    AppState& app = AppInstance();
-    app.invoiceReprint = 0;
-    app.invoiceMode = "N";
-    app.pendingAction = "INVOICE";
-    app.deliveryTicket = deliveryTicket;
-    notAvailableYet("invoiceJobNum.showJobs");
+    startInvoiceJobs(AppInstance(), deliveryTicket);
 }
 
 void MainMenu::showSchedule() {
@@ -182,6 +179,7 @@ void MainMenu::invoiceBtn_Action() {
 }
 
 void MainMenu::startReceipt() {
+    if (answerConfirmationFirst()) return;
     AppState& app = AppInstance();
     app.invoiceReprint = 0;
     app.pendingAction = "DEP";

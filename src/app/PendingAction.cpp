@@ -1,9 +1,10 @@
 #include "app/PendingAction.h"
 
+#include "accounting/invoicing/Cmemo.h"
+#include "accounting/invoicing/receiptForDeposit.h"
 #include "accounting/receivables/accountRec.h"
 #include "accounting/receivables/statements.h"
 #include "app/App.h"
-
 #include "controls/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
@@ -80,7 +81,7 @@ void runPendingAction(AppState& app) {
         }
         showMiscJob();
     } else if (is("CREDIT")) {
-        notAvailableYet("Cmemo.showCredit");
+        CmemoInstance().showCredit();
     } else if (is("DIG")) {
         copySalesperson(app);
         showDig();
@@ -101,7 +102,9 @@ void runPendingAction(AppState& app) {
     } else if (is("INFO")) {
         custInfoInstance().showInfo();
     } else if (is("DEP")) {
-        notAvailableYet("receiptForDeposit.showDeposit");
+        receiptForDeposit& w = receiptForDepositInstance();
+        w.showDeposit();
+        w.show();
     } else if (is("STMT")) {
         emailStatement(kb::app());
     }

@@ -6,13 +6,8 @@ namespace kb {
 
 const std::vector<UnavailableFunction>& unavailableFunctions() {
     static const std::vector<UnavailableFunction> list = {
-        {"Cmemo.showCredit", "Credit memo"},
-        {"receiptForDeposit.showDeposit", "Deposit receipt"},
-        {"invoiceJobNum.showJobs", "Invoicing"},
         {"App.FileRemoveThisJob", "Remove this job"},
         {"App.FileDeleteThisQuote", "Delete this quote"},
-        {"accountingMenu.creditMemo", "Credit memo"},
-        {"accountRec.reprintInvoice", "Invoice reprint"},
     };
     return list;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "accounting/invoicing/invoiceJobNum.h"
+#include "accounting/invoicing/printOK.h"
 #include "app/App.h"
 #include "app/MainMenu.h"
 #include "app/QuoteActions.h"
@@ -393,7 +395,8 @@ void miscJob::invoice_Action() {
     // A job already in production is rewritten there; a failed save stops.
     if (handMiscJobToProduction(a, true) == JobHandOver::Failed) return;
     a.grec.set_status(0);
-    notAvailableYet("invoiceJobNum.showJobs");
+    // The job goes to the chooser as it stands in production.
+    if (!answerConfirmationFirst()) addJobToInvoiceList(a);
     close();
 }
 

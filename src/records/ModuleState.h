@@ -9,6 +9,8 @@
 // from it (AppState), and tests build one per case.
 
 #include <cstdint>
+
+#include "platform/runtime/Currency.h"
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -95,14 +97,18 @@ struct ModuleState {
     bool deliveryTicket = false;
     std::int32_t invoiceReprint = 0;
     std::int32_t invoiceCustomer = 0;
-    double invoiceTotal = 0.0;
-    double invoiceDeposit = 0.0;
+    // Money of the invoice being made, exact: the subtotal plus the printed
+    // taxes (before the deposit), and the deposit taken off.
+    Currency invoiceTotal;
+    Currency invoiceDeposit;
     std::int32_t invoiceTax1Code = 0;
     std::int32_t invoiceTax2Code = 0;
-    double invoiceTaxRate1 = 0.0;
-    double invoiceTaxRate2 = 0.0;
-    std::int32_t invoiceApplyTax = 0;
-    std::int32_t invoiceIndividual = 0;
+    // The two tax rates in thousandths of a percent, as the standards keep
+    // them (8.25 % is 8250).
+    std::int32_t invoiceTax1Rate = 0;
+    std::int32_t invoiceTax2Rate = 0;
+    std::int32_t invoiceTaxOnTax = 0;
+    std::int32_t individualDescriptions = 0;
     std::int32_t invoiceCombinedJob = 0;
     std::int32_t statementPageUsed = 0;
     BoundedArray<payRec, 41> depositPayments;

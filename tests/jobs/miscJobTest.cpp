@@ -4,6 +4,8 @@
 // vendor choices, saving the quote and the job, and the purchase order that
 // hands the job to production.
 
+#include "accounting/invoicing/invoiceJobNum.h"
+#include "platform/ui/ListBox.h"
 #include "support/AppTestFixture.h"
 #include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
@@ -465,19 +467,22 @@ TEST_F(MiscJobTest, ArtOfTheSameNameIsReplacedOnlyWhenTheUserSays) {
     EXPECT_EQ(slurp(art / "g1234" / "logo.pdf"), "second");
 }
 
-TEST_F(MiscJobTest, QuickInvoiceSavesTheJobThenSaysInvoicingIsToCome) {
+TEST_F(MiscJobTest, QuickInvoiceSavesTheJobAndHandsItToTheJobChooser) {
     miscJob& w = reach();
     const std::int32_t n = app.grec.jobNumber();
     drv.click(*w.SaveJobBtn);
     kb::showMiscJob();
     enter(*window()->desc, "Rewritten");
     // A job already in production is rewritten, without a message.
-    backend.dialogs.expectMsgBox("Invoicing is not available yet.");
     drv.click(*window()->invoice);
     EXPECT_EQ(window(), nullptr);
     kb::njobRec job;
     ASSERT_TRUE(kb::JobStore::find(job, n, kb::JobStore::kJobs));
     EXPECT_EQ(job.description(), "Rewritten");
+    kb::invoiceJobNum* chooser = app.findWindow<kb::invoiceJobNum>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->invJobsList->listCount(), 1);
+    EXPECT_EQ(chooser->invJobsList->cell(0, 5), std::to_string(n));
     EXPECT_EQ(app.grec.status(), 0);
 }
 

@@ -58,33 +58,12 @@ void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {
     setEntryStatus(e, f.status);
 }
 
-ReprintInvoice reprintOf(const AppState& state, const nbillRec& entry, const nbillRec* previous, int taxRow1,
-                         int taxRow2) {
-    ReprintInvoice r;
-    r.invoice = entry;
-    if (entry.deposit().toDouble() > 0.01) {
-        r.deposit = entry.deposit().toDouble();
-    } else if (previous && isPaymentStatus(entryStatus(*previous)) &&
-               InStr(previous->lineDesc(0), "For inv. 1") > 0 && previous->amount() == -previous->balance()) {
-        r.deposit = previous->amount().toDouble();
-    }
-    r.taxCode1 = taxRow1 + 1;
-    r.taxCode2 = taxRow2 + 1;
-    r.taxRate1 = taxRow1 >= 0 && taxRow1 < 12 ? state.dig.salesTax(taxRow1) / 1000.0 : 0.0;
-    r.taxRate2 = taxRow2 >= 0 && taxRow2 < 12 ? state.dig.salesTax(taxRow2) / 1000.0 : 0.0;
+nbillRec reprintOf(const nbillRec& entry, const nbillRec* previous) {
+    nbillRec r = entry;
+    if (entry.deposit() <= Currency::fromCents(1) && previous && isPaymentStatus(entryStatus(*previous)) &&
+        InStr(previous->lineDesc(0), "For inv. 1") > 0 && previous->amount() == -previous->balance())
+        r.set_deposit(previous->amount());
     return r;
-}
-
-void applyReprint(AppState& state, const ReprintInvoice& r) {
-    state.invoice = r.invoice;
-    state.invoiceDeposit = r.deposit;
-    state.invoiceTax1Code = r.taxCode1;
-    state.invoiceTax2Code = r.taxCode2;
-    state.invoiceTaxRate1 = r.taxRate1;
-    state.invoiceTaxRate2 = r.taxRate2;
-    state.invoiceMode = "N";
-    state.invoiceIndividual = 1;
-    state.invoiceApplyTax = 0;
 }
 
 } // namespace kb

@@ -34,18 +34,9 @@ struct LedgerFields {
 void overlayLedgerFields(nbillRec& entry, const LedgerFields& fields);
 
 // The invoice a reprint prints: the stored entry whole (its taxes and its
-// deposit as posted), and the deposit paid before it: the entry's own stored
-// deposit, else a payment "For inv. 1" just before it that took the account
-// below zero by exactly its amount.
-struct ReprintInvoice {
-    nbillRec invoice;
-    double deposit = 0;
-    std::int32_t taxCode1 = 1, taxCode2 = 13;
-    double taxRate1 = 0, taxRate2 = 0;
-};
-ReprintInvoice reprintOf(const AppState& state, const nbillRec& entry, const nbillRec* previous, int taxRow1,
-                         int taxRow2);
-// Puts a reprint into the invoice under edit and the invoice settings.
-void applyReprint(AppState& state, const ReprintInvoice& r);
+// deposit as posted), its deposit being the entry's own stored deposit, else
+// a payment "For inv. 1" just before it that took the account below zero by
+// exactly its amount.
+nbillRec reprintOf(const nbillRec& entry, const nbillRec* previous);
 
 } // namespace kb

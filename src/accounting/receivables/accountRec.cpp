@@ -3,9 +3,10 @@
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/LedgerEntry.h"
 #include "accounting/receivables/ReceivablesReports.h"
+#include "accounting/invoicing/InvoiceDocument.h"
 #include "accounting/receivables/accountingMenu.h"
+#include "accounting/reports/report2.h"
 #include "app/App.h"
-#include "controls/NotAvailable.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
@@ -217,10 +218,9 @@ void accountRec::Reprint_Action() {
     nbillRec stored, before;
     readAccountRec(*bs, stored, place);
     if (place > 0) readAccountRec(*bs, before, place - 1);
-    const int row2 = salesTaxPop2->listIndex() < 0 ? kTaxRows : salesTaxPop2->listIndex();
-    applyReprint(kb::app(), reprintOf(kb::app(), stored, place > 0 ? &before : nullptr,
-                                  std::max(0, salesTaxPop1->listIndex()), row2));
-    notAvailableYet("accountRec.reprintInvoice");
+    // The posted entry as it stands, not what the window shows unsaved.
+    std::unique_ptr<ui::Graphics> page;
+    reprintLedgerEntry(kb::app(), reprintOf(stored, place > 0 ? &before : nullptr), page);
 }
 
 void accountRec::printBtn_Action() {

@@ -5,8 +5,9 @@
 #include "accounting/receivables/ReceivablesReports.h"
 #include "accounting/receivables/checkDep.h"
 #include "accounting/receivables/statements.h"
+#include "accounting/reports/report2.h"
 #include "app/App.h"
-#include "controls/NotAvailable.h"
+#include "app/MainMenu.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Canvas.h"
@@ -119,7 +120,12 @@ void accountingMenu::dailySales_Action() {
     showReport("SALES");
 }
 
-void accountingMenu::creditBtn_Action() { notAvailableYet("accountingMenu.creditMemo"); }
+void accountingMenu::creditBtn_Action() {
+    // A credit memo is a misc job of its own for the customer chosen next.
+    MainMenuInstance().NewMisc();
+    kb::app().pendingAction = "CREDIT";
+    showFindCustomer();
+}
 
 void accountingMenu::printPastDue() {
     const Date now = Date::now();

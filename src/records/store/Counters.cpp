@@ -122,7 +122,10 @@ bool nextJobNumber(AppState& app) {
 }
 
 bool nextInvoiceNumber(AppState& app) {
-    auto n = Counters::draw(Counters::kInvoiceCounter, app.invoiceReprint == 0, true);
+    // Always the next number: a reprint keeps its failed invoice's number in
+    // the invoice under edit instead of drawing the counter's value again,
+    // which another workstation or a statement run may have taken meanwhile.
+    auto n = Counters::draw(Counters::kInvoiceCounter, true, true);
     if (!n) return false;
     app.invoice.set_invoiceNumber(*n);
     return true;

@@ -41,8 +41,9 @@ public:
 // Draws the next quote or job number into App.grec and clears
 // historyJobLoaded. False when no number was drawn.
 bool nextJobNumber(AppState& app);
-// Draws the next invoice number (the last one again while invoiceReprint is
-// set) into App.invoice. False when no number was drawn.
+// Draws the next invoice number into App.invoice, also while invoiceReprint
+// is set (a reprint keeps its number without drawing). False when no number
+// was drawn.
 bool nextInvoiceNumber(AppState& app);
 // The next paper-order number, 0 when none could be drawn.
 std::int32_t nextPaperOrderNumber();

@@ -85,8 +85,9 @@ void DeleteQuoteDoc(AppState& app, std::int32_t number) {
     remove(DataFolder::file("KBtext", base));
 }
 
-void fixMiscJobRecord(AppState& app) {
-    njobRec& job = app.grec;
+void fixMiscJobRecord(AppState& app) { fixMiscJobRecord(app.grec); }
+
+void fixMiscJobRecord(njobRec& job) {
     if (!job.isJobType('M') || job.lfColor(0) == 100) return;
     job.set_paperDesc_bytes(0, job.paperDesc_bytes(1));
     job.set_paperDesc_len(0, job.paperDesc_len(1));

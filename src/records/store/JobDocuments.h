@@ -11,6 +11,7 @@
 namespace kb {
 
 class AppState;
+class njobRec;
 class SaveFollowUps;
 
 // The stage (1..9) of the first selected button of the job status window,
@@ -54,5 +55,7 @@ bool isPlainExtension(const std::string& extension);
 // made before misc jobs carried their own mark (lfColor 0 is not 100) has it
 // in paper slot 1; it is copied into slot 0, in memory only.
 void fixMiscJobRecord(AppState& app);
+// The same on a job record of its own (a document's copy of an invoiced job).
+void fixMiscJobRecord(njobRec& job);
 
 } // namespace kb

@@ -293,28 +293,25 @@ TEST_F(LedgerWindowTest, SavingOverlaysTheFieldsAndRecomputesEveryBalance) {
 }
 
 TEST_F(LedgerWindowTest, ReprintTakesTheStoredEntryAndTheDepositBeforeIt) {
-    writeLedger(52, {makeEntry({testNow() - 5 * kDay, 0, 50, 0, "P", "", "Check# 12 For inv. 1 ", -50}),
-                     makeEntry({testNow() - 4 * kDay, 410, 200, 150, "N", "PO-1", "", 150})});
+    const kb::nbillRec paid = makeEntry({testNow() - 5 * kDay, 0, 50, 0, "P", "", "Check# 12 For inv. 1 ", -50});
+    const kb::nbillRec invoice = makeEntry({testNow() - 4 * kDay, 410, 200, 150, "N", "PO-1", "", 150});
+    writeLedger(52, {paid, invoice});
+    const kb::nbillRec r = kb::reprintOf(invoice, &paid);
+    EXPECT_EQ(r.poNumber(), "PO-1");
+    EXPECT_EQ(r.deposit(), kb::Currency::fromCents(5000));
+    // The same payment while the account owed something: no deposit.
+    const kb::nbillRec owed = makeEntry({testNow() - 5 * kDay, 0, 50, 0, "P", "", "Check# 12 For inv. 1 ", 150});
+    EXPECT_EQ(kb::reprintOf(invoice, &owed).deposit(), kb::Currency{});
+
+    // The window reprints the stored entry through the report page setup:
+    // cancelled, nothing is printed and no number is drawn.
     kb::accountRec& w = open(52);
     w.purchNum->setText("typed, not saved");
-    backend.dialogs.expectMsgBox("Invoice reprint is not available yet.");
+    drv.click(w, "lastBtn");
+    backend.dialogs.expectPageSetup(false);
     drv.click(w, "Reprint");
-    EXPECT_EQ(app.invoice.poNumber(), "PO-1");
-    EXPECT_DOUBLE_EQ(app.invoiceDeposit, 50.0);
-    EXPECT_EQ(app.invoiceMode, "N");
-    EXPECT_EQ(app.invoiceIndividual, 1);
-    // The same payment while the account owed something: no deposit.
-    writeLedger(53, {makeEntry({testNow() - 5 * kDay, 0, 50, 0, "P", "", "Check# 12 For inv. 1 ", 150}),
-                     makeEntry({testNow() - 4 * kDay, 411, 200, 150, "N", "", "", 350})});
+    EXPECT_TRUE(backend.printJobs.empty());
     drv.click(w, "cancelBtn");
-    kb::accountRec& w2 = open(53);
-    backend.dialogs.expectMsgBox("Invoice reprint is not available yet.");
-    drv.click(w2, "Reprint");
-    EXPECT_DOUBLE_EQ(app.invoiceDeposit, 0.0);
-    backend.dialogs.expectMsgBox("Account entries report is not available yet.");
-    drv.click(w2, "printBtn");
-    EXPECT_EQ(app.pendingAction, "PACCT");
-    EXPECT_EQ(app.findWindow<kb::accountRec>(), nullptr);
 }
 
 TEST_F(WindowsTest, StatementsWindowChoices) {

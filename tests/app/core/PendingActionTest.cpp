@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Without a combined quote open there is no part to take it.
                       DispatchCase{"BQUOTE", "", false},
                       DispatchCase{"SUMMARY", "", false},
-                      DispatchCase{"CREDIT", "Credit memo is not available yet.", false},
+                      DispatchCase{"CREDIT", "Customer number 25 does not have any account entries.", false},
                       DispatchCase{"VACCT", "Customer number 25 does not have any account entries.", false},
-                      DispatchCase{"DEP", "Deposit receipt is not available yet.", false},
+                      DispatchCase{"DEP", "", false},
                       DispatchCase{"INVOICE", "", false}, DispatchCase{"DUEDATE", "", false},
                       DispatchCase{"", "", false},
                       // Keywords compare ignoring case, as every text of the system does.

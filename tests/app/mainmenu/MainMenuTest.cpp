@@ -1,6 +1,7 @@
 // The main menu window on a headless Kestrelbid: its controls, the job starts
 // behind its buttons, and the letter keys.
 
+#include "accounting/invoicing/invoiceJobNum.h"
 #include "support/AppTestFixture.h"
 
 #include "app/JobStart.h"
@@ -125,48 +126,21 @@ TEST_F(MainMenuTest, MiscStartCopiesTheChosenCustomerIntoTheJob) {
     EXPECT_EQ(app.grec.lfColor(0), 100);
 }
 
-// Buttons and keys whose windows are not built yet set their module state and
-// say so in one message.
-struct LaterCase {
-    const char* button;
-    const char* key;
-    const char* action;       // pendingAction afterwards ("" = unchanged)
-    const char* message;
-};
-
-class MainMenuLater : public MainMenuTest, public ::testing::WithParamInterface<LaterCase> {};
-
-TEST_P(MainMenuLater, SayNotAvailableYet) {
-    const LaterCase c = GetParam();
-    for (bool byKey : {false, true}) {
-        app.pendingAction = "SPECS";
-        app.vendorMode = true;
-        app.invoiceReprint = 1;
-        app.prevJobNum = 5;
-        backend.dialogs.expectMsgBox(c.message);
-        if (byKey) drv.key(c.key); else drv.click(menu(), c.button);
-        EXPECT_EQ(app.pendingAction, *c.action ? c.action : "SPECS") << (byKey ? c.key : c.button);
-        EXPECT_EQ(app.vendorMode, byKey && !keyLeavesVendorMode(c.key)) << (byKey ? c.key : c.button);
-        EXPECT_FALSE(finderOpen());
-        EXPECT_EQ(backend.dialogs.pending(), 0u);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, MainMenuLater,
-    ::testing::Values(LaterCase{"invoiceBtn", "i", "INVOICE", "Invoicing is not available yet."},
-                      LaterCase{"DelTktBtn", "T", "INVOICE", "Invoicing is not available yet."}));
 
 TEST_F(MainMenuTest, InvoiceAndDeliveryTicketDifferOnlyInTheTicketFlag) {
     for (const auto& [button, ticket] : {std::pair{"invoiceBtn", false}, std::pair{"DelTktBtn", true}}) {
         app.invoiceReprint = 1;
         app.invoiceMode = "D";
         app.deliveryTicket = !ticket;
-        backend.dialogs.expectMsgBox("Invoicing is not available yet.");
         drv.click(menu(), button);
         EXPECT_EQ(app.invoiceReprint, 0);
         EXPECT_EQ(app.invoiceMode, "N");
         EXPECT_EQ(app.deliveryTicket, ticket);
+        EXPECT_EQ(app.pendingAction, "INVOICE");
+        kb::invoiceJobNum* w = app.findWindow<kb::invoiceJobNum>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->title(), ticket ? "Choose Jobs for Delivery Ticket" : "Select Jobs for Invoice");
+        w->close();
     }
 }
 

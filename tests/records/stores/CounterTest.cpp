@@ -35,13 +35,16 @@ TEST_F(CounterTest, BytesAfterTheCounterAreKept) {
     EXPECT_EQ(bytesOf(data / "inv#"), be(42) + std::string("\xAA\xBB\xCC\xDD", 4));
 }
 
-TEST_F(CounterTest, ReprintGivesTheLastInvoiceNumberAgain) {
+TEST_F(CounterTest, InvoiceNumberAdvancesEvenWhileAReprintIsPending) {
+    // A number once handed out never goes to a second invoice: the reprint
+    // keeps its own number, the counter moves on for everybody else.
     put(data / "inv#", be(700));
     app.invoiceReprint = 1;
     ASSERT_TRUE(nextInvoiceNumber(app));
+    EXPECT_EQ(app.invoice.invoiceNumber(), 701);
     ASSERT_TRUE(nextInvoiceNumber(app));
-    EXPECT_EQ(app.invoice.invoiceNumber(), 700);
-    EXPECT_EQ(bytesOf(data / "inv#"), be(700));
+    EXPECT_EQ(app.invoice.invoiceNumber(), 702);
+    EXPECT_EQ(bytesOf(data / "inv#"), be(702));
 }
 
 TEST_F(CounterTest, PaperOrderNumberStartsAtOneWhenMissingOrEmpty) {
@@ -114,7 +117,7 @@ TEST_F(CounterTest, DamagedCounterDrawsNothingAndSaysWhichFile) {
         {"at the limit", be(2147483647), false, 0},
         {"all ones", std::string("\xFF\xFF\xFF\xFF", 4), false, 0},
         {"negative", be(-20), false, 0},
-        {"reprint of nothing drawn", be(0), true, 0},
+        {"reprint while nothing was drawn yet", be(0), true, 1},
         {"just below the limit", be(2147483646), false, 2147483647},
         {"empty", "", false, 1},
     };

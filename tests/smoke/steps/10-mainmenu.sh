@@ -20,6 +20,8 @@ expect_opens() {
     paper) close_window "Paper-Media Management" ;;
     utilities) close_window "File Utilities" ;;
     accounting) close_window "Accounting" ;;
+    invoice) close_window "Select Jobs for Invoice" ;;
+    ticket) close_window "Choose Jobs for Delivery Ticket" ;;
     note) answer_message "Important" ;;
     *) fail "unknown outcome $1 in the main menu table" ;;
     esac
@@ -52,8 +54,8 @@ MAIN_MENU_BUTTONS=(
     "paperOrderBtn  153 362 p     paper"
     "statusBtn      153 398 j     jobs"
     "accountingBtn  333 290 a     accounting"
-    "invoiceBtn     333 326 i     note"
-    "DelTktBtn      333 362 t     note"
+    "invoiceBtn     333 326 i     invoice"
+    "DelTktBtn      333 362 t     ticket"
     "receiptBtn     333 398 r     finder"
 )
 

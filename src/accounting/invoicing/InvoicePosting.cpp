@@ -1,0 +1,186 @@
+#include "accounting/invoicing/InvoicePosting.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "platform/runtime/Date.h"
+#include "platform/ui/Dialogs.h"
+#include "quoting/EntryReader.h"
+#include "records/AppState.h"
+#include "records/ncompanyRec.h"
+#include "records/store/AccountFiles.h"
+#include "records/store/CustomerStore.h"
+#include "records/store/JobPosting.h"
+#include "records/store/JobStore.h"
+#include "records/store/Posting.h"
+#include "records/store/RecordFile.h"
+
+namespace kb {
+
+namespace {
+
+constexpr std::int64_t kHalfCent = 50;  // 0.005 in ten-thousandths
+
+bool nearZero(Currency c) { return c.raw() > -kHalfCent && c.raw() < kHalfCent; }
+
+// " [ns]" after the description cut to 50 characters, so the tag always fits.
+void markNotCharged(njobRec& job) {
+    std::string d = job.description_bytes().substr(0, std::min<std::size_t>(job.description_len(), 50));
+    job.set_description_bytes(d + " [ns]");
+    job.set_description_len(static_cast<std::uint8_t>(d.size() + 5));
+}
+
+} // namespace
+
+InvoiceSnapshot snapshotInvoice(const AppState& app) {
+    InvoiceSnapshot s;
+    s.invoice = app.invoice;
+    s.mode = app.invoiceMode;
+    s.customer = app.invoiceCustomer;
+    s.total = app.invoiceTotal;
+    s.charges = chargesOfInvoiceWindow(app);
+    return s;
+}
+
+std::string invoicePostingPurpose(const InvoiceSnapshot& s, const std::string& company) {
+    const std::string who = "customer " + std::to_string(s.customer) + (company.empty() ? "" : " " + company);
+    if (s.mode == "Y") return "Zero invoice of " + who;
+    if (s.mode == "D") return "Deposit receipt " + std::to_string(s.invoice.invoiceNumber()) + " of " + who;
+    return "Invoice " + std::to_string(s.invoice.invoiceNumber()) + " of " + who;
+}
+
+nbillRec ledgerEntryOf(const InvoiceSnapshot& s, const nbillRec* previous, Currency credit, std::uint32_t now) {
+    nbillRec e = s.invoice;
+    Currency total = s.total;
+    Currency deposit = s.charges.deposit;
+    if (s.mode == "Y") {
+        total = deposit = Currency{};
+        e.set_invoiceNumber(0);
+        e.set_taxAmount(1, Currency{});
+        e.set_taxAmount(2, Currency{});
+        credit = Currency{};
+    }
+    if (s.mode == "D") {
+        total = Currency{};
+        credit = Currency{};
+    }
+    if (e.creditedInvoice(0) <= 0 || credit > Currency{}) credit = Currency{};
+    e.set_entryDate(now);
+    e.set_statusLen(1);
+    e.set_taxCode(1, static_cast<std::int8_t>(s.charges.tax1Code));
+    e.set_taxCode(2, static_cast<std::int8_t>(s.charges.tax2Code));
+    Currency balance = (previous ? previous->balance() : Currency{}) + total;
+    if (nearZero(balance)) balance = Currency{};
+    e.set_balance(balance);
+    e.set_amount(total);
+    e.set_deposit(deposit);
+    // What the credited invoice gives up is not owed again here: a credit
+    // memo alone is settled at once, one beside ordinary jobs owes those jobs.
+    Currency due = total - credit - deposit;
+    if (nearZero(due)) {
+        e.set_status("y");
+        e.set_dueAmount(Currency{});
+        e.set_paidAmount(total);
+    } else {
+        e.set_status("N");
+        e.set_dueAmount(due);
+        e.set_paidAmount(total - due);
+    }
+    return e;
+}
+
+bool invoiceCustomerOf(const InvoiceSnapshot& s, ncompanyRec& customer) {
+    if (s.customer > 0 && CustomerStore::loadByNumber(customer, s.customer)) return true;
+    important("Customer number " + std::to_string(s.customer) +
+              " could not be found! Nothing was posted; the invoice waits for another try.");
+    return false;
+}
+
+InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& customer, Posting& posting,
+                                 nbillRec& entryOut) {
+    const std::int32_t c = customer.number();
+    const std::filesystem::path ledger = AccountFiles::file(c);
+    std::vector<std::filesystem::path> files{ledger};
+    for (const auto& f : jobPairFiles(c)) files.push_back(f);
+    for (const auto& f : jobPairFiles(JobStore::kJobs)) files.push_back(f);
+    if (!posting.lock(files)) return InvoicePosted::Busy;
+
+    InvoiceSnapshot work = s;
+    const std::uint32_t now = Date::now().toStored().value_or(0);
+    const JobStore::Pair jobs = JobStore::pair(JobStore::kJobs);
+    std::set<std::int32_t> moved;
+    Currency creditSubtotal, creditTaxable;
+    for (int i = 0; i < nbillRec::kLines; ++i) {
+        const std::int32_t n = s.invoice.lineJob(i);
+        if (n <= 0) continue;
+        njobRec job;
+        if (moved.count(n) || !JobStore::scanRecords(posting.file(jobs.records), job, n)) {
+            important("Job " + std::to_string(n) + " cannot be found.");
+            continue;
+        }
+        moved.insert(n);
+        job.set_dueDate(now);
+        const bool misc = job.isJobType('M');
+        if (misc) job.set_status(9);
+        if (job.category() == 20) markNotCharged(job);
+        if (misc && job.price(1) < Currency{}) {
+            work.invoice.set_creditedInvoice(0, job.quantity(0));
+            if (job.category() != 20) {
+                const Currency price = roundToCents(job.price(1));
+                creditSubtotal += price;
+                if (job.fileOrTaxFlag() != "Y") creditTaxable += price;
+            }
+        } else {
+            std::int32_t savedAsNew = -1;
+            if (!planJobSave(posting, job, -1, false, c, savedAsNew)) {
+                important("Error saving " + std::to_string(n) +
+                          " to job history. Nothing was posted; the invoice waits for another try.");
+                return InvoicePosted::NotStored;
+            }
+        }
+        planJobFree(posting, n, JobStore::kJobs);
+    }
+
+    DataStream& stream = posting.file(ledger);
+    const std::int64_t count = AccountFiles::count(stream);
+    std::optional<nbillRec> previous;
+    if (count > 0) {
+        previous.emplace();
+        readAccountRec(stream, *previous, static_cast<std::int32_t>(count - 1));
+    }
+    const Currency credit = creditSubtotal == Currency{}
+                                ? Currency{}
+                                : invoiceTotals(creditSubtotal, creditTaxable, s.charges.tax1Rate, s.charges.tax2Rate,
+                                                s.charges.taxOnTax)
+                                      .total;
+    const nbillRec entry = entryOut = ledgerEntryOf(work, previous ? &*previous : nullptr, credit, now);
+    posting.writeRecord(ledger, entry, count);
+    const std::int32_t credited = entry.creditedInvoice(0);
+    const Currency lowered = (credited > 0 && s.mode != "Y" && s.mode != "D" && credit < Currency{}) ? credit : Currency{};
+    if (lowered != Currency{}) {
+        nbillRec old;
+        for (std::int64_t i = 0; i < count; ++i) {
+            readAccountRec(stream, old, static_cast<std::int32_t>(i));
+            if (old.invoiceNumber() != credited) continue;
+            old.set_dueAmount(old.dueAmount() + lowered);
+            posting.writeRecord(ledger, old, i);
+        }
+    }
+    return InvoicePosted::Posted;
+}
+
+InvoicePosted postInvoice(AppState& app, const InvoiceSnapshot& s) {
+    ncompanyRec customer;
+    if (!invoiceCustomerOf(s, customer)) return InvoicePosted::CustomerMissing;
+    Posting posting(invoicePostingPurpose(s, customer.company(0)));
+    nbillRec entry;
+    const InvoicePosted planned = planInvoicePosting(s, customer, posting, entry);
+    if (planned != InvoicePosted::Posted) return planned;
+    if (!posting.commit()) return InvoicePosted::Failed;
+    app.invoice = entry;
+    app.custdata = customer;
+    return InvoicePosted::Posted;
+}
+
+} // namespace kb
