@@ -1,11 +1,24 @@
 # The Report window (src/accounting/reports/report2Layout.cpp), reached from
-# the accounting menu's report buttons. Those buttons belong to the accounting
-# menu, which is not part of this tree yet: set REPORT2_ROAD to a function
-# that opens the report window in the mode given ("ABAL", "SALES", ...) and
-# the steps below run. There is no printer here, so each report's page setup
-# is cancelled: the balance, daily sales and receivables reports then close
+# the accounting menu's report buttons ("Balance of All Accounts", "Daily
+# Sales Report"). There is no printer here, so each report's page setup is
+# cancelled: the balance, daily sales and receivables reports then close
 # their window and print nothing.
-REPORT2_ROAD=${REPORT2_ROAD:-}
+
+# Opens the report window in a mode by its button on the accounting menu.
+report2_by_accounting_menu() {
+    local button
+    case $1 in
+    ABAL) button="53 234 190 22" ;;     # Balance of All Accounts
+    SALES) button="53 394 190 22" ;;    # Daily Sales Report
+    *) fail "no accounting menu button for the report mode $1" ;;
+    esac
+    key_to "Main Menu" a
+    wait_window "Accounting"
+    click_control "Accounting" $button
+    wait_window "Report"
+    close_window "Accounting"
+}
+REPORT2_ROAD=${REPORT2_ROAD:-report2_by_accounting_menu}
 RW="Report"
 
 # Cancels the page setup dialog that a report's OK brings up.

@@ -1,5 +1,5 @@
-# The Accounting window by its key: a button whose window comes later says
-# so; Post Payments with a cheque typed for customer 4321, cancelled (No keeps
+# The Accounting window by its key: Credit Memo through the finder to the
+# credit memo window; Post Payments with a cheque typed for customer 4321, cancelled (No keeps
 # it, Yes discards it); View Account of customer 4321, whose ledger has no
 # entries yet; the statements window and its period choice.
 
@@ -7,6 +7,7 @@ ACC_DEPOSIT="53 138 190 22"
 ACC_VIEW="53 170 190 22"
 ACC_STATEMENTS="53 330 190 22"
 ACC_CREDIT="53 426 190 22"
+window_size "Credit Memo" 674 487   # src/accounting/invoicing/Cmemo.cpp
 PP_AMOUNT="192 15 70 22"
 PP_CUSTOMER="367 15 70 22"
 PP_CANCEL="338 546 80 22"
@@ -16,8 +17,16 @@ accounting_open() {
     key_to "Main Menu" a
     wait_window "Accounting"
     shot accounting
+    # Credit Memo: the customer is chosen in the finder. Customer 4321 has
+    # no account entries yet, which the credit memo window says as it opens.
     click_control "Accounting" $ACC_CREDIT
+    wait_window "Find Customer"
+    set_text "Find Customer" $FINDER_NUMBER 4321
+    click_control "Find Customer" $FINDER_FIND
     answer_message "Important"
+    wait_window "Credit Memo"
+    shot credit-memo
+    close_window "Credit Memo"
     wait_window "Accounting"
 }
 step accounting.open accounting_open
