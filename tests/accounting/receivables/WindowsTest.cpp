@@ -4,6 +4,9 @@
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
 
+#include "accounting/receivables/LedgerEntry.h"
+#include "accounting/reports/report2.h"
+#include "platform/ui/Label.h"
 #include "accounting/receivables/accountRec.h"
 #include "accounting/receivables/accountingMenu.h"
 #include "accounting/receivables/checkDep.h"
@@ -75,16 +78,22 @@ TEST_F(WindowsTest, AccountingWindowFromTheMainMenuAndItsButtons) {
         const char* action;
         const char* says;
     };
-    for (const Later& l : {Later{"balance", "ABAL", "Balance of all accounts is not available yet."},
-                           Later{"receive", "ARECV", "Accounts receivable report is not available yet."},
-                           Later{"salesByCat", "CAT", "Sales by category is not available yet."},
-                           Later{"dailySales", "SALES", "Daily sales report is not available yet."},
-                           Later{"creditBtn", "", "Credit memo is not available yet."}}) {
+    // The report buttons open the report window in their mode.
+    for (const Later& l : {Later{"balance", "ABAL", "Balance Date"}, Later{"receive", "ARECV", "Starting date"},
+                           Later{"salesByCat", "CAT", "Starting date"}, Later{"dailySales", "SALES", "Starting date"}}) {
         app.pendingAction.clear();
-        backend.dialogs.expectMsgBox(l.says);
         drv.click(*m, l.button);
         EXPECT_EQ(app.pendingAction, l.action);
+        kb::report2* r = app.findWindow<kb::report2>();
+        ASSERT_NE(r, nullptr) << l.button;
+        EXPECT_EQ(r->StaticText1->text(), l.says) << l.button;
+        r->close();
     }
+    // Credit Memo: a misc job of its own for the customer chosen in the finder.
+    drv.click(*m, "creditBtn");
+    EXPECT_EQ(app.pendingAction, "CREDIT");
+    ASSERT_NE(app.findWindow<kb::findCustomer>(), nullptr);
+    app.findWindow<kb::findCustomer>()->close();
     drv.click(*m, "view");
     EXPECT_EQ(app.pendingAction, "VACCT");
     EXPECT_NE(app.findWindow<kb::findCustomer>(), nullptr);

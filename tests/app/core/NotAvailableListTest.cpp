@@ -56,7 +56,8 @@ TEST(NotAvailableList, NamesOnlyFunctionsTheProgramDoesNotHave) {
 }
 
 TEST(NotAvailableList, EveryCallerNamesAListedFunction) {
-    const std::regex call("\\bnotAvailableYet\\(\\s*\"([^\"]*)\"");
+    // Direct calls, and the menu commands bound through later(item, "name").
+    const std::regex call("\\b(?:notAvailableYet\\(|later\\([^,()]*,)\\s*\"([^\"]*)\"");
     int calls = 0;
     for (const auto& [path, text] : readSources(".cpp")) {
         for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
@@ -65,7 +66,7 @@ TEST(NotAvailableList, EveryCallerNamesAListedFunction) {
             EXPECT_TRUE(kb::isNotAvailableYet(function)) << path << " says \"" << function << "\" is missing";
         }
     }
-    EXPECT_GT(calls, 10);
+    EXPECT_GT(calls, 0);
 }
 
 } // namespace

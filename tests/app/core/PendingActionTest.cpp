@@ -168,10 +168,10 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
 }
 
 TEST(NotAvailable, OneMessageNamingTheFunction) {
-    EXPECT_EQ(kb::notAvailableText("fileUtilities.show"), "File utilities is not available yet.");
+    EXPECT_EQ(kb::notAvailableText("App.FileRemoveThisJob"), "Remove this job is not available yet.");
     EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("fileUtilities.show"));
-    EXPECT_TRUE(kb::isNotAvailableYet("File utilities"));
+    EXPECT_TRUE(kb::isNotAvailableYet("App.FileRemoveThisJob"));
+    EXPECT_TRUE(kb::isNotAvailableYet("Remove this job"));
     EXPECT_FALSE(kb::isNotAvailableYet("calcSummary.showCalc"));
     EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
     EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));

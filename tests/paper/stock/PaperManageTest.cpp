@@ -5,6 +5,9 @@
 #include "PaperStockTestSupport.h"
 #include "support/ControlInventory.h"
 
+#include "jobs/history/paperOrder.h"
+#include "platform/ui/TextArea.h"
+
 #include "platform/runtime/Date.h"
 #include "platform/runtime/FolderItem.h"
 #include "platform/ui/Label.h"
