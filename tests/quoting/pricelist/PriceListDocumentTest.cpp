@@ -1,5 +1,5 @@
 // The price-list document in both rich-text forms, from a job and a run of
-// sixty prices: the quantity table, the specification paragraphs by job type,
+// sixty prices: the quantity table, the job description paragraphs by job type,
 // the booklet's pages and sheets, and the bytes the document keeps.
 
 #include "support/AppTestFixture.h"
