@@ -8,16 +8,17 @@
 
 namespace kb {
 
-bool reportPageSetup(ModuleState& state) {
-    if (!state.reportPrinter) state.reportPrinter = std::make_shared<ui::PrinterSetup>();
-    ui::PrinterSetup& setup = *state.reportPrinter;
-    if (!ui::PageSetupDialog(setup)) return false;
+bool pageSetupKept(std::shared_ptr<ui::PrinterSetup>& setup, std::string& storedText) {
+    if (!setup) setup = std::make_shared<ui::PrinterSetup>();
+    if (!ui::PageSetupDialog(*setup)) return false;
     // Compared with what the stored text decodes to, so a setup confirmed
     // unchanged leaves the stored text exactly as it was.
-    if (setup.setupString() != decodeBase64(state.ReportSettings).value_or(""))
-        state.ReportSettings = encodeBase64(setup.setupString(), 76);
+    if (setup->setupString() != decodeBase64(storedText).value_or(""))
+        storedText = encodeBase64(setup->setupString(), 76);
     return true;
 }
+
+bool reportPageSetup(ModuleState& state) { return pageSetupKept(state.reportPrinter, state.ReportSettings); }
 
 std::unique_ptr<ui::Graphics> openReportPrintJob(ModuleState& state) {
     if (!reportPageSetup(state)) return nullptr;

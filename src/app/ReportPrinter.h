@@ -13,7 +13,14 @@ struct ModuleState;
 
 namespace ui {
 class Graphics;
+class PrinterSetup;
 }
+
+// The page setup dialog over one of the program's stored page setups (made
+// with the framework's defaults when there is none yet); a confirmed setup
+// that differs from what the stored text decodes to becomes the stored text,
+// Base64 in lines of 76 characters. False when the user cancelled.
+bool pageSetupKept(std::shared_ptr<ui::PrinterSetup>& setup, std::string& storedText);
 
 // The page setup dialog of the report setup; false when cancelled.
 bool reportPageSetup(ModuleState& state);

@@ -1,5 +1,7 @@
 #include "accounting/analysis/PData.h"
 
+#include "app/ReportPrinter.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -27,16 +29,6 @@ constexpr double kNumberSize = 12;
 ReportWindowAccess& reportWindowAccess() {
     static ReportWindowAccess access;
     return access;
-}
-
-// The page-setup dialog over one of the shop's stored page setups; a
-// confirmed setup that differs from the stored one is stored (Base64, lines
-// of 76). False when cancelled: nothing changes then.
-bool confirmPageSetup(std::shared_ptr<ui::PrinterSetup>& setup, std::string& stored) {
-    if (!setup) setup = std::make_shared<ui::PrinterSetup>();
-    if (!ui::PageSetupDialog(*setup)) return false;
-    if (setup->setupString() != decodeBase64(stored).value_or("")) stored = encodeBase64(setup->setupString(), 76);
-    return true;
 }
 
 } // namespace
@@ -69,13 +61,13 @@ bool PData::_pageSetupItem_Action() {
     // The shop's report page setup, which the program's other reports print
     // with; the viewer itself prints with the schedule's.
     App& a = kb::app();
-    confirmPageSetup(a.reportPrinter, a.ReportSettings);
+    pageSetupKept(a.reportPrinter, a.ReportSettings);
     return true;
 }
 
 bool PData::_printItem_Action() {
     App& a = kb::app();
-    if (!confirmPageSetup(a.schedulePrinter, a.scheduleSetup)) return true;
+    if (!pageSetupKept(a.schedulePrinter, a.scheduleSetup)) return true;
     ui::PrinterSetup& ps = *a.schedulePrinter;
     std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(&ps);
     if (!g) return true;

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "jobs/history/HistoryRows.h"
-#include "jobs/history/ReportPageSetup.h"
+#include "app/ReportPrinter.h"
 #include "jobs/history/history.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/Dialogs.h"
