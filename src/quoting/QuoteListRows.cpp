@@ -8,6 +8,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "records/store/DataStream.h"
+#include "records/store/JobIndexScan.h"
 #include "records/xnJobRec.h"
 
 namespace kb {
@@ -53,32 +54,15 @@ std::vector<QuoteListRow> readQuoteListRows(DataStream& index, bool quotes) {
 }
 
 void readQuoteListRows(DataStream& index, bool quotes, const std::function<void(QuoteListRow&)>& each) {
-    const std::int64_t size = static_cast<std::int64_t>(xnJobRec::kSize);
-    // Whole entries only: a trailing part-entry is no entry.
-    const std::int64_t count = index.length() / size;
-    index.setPosition(0);
-    // Many entries fall due on the same day: each day's text is made once.
-    std::unordered_map<std::uint32_t, std::string> dayTexts;
-    // Read in blocks of entries: one pass over the file, little memory.
-    constexpr std::int64_t kBlock = 512;
-    xnJobRec e;
+    DueDayTexts days;
     QuoteListRow row;
-    for (std::int64_t first = 0; first < count; first += kBlock) {
-        const std::int64_t n = std::min(kBlock, count - first);
-        const std::string block = index.read(static_cast<std::size_t>(n * size));
-        for (std::int64_t k = 0; k < n && (k + 1) * size <= static_cast<std::int64_t>(block.size()); ++k) {
-            e.setStringValue(false, std::string_view(block).substr(static_cast<std::size_t>(k * size),
-                                                                   static_cast<std::size_t>(size)));
-            if (e.jobNumber() <= 0) continue;
-            const std::uint32_t due = e.dueDate();
-            std::string& day = dayTexts[due / static_cast<std::uint32_t>(Date::kSecondsPerDay)];
-            if (day.empty()) day = Date::fromStored(due).shortDate();
-            row = {Str(due), day, Str(e.quantity()), e.description(), e.companyName(), Str(e.jobNumber()),
-                   priceText(e.priceCents()), quotes ? std::string("outstanding") : quoteListStatusName(e.status()),
-                   Str(first + k)};
-            each(row);
-        }
-    }
+    forEachJobIndexEntry(index, [&](const xnJobRec& e, std::int64_t position) {
+        const std::uint32_t due = e.dueDate();
+        row = {Str(due), days.of(due), Str(e.quantity()), e.description(), e.companyName(), Str(e.jobNumber()),
+               priceText(e.priceCents()), quotes ? std::string("outstanding") : quoteListStatusName(e.status()),
+               Str(position)};
+        each(row);
+    });
 }
 
 bool quoteListNumericColumn(int column) { return column == 0 || column == 2 || column == 5 || column == 6; }

@@ -49,7 +49,8 @@ paperlists_organize() {
     click_control "Organize Paper" $PL_ORG_SAVE
     wait_no_window "Organize Paper"
     expect_file_size "$KBDATA/stdstock" $((800 * 584))
-    expect_file_contains "$KBDATA/stdstock" "Smoke 80lb Gloss Text"
+    # The paper the paper-stock steps put on file is kept.
+    expect_file_contains "$KBDATA/stdstock" "80# Gloss"
 }
 step paperlists.organize paperlists_organize
 
