@@ -90,7 +90,7 @@ void ProductionAnalysis::ShowPanalysis(const Date& startDate, const Date& endDat
 void ProductionAnalysis::PDexport(const std::string& startText, const std::string& endText) {
     App& a = kb::app();
     const Date now = Date::now();
-    const std::optional<std::string> chosen = ui::GetSaveFile(kExportName, ui::FileType{"All Files", {}});
+    const std::optional<std::string> chosen = ui::GetSaveFile(kExportName, ui::FileType{"All Files", {}}, "Export Production Data");
     if (!chosen) return;
     const std::filesystem::path file(*chosen);
 

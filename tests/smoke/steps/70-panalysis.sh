@@ -71,11 +71,11 @@ panal_export() {
     click_control "$PANAL_VIEWER" $PANAL_EXPORT
     # The save dialog proposes the file's name with the name selected: the
     # whole path typed over it, Return saves.
-    wait_popup
+    wait_window "Export Production Data"
     xdotool windowraise "$WID" windowfocus "$WID" key --delay 40 ctrl+a 2>/dev/null
     type_text "$PANAL_FILE"
     key Return
-    wait_no_popup
+    wait_no_window "Export Production Data"
     local deadline=$((SECONDS + SMOKE_TIMEOUT))
     until [ -s "$PANAL_FILE" ]; do
         expect_alive
