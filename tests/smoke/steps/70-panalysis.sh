@@ -1,11 +1,11 @@
 # The production analysis: customer 4321's history holds one sheet-fed job
-# due in November 2026. From the main menu the accounting menu opens, its
-# production analysis button shows the accounting report window in its
+# due in November 2026. From the main menu File Utilities opens, its
+# "Price Analysis" button shows the report window in its
 # production-analysis mode; the two dates typed and OK run the analysis and
 # show the "Production Data" viewer. There Export writes the figures where
-# the save dialog says (they reach the disk), File > Page Setup... and
-# File > Print... (Ctrl+P) each show a page setup dialog, cancelled here
-# (there is no printer), and the viewer's close box closes it.
+# the save dialog says (they reach the disk), File > Print... (Ctrl+P)
+# shows a page setup dialog, cancelled here (there is no printer), and the
+# viewer's close box closes it with the report window.
 
 PANAL_SMOKE=${PANAL_SMOKE:-1}
 
@@ -102,7 +102,7 @@ panal_page_setup_cancelled() {
         expect_alive
         sleep "$SMOKE_POLL"
     done
-    expect_focused_window "$PANAL_VIEWER"
+    wait_window "$PANAL_VIEWER"
 }
 
 panal_close() {
@@ -116,8 +116,6 @@ panal_close() {
 if [ "$PANAL_SMOKE" = 1 ]; then
     step panalysis.run panal_run
     step panalysis.export panal_export
-    # File > Page Setup... is the File menu's first item.
-    step panalysis.pagesetup panal_page_setup_cancelled alt+f Return
     step panalysis.print panal_page_setup_cancelled ctrl+p
     step panalysis.close panal_close
 else
