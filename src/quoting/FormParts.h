@@ -27,6 +27,18 @@ inline void fixedWindow(ui::Window& w, const std::string& title, ui::Rect bounds
     w.setHasBackColor(true);
 }
 
+// A document window the user may resize, with close and minimise boxes and
+// its own background.
+inline void resizableWindow(ui::Window& w, const std::string& title, ui::Rect bounds, ui::Color back) {
+    w.setTitle(title);
+    w.setBounds(bounds);
+    w.setResizable(true);
+    w.setCloseBox(true);
+    w.setMinimizeBox(true);
+    w.setBackColor(back);
+    w.setHasBackColor(true);
+}
+
 inline ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
                         ui::Alignment align, double size, int tab, ui::Control* box = nullptr) {
     auto* l = w.add<ui::Label>(name, r);
@@ -76,6 +88,21 @@ inline ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r, ui
     b->setFillColor(fill);
     b->setBorderWidth(0);
     b->setTabIndex(tab);
+    return b;
+}
+
+// The stripes along the bottom and the right edge of a resizable window:
+// they keep to their edges and stretch with it.
+inline ui::Rectangle* bottomBand(ui::Window& w, const std::string& name, ui::Rect r, ui::Color fill, int tab = 0) {
+    auto* b = bar(w, name, r, fill, tab);
+    b->lockTop = false;
+    b->lockRight = b->lockBottom = true;
+    return b;
+}
+inline ui::Rectangle* rightBand(ui::Window& w, const std::string& name, ui::Rect r, ui::Color fill, int tab = 0) {
+    auto* b = bar(w, name, r, fill, tab);
+    b->lockLeft = false;
+    b->lockRight = b->lockBottom = true;
     return b;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
@@ -78,6 +79,11 @@ standardPapers& standardPapersInstance();
 // code) by its text (false: the list compares), every other column by the
 // number its cells begin with (0 when none).
 bool comparePaperRows(const ui::ListBox& list, int row1, int row2, int column, int& result);
+
+// The first eight columns of a printed paper list: list number, stock number,
+// parent size, description cut to descriptionChars, supplier, bracket-1
+// price, bracket-2 quantity and bracket-2 price.
+std::vector<std::string> printedPaperFields(const materialRec& m, std::int64_t number, int descriptionChars);
 // Shows the standard paper list (at category paperCategory, or at the paper
 // being edited).
 void ShowStandard();

@@ -96,18 +96,9 @@ void standardPapers::pprintPaper() {
         readMaterialRec(*file, mystock, n);
         const materialRec& m = mystock;
         if (!(m.parentWidth().raw() > 0)) continue;
-        const std::string fields[] = {
-            std::to_string(n + 1),
-            m.stockNum(),
-            Format(m.parentWidth().toDouble(), "####0.00") + " x " + Format(m.parentLength().toDouble(), "####0.00"),
-            Left(m.desc(), kDescriptionChars),
-            m.supplier(),
-            Format(m.price(0).toDouble(), "###0.00"),
-            std::to_string(m.qtyForBkt2()),
-            Format(m.price(1).toDouble(), "###0.00"),
-            std::to_string(m.sheetsAvail()),
-            std::to_string(m.sheetsCol8()),
-        };
+        std::vector<std::string> fields = printedPaperFields(m, n + 1, kDescriptionChars);
+        fields.push_back(std::to_string(m.sheetsAvail()));
+        fields.push_back(std::to_string(m.sheetsCol8()));
         for (int c = 0; c < 10; ++c) pprintLine(*g, fields[c], kColumns[c].fieldX, y, page);
         y += kLineStep;
     }
@@ -116,6 +107,17 @@ void standardPapers::pprintPaper() {
         g->drawString(std::to_string(page), 350, kFoot);
     g->finish();
     close();
+}
+
+std::vector<std::string> printedPaperFields(const materialRec& m, std::int64_t number, int descriptionChars) {
+    return {std::to_string(number),
+            m.stockNum(),
+            Format(m.parentWidth().toDouble(), "####0.00") + " x " + Format(m.parentLength().toDouble(), "####0.00"),
+            Left(m.desc(), descriptionChars),
+            m.supplier(),
+            Format(m.price(0).toDouble(), "###0.00"),
+            std::to_string(m.qtyForBkt2()),
+            Format(m.price(1).toDouble(), "###0.00")};
 }
 
 } // namespace kb

@@ -6,43 +6,20 @@
 
 #include "platform/ui/Rectangle.h"
 #include "platform/ui/TextArea.h"
+#include "quoting/FormParts.h"
 
 namespace kb {
 
-namespace {
-
-constexpr ui::Color kBand = ui::Color::rgb(0xB6B1B3);
-
-ui::Rectangle* band(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kBand);
-    b->setBorderWidth(0);
-    return b;
-}
-
-} // namespace
-
 void PData::layout() {
-    setTitle("Production Data");
-    setBounds({0, 0, 778, 593});
-    setResizable(true);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(ui::Color::rgb(0xD1CBCD));
-    setHasBackColor(true);
+    form::resizableWindow(*this, "Production Data", {0, 0, 778, 593}, ui::Color::rgb(0xD1CBCD));
     CreateControls();
     AddMenuHandlers();
 }
 
 void PData::CreateControls() {
-    Rectangle1 = band(*this, "Rectangle1", {0, 588, 778, 5});
-    Rectangle1->lockTop = false;
-    Rectangle1->lockRight = Rectangle1->lockBottom = true;
-    Rectangle1->setTabIndex(0);
-    Rectangle2 = band(*this, "Rectangle2", {773, 0, 5, 590});
-    Rectangle2->lockLeft = false;
-    Rectangle2->lockRight = Rectangle2->lockBottom = true;
-    Rectangle2->setTabIndex(1);
+    const ui::Color band = ui::Color::rgb(0xB6B1B3);
+    Rectangle1 = form::bottomBand(*this, "Rectangle1", {0, 588, 778, 5}, band, 0);
+    Rectangle2 = form::rightBand(*this, "Rectangle2", {773, 0, 5, 590}, band, 1);
     ef = add<ui::TextArea>("ef", {11, 18, 756, 522});
     ef->lockRight = ef->lockBottom = true;
     ef->setStyled(true);

@@ -11,21 +11,11 @@
 namespace kb {
 
 void massEmail::layout() {
-    setTitle("Create Email");
-    setBounds({0, 0, 778, 598});
-    setResizable(true);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(ui::Color::rgb(0xD1CBCD));
-    setHasBackColor(true);
+    form::resizableWindow(*this, "Create Email", {0, 0, 778, 598}, ui::Color::rgb(0xD1CBCD));
 
     const ui::Color green = ui::Color::rgb(0x1B4D1D);
-    Rectangle1 = form::bar(*this, "Rectangle1", {0, 593, 778, 5}, green, 0);
-    Rectangle1->lockTop = false;
-    Rectangle1->lockRight = Rectangle1->lockBottom = true;
-    Rectangle2 = form::bar(*this, "Rectangle2", {773, 0, 5, 595}, green, 1);
-    Rectangle2->lockLeft = false;
-    Rectangle2->lockRight = Rectangle2->lockBottom = true;
+    Rectangle1 = form::bottomBand(*this, "Rectangle1", {0, 593, 778, 5}, green, 0);
+    Rectangle2 = form::rightBand(*this, "Rectangle2", {773, 0, 5, 595}, green, 1);
 
     ef = add<ui::TextArea>("ef", {11, 18, 756, 459});
     ef->lockRight = true;

@@ -4,18 +4,13 @@
 
 #include "controls/MenuBar1.h"
 #include "platform/ui/TextArea.h"
+#include "quoting/FormParts.h"
 
 namespace kb {
 
 void paperOrder::layout() {
     MenuBar1Instance();
-    setTitle("Paper Order");
-    setBounds({0, 0, 759, 580});
-    setResizable(true);
-    setCloseBox(true);
-    setMinimizeBox(true);
-    setBackColor(ui::Color::rgb(0xD1CBCD));
-    setHasBackColor(true);
+    form::resizableWindow(*this, "Paper Order", {0, 0, 759, 580}, ui::Color::rgb(0xD1CBCD));
     CreateControls();
     AddMenuHandlers();
 }

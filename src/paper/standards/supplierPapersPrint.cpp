@@ -16,6 +16,7 @@
 #include "platform/ui/Graphics.h"
 #include "platform/ui/PrinterSetup.h"
 #include "quoting/ListPrinting.h"
+#include "quoting/standardPapers.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
@@ -84,16 +85,7 @@ void supplierPapers::printSPaper() {
         for (std::int64_t n = 0; n < count && n <= INT32_MAX; ++n) {
             readMaterialRec(*file, m, static_cast<std::int32_t>(n));
             if (!(m.parentWidth().raw() > 0)) continue;
-            const std::string fields[] = {
-                std::to_string(n + 1),
-                m.stockNum(),
-                Format(m.parentWidth().toDouble(), "####0.00") + " x " + Format(m.parentLength().toDouble(), "####0.00"),
-                Left(m.desc(), kDescriptionChars),
-                m.supplier(),
-                Format(m.price(0).toDouble(), "###0.00"),
-                std::to_string(m.qtyForBkt2()),
-                Format(m.price(1).toDouble(), "###0.00"),
-            };
+            const std::vector<std::string> fields = printedPaperFields(m, n + 1, kDescriptionChars);
             for (int c = 0; c < 8; ++c) printLine(*g, fields[c], kFieldX[c], y);
             y += kListLineStep;
         }
