@@ -6,7 +6,6 @@
 #include "app/JobWindows.h"
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "jobs/history/jobImport.h"
 #include "app/PendingAction.h"
 #include "app/PrinterSettings.h"
@@ -212,13 +211,6 @@ void App::AddMenuHandlers() {
         quit();
         return true;
     });
-    // Commands whose windows are not in this version say so.
-    auto later = [this](const char* item, const char* function) {
-        bindMenu(item, [function] {
-            notAvailableYet(function);
-            return true;
-        });
-    };
     bindMenu(menu::WindowMiscCharges, [] { return _WindowMiscCharges_Action(); });
     bindMenu(menu::WindowCalculationSummary, [] {
         closeOtherJobWindows(JobStep::CalculationSummary);
@@ -247,8 +239,8 @@ void App::AddMenuHandlers() {
         showOrganizeLFPapers();
         return true;
     });
-    later(menu::FileRemoveThisJob, "App.FileRemoveThisJob");
-    later(menu::FileDeleteThisQuote, "App.FileDeleteThisQuote");
+    bindMenu(menu::FileRemoveThisJob, [this] { return _FileRemoveThisJob_Action(); });
+    bindMenu(menu::FileDeleteThisQuote, [this] { return _FileDeleteThisQuote_Action(); });
 }
 
 void App::enableAppMenuItems() {

@@ -78,6 +78,12 @@ public:
     bool _openManual_Action();
     bool _HelpVisitKestrelbid_Action();
     bool _HelpEmail_Action();
+    // Frees the saved quote of the job in hand (after asking), then closes
+    // its windows; the job in hand keeps no number.
+    bool _FileDeleteThisQuote_Action();
+    // Takes the job in hand out of production into the job history of the
+    // shop's account for removals, in one posting (after asking).
+    bool _FileRemoveThisJob_Action();
 
     // The printer setup string for pictures of windows (File > Page Setup...).
     std::string Myps;

@@ -7,7 +7,6 @@
 #include "accounting/receivables/accountingMenu.h"
 #include "app/JobStart.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "app/WebImport.h"
 #include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"

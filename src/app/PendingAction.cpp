@@ -5,7 +5,6 @@
 #include "accounting/receivables/accountRec.h"
 #include "accounting/receivables/statements.h"
 #include "app/App.h"
-#include "controls/NotAvailable.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"

@@ -1,7 +1,6 @@
 #include "app/QuoteActions.h"
 
 #include "app/MainMenu.h"
-#include "controls/NotAvailable.h"
 #include "jobs/printCombined.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"

@@ -9,7 +9,6 @@
 #include "app/MainMenu.h"
 #include "app/QuoteActions.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "customers/findCustomer.h"
 #include "jobs/PurchaseOrder.h"
 #include "jobs/miscJobHandOver.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
 #include "app/QuoteActions.h"
 #include "customers/findCustomer.h"

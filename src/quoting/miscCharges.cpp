@@ -6,7 +6,6 @@
 #include "app/App.h"
 #include "app/JobWindows.h"
 #include "controls/MenuBar1.h"
-#include "controls/NotAvailable.h"
 #include "digital/digBklt2.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "controls/NotAvailable.h"
 #include "digital/digBklt2.h"
 #include "engine/PaperPrice.h"
 #include "engine/Trimming.h"

@@ -11,7 +11,6 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/TextField.h"
 #include "setup/SetupMain.h"
-#include "setup/SetupNotAvailable.h"
 #include "setup/difficulty.h"
 #include "setup/offsetPresses.h"
 #include "setup/pressprep.h"
@@ -174,7 +173,7 @@ TEST_F(SetupTest, MainWindowInventory) {
     for (kb::cursorBevBtn* b : m.buttons()) EXPECT_TRUE(dynamic_cast<kb::cursorBevBtn*>(b) != nullptr);
 }
 
-TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
+TEST_F(SetupTest, ButtonsOpenANewWindowEach) {
     startApp();
     SetupMain& m = kb::setup::SetupMainInstance();
     drv.click(*m.PressRates);
@@ -192,8 +191,8 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
     EXPECT_EQ(difficulties, 1);
     EXPECT_EQ(drv.front().title(), "Offset Difficulty Factors");
 
-    // Every other button names its window in the one message.
-    const std::pair<kb::cursorBevBtn*, const char*> later[] = {
+    // Every other button opens its own window, without a word.
+    const std::pair<kb::cursorBevBtn*, const char*> others[] = {
         {m.General, "General"},           {m.SaleCategories, "Sales Categories"},
         {m.Accounting, "Accounting Setup"}, {m.Paper, "Paper"},
         {m.GeneralPp, "General Pre-Press"}, {m.FileHandling, "File Handling"},
@@ -204,18 +203,10 @@ TEST_F(SetupTest, ButtonsOpenANewWindowEachOrSayNotAvailableYet) {
         {m.Offline, "Offline Bindery"},   {m.Book, "Book Binding"},
         {m.MiscCharges, "Misc Charges"},
     };
-    // Those still on the list of windows to come; every entry of the list
-    // belongs to one of these buttons.
-    std::size_t listed = 0;
-    for (const auto& [button, title] : later) {
-        bool onList = false;
-        for (const auto& u : kb::setup::unavailableSetupWindows()) onList = onList || std::string(u.title) == title;
-        if (!onList) continue;
-        ++listed;
-        backend.dialogs.expectMsgBox(std::string(title) + " is not available yet.");
+    for (const auto& [button, title] : others) {
         drv.click(*button);
+        EXPECT_EQ(drv.front().title(), title);
     }
-    EXPECT_EQ(listed, kb::setup::unavailableSetupWindows().size());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/ui/TextField.h"
 #include "support/AppTestFixture.h"
 
-#include "controls/NotAvailable.h"
 #include "app/PendingAction.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
@@ -165,24 +164,6 @@ TEST_F(PendingActionTest, SpecsOpensTheSpecificationWindowWithTheSalesperson) {
     kb::runPendingAction();
     EXPECT_EQ(app.grec.salesmaker(), 3);
     EXPECT_EQ(app.frontWindow(), app.findWindow<kb::EnterSpecs>());
-}
-
-TEST(NotAvailable, OneMessageNamingTheFunction) {
-    EXPECT_EQ(kb::notAvailableText("App.FileRemoveThisJob"), "Remove this job is not available yet.");
-    EXPECT_EQ(kb::notAvailableText("Something else"), "Something else is not available yet.");
-    EXPECT_TRUE(kb::isNotAvailableYet("App.FileRemoveThisJob"));
-    EXPECT_TRUE(kb::isNotAvailableYet("Remove this job"));
-    EXPECT_FALSE(kb::isNotAvailableYet("calcSummary.showCalc"));
-    EXPECT_FALSE(kb::isNotAvailableYet("paperSpecs.showPaperspecs"));
-    EXPECT_FALSE(kb::isNotAvailableYet("miscCharges.showMiscCharges"));
-    EXPECT_FALSE(kb::isNotAvailableYet("customerData.showcustdata"));
-    EXPECT_FALSE(kb::isNotAvailableYet("EnterSpecs.showEspecs"));
-    // Every entry has both names, and no routine is listed twice.
-    std::set<std::string> seen;
-    for (const kb::UnavailableFunction& f : kb::unavailableFunctions()) {
-        EXPECT_TRUE(*f.routine && *f.title);
-        EXPECT_TRUE(seen.insert(f.routine).second) << f.routine;
-    }
 }
 
 } // namespace

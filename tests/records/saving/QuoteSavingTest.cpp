@@ -87,13 +87,16 @@ TEST_F(SaveQuote, ADocumentGoesOutOnlyUnderANumberThatWasStored) {
         SCOPED_TRACE(action);
         next.steps.clear();
         notes.messages.clear();
-        app.grec.set_jobNumber(0);  // a number no save can store
+        // The quote file cannot be written: a folder stands in its place.
+        std::filesystem::remove(data / "quotes");
+        std::filesystem::create_directory(data / "quotes");
         app.pendingAction = action;
         saveQuote(app, next);
-        ASSERT_EQ(notes.messages.size(), 1u);
-        EXPECT_EQ(notes.messages[0].text, "Problem saving quote.");
-        EXPECT_EQ(notes.messages[0].title, "Important");
+        ASSERT_FALSE(notes.messages.empty());
+        EXPECT_EQ(notes.messages.back().text, "Problem saving quote.");
+        EXPECT_EQ(notes.messages.back().title, "Important");
         EXPECT_TRUE(next.steps.empty());
+        std::filesystem::remove(data / "quotes");
     }
     EXPECT_TRUE(numbers(JobStore::kQuotes).empty());
 }

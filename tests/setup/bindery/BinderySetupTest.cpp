@@ -17,7 +17,6 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/RadioButton.h"
 #include "setup/SetupMain.h"
-#include "setup/SetupNotAvailable.h"
 #include "setup/bindery/bindery.h"
 #include "setup/bindery/bookbinding.h"
 #include "setup/bindery/miscCharges.h"
@@ -137,9 +136,6 @@ TEST_F(BinderySetupTest, OKWithoutEditsWritesTheSameFile) {
         EXPECT_FALSE(w.isOpen());
         EXPECT_TRUE(h.stdsBytes() == before);
     }
-    for (const auto& u : kb::setup::unavailableSetupWindows())
-        for (const char* gone : {"programming.", "onlineBind.", "bindery.", "bookbinding.", "miscCharges."})
-            EXPECT_NE(std::string(u.routine).rfind(gone, 0), 0u) << u.routine;
 }
 
 // ---- Booklet programming

@@ -20,7 +20,6 @@
 #include "platform/ui/PushButton.h"
 #include "platform/ui/RadioButton.h"
 #include "setup/BHR.h"
-#include "setup/SetupNotAvailable.h"
 #include "setup/costPerClick.h"
 #include "setup/digital/priceGrid.h"
 #include "setup/selectCopier.h"
@@ -534,9 +533,8 @@ TEST_F(PriceGridTest, ComputedGridAfterABreakKeyIsNotSaved) {
     EXPECT_EQ(fresh.cpriceB(1, 1, 1, 1, 2, 2), 3627);
 }
 
-// The three openers reach the window; it has left the not-available list.
+// The three openers reach the window.
 TEST_F(PriceGridTest, TheThreeOpenersOpenTheGrid) {
-    for (const auto& u : kb::setup::unavailableSetupWindows()) EXPECT_NE(std::string(u.routine), "priceGrid.showGrid");
     EXPECT_EQ(openTyped(0).selection().mode, 0);
     EXPECT_EQ(app.gsample, 0);
     EXPECT_EQ(openComputed(2).selection().mode, 1);

@@ -17,7 +17,6 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Rectangle.h"
 #include "setup/SetupMain.h"
-#include "setup/SetupNotAvailable.h"
 #include "setup/bindery/bindery.h"
 #include "setup/largeformat/LFpaper.h"
 #include "setup/largeformat/lfFinish.h"
@@ -123,9 +122,6 @@ TEST_F(LargeFormatSetupTest, OKWithoutEditsWritesTheSameFile) {
         EXPECT_FALSE(w.isOpen());
         EXPECT_TRUE(h.stdsBytes() == before);
     }
-    for (const auto& u : kb::setup::unavailableSetupWindows())
-        for (const char* gone : {"lfPrinters.", "LFpaper.", "lfFinish."})
-            EXPECT_NE(std::string(u.routine).rfind(gone, 0), 0u) << u.routine;
 }
 
 // ---- Large-format printers

@@ -1,6 +1,6 @@
 # The main menu: its picture, then every button by a click and every letter
-# key, each opening the customer finder, the list of quotes or jobs, or
-# saying what is not there yet.
+# key, each opening the customer finder, the list of quotes or jobs, or the
+# window of its function (or a note where one is due).
 
 main_menu_picture() {
     shot main-menu
