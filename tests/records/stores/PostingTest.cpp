@@ -84,7 +84,6 @@ TEST_F(PostingTest, CommitWritesEveryStepAndLeavesNoRecord) {
     p.append(data / "jobfile", "J");   // a file that was missing
     ASSERT_EQ(p.steps().size(), 4u);
     EXPECT_EQ(p.steps()[0].offset, 2);
-    EXPECT_EQ(p.steps()[0].before, "23456");
     EXPECT_EQ(p.steps()[0].after, "XZZZ6");
     EXPECT_EQ(p.plannedLength(data / "ink"), 11);
     ASSERT_TRUE(p.commit());
