@@ -53,7 +53,7 @@ constexpr std::int64_t kPage = 4096;
 constexpr std::int64_t kLargestOffset = std::int64_t{1} << 48;
 constexpr std::int64_t kLargestRecord = std::int64_t{1} << 30;
 // Files are read for the before-images and their checks in blocks this size.
-constexpr std::size_t kChunk = std::size_t{1} << 20;
+constexpr std::size_t kChunk = std::size_t{64} << 10;  // small: a fresh buffer costs its page faults
 // The deepest name the data folder holds (KBtext/Purchases/p1234).
 constexpr std::size_t kDeepestName = 3;
 // The longest purpose a record may name (the program's are one line).
@@ -938,6 +938,23 @@ std::string Posting::recordText() const {
     putRecord(record, purpose_, steps_, [this](const std::string& name) -> DataStream* {
         auto it = files_.find(name);
         return it == files_.end() || it->second->missing ? nullptr : &it->second->stream;
+    });
+    return out;
+}
+
+std::string postingRecordForTesting(const std::string& purpose, const std::vector<Posting::Step>& steps) {
+    std::string out;
+    RecordOut record([&](std::string_view s) {
+        out.append(s);
+        return true;
+    });
+    std::map<std::string, DataStream> open;
+    putRecord(record, purpose, steps, [&](const std::string& name) -> DataStream* {
+        if (!open.count(name)) {
+            if (auto a = DataOpener::attempt(false, pathOf(name), false); a.stream) open.emplace(name, std::move(*a.stream));
+        }
+        auto it = open.find(name);
+        return it == open.end() ? nullptr : &it->second;
     });
     return out;
 }

@@ -145,6 +145,11 @@ private:
     bool lockedOnce_ = false;
 };
 
+// A record for the given steps as commit writes it, the before-images read
+// from the named files as they are now, the names not checked: tests build
+// the records a damaged disk or a hostile hand might leave.
+std::string postingRecordForTesting(const std::string& purpose, const std::vector<Posting::Step>& steps);
+
 // The folder of posting records, KBdata/postings.
 std::filesystem::path postingFolder();
 
