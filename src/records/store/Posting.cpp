@@ -929,34 +929,39 @@ void Posting::renameOver(const fs::path& temporary, const fs::path& target) {
     steps_.push_back(std::move(s));
 }
 
-std::string Posting::recordText() const {
+DataStream* Posting::lockedStream(const std::string& name) const {
+    auto it = files_.find(name);
+    return it == files_.end() || it->second->missing ? nullptr : &it->second->stream;
+}
+
+namespace {
+
+std::string recordString(const std::string& purpose, const std::vector<Posting::Step>& steps,
+                         const std::function<DataStream*(const std::string&)>& streamOf) {
     std::string out;
     RecordOut record([&](std::string_view s) {
         out.append(s);
         return true;
     });
-    putRecord(record, purpose_, steps_, [this](const std::string& name) -> DataStream* {
-        auto it = files_.find(name);
-        return it == files_.end() || it->second->missing ? nullptr : &it->second->stream;
-    });
+    putRecord(record, purpose, steps, streamOf);
     return out;
 }
 
+} // namespace
+
+std::string Posting::recordText() const {
+    return recordString(purpose_, steps_, [this](const std::string& name) { return lockedStream(name); });
+}
+
 std::string postingRecordForTesting(const std::string& purpose, const std::vector<Posting::Step>& steps) {
-    std::string out;
-    RecordOut record([&](std::string_view s) {
-        out.append(s);
-        return true;
-    });
     std::map<std::string, DataStream> open;
-    putRecord(record, purpose, steps, [&](const std::string& name) -> DataStream* {
+    return recordString(purpose, steps, [&](const std::string& name) -> DataStream* {
         if (!open.count(name)) {
             if (auto a = DataOpener::attempt(false, pathOf(name), false); a.stream) open.emplace(name, std::move(*a.stream));
         }
         auto it = open.find(name);
         return it == open.end() ? nullptr : &it->second;
     });
-    return out;
 }
 
 fs::path postingFolder() { return DataFolder::file(kPostingFolderName); }
@@ -1008,6 +1013,88 @@ bool writeAll(int fd, std::int64_t& at, std::string_view s) {
 
 } // namespace
 
+namespace {
+
+std::string madeMeanwhileText(const std::string& name) {
+    return "the file " + pathOf(name).string() + " was made meanwhile by another workstation. Please try again.";
+}
+
+// A posting record in place, locked for as long as its posting runs.
+struct PlacedRecord {
+    Fd fd;
+    std::optional<FileLock> lock;
+    std::string name;
+};
+
+// Writes a record under a temporary name of its own (made here, never
+// through a link another put there), locks it, flushes it and only then
+// renames it into place. False, with the user told, when it could not be.
+bool placeRecord(int folder, PlacedRecord& r, const std::function<bool(RecordOut&)>& write) {
+    const std::string base = hostName() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++postingSequence);
+    const std::string temporary = std::string(kTemporaryPrefix) + base;
+    r.fd = Fd(::openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (r.fd) {
+        (void)giveNewFileFolderMode(r.fd.get(), postingFolder());
+        try {
+            r.lock = FileLock::tryLock(r.fd.get(), LockKind::Exclusive);
+        } catch (const std::system_error&) {
+        }
+    }
+    bool written = r.fd && r.lock;
+    if (written) {
+        std::int64_t at = 0;
+        RecordOut out([&](std::string_view s) { return writeAll(r.fd.get(), at, s); });
+        written = write(out) && ::fsync(r.fd.get()) == 0;
+    }
+    if (!written) {
+        if (r.fd) ::unlinkat(folder, temporary.c_str(), 0);
+        tellNothingSaved("the posting record could not be written in " + postingFolder().string() + ".");
+        return false;
+    }
+    r.name = base + std::string(kRecordSuffix);
+    if (::renameat(folder, temporary.c_str(), folder, r.name.c_str()) != 0) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        tellNothingSaved("the posting record could not be placed in " + postingFolder().string() + ".");
+        return false;
+    }
+    flushFolder(folder);
+    return true;
+}
+
+void removeRecord(int folder, const PlacedRecord& r) {
+    ::unlinkat(folder, r.name.c_str(), 0);
+    flushFolder(folder);
+}
+
+} // namespace
+
+bool Posting::makeMissingFiles() {
+    std::set<std::string> written;
+    for (const auto& s : steps_)
+        if (s.kind == Step::Write) written.insert(s.file);
+    std::vector<Locked*> made;
+    for (const auto& name : written) {
+        Locked& l = *files_.at(name);
+        if (!l.missing) continue;
+        bool madeNow = false;
+        Held h = makeAndLock(l.parts, name, madeNow);
+        if (h.state == Held::Locked) {
+            l.stream = std::move(*h.stream);
+            l.missing = false;
+            if (madeNow) made.push_back(&l);
+        }
+        if (h.state != Held::Locked || l.stream.length() != 0) {
+            for (Locked* m : made) unmake(m->parts, m->stream);
+            tellNothingSaved(h.state == Held::NotPlain ? notPlainText(name)
+                             : h.state == Held::Locked || h.state == Held::Busy
+                                 ? madeMeanwhileText(name)
+                                 : DataOpener::failureText(pathOf(name), h.error));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Posting::commit() {
     if (steps_.empty()) return true;
     // A file missing when it was locked had no lock to keep others out of
@@ -1016,7 +1103,7 @@ bool Posting::commit() {
         if (!l->missing) continue;
         const Entry e = lookUp(l->parts);
         if (e.kind == Entry::Missing || (e.kind == Entry::File && e.st.st_size == 0)) continue;
-        tellNothingSaved("the file " + pathOf(name).string() + " was made meanwhile by another workstation. Please try again.");
+        tellNothingSaved(madeMeanwhileText(name));
         return false;
     }
 
@@ -1025,82 +1112,26 @@ bool Posting::commit() {
         tellNothingSaved("the folder " + postingFolder().string() + " could not be made.");
         return false;
     }
-    const std::string base = hostName() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++postingSequence);
-    const std::string temporary = std::string(kTemporaryPrefix) + base;
-    const std::string record = base + std::string(kRecordSuffix);
-
-    // The record: written whole under a temporary name of its own (never
-    // through a link another put there), locked for as long as this posting
-    // runs, flushed and only then renamed into place.
-    Fd recordFd(::openat(folder.get(), temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    std::optional<FileLock> recordLock;
-    if (recordFd) {
-        (void)giveNewFileFolderMode(recordFd.get(), postingFolder());
-        try {
-            recordLock = FileLock::tryLock(recordFd.get(), LockKind::Exclusive);
-        } catch (const std::system_error&) {
-        }
-    }
-    bool written = recordFd && recordLock;
-    if (written) {
-        std::int64_t at = 0;
-        RecordOut out([&](std::string_view s) { return writeAll(recordFd.get(), at, s); });
-        written = putRecord(out, purpose_, steps_,
-                              [this](const std::string& name) -> DataStream* {
-                                  auto it = files_.find(name);
-                                  return it == files_.end() || it->second->missing ? nullptr : &it->second->stream;
-                              }) &&
-                  ::fsync(recordFd.get()) == 0;
-    }
-    if (!written) {
-        if (recordFd) ::unlinkat(folder.get(), temporary.c_str(), 0);
-        tellNothingSaved("the posting record could not be written in " + postingFolder().string() + ".");
+    PlacedRecord record;
+    if (!placeRecord(folder.get(), record, [this](RecordOut& out) {
+            return putRecord(out, purpose_, steps_, [this](const std::string& name) { return lockedStream(name); });
+        }))
         return false;
-    }
-    if (::renameat(folder.get(), temporary.c_str(), folder.get(), record.c_str()) != 0) {
-        ::unlinkat(folder.get(), temporary.c_str(), 0);
-        tellNothingSaved("the posting record could not be placed in " + postingFolder().string() + ".");
-        return false;
-    }
-    flushFolder(folder.get());
     if (afterRecordPlacedForTesting) afterRecordPlacedForTesting();
 
     // The files this posting writes that were missing come into being now,
     // each empty and locked, before any step: when one cannot be, nothing
     // was written, and the record goes again.
-    std::set<std::string> writtenFiles;
-    for (const auto& s : steps_)
-        if (s.kind == Step::Write) writtenFiles.insert(s.file);
-    std::vector<Locked*> made;
-    for (const auto& name : writtenFiles) {
-        Locked& l = *files_.at(name);
-        if (!l.missing) continue;
-        bool madeNow = false;
-        Held h = makeAndLock(l.parts, name, madeNow);
-        if (h.state == Held::Locked) {
-            l.stream = std::move(*h.stream);
-            l.missing = false;
-            made.push_back(&l);
-        }
-        if (h.state != Held::Locked || l.stream.length() != 0) {
-            for (Locked* m : made) unmake(m->parts, m->stream);
-            ::unlinkat(folder.get(), record.c_str(), 0);
-            flushFolder(folder.get());
-            files_.clear();
-            tellNothingSaved(h.state == Held::NotPlain ? notPlainText(name)
-                             : h.state == Held::Locked || h.state == Held::Busy
-                                 ? "the file " + pathOf(name).string() + " was made meanwhile by another workstation. Please try again."
-                                 : DataOpener::failureText(pathOf(name), h.error));
-            return false;
-        }
+    if (!makeMissingFiles()) {
+        removeRecord(folder.get(), record);
+        files_.clear();
+        return false;
     }
 
     bool ok = true;
     for (const auto& s : steps_) {
-        auto it = files_.find(s.file);
-        DataStream* stream = it == files_.end() ? nullptr : &it->second->stream;
-        if (!perform(s.kind, partsOf(s.file), s.other.empty() ? Parts() : partsOf(s.other), stream, s.offset,
-                     s.after)) {
+        if (!perform(s.kind, partsOf(s.file), s.other.empty() ? Parts() : partsOf(s.other), lockedStream(s.file),
+                     s.offset, s.after)) {
             ok = false;
             break;
         }
@@ -1112,8 +1143,7 @@ bool Posting::commit() {
                           msg::kCaution, "Important");
         return false;
     }
-    ::unlinkat(folder.get(), record.c_str(), 0);
-    flushFolder(folder.get());
+    removeRecord(folder.get(), record);
     steps_.clear();
     return true;
 }

@@ -138,6 +138,12 @@ public:
 private:
     struct Locked;
     Locked* locked(const std::filesystem::path& path);
+    // The locked stream of a file by its name in the data folder; nothing
+    // when it is missing.
+    DataStream* lockedStream(const std::string& name) const;
+    // Makes the missing files the steps write, each empty and locked; false
+    // (the user told, and the files it made gone again) when one cannot be.
+    bool makeMissingFiles();
 
     std::string purpose_;
     std::vector<Step> steps_;

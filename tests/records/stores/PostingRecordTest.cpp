@@ -171,10 +171,15 @@ TEST_F(PostingRecordTest, EveryNameTheSystemWritesIsAdmitted) {
             Posting p("Names");
             ASSERT_TRUE(p.lock(files));
             for (const auto& f : files) p.write(f, 0, bytes);
-            if (leftOver) leaveRecord(p);
-            else ASSERT_TRUE(p.commit());
+            if (leftOver) {
+                leaveRecord(p);
+            } else {
+                ASSERT_TRUE(p.commit());
+            }
         }
-        if (leftOver) EXPECT_EQ(completeLeftOverPostings(false).completed, std::vector<std::string>{"Names"});
+        if (leftOver) {
+            EXPECT_EQ(completeLeftOverPostings(false).completed, std::vector<std::string>{"Names"});
+        }
         for (const auto& f : files) EXPECT_EQ(bytesOf(f), bytes) << f;
         EXPECT_TRUE(records().empty());
     }
