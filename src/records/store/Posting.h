@@ -104,7 +104,9 @@ public:
     // empty, with its folder's mode, as a file the posting writes into is.
     void create(const std::filesystem::path& path);
     // Plans removing a file (need not be locked; a locked file that was
-    // missing stays so, and no step is planned).
+    // missing stays so, and no step is planned). A name that is not a plain
+    // file inside the data folder is a program error (std::logic_error), here
+    // and in renameOver.
     void remove(const std::filesystem::path& path);
     // Plans renaming a complete, flushed temporary file over target (target
     // must be among the locked files).
@@ -115,9 +117,10 @@ public:
     // (the before-images are read from the locked files as they are now).
     std::string recordText() const;
 
-    // Writes the record, performs the steps, flushes, removes the record.
-    // False when it could not be done; the user has been told (when the
-    // record was placed and a step begun, it is completed at the next start).
+    // Writes the record, makes the missing files it writes, performs the
+    // steps, flushes, removes the record. False when it could not be done;
+    // the user has been told (when a step was begun, the record stays and is
+    // completed at the next start; before that, nothing was written).
     bool commit();
 
     // Runs once the record is in place, before the first step (tests stop
