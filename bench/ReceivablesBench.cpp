@@ -3,7 +3,8 @@
 // reports and the statements of every customer, laid out on the recording
 // print backend; the Post Payments window's customer list; a cheque checked
 // against a ledger of 10,000 entries; the ledger window opening and saving
-// such a ledger. Beside them the plain read of the same files.
+// such a ledger. Beside them the plain read of the same files, and the plain
+// read and write of the ledger the window saves.
 
 #include <benchmark/benchmark.h>
 
@@ -188,23 +189,56 @@ void BM_ChequeCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ChequeCheck)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// Opens the ledger window on a ledger of n entries, changes an entry near the
+// start (another one, to another amount, each time, so every save has a
+// change to write: the entry and the balances after it, nearly the whole
+// ledger) and saves with Done.
 void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbledger");
     kb::bench::BenchApp b(kb::bench::screenOf(state));
     writeLedger(8, n);
     kb::app().custdata.set_number(8);
+    int round = 0;
     for (auto _ : state) {
         kb::accountRec& w = kb::accountRecInstance();
         w.initViewAcct();
         w.firstBtn_Action();
-        w.amount->setText("123.45");
+        for (int i = 0; i < round % 8; ++i) w.nextBtn_Action();
+        w.amount->setText(std::to_string(200 + round) + ".45");
         w.doneBtn_Action();
         b.settle();
+        ++round;
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(n) * kb::nbillRec::kSize);
 }
 BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply([](benchmark::internal::Benchmark* b) {
     kb::bench::windowSizes(b, "entries", 10000);
 });
+
+// The floor of the save above: the same ledger read in 1 MB blocks into one
+// buffer and written back in place, plainly, as the save writes it.
+void BM_LedgerPlainReadWrite(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbledgerplain");
+    writeLedger(8, n);
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        auto s = kb::AccountFiles::open(8, true);
+        const std::int64_t length = s->length();
+        for (std::int64_t at = 0; at < length; at += static_cast<std::int64_t>(buffer.size())) {
+            s->setPosition(at);
+            const std::size_t got = s->readInto(buffer.data(), buffer.size());
+            s->setPosition(at);
+            s->write(buffer.data(), got);
+        }
+        if (state.range(1)) s->flush();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(n) * kb::nbillRec::kSize);
+}
+BENCHMARK(BM_LedgerPlainReadWrite)
+    ->ArgsProduct({{10000, 20000}, {0, 1}})
+    ->ArgNames({"entries", "flushed"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -128,6 +128,15 @@ protected:
             ASSERT_TRUE(s->write(steps[i].after));
         }
     }
+    // A step's write stopped between pages: only its first page (4096-byte
+    // block) of the file reached the disk.
+    static void tearAfterFirstPage(const kb::Posting::Step& s) {
+        auto f = kb::openDataStream(true, kb::DataFolder::path() / s.file);
+        ASSERT_TRUE(f);
+        const auto firstPage = static_cast<std::size_t>((s.offset / 4096 + 1) * 4096 - s.offset);
+        f->setPosition(s.offset);
+        ASSERT_TRUE(f->write(std::string_view(s.after).substr(0, std::min(firstPage, s.after.size()))));
+    }
     void placeRecord(const std::string& text) const {
         fs::create_directories(kb::postingFolder());
         std::ofstream(kb::postingFolder() / "ws-1-1.posting", std::ios::binary) << text;
@@ -190,15 +199,21 @@ TEST_F(HandOverTest, StoppedAfterAnyStepIsCompletedWhole) {
     }  // the program stops: nothing of it written
     EXPECT_EQ(snapshot(), before);
     ASSERT_GE(steps.size(), 5u) << "stock, requirements, ink, quote record and index";
+    // Stopped after step k, or inside it: its write torn after the first
+    // page of its file (the quote record spans pages).
     for (std::size_t k = 0; k <= steps.size(); ++k) {
-        SCOPED_TRACE(k);
-        restore(before);
-        placeRecord(text);
-        applySteps(steps, k);
-        const kb::PostingCompletion done = kb::completeLeftOverPostings(false);
-        EXPECT_EQ(done.completed, std::vector<std::string>{"Job 77 to production"});
-        EXPECT_EQ(snapshot(), expected);
-        EXPECT_TRUE(records().empty());
+        for (bool torn : {false, true}) {
+            if (torn && k == steps.size()) continue;
+            SCOPED_TRACE(std::to_string(k) + (torn ? " torn" : ""));
+            restore(before);
+            placeRecord(text);
+            applySteps(steps, k);
+            if (torn) tearAfterFirstPage(steps[k]);
+            const kb::PostingCompletion done = kb::completeLeftOverPostings(false);
+            EXPECT_EQ(done.completed, std::vector<std::string>{"Job 77 to production"});
+            EXPECT_EQ(snapshot(), expected);
+            EXPECT_TRUE(records().empty());
+        }
     }
 }
 

@@ -140,6 +140,7 @@ std::optional<PlacedOrder> placePaperOrder(const RecordQuantities& quantities) {
     }
     std::set<std::int64_t> placed;
     for (std::size_t j = 0; j < slots->size(); ++j) {
+        posting.create(orderFiles[j]);  // a supplier with nothing ordered still has its order file
         for (std::int64_t k : (*slots)[j].records) {
             const std::int32_t q = quantities.at(k);
             if (q <= 0) continue;

@@ -211,28 +211,35 @@ TEST_F(InvoicePostingTest, AStopAfterAnyStepIsCompletedAtTheNextStart) {
         whole = contents();
     }
     ASSERT_GE(steps, 5u);
+    // Stopped after step `done`, or inside it: its write torn after the
+    // first page (4096-byte block) of its file, as a kill or a power cut
+    // between two pages leaves it (the job records span pages).
     for (std::size_t done = 0; done <= steps; ++done) {
-        SCOPED_TRACE("stopped after step " + std::to_string(done));
-        reset();
-        std::vector<kb::Posting::Step> planned;
-        {
-            kb::Posting p(kb::invoicePostingPurpose(s, customer.company(0)));
-            kb::nbillRec entry;
-            ASSERT_EQ(kb::planInvoicePosting(s, customer, p, entry), InvoicePosted::Posted);
-            std::filesystem::create_directories(kb::postingFolder());
-            kb::test::putFileBytes(kb::postingFolder() / "ws1-100-1.posting", p.recordText());
-            planned = p.steps();
-        }  // the program stops: its locks go with it
-        for (std::size_t k = 0; k < done; ++k) {
-            auto f = kb::openDataStream(true, kb::DataFolder::path() / planned[k].file);
-            ASSERT_TRUE(f);
-            f->setPosition(planned[k].offset);
-            f->write(planned[k].after);
+        for (bool torn : {false, true}) {
+            if (torn && done == steps) continue;
+            SCOPED_TRACE("stopped after step " + std::to_string(done) + (torn ? ", the next one torn" : ""));
+            reset();
+            std::vector<kb::Posting::Step> planned;
+            {
+                kb::Posting p(kb::invoicePostingPurpose(s, customer.company(0)));
+                kb::nbillRec entry;
+                ASSERT_EQ(kb::planInvoicePosting(s, customer, p, entry), InvoicePosted::Posted);
+                std::filesystem::create_directories(kb::postingFolder());
+                kb::test::putFileBytes(kb::postingFolder() / "ws1-100-1.posting", p.recordText());
+                planned = p.steps();
+            }  // the program stops: its locks go with it
+            for (std::size_t k = 0; k < done + (torn ? 1 : 0); ++k) {
+                const std::size_t firstPage = static_cast<std::size_t>((planned[k].offset / 4096 + 1) * 4096 - planned[k].offset);
+                auto f = kb::openDataStream(true, kb::DataFolder::path() / planned[k].file);
+                ASSERT_TRUE(f);
+                f->setPosition(planned[k].offset);
+                f->write(k < done ? planned[k].after : planned[k].after.substr(0, firstPage));
+            }
+            backend.dialogs.expectMsgBox("Invoice 1042 of customer 17 Acme Print Buyers");
+            const kb::PostingCompletion c = kb::completeLeftOverPostings(true);
+            ASSERT_EQ(c.completed.size(), 1u);
+            EXPECT_EQ(contents(), whole);
         }
-        backend.dialogs.expectMsgBox("Invoice 1042 of customer 17 Acme Print Buyers");
-        const kb::PostingCompletion c = kb::completeLeftOverPostings(true);
-        ASSERT_EQ(c.completed.size(), 1u);
-        EXPECT_EQ(contents(), whole);
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
     EXPECT_FALSE(fs::exists(kb::AccountFiles::file(40).parent_path() / "b40"));
     // An empty or missing ledger stays so.
     ASSERT_TRUE(kb::sortLedger(41));
-    EXPECT_EQ(fs::file_size(kb::AccountFiles::file(41)), 0u);
+    EXPECT_FALSE(fs::exists(kb::AccountFiles::file(41)));
 }
 
 TEST_F(StatementTest, ASortStoppedHalfWayIsCompletedAtTheNextStart) {

@@ -4,8 +4,12 @@
 
 #include "PaperStockTestSupport.h"
 
+#include <signal.h>
+
 #include "paper/stock/PaperPostings.h"
 #include "paper/stock/PaperStock.h"
+#include "records/store/Posting.h"
+#include "support/ChildProcess.h"
 
 namespace kbtest {
 namespace {
@@ -159,6 +163,28 @@ TEST_F(PlaceTest, AnEmptyRequirementsFileUsesANumberAndWritesNoOrder) {
     place({});
     EXPECT_EQ(counter(h.kbdata() / "paperNum"), 1);
     EXPECT_TRUE(folderNames().empty()) << "no order file, and no requirements left";
+}
+
+// Killed once its posting record is in place: no order file shows until the
+// next start completes the placement whole, the supplier with nothing
+// ordered getting its empty file then.
+TEST_F(PlaceTest, AnInterruptedPlacementLeavesNoEmptyOrderFile) {
+    writePapers(required(), {paper("40001", "A", "KP", 23, 35, {{1, "O", 10}}),
+                             paper("40002", "B", "SP", 23, 35, {{2, "O", 20}})});
+    const int status = kb::test::inChild([&] {
+        kb::Posting::afterRecordPlacedForTesting = [] { ::raise(SIGKILL); };
+        place({"100", "0"});
+        return 0;
+    });
+    ASSERT_EQ(status, -1) << "killed";
+    for (const auto& name : folderNames()) EXPECT_EQ(name[0], '.') << name << " shows before the placement is complete";
+    EXPECT_EQ(kb::completeLeftOverPostings(false).completed, std::vector<std::string>{"Paper order 1"});
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"PaperRequired", "p1KP", "p1SP"}));
+    ASSERT_EQ(recordsIn<kb::nragRec>(orders() / "p1KP").size(), 1u);
+    EXPECT_EQ(recordsIn<kb::nragRec>(orders() / "p1KP")[0].orderQty(), 100);
+    EXPECT_TRUE(recordsIn<kb::nragRec>(orders() / "p1SP").empty());
+    ASSERT_EQ(recordsIn<kb::nragRec>(required()).size(), 1u);
+    EXPECT_EQ(recordsIn<kb::nragRec>(required())[0].stockNum(), "40002");
 }
 
 class ReceiveTest : public PaperStockTest {};

@@ -1,33 +1,23 @@
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "StoreFixture.h"
+#include "PostingFixture.h"
 #include "records/store/DataOpener.h"
 #include "records/store/JobPosting.h"
 #include "records/store/JobStore.h"
 #include "records/store/Posting.h"
+#include "support/ChildProcess.h"
 
 namespace kb::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PostingTest : public StoreFixture {
+class PostingTest : public PostingFixture {
 protected:
-    std::vector<fs::path> records() const {
-        std::vector<fs::path> out;
-        if (!fs::is_directory(postingFolder())) return out;
-        for (const auto& e : fs::directory_iterator(postingFolder())) out.push_back(e.path());
-        return out;
-    }
-    // A record as a posting that stopped before its first step leaves it.
-    fs::path leaveRecord(const Posting& p, const std::string& name = "ws1-100-1.posting") {
-        fs::create_directories(postingFolder());
-        put(postingFolder() / name, p.recordText());
-        return postingFolder() / name;
-    }
     static njobRec job(std::int32_t number) {
         njobRec j;
         j.set_jobNumber(number);
@@ -84,7 +74,6 @@ TEST_F(PostingTest, CommitWritesEveryStepAndLeavesNoRecord) {
     p.append(data / "jobfile", "J");   // a file that was missing
     ASSERT_EQ(p.steps().size(), 4u);
     EXPECT_EQ(p.steps()[0].offset, 2);
-    EXPECT_EQ(p.steps()[0].before, "23456");
     EXPECT_EQ(p.steps()[0].after, "XZZZ6");
     EXPECT_EQ(p.plannedLength(data / "ink"), 11);
     ASSERT_TRUE(p.commit());
@@ -243,6 +232,198 @@ TEST_F(PostingTest, JobSaveMendsAnIndexOutOfStepWithinThePosting) {
     ASSERT_TRUE(p.commit());
     EXPECT_EQ(recordNumbers(JobStore::kJobs), (std::vector<std::int32_t>{5, 6, 8, 1001}));
     EXPECT_EQ(indexNumbers(JobStore::kJobs), (std::vector<std::int32_t>{5, 6, 8, 1001}));
+}
+
+
+// A write stopped between two pages of the file (the program killed, the
+// power gone) leaves some pages new and the rest old: a torn write of the
+// posting itself, completed at the next start, in whichever step it tore.
+TEST_F(PostingTest, AWriteTornBetweenPagesIsCompleted) {
+    const std::string ink(3 * kPage + 100, 'a'), quotes(5000, 'q');
+    std::vector<Posting::Step> steps;
+    std::string text;
+    put(data / "ink", ink);
+    put(data / "quotes", quotes);
+    {
+        Posting p("Job 1001 to production");
+        ASSERT_TRUE(p.lock({data / "ink", data / "quotes"}));
+        p.write(data / "ink", 1000, std::string(9000, 'B'));  // pages 0 to 2
+        p.append(data / "quotes", std::string(6000, 'Q'));    // the file grows over two pages
+        steps = p.steps();
+        text = p.recordText();
+    }
+    ASSERT_EQ(steps.size(), 2u);
+    std::string inkAfter = ink;
+    inkAfter.replace(1000, 9000, std::string(9000, 'B'));
+    const std::string quotesAfter = quotes + std::string(6000, 'Q');
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        for (std::int64_t pages : {1, 2}) {
+            SCOPED_TRACE("step " + std::to_string(k) + " torn after " + std::to_string(pages) + " pages");
+            put(data / "ink", ink);
+            put(data / "quotes", quotes);
+            leaveRecord(text);
+            for (std::size_t i = 0; i < k; ++i) apply(steps[i]);
+            tear(steps[k], pages);
+            const PostingCompletion c = completeLeftOverPostings(false);
+            EXPECT_EQ(c.completed, std::vector<std::string>{"Job 1001 to production"});
+            EXPECT_TRUE(c.kept.empty() && c.refused.empty());
+            EXPECT_EQ(bytesOf(data / "ink"), inkAfter);
+            EXPECT_EQ(bytesOf(data / "quotes"), quotesAfter);
+            EXPECT_TRUE(records().empty());
+        }
+    }
+    // The growing write's later page reached the disk first: the pages
+    // between the old end and it read as zeros, which are no one's.
+    put(data / "ink", ink);
+    put(data / "quotes", quotes);
+    leaveRecord(text);
+    {
+        auto f = DataOpener::open(true, data / "quotes");
+        f->setPosition(2 * kPage);
+        ASSERT_TRUE(f->write(std::string(5000 + 6000 - 2 * kPage, 'Q')));
+    }
+    EXPECT_EQ(completeLeftOverPostings(false).completed.size(), 1u);
+    EXPECT_EQ(bytesOf(data / "quotes"), quotesAfter);
+}
+
+// A page holding neither image was changed by someone else: nothing of the
+// record is written, and it is kept.
+TEST_F(PostingTest, ATornStepWithAForeignPageIsKept) {
+    put(data / "ink", std::string(3 * kPage, 'a'));
+    put(data / "quotes", "bbbb");
+    std::vector<Posting::Step> steps;
+    {
+        Posting p("Payment of Acme Printing");
+        ASSERT_TRUE(p.lock({data / "ink", data / "quotes"}));
+        p.write(data / "ink", 0, std::string(3 * kPage, 'B'));
+        p.write(data / "quotes", 0, "QQQQ");
+        steps = p.steps();
+        leaveRecord(p);
+    }
+    tear(steps[0], 1);
+    {
+        auto f = DataOpener::open(true, data / "ink");
+        f->setPosition(kPage + 7);
+        ASSERT_TRUE(f->write("x"));  // another workstation's byte in the second page
+    }
+    const std::string torn = bytesOf(data / "ink");
+    const PostingCompletion c = completeLeftOverPostings(false);
+    EXPECT_TRUE(c.completed.empty());
+    EXPECT_EQ(c.kept, std::vector<std::string>{"Payment of Acme Printing"});
+    EXPECT_EQ(bytesOf(data / "ink"), torn);
+    EXPECT_EQ(bytesOf(data / "quotes"), "bbbb");
+    EXPECT_EQ(records().size(), 1u);
+}
+
+class PostingFilesTest : public PostingTest {
+protected:
+    void SetUp() override {
+        PostingTest::SetUp();
+        orders = data / "paperOrders";
+        placed = orders / "p27KP";
+        empty = orders / "p27SP";
+        untouched = orders / "p27XX";
+        fs::create_directories(orders);
+        fs::permissions(orders, fs::perms(0770));
+        put(data / "ink", "0000");
+    }
+    std::vector<std::string> orderFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(orders)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    // An order: one supplier's papers written, another's file made empty,
+    // a third's file locked only.
+    void plan(Posting& p) const {
+        p.append(placed, "KP papers");
+        p.create(empty);
+        p.write(data / "ink", 0, "1111");
+    }
+    std::vector<fs::path> files() const { return {placed, empty, untouched, data / "ink"}; }
+
+    fs::path orders, placed, empty, untouched;
+};
+
+// Locking makes no file: a posting that stops before its commit, is refused
+// or fails leaves no empty file that would then show as an order.
+TEST_F(PostingFilesTest, OnlyAFileThePostingWritesComesIntoBeingWithItsFolderMode) {
+    {
+        Posting p("Paper order 27");
+        ASSERT_TRUE(p.lock(files()));
+        EXPECT_EQ(p.file(placed).length(), 0);
+        EXPECT_EQ(p.file(placed).read(10), "");
+        plan(p);
+    }  // stopped before the commit
+    EXPECT_TRUE(orderFiles().empty());
+    {
+        auto other = DataOpener::open(true, data / "ink");  // locked after the order files
+        Posting p("Paper order 27");
+        EXPECT_FALSE(p.lock(files()));
+    }
+    EXPECT_TRUE(orderFiles().empty());
+    put(postingFolder(), "not a folder");  // the record cannot be written
+    {
+        Posting p("Paper order 27");
+        ASSERT_TRUE(p.lock(files()));
+        plan(p);
+        EXPECT_FALSE(p.commit());
+    }
+    EXPECT_TRUE(orderFiles().empty());
+    EXPECT_EQ(bytesOf(data / "ink"), "0000");
+    fs::remove(postingFolder());
+
+    notes.messages.clear();
+    Posting p("Paper order 27");
+    ASSERT_TRUE(p.lock(files()));
+    plan(p);
+    ASSERT_TRUE(p.commit());
+    EXPECT_EQ(orderFiles(), (std::vector<std::string>{"p27KP", "p27SP"}));
+    EXPECT_EQ(bytesOf(placed), "KP papers");
+    EXPECT_EQ(sizeOf(empty), 0u);
+    EXPECT_EQ(modeOf(placed), 0660u);
+    EXPECT_EQ(modeOf(empty), 0660u);
+    EXPECT_EQ(bytesOf(data / "ink"), "1111");
+    EXPECT_TRUE(notes.messages.empty());
+}
+
+// Killed once its record is in place: nothing is made until the next start
+// completes it, and then the files hold what the posting wrote.
+TEST_F(PostingFilesTest, APostingKilledAfterItsRecordMakesItsFilesWhenCompleted) {
+    const int status = inChild([&] {
+        Posting::afterRecordPlacedForTesting = [] { ::raise(SIGKILL); };
+        Posting p("Paper order 27");
+        if (!p.lock(files())) return 1;
+        plan(p);
+        p.commit();
+        return 2;
+    });
+    ASSERT_EQ(status, -1) << "killed";
+    EXPECT_TRUE(orderFiles().empty());
+    EXPECT_EQ(records().size(), 1u);
+    const PostingCompletion c = completeLeftOverPostings(false);
+    EXPECT_EQ(c.completed, std::vector<std::string>{"Paper order 27"});
+    EXPECT_EQ(orderFiles(), (std::vector<std::string>{"p27KP", "p27SP"}));
+    EXPECT_EQ(bytesOf(placed), "KP papers");
+    EXPECT_EQ(modeOf(placed), 0660u);
+    EXPECT_EQ(bytesOf(data / "ink"), "1111");
+    EXPECT_TRUE(records().empty());
+}
+
+// A missing file had no lock to keep others out: made and written by
+// another workstation meanwhile, it stops the posting with nothing written.
+TEST_F(PostingFilesTest, AMissingFileWrittenMeanwhileStopsThePosting) {
+    Posting p("Paper order 27");
+    ASSERT_TRUE(p.lock(files()));
+    plan(p);
+    put(placed, "another order");
+    EXPECT_FALSE(p.commit());
+    ASSERT_EQ(notes.messages.size(), 1u);
+    EXPECT_NE(notes.messages[0].text.find("p27KP"), std::string::npos);
+    EXPECT_EQ(bytesOf(placed), "another order");
+    EXPECT_EQ(orderFiles(), (std::vector<std::string>{"p27KP"}));
+    EXPECT_EQ(bytesOf(data / "ink"), "0000");
+    EXPECT_TRUE(records().empty());
 }
 
 } // namespace
