@@ -227,11 +227,11 @@ bool emailPreparedFile(AppState& app, ui::Timer* fileReady) {
         args.push_back("--attach");
         args.push_back(app.preparedFile.string());
     }
-    // Only one plain address reaches the mail program: anything else could
-    // add recipients or attach files of its own choosing.
-    // As a mailto: URL, percent-encoded as every mail road encodes it, so
-    // that no character of the address can be read as an option of the mail
-    // hand-off or as a part of the message.
+    // Only one plain address reaches the mail program (anything else could
+    // add recipients or attach files of its own choosing), and as a mailto:
+    // URL, percent-encoded as every mail road encodes it, so that no
+    // character of it is read as an option of the hand-off or a part of the
+    // message.
     checkMailAddress(app);
     if (!app.mailAddress.empty()) args.push_back("mailto:" + mailtoEncode(app.mailAddress, true));
 
