@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "app/EmailHandOff.h"
 #include "customers/lists/CustomerLists.h"
 #include "customers/lists/MassMail.h"
 #include "platform/headless/RecordingGraphics.h"
@@ -122,7 +123,7 @@ void BM_SendAllRecipients(benchmark::State& state) {
         for (std::int32_t key : kb::groupRecipients(*s, kChoice)) {
             kb::readCustomer(*s, rec, key);
             const std::string address = rec.email(0);
-            if (!kb::isMassMailAddress(address)) continue;
+            if (!kb::isPlainEmailAddress(address)) continue;
             sent += kb::massMailUrl(address, "Spring prices", "Dear customer,\rour new prices.").size() > 0;
         }
         benchmark::DoNotOptimize(sent);

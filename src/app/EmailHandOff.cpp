@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/Timer.h"
+#include "quoting/WrittenQuote.h"
 #include "records/AppState.h"
 #include "records/store/DataFolder.h"
 
@@ -21,8 +22,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kWaitLimitSeconds = 3600.0;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool readable(const fs::path& p) {
     std::error_code ec;
@@ -57,16 +56,61 @@ ui::Timer* mainMenuTimer() {
 bool isAsciiAlnum(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Letters beyond ASCII arrive as UTF-8 (the records' texts are converted
-// from Mac Roman); every such byte belongs to a letter or sign, never a control.
+// from Mac Roman); the address as a whole has been checked for controls and
+// blanks among them, so each such byte belongs to a letter or sign.
 bool isWide(unsigned char c) { return c >= 0x80; }
 
-bool plainLocalPart(std::string_view s) {
-    if (s.empty() || s.size() > 64 || s.front() == '.' || s.back() == '.' || s.front() == '-') return false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c == '.' && i > 0 && s[i - 1] == '.') return false;
-        if (!(isAsciiAlnum(c) || isWide(c) || c == '.' || c == '_' || c == '+' || c == '-')) return false;
+// The code point of the UTF-8 sequence at s[i], and its length; nullopt for
+// bytes that are not UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_view s, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80) return std::pair<char32_t, std::size_t>{lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || i + length > s.size()) return std::nullopt;
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (c & 0x3F);
     }
+    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
+    return std::pair<char32_t, std::size_t>{cp, length};
+}
+
+// Characters no address may hold: a mail program could read them as the end
+// of the address, a second one, or a header of the message.
+bool endsOrSplitsAnAddress(char32_t c) {
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    const bool blank = c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x2028 ||
+                       c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+    return control || blank || c == '?' || c == '#' || c == ',' || c == ';';
+}
+
+bool isAtext(unsigned char c) {
+    return isAsciiAlnum(c) || isWide(c) || std::string_view("!$%&'*+-/=^_`{|}~").find(static_cast<char>(c)) !=
+                                                  std::string_view::npos;
+}
+
+// Dot-separated words of atext, or one quoted word ("ann.lee"): what mail
+// allows before the "@" once the characters that split addresses are gone.
+bool plainLocalPart(std::string_view s) {
+    if (s.empty() || s.size() > 64) return false;
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') {
+        const std::string_view inner = s.substr(1, s.size() - 2);
+        for (std::size_t i = 0; i < inner.size(); ++i) {
+            const auto c = static_cast<unsigned char>(inner[i]);
+            if (c == '\\') {
+                if (++i == inner.size()) return false;  // a quoted pair needs its character
+            } else if (c == '"') {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (s.front() == '.' || s.back() == '.' || s.find("..") != std::string_view::npos) return false;
+    for (unsigned char c : s)
+        if (c != '.' && !isAtext(c)) return false;
     return true;
 }
 
@@ -90,11 +134,19 @@ bool plainDomain(std::string_view s) {
 void endWait(AppState& app) {
     app.emailWaitStart = 0.0;
     app.awaitedDocNumber = 0;
+    app.awaitedDocKind = MailDocument::None;
 }
+
+char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 } // namespace
 
 bool isPlainEmailAddress(std::string_view address) {
+    for (std::size_t i = 0; i < address.size();) {
+        const auto c = codePointAt(address, i);
+        if (!c || endsOrSplitsAnAddress(c->first)) return false;
+        i += c->second;
+    }
     const std::size_t at = address.find('@');
     if (at == std::string_view::npos || address.find('@', at + 1) != std::string_view::npos) return false;
     return plainLocalPart(address.substr(0, at)) && plainDomain(address.substr(at + 1));
@@ -138,24 +190,26 @@ FolderSnapshot snapshotFolder(const fs::path& folder) {
     return snap;
 }
 
-bool namesDocument(const std::string& fileName, std::int32_t number) {
-    if (number == 0) return false;
-    const std::int64_t magnitude = number < 0 ? -static_cast<std::int64_t>(number) : number;
-    const std::string digits = std::to_string(magnitude);
-    for (std::size_t at = fileName.find(digits); at != std::string::npos; at = fileName.find(digits, at + 1)) {
-        const bool before = at == 0 || !isDigit(fileName[at - 1]);
-        const std::size_t next = at + digits.size();
-        const bool after = next >= fileName.size() || !isDigit(fileName[next]);
-        if (before && after) return true;
-    }
-    return false;
+bool namesDocument(const std::string& fileName, MailDocument kind, std::int32_t number) {
+    if (kind == MailDocument::None || number <= 0) return false;
+    const std::string stem = static_cast<char>(kind) + std::to_string(number);
+    const std::string_view suffix = ".pdf";
+    if (fileName.size() < stem.size() + suffix.size()) return false;
+    for (std::size_t i = 0; i < stem.size(); ++i)
+        if (lowered(fileName[i]) != stem[i]) return false;
+    // "p12.pdf" is not the purchase order of job 1 (nor "p12a.pdf" of 12).
+    if (isAsciiAlnum(static_cast<unsigned char>(fileName[stem.size()]))) return false;
+    const std::size_t tail = fileName.size() - suffix.size();
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (lowered(fileName[tail + i]) != suffix[i]) return false;
+    return true;
 }
 
-std::optional<fs::path> findAwaitedDocument(const fs::path& folder, std::int32_t number,
+std::optional<fs::path> findAwaitedDocument(const fs::path& folder, MailDocument kind, std::int32_t number,
                                             const FolderSnapshot& before) {
     for (const fs::path& p : filesOf(folder)) {
         const std::string name = p.filename().string();
-        if (!namesDocument(name, number)) continue;
+        if (!namesDocument(name, kind, number)) continue;
         auto old = before.find(name);
         if (old != before.end()) {
             std::error_code ec;
@@ -173,10 +227,13 @@ bool emailPreparedFile(AppState& app, ui::Timer* fileReady) {
         args.push_back("--attach");
         args.push_back(app.preparedFile.string());
     }
-    // Only one plain address reaches the mail program: anything else could
-    // add recipients or attach files of its own choosing.
+    // Only one plain address reaches the mail program (anything else could
+    // add recipients or attach files of its own choosing), and as a mailto:
+    // URL, percent-encoded as every mail road encodes it, so that no
+    // character of it is read as an option of the hand-off or a part of the
+    // message.
     checkMailAddress(app);
-    if (!app.mailAddress.empty()) args.push_back(app.mailAddress);
+    if (!app.mailAddress.empty()) args.push_back("mailto:" + mailtoEncode(app.mailAddress, true));
 
     bool ok = false;
     try {
@@ -221,7 +278,8 @@ std::string emailDocumentsLeftText(const std::vector<fs::path>& left) {
            ". Please move or delete them yourself.";
 }
 
-void beginEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {
+void beginEmailWait(AppState& app, MailDocument kind, ui::Timer& fileReady, FolderSnapshot& snapshot) {
+    app.awaitedDocKind = kind;
     // Told now, while the customer whose address it is is the current one.
     checkMailAddress(app);
     ensureEmailFolder();
@@ -242,7 +300,7 @@ void emailWatcherTick(AppState& app, ui::Timer& fileReady, FolderSnapshot& snaps
         }
         app.preparedFile.clear();
         if (!created) {
-            if (auto found = findAwaitedDocument(emailFolder(), app.awaitedDocNumber, snapshot)) {
+            if (auto found = findAwaitedDocument(emailFolder(), app.awaitedDocKind, app.awaitedDocNumber, snapshot)) {
                 app.preparedFile = *found;
             }
         }

@@ -2,14 +2,16 @@
 // Handing a printed document to the user's mail program. A routine that
 // e-mails a quote, statement, purchase order or invoice stores the document's
 // number and the mail texts (AppState: awaitedDocNumber, mailAddress,
-// mailSubject, mailBody) and calls MainMenu::awaitDocument, which notes the
-// folder and switches the main menu's timer fileReady on; the
-// user prints the document into KBdata/KBtext/Email to Customer; each tick of
-// the timer looks for it there and hands it over through xdg-email.
+// mailSubject, mailBody) and calls MainMenu::awaitDocument with the kind of
+// document, which notes the folder and switches the main menu's timer
+// fileReady on; the user prints the document into KBdata/KBtext/Email to
+// Customer; each tick of the timer looks for it there and hands it over
+// through xdg-email.
 //
-// The wait's state lives in AppState: emailWaitStart (seconds of the first
-// tick of the wait, 0 when none), emailFileFound (a file is being handed over)
-// and preparedFile (the file found last).
+// The wait's state lives in AppState: awaitedDocKind (what kind of document),
+// emailWaitStart (seconds of the first tick of the wait, 0 when none),
+// emailFileFound (a file is being handed over) and preparedFile (the file
+// found last).
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +20,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "records/ModuleState.h"
 
 namespace kb {
 
@@ -37,22 +41,28 @@ std::filesystem::path emailFolder();
 bool ensureEmailFolder();
 FolderSnapshot snapshotFolder(const std::filesystem::path& folder);
 
-// Whether a file name names document `number`: its decimal digits stand as a
-// whole number in the name, not preceded or followed by another digit
-// ("Invoice 12.pdf" names 12, "Invoice 123.pdf" and "4120.pdf" do not).
-bool namesDocument(const std::string& fileName, std::int32_t number);
+// Whether a file name is the printed PDF of document `number` of that kind:
+// the kind's letter, the number's decimal digits, then anything that is not
+// a letter or digit, ending in ".pdf", case ignored. The purchase order of
+// job 12 is "p12.pdf" (or "p12.rtf.pdf", "P12 copy.pdf"); "p123.pdf",
+// "q12.pdf" and "Invoice 12.pdf" are not it. A number of 0 or below, or no
+// kind, names nothing.
+bool namesDocument(const std::string& fileName, MailDocument kind, std::int32_t number);
 
-// The first file of the folder, in name order, that names the document and
-// appeared (or changed) after the snapshot was taken.
-std::optional<std::filesystem::path> findAwaitedDocument(const std::filesystem::path& folder,
+// The first file of the folder, in name order, that is the document and
+// appeared (or was written again) after the snapshot was taken.
+std::optional<std::filesystem::path> findAwaitedDocument(const std::filesystem::path& folder, MailDocument kind,
                                                           std::int32_t number, const FolderSnapshot& before);
 
-// Whether an address may go to the mail program: one plain address, a local
-// part of letters, digits and . _ + - (no dot at either end, none doubled),
-// "@", and a domain of dot-separated names of letters, digits and inner
-// hyphens. Nothing that a mail program could read as more: no "?", ",",
-// quotes, spaces, control characters, "%", "&" or a leading "-". Letters
-// beyond ASCII are allowed in both parts.
+// The one rule for every address given to a mail program (quotes, estimates,
+// statements, invoices, purchase orders, the contact card, the mass e-mail):
+// exactly one "@"; before it a local part as mail allows it (dot-separated
+// words of letters, digits and ! $ % & ' * + - / = ^ _ ` { | } ~, or one
+// quoted word); after it a domain of dot-separated names of letters, digits
+// and inner hyphens, two names at least. Nowhere a blank, a control
+// character, "?", "#", "," or ";", which a mail program could read as more
+// than one address. Letters beyond ASCII are allowed in both parts. Where an
+// address goes into a URL it is percent-encoded (mailtoEncode).
 bool isPlainEmailAddress(std::string_view address);
 
 // A mail address that is not plain is refused: the user is told, naming the
@@ -61,8 +71,9 @@ bool isPlainEmailAddress(std::string_view address);
 bool checkMailAddress(AppState& app);
 
 // Opens a new message in the user's mail program with preparedFile attached
-// and the address, subject and body of the wait; then ends the wait
-// (awaitedDocNumber and emailWaitStart 0, fileReady off, emailFileFound True).
+// and the address (as a mailto: URL), subject and body of the wait; then
+// ends the wait (awaitedDocNumber and emailWaitStart 0, awaitedDocKind None,
+// fileReady off, emailFileFound True).
 // True when the mail program was started.
 bool emailPreparedFile(AppState& app, ui::Timer* fileReady);
 // The same on the application object and the main menu's timer.
@@ -81,9 +92,10 @@ std::vector<std::filesystem::path> discardEmailDocuments(AppState& app);
 // What the quit says about the files that stayed.
 std::string emailDocumentsLeftText(const std::vector<std::filesystem::path>& left);
 
-// Begins a wait now: the folder is made when missing and noted, the wait's
-// start set, and the timer switched on (mode multiple).
-void beginEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot);
+// Begins a wait for a document of this kind now: the folder is made when
+// missing and noted, the wait's start set, and the timer switched on (mode
+// multiple).
+void beginEmailWait(AppState& app, MailDocument kind, ui::Timer& fileReady, FolderSnapshot& snapshot);
 
 // One tick of the watcher: looks for the awaited document and hands it over;
 // ends a wait that has run for more than an hour. `snapshot` is the watcher's

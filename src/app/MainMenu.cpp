@@ -204,7 +204,7 @@ void MainMenu::DelTktBtn_Action() {
 
 void MainMenu::fileReady_Action() { emailWatcherTick(AppInstance(), *fileReady, emailSnapshot_); }
 
-void MainMenu::awaitDocument() { beginEmailWait(AppInstance(), *fileReady, emailSnapshot_); }
+void MainMenu::awaitDocument(MailDocument kind) { beginEmailWait(AppInstance(), kind, *fileReady, emailSnapshot_); }
 
 // ---- keys -------------------------------------------------------------------
 

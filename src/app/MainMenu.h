@@ -69,11 +69,11 @@ public:
     void lformatBtn_Action();
     void DelTktBtn_Action();
     void fileReady_Action();
-    // Starts waiting for the document the e-mailing routine is about to have
-    // printed (after it set awaitedDocNumber and the mail texts): the folder is
-    // noted now, so a document printed before the timer's first tick is still
-    // the new one, and fileReady runs.
-    void awaitDocument();
+    // Starts waiting for the document of this kind the e-mailing routine is
+    // about to have printed (after it set awaitedDocNumber and the mail
+    // texts): the folder is noted now, so a document printed before the
+    // timer's first tick is still the new one, and fileReady runs.
+    void awaitDocument(MailDocument kind);
 
     // --- menus and window events
     void AddMenuHandlers();

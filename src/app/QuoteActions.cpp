@@ -24,9 +24,9 @@ void AppSaveFollowUps::showMainMenu() { MainMenuInstance().show(); }
 
 void AppSaveFollowUps::showCombinedTicket() { printCombinedInstance().show(); }
 
-void saveQuote() {
+QuoteSave saveQuote() {
     AppSaveFollowUps next;
-    saveQuote(AppInstance(), next);
+    return saveQuote(AppInstance(), next);
 }
 
 bool resaveJob() {

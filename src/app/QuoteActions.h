@@ -26,7 +26,8 @@ public:
 };
 
 // App.saveQuote, App.resaveJob, App.jacketfiles on the running application.
-void saveQuote();
+// A caller stops when saveQuote gives Failed (the user has been told).
+QuoteSave saveQuote();
 bool resaveJob();
 void jacketfiles();
 // File > Resave to History from `from`: the current job rewritten over its

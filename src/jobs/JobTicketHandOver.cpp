@@ -48,15 +48,28 @@ bool planHandOver(App& app, Posting& posting) {
     return true;
 }
 
-void handOverToProduction(App& app) {
+bool handOverToProduction(App& app) {
     // The paper booking and requirements, the ink entry and the freed quote
     // reach the disk together or not at all: a stop in the middle never
     // leaves stock booked for a job whose quote is still waiting.
-    Posting posting("Job " + std::to_string(app.grec.jobNumber()) + " to production");
-    if (planHandOver(app, posting)) posting.commit();
+    const std::int32_t number = app.grec.jobNumber();
+    Posting posting("Job " + std::to_string(number) + " to production");
+    if (!planHandOver(app, posting)) {
+        // The opener named the busy file; what matters to the estimator is
+        // that the job is not in production yet and how to finish it.
+        ui::MsgBox("Job " + std::to_string(number) +
+                       " was not handed over to production: nothing of it was written. Ask for its job ticket "
+                       "again once the files are free.",
+                   ui::mb::OK | ui::mb::Caution, "Important");
+        return false;
+    }
+    if (!posting.commit()) return false;  // the posting has said why
+    // The job is the head job's record now, numbered 0: a window the
+    // follow-ups open (the combined job ticket) belongs to it as it stands.
+    app.grec.set_jobNumber(0);
     AppSaveFollowUps next;
     jacketFollowUps(app, next);
-    app.grec.set_jobNumber(0);
+    return true;
 }
 
 CombinedMove planCombinedMove(App& app, Posting& posting) {

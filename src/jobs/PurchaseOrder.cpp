@@ -236,7 +236,7 @@ bool makePurchaseOrder(AppState& app) {
                   " is not one plain address; the purchase order's message opens without an address.");
         app.mailAddress.clear();
     }
-    MainMenuInstance().awaitDocument();
+    MainMenuInstance().awaitDocument(MailDocument::PurchaseOrder);
     return true;
 }
 

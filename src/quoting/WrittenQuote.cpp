@@ -166,7 +166,7 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
     app.mailBody = "Estimate is attached.";
     app.mailAddress = app.custdata.email(0);
     app.mailSubject = "Printing quote " + reference;
-    MainMenuInstance().awaitDocument();
+    MainMenuInstance().awaitDocument(MailDocument::Quotation);
     return WrittenQuoteResult::Built;
 }
 

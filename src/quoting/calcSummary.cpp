@@ -334,7 +334,7 @@ void calcSummary::combineBtn_Action() {
 
 void calcSummary::saveAs(const char* action) {
     AppInstance().pendingAction = action;
-    saveQuote();
+    if (saveQuote() == QuoteSave::Failed) return;
     // A save that leaves the summary open shows the job as saved (its number
     // may be new).
     if (isOpen()) showCalc();

@@ -27,6 +27,10 @@ namespace ui {
 class PrinterSetup;
 }
 
+// The kind of document an e-mail wait is for, by the letter its printed file
+// starts with: the purchase order of job 1234 is printed as "p1234.pdf".
+enum class MailDocument : char { None = 0, PurchaseOrder = 'p', Invoice = 'i', Statement = 's', Quotation = 'q' };
+
 struct ModuleState {
     ModuleState();
 
@@ -139,6 +143,7 @@ struct ModuleState {
 
     // ---- E-mail hand-off ----
     std::int32_t awaitedDocNumber = 0;
+    MailDocument awaitedDocKind = MailDocument::None;
     std::string mailAddress;
     std::string mailSubject;
     std::string mailBody;

@@ -104,6 +104,8 @@ TEST_F(CustInfoTest, OnlyOnePlainAddressIsMailed) {
         const char* url;   // nullptr: refused with a message
     } cases[] = {
         {"jo.smith+print@acme.example", "mailto:jo.smith%2Bprint@acme.example"},
+        {"o'brien@orchard.example", "mailto:o%27brien@orchard.example"},
+        {"sales&service@acme.example", "mailto:sales%26service@acme.example"},
         {"a@b.example?cc=boss@evil.example", nullptr},
         {"a@b.example,c@d.example", nullptr},
         {"a@b.example;c@d.example", nullptr},

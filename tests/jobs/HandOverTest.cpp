@@ -163,7 +163,7 @@ TEST_F(HandOverTest, LeavesTheFilesOfTheDirectRoad) {
         EXPECT_NE(expected.at("stdstock"), before.at("stdstock")) << "the papers are booked";
         EXPECT_NE(expected.at("quotesx"), before.at("quotesx")) << "the quote is freed";
         EXPECT_EQ(expected.at("ink") != before.at("ink"), c.type[0] == 'O');
-        handOverToProduction(app);
+        EXPECT_TRUE(handOverToProduction(app));
         EXPECT_EQ(snapshot(), expected);
         EXPECT_EQ(app.grec.StringValue(false), grecAfter.StringValue(false));
         EXPECT_EQ(app.grec.jobNumber(), 0);
@@ -180,9 +180,11 @@ TEST_F(HandOverTest, BusyQuotesWritesNothingAndSaysSo) {
     auto other = kb::openDataStream(true, file("quotes"));  // another workstation's save
     ASSERT_TRUE(other);
     backend.dialogs.expectMsgBox("quotes");
-    handOverToProduction(app);
+    backend.dialogs.expectMsgBox("Job 77 was not handed over to production");
+    EXPECT_FALSE(handOverToProduction(app));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(records().empty());
+    EXPECT_EQ(app.grec.jobNumber(), 77) << "the job stays as it was, to be handed over again";
 }
 
 TEST_F(HandOverTest, StoppedAfterAnyStepIsCompletedWhole) {

@@ -10,11 +10,13 @@
 
 #include "app/MainMenu.h"
 #include "app/PendingAction.h"
+#include "jobs/printCombined.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/PrinterSetup.h"
 #include "quoting/calcSummary.h"
 #include "records/store/DataFolder.h"
+#include "records/store/DataOpener.h"
 #include "records/store/InkFile.h"
 #include "records/store/JobStore.h"
 
@@ -237,6 +239,69 @@ TEST_F(JobTicketTest, FailedSaveStopsAfterItsOwnMessage) {
     }
     EXPECT_TRUE(inFile(77, JobStore::kQuotes));
     EXPECT_NE(window(), nullptr);
+}
+
+// The head job of a combined quote: its printed ticket hands it over and
+// opens the combined ticket window, whose OK then prints the combined ticket
+// and moves the combined job into production.
+TEST_F(JobTicketTest, HeadJobOfACombinedQuoteLeadsOnToTheCombinedTicket) {
+    const kb::njobRec head = app.grec;
+    app.grec.set_jobType("C");
+    app.grec.set_jobNumber(2001);
+    app.grec.set_description("Annual report set");
+    app.grec.set_combinedJobNums(0, 77);
+    ASSERT_TRUE(kb::saveAny(app, 2001, false, JobStore::kQuotes));
+    app.grec = head;
+    app.grec.set_combinedJobNums(2, 2001);
+    storeQuote();
+    calcSummary& w = reach();
+    expectPrinted();
+    drv.click(*w.jobTicketBtn);
+    EXPECT_FALSE(inFile(77, JobStore::kQuotes)) << "the head job is handed over";
+    kb::printCombined* combined = app.findWindow<kb::printCombined>();
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(app.frontWindow(), combined);
+
+    expectPrinted();
+    backend.dialogs.expectMsgBox("Did the combined ticket print OK?", mb::AnswerYes);
+    drv.click(*combined->OK);
+    for (const auto& d : backend.dialogs.shown()) EXPECT_EQ(d.text.find("another job"), std::string::npos) << d.text;
+    EXPECT_NE(backend.printJobs.back().pages.front().findText("Annual report set"), nullptr);
+    kb::njobRec moved;
+    ASSERT_TRUE(JobStore::find(moved, 2001, JobStore::kJobs)) << "the combined job reaches production";
+    EXPECT_EQ(moved.description(), "Annual report set");
+    EXPECT_FALSE(inFile(2001, JobStore::kQuotes));
+    EXPECT_EQ(app.findWindow<kb::printCombined>(), nullptr);
+}
+
+// A hand-over whose files are busy writes nothing, says that the job was not
+// handed over, and keeps the summary: nothing follows as after a success, and
+// the next request finishes the job's road.
+TEST_F(JobTicketTest, HandOverWithABusyFileSaysSoAndKeepsTheSummary) {
+    app.grec.set_combinedJobNums(2, 2001);  // would lead on to the combined ticket
+    storeQuote();
+    calcSummary& w = reach();
+    {
+        auto other = kb::openDataStream(true, kb::DataFolder::file("quotes"));  // another workstation's save
+        ASSERT_TRUE(other);
+        expectPrinted();
+        backend.dialogs.expectMsgBox("Unable to open file quotes");
+        backend.dialogs.expectMsgBox("Job 77 was not handed over to production");
+        drv.click(*w.jobTicketBtn);
+    }
+    EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+    EXPECT_TRUE(inFile(77, JobStore::kQuotes)) << "the quote still waits";
+    EXPECT_EQ(app.grec.jobNumber(), 77);
+    EXPECT_EQ(window(), &w);
+    EXPECT_EQ(app.findWindow<kb::printCombined>(), nullptr);
+    EXPECT_NE(app.frontWindow(), &kb::MainMenuInstance());
+
+    // Once the file is free, the same request finishes the hand-over.
+    app.grec.set_combinedJobNums(2, 0);
+    expectPrinted();
+    drv.click(*w.jobTicketBtn);
+    EXPECT_FALSE(inFile(77, JobStore::kQuotes));
+    EXPECT_EQ(app.frontWindow(), &kb::MainMenuInstance());
 }
 
 } // namespace

@@ -204,6 +204,26 @@ TEST_F(CalcSummaryTest, SavingTwiceStoresACopyUnderANewNumber) {
     EXPECT_EQ(std::filesystem::file_size(h.kbdata() / "quotes"), 2 * kb::njobRec::kSize);
 }
 
+// A second save that cannot draw its new number stores nothing, and the
+// summary stays on the job as it was: nothing goes on as after a save.
+TEST_F(CalcSummaryTest, AFailedSaveKeepsTheSummaryOnTheJob) {
+    calcSummary& w = reach();
+    backend.dialogs.expectMsgBox("Quote has been saved.");
+    drv.click(*w.saveQte);
+    const auto counter = h.kbdata() / "jobnum";
+    std::filesystem::remove(counter);
+    std::filesystem::create_directory(counter);
+    backend.dialogs.expectMsgBox("Unable to open file jobnum");
+    backend.dialogs.expectMsgBox("Problem saving quote.");
+    drv.click(*w.saveQte);
+    EXPECT_EQ(backend.dialogs.shown().back().text, "Problem saving quote.");
+    EXPECT_EQ(window(), &w);
+    EXPECT_EQ(app.frontWindow(), &w);
+    EXPECT_EQ(app.pendingAction, "QSAVE");
+    EXPECT_EQ(app.grec.jobNumber(), 77);
+    EXPECT_EQ(std::filesystem::file_size(h.kbdata() / "quotes"), kb::njobRec::kSize);
+}
+
 TEST_F(CalcSummaryTest, PriceListGuardBlocksAnyPerQuantityCharge) {
     calcSummary& w = reach();
     app.grec.set_qtyCharge(1, kb::Currency::fromDouble(5));

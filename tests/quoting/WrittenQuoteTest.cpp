@@ -78,7 +78,7 @@ TEST_F(WrittenQuoteTest, BuildsOpensAndHandsThePrintedPdfToTheWatcher) {
     ASSERT_EQ(backend.mails.size(), 1u);
     const std::vector<std::string> expected{"--subject", "Printing quote q1234", "--body", "Estimate is attached.",
                                             "--attach", (text() / "Email to Customer" / "q1234.pdf").string(),
-                                            "ann@example.com"};
+                                            "mailto:ann@example.com"};
     EXPECT_EQ(backend.mails[0], expected);
 }
 
@@ -183,6 +183,21 @@ TEST_F(WrittenQuoteTest, EstimateRefusesAnAddressThatCouldAddHeaders) {
     EXPECT_TRUE(kb::emailEstimate(app));
     ASSERT_EQ(backend.urls.size(), 1u);
     EXPECT_EQ(backend.urls[0].substr(0, 17), "mailto:?subject=P");
+}
+
+// An address as mail allows it goes out with the written quote and with the
+// estimate, percent-encoded; the quote is never sent unaddressed for it.
+TEST_F(WrittenQuoteTest, ARealAddressIsNotRefused) {
+    app.custdata.set_email(0, "o'brien@orchard.example");
+    writeBytes(text() / "quoteTemplate.rtf", "[quote number]");
+    EXPECT_EQ(kb::makeWrittenQuote(app), WrittenQuoteResult::Built);
+    writeBytes(text() / "Email to Customer" / "q1234.pdf", "%PDF-1.4");
+    drv.advance(2000);
+    ASSERT_EQ(backend.mails.size(), 1u);
+    EXPECT_EQ(backend.mails[0].back(), "mailto:o%27brien@orchard.example");
+    EXPECT_TRUE(kb::emailEstimate(app));
+    ASSERT_EQ(backend.urls.size(), 1u);
+    EXPECT_TRUE(backend.urls[0].starts_with("mailto:o%27brien@orchard.example?subject=")) << backend.urls[0];
 }
 
 } // namespace

@@ -188,7 +188,7 @@ void checkForPdfInvoice(AppState& a) {
     a.mailBody = "Your invoice is attached.";
     a.mailAddress = a.custdata.email(0);
     a.mailSubject = "Invoice " + std::to_string(a.invoice.invoiceNumber());
-    if (MainMenu* m = ui::Application::current().findWindow<MainMenu>()) m->awaitDocument();
+    if (MainMenu* m = ui::Application::current().findWindow<MainMenu>()) m->awaitDocument(MailDocument::Invoice);
 }
 
 bool createWPinvoice(App& a, const InvoicePrintInput& in, InvoiceDrawn* drawn,

@@ -148,7 +148,7 @@ void emailStatement(App& app) {
     app.mailBody = "Statement is attached.";
     app.mailSubject = "Statement of account";
     app.mailAddress = customer.email(0);
-    MainMenuInstance().awaitDocument();
+    MainMenuInstance().awaitDocument(MailDocument::Statement);
     std::unique_ptr<ui::Graphics> g = openReportJob(app);
     if (!g) return;
     app.statementPageUsed = 0;

@@ -4,18 +4,6 @@
 
 namespace kb {
 
-bool isMassMailAddress(std::string_view address) {
-    std::size_t characters = 0;
-    int ats = 0;
-    for (char ch : address) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c < 0x20 || c == 0x7F || c == ' ' || c == '?' || c == '#' || c == ',' || c == ';') return false;
-        if (c == '@') ++ats;
-        if ((c & 0xC0) != 0x80) ++characters;   // UTF-8 lead bytes count the characters
-    }
-    return ats == 1 && characters >= 5;
-}
-
 std::string crlfLineEnds(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 16);

@@ -13,11 +13,6 @@
 
 namespace kb {
 
-// A recipient address is used only when it is one plain address: at least
-// five characters, exactly one "@", and no blank, "?", "#", ",", ";", line
-// end or other control character.
-bool isMassMailAddress(std::string_view address);
-
 // Every line end of the text (CR LF, CR or LF) as CR LF.
 std::string crlfLineEnds(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/EmailHandOff.h"
 #include "app/ReportPrinter.h"
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
@@ -35,7 +36,7 @@ void massEmail::sendTest_Action() {
     const std::string address = testEmail->text();
     // An empty address opens the message for the user to address; anything
     // else must be one plain address, or it could add recipients of its own.
-    if (!address.empty() && !isMassMailAddress(address)) {
+    if (!address.empty() && !isPlainEmailAddress(address)) {
         ui::MsgBox("The test address must be one e-mail address, such as name@example.com, without blanks or the "
                    "characters ? # , ;",
                    ui::mb::OK | ui::mb::Caution, "Important");
@@ -105,7 +106,7 @@ void massEmail::groupSend() {
                 readCustomer(*customers, lcustdata, key);
             }
             const std::string address = lcustdata.email(0);
-            if (!isMassMailAddress(address)) {
+            if (!isPlainEmailAddress(address)) {
                 ++skipped;
                 continue;
             }

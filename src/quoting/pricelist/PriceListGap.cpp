@@ -83,7 +83,9 @@ void PriceListGap::OK1_Action() {
     RecordingEngineNotifier collected;
     {
         ScopedEngineNotifier scope(collected);
-        saveQuote();
+        // A price list is made only of a quote that is on file: after a
+        // failed save the window stays for another try.
+        if (saveQuote() == QuoteSave::Failed) return;
         makeWrittenQuote();
         if (exportCbx->value()) ExportPriceList();
     }

@@ -48,10 +48,10 @@ void resaveMember(AppState& app) {
 
 } // namespace
 
-void saveQuote(AppState& app, SaveFollowUps& next) {
+QuoteSave saveQuote(AppState& app, SaveFollowUps& next) {
     // The job in hand keeps no number once its quote was deleted or handed
     // over: it is stored as a new quote under a number drawn now.
-    if (app.grec.jobNumber() == 0 && !nextJobNumber(app)) return;
+    if (app.grec.jobNumber() == 0 && !nextJobNumber(app)) return QuoteSave::Failed;
     const njobRec saving = app.grec;
     const std::int32_t n = saving.jobNumber();
     const bool asJob = getJob(app, n, JobStore::kJobs);
@@ -59,50 +59,52 @@ void saveQuote(AppState& app, SaveFollowUps& next) {
     app.grec = saving;
 
     if (!asJob && !asQuote) {
-        const bool ok = saveAny(app, n, false, JobStore::kQuotes);
-        if (ok) {
-            notifier().MsgBox("Quote has been saved.");
-            app.savedAsNew = 0;
-        } else {
+        if (!saveAny(app, n, false, JobStore::kQuotes)) {
+            // A quotation or estimate goes out only under a number that was
+            // stored: never one that no record carries.
             caution(kProblem);
+            return QuoteSave::Failed;
         }
-        // A quotation or estimate goes out only under a number that was
-        // stored: never one that no record carries.
-        if (ok && is(app, "WQTE")) next.makeWrittenQuote();
-        if (ok && is(app, "EQTE")) next.printOrEmailEstimate();
-        return;
+        notifier().MsgBox("Quote has been saved.");
+        app.savedAsNew = 0;
+        if (is(app, "WQTE")) next.makeWrittenQuote();
+        if (is(app, "EQTE")) next.printOrEmailEstimate();
+        return QuoteSave::Stored;
     }
 
     if (is(app, "WQTE")) {
         next.makeWrittenQuote();
-        return;
+        return QuoteSave::Stored;
     }
-    if (is(app, "BQUOTE")) return;
-    if (!app.grec.isJobType('M')) next.closeCalcSummary();
+    if (is(app, "BQUOTE")) return QuoteSave::Stored;
     if (is(app, "EQTE")) {
+        if (!app.grec.isJobType('M')) next.closeCalcSummary();
         next.printOrEmailEstimate();
     } else if (!app.grec.isJobType('C')) {
-        bool ok = nextJobNumber(app);
-        const std::int32_t fresh = app.grec.jobNumber();
-        ok = ok && saveAny(app, fresh, false, JobStore::kQuotes);
-        if (ok) {
-            caution("Quote has been saved with new quote number " + std::to_string(fresh) + ".");
-        } else {
+        // A failed save keeps the record under the number it came with and
+        // the window it was saved from: nothing of the edit is lost.
+        const bool ok = nextJobNumber(app) && saveAny(app, app.grec.jobNumber(), false, JobStore::kQuotes);
+        if (!ok) {
+            app.grec.set_jobNumber(n);
             caution(kProblem);
+            return QuoteSave::Failed;
         }
+        if (!app.grec.isJobType('M')) next.closeCalcSummary();
+        caution("Quote has been saved with new quote number " + std::to_string(app.grec.jobNumber()) + ".");
     } else {
         // A combined quote keeps its number, which its members point at: it
         // is rewritten in place when it is a stored quote, and never reported
         // as saved when nothing was written.
-        const bool ok = asQuote && saveAny(app, n, true, JobStore::kQuotes);
-        if (ok) {
-            notifier().MsgBox("Quote has been saved.");
-        } else {
+        if (!asQuote || !saveAny(app, n, true, JobStore::kQuotes)) {
             caution(kProblem);
+            return QuoteSave::Failed;
         }
+        next.closeCalcSummary();
+        notifier().MsgBox("Quote has been saved.");
     }
     if (!is(app, "KBTE")) app.pendingAction = "RSAVE";
     next.showMainMenu();
+    return QuoteSave::Stored;
 }
 
 bool resaveJob(AppState& app, SaveFollowUps& next) {

@@ -38,7 +38,12 @@ public:
 };
 
 // App.saveQuote: saves or treats App.grec according to pendingAction.
-void saveQuote(AppState& app, SaveFollowUps& next);
+// Stored: the quote is on file under App.grec's number (saved now, or
+// already stored and only treated). Failed: nothing was written, the user has
+// been told, nothing follows (no document, no window closed or shown) and
+// App.grec and pendingAction are as they were.
+enum class QuoteSave { Stored, Failed };
+QuoteSave saveQuote(AppState& app, SaveFollowUps& next);
 
 // App.resaveJob: rewrites the job in "jobfile" under its number and books its
 // papers (only what the job has not booked yet). False, after saying so, when

@@ -501,15 +501,5 @@ TEST_F(MassEmailTest, BodyPrintsOverAsManyPagesAsItNeeds) {
     EXPECT_EQ(backend.printJobs.size(), 1u);
 }
 
-TEST(MassMailAddress, PlainAddressesOnly) {
-    struct Case {
-        const char* address;
-        bool ok;
-    } cases[] = {{"a@b.c", true},  {"a@bc", false},         {"", false},           {"a b@c.de", false},
-                 {"a@b.c,d@e.f", false}, {"a@b.c;d@e.f", false}, {"ab@c.d?cc=x", false}, {"ab@c.d#x", false},
-                 {"a@b@c.de", false}, {"ab@c.d\r\n", false},  {"anne&bob@shop.com", true}};
-    for (const Case& k : cases) EXPECT_EQ(kb::isMassMailAddress(k.address), k.ok) << k.address;
-}
-
 } // namespace
 } // namespace kbtest

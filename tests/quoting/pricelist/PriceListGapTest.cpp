@@ -300,5 +300,26 @@ TEST(PriceListCsv, CentsWithoutALeadingZero) {
     EXPECT_EQ(csv.substr(0, csv.find("\r3,")), "-1,.50\r0,.00\r1,1234.01\r2,-2.50");
 }
 
+// A quote that could not be saved gets no price list: no document, no export
+// file; the window stays for another try.
+TEST_F(PriceListGapTest, AFailedSaveWritesNoPriceList) {
+    PriceListGap& w = open();
+    drv.click(*w.exportCbx);
+    const fs::path quotes = h.kbdata() / "quotes";
+    fs::remove(quotes);
+    fs::create_directory(quotes);  // the quotes file cannot be opened
+    backend.dialogs.expectMsgBox("Unable to open file quotes");  // the look-up
+    backend.dialogs.expectMsgBox("Unable to open file quotes");  // the save
+    backend.dialogs.expectMsgBox("Problem saving quote.");
+    drv.click(*w.OK1);
+    EXPECT_EQ(backend.dialogs.shown().back().text, "Problem saving quote.");
+    EXPECT_FALSE(fs::exists(document()));
+    EXPECT_TRUE(backend.launches.empty());
+    EXPECT_EQ(app.awaitedDocNumber, 0);
+    for (const auto& d : backend.dialogs.shown()) EXPECT_NE(d.kind, kb::headless::DialogKind::SaveFile);
+    EXPECT_EQ(window(), &w);
+    EXPECT_NE(summary(), nullptr);
+}
+
 } // namespace
 } // namespace kbtest

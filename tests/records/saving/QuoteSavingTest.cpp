@@ -123,14 +123,51 @@ TEST_F(SaveQuote, CombinedQuoteWithAnotherKeywordIsResavedInPlaceOrRefused) {
     EXPECT_EQ(stored(5, JobStore::kQuotes).description(), "Combined, edited");
     EXPECT_EQ(app.grec.jobNumber(), 5) << "the members point at this number";
 
-    // Only in the job file: nothing is written, and no save is reported.
+    // Only in the job file: nothing is written, no save is reported, and
+    // nothing follows.
     app.grec.set_jobNumber(8);
+    app.pendingAction = "QSAVE";
+    next.steps.clear();
     store(8, JobStore::kJobs, "C");
-    saveQuote(app, next);
+    EXPECT_EQ(saveQuote(app, next), QuoteSave::Failed);
     EXPECT_EQ(notes.messages.back().text, "Problem saving quote.");
     EXPECT_EQ(notes.messages.back().style, msg::kCaution);
     EXPECT_EQ(numbers(JobStore::kQuotes), (std::vector<std::int32_t>{5}));
-    EXPECT_EQ(app.pendingAction, "RSAVE");
+    EXPECT_EQ(app.pendingAction, "QSAVE");
+    EXPECT_TRUE(next.steps.empty());
+}
+
+// Every save gives its outcome; a failed one leaves the record, the keyword
+// and the windows as they were, so its caller can stop there.
+TEST_F(SaveQuote, GivesItsOutcomeAndAFailureLeavesEverythingAsItWas) {
+    app.pendingAction = "QSAVE";
+    EXPECT_EQ(saveQuote(app, next), QuoteSave::Stored);
+    EXPECT_EQ(saveQuote(app, next), QuoteSave::Stored) << "renumbered";
+    EXPECT_EQ(app.grec.jobNumber(), 6);
+    app.pendingAction = "BQUOTE";
+    EXPECT_EQ(saveQuote(app, next), QuoteSave::Stored) << "already on file";
+
+    struct Case {
+        const char* action;
+        std::int32_t number;  // 0: a new quote no save can store; 6: a stored one to renumber
+    } cases[] = {{"QSAVE", 0}, {"KBTE", 0}, {"QSAVE", 6}, {"KBTE", 6}, {"kbte", 6}};
+    // The counter cannot be read: no new number can be drawn.
+    std::filesystem::remove(data / "jobnum");
+    std::filesystem::create_directory(data / "jobnum");
+    const std::string quotes = fileBytes(data / "quotes");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.action) + " " + std::to_string(c.number));
+        next.steps.clear();
+        notes.messages.clear();
+        app.grec.set_jobNumber(c.number);
+        app.pendingAction = c.action;
+        EXPECT_EQ(saveQuote(app, next), QuoteSave::Failed);
+        EXPECT_EQ(lastMessage(), "Problem saving quote.");
+        EXPECT_TRUE(next.steps.empty()) << "the summary stays open and no main menu follows";
+        EXPECT_EQ(app.grec.jobNumber(), c.number);
+        EXPECT_EQ(app.pendingAction, c.action);
+        EXPECT_EQ(fileBytes(data / "quotes"), quotes);
+    }
 }
 
 class ResaveJob : public SavingTest {};
