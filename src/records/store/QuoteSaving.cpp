@@ -51,7 +51,10 @@ void resaveMember(AppState& app) {
 QuoteSave saveQuote(AppState& app, SaveFollowUps& next) {
     // The job in hand keeps no number once its quote was deleted or handed
     // over: it is stored as a new quote under a number drawn now.
-    if (app.grec.jobNumber() == 0 && !nextJobNumber(app)) return QuoteSave::Failed;
+    if (app.grec.jobNumber() == 0 && !nextJobNumber(app)) {
+        caution(kProblem);
+        return QuoteSave::Failed;
+    }
     const njobRec saving = app.grec;
     const std::int32_t n = saving.jobNumber();
     const bool asJob = getJob(app, n, JobStore::kJobs);

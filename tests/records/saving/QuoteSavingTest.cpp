@@ -149,7 +149,7 @@ TEST_F(SaveQuote, GivesItsOutcomeAndAFailureLeavesEverythingAsItWas) {
 
     struct Case {
         const char* action;
-        std::int32_t number;  // 0: a new quote no save can store; 6: a stored one to renumber
+        std::int32_t number;  // 0: a job in hand without a number; 6: a stored one to renumber
     } cases[] = {{"QSAVE", 0}, {"KBTE", 0}, {"QSAVE", 6}, {"KBTE", 6}, {"kbte", 6}};
     // The counter cannot be read: no new number can be drawn.
     std::filesystem::remove(data / "jobnum");
