@@ -5,15 +5,14 @@
 
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
+#include "support/FileBytes.h"
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 #include "platform/runtime/Clock.h"
@@ -26,14 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void putBytes(const fs::path& p, const std::string& b) { std::ofstream(p, std::ios::binary | std::ios::trunc) << b; }
+using kb::test::fileBytes;
+using kb::test::putFileBytes;
 
 // An import file of the given companies: a heading, then one line of 41
 // fields each.
@@ -55,12 +48,12 @@ protected:
 
     fs::path source(const std::string& name, const std::vector<std::string>& companies) {
         const fs::path p = h.root() / name;
-        putBytes(p, importText(companies));
+        putFileBytes(p, importText(companies));
         return p;
     }
     std::vector<std::string> companiesOnFile() {
         std::vector<std::string> out;
-        const std::string b = bytesOf(kb::DataFolder::file("customers"));
+        const std::string b = fileBytes(kb::DataFolder::file("customers"));
         for (std::size_t at = 0; at + kb::ncompanyRec::kSize <= b.size(); at += kb::ncompanyRec::kSize) {
             kb::ncompanyRec r;
             r.setStringValue(false, std::string_view(b).substr(at, kb::ncompanyRec::kSize));
@@ -148,13 +141,13 @@ TEST_F(CustomerImportTest, TheNewFilesHavePlainNamesOfTheirOwn) {
 // until the next start completes the import from the new files it left.
 TEST_F(CustomerImportTest, AnImportKilledAfterItsRecordIsCompletedAtTheNextStart) {
     const fs::path src = source("list.txt", {"New A", "New B"});
-    const std::string before = bytesOf(kb::DataFolder::file("customers"));
+    const std::string before = fileBytes(kb::DataFolder::file("customers"));
     const pid_t pid = ::fork();
     if (pid == 0) {
         kb::importCustomers(src, [](const kb::Posting& p) {
             // As the commit places the record, then the power goes.
             fs::create_directories(kb::postingFolder());
-            putBytes(kb::postingFolder() / "ws2-77-1.posting", p.recordText());
+            putFileBytes(kb::postingFolder() / "ws2-77-1.posting", p.recordText());
             ::kill(::getpid(), SIGKILL);
         });
         ::_exit(1);
@@ -162,7 +155,7 @@ TEST_F(CustomerImportTest, AnImportKilledAfterItsRecordIsCompletedAtTheNextStart
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    EXPECT_EQ(bytesOf(kb::DataFolder::file("customers")), before);
+    EXPECT_EQ(fileBytes(kb::DataFolder::file("customers")), before);
 
     const kb::PostingCompletion done = kb::completeLeftOverPostings(false);
     EXPECT_EQ(done.completed, std::vector<std::string>{"Customer list imported"});
@@ -187,8 +180,8 @@ TEST_F(CustomerImportTest, NewFilesLeftBehindGoWithTheNextImport) {
 
     // A record that cannot be completed names a file of its own.
     fs::create_directories(kb::postingFolder());
-    putBytes(h.kbdata() / "newcust-Kept01", "kept");
-    putBytes(kb::postingFolder() / "ws3-1-1.posting", "not a posting record: newcust-Kept01");
+    putFileBytes(h.kbdata() / "newcust-Kept01", "kept");
+    putFileBytes(kb::postingFolder() / "ws3-1-1.posting", "not a posting record: newcust-Kept01");
     backend.dialogs.expectMsgBox("could not be completed");
     EXPECT_EQ(kb::importCustomers(src).outcome, kb::ImportResult::Imported);
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"newcust-Kept01", "ws3-1-1.posting"}));
