@@ -118,7 +118,8 @@ void BM_PaperRequiredPlainRead(benchmark::State& state) {
     fs::create_directories(kb::PaperOrders::folder());
     writeRecords(kb::PaperOrders::requirementsFile(), n);
     for (auto _ : state) {
-        if (kb::bench::plainReadInBlocks(kb::PaperOrders::requirementsFile()) != n * std::int64_t{kb::nragRec::kSize})
+        const std::int64_t bytes = kb::bench::plainReadInBlocks(kb::PaperOrders::requirementsFile());
+        if (bytes != n * std::int64_t{kb::nragRec::kSize})
             state.SkipWithError("not every paper read");
     }
 }

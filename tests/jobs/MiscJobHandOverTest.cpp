@@ -44,7 +44,8 @@ protected:
         startApp();
         app.std.set_wpextension("");
         app.mitem(20, 4) = "";
-        kb::test::putFileBytes(kb::DataFolder::file("KBtext", "POTemplate"), "{\\rtf1 PO [ponum x] for [company x]\\par}");
+        kb::test::putFileBytes(kb::DataFolder::file("KBtext", "POTemplate"),
+                               "{\\rtf1 PO [ponum x] for [company x]\\par}");
         appendCustomer(makeCustomer({1234, "Acme Press", "Springfield", "Wile"}));
         kb::ncompanyRec vendor = makeCustomer({-42, "Ink Supply", "Shelbyville", "Moe"});
         vendor.set_company(1, "Ink Supply Shipping");

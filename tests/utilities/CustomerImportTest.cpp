@@ -66,14 +66,15 @@ protected:
         for (const kb::xCompany& e : kb::CustomerStore::readIndex()) out.push_back(e.number());
         return out;
     }
-    // The names in KBdata and its postings folder that are neither data
-    // files nor folders the data folder always has.
+    // The import's new files in KBdata, and whatever the postings folder
+    // holds: what an import may leave behind.
     std::vector<std::string> leftovers() {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(h.kbdata()))
             if (e.path().filename().string().rfind("newcust", 0) == 0) out.push_back(e.path().filename().string());
         if (fs::is_directory(kb::postingFolder()))
-            for (const auto& e : fs::directory_iterator(kb::postingFolder())) out.push_back(e.path().filename().string());
+            for (const auto& e : fs::directory_iterator(kb::postingFolder()))
+                out.push_back(e.path().filename().string());
         std::sort(out.begin(), out.end());
         return out;
     }

@@ -55,12 +55,6 @@ std::vector<Entry> inKeyOrder(std::vector<Entry> entries, Key key) {
 
 } // namespace
 
-std::string customerExportLine(const ncompanyRec& rec) {
-    std::string line;
-    appendExportLine(line, rec);
-    return line;
-}
-
 ExportResult writeCustomerExport(const std::filesystem::path& file, const std::filesystem::path& customersFile,
                          const CustomerChoice& choice) {
     std::string text;

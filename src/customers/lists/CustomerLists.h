@@ -22,13 +22,10 @@ namespace ui {
 class Graphics;
 }
 
-// One line of the export: Bill To contact, company, two address lines,
-// city, state, postal code, e-mail, phone and fax, tab-separated, each cut to
-// its length byte, without a line end.
-std::string customerExportLine(const ncompanyRec& rec);
-
 // Writes the export file whole: one line a record the choice takes (vendors
-// included), in file order, no header. A missing customers file gives an
+// included), in file order, no header: Bill To contact, company, two address
+// lines, city, state, postal code, e-mail, phone and fax, tab-separated, each
+// cut to its length byte. A missing customers file gives an
 // empty file. The file is written whole or not at all.
 enum class ExportResult { Written, CustomersNotOpened, NotWritten };
 ExportResult writeCustomerExport(const std::filesystem::path& file, const std::filesystem::path& customersFile,

@@ -167,7 +167,8 @@ std::optional<PlacedOrder> planPaperOrder(Posting& posting, const RecordQuantiti
         posting.remove(required);
     } else {
         PostingTemporary::removeLeftovers(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
-        std::optional<PostingTemporary> rest = PostingTemporary::make(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
+        std::optional<PostingTemporary> rest =
+            PostingTemporary::make(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
         if (!rest || !rest->write(kept) || !rest->finish()) {
             tell("The order was not placed: the papers not ordered could not be written in " +
                  PaperOrders::folder().string() + ".");
