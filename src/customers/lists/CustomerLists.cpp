@@ -85,8 +85,10 @@ std::vector<MailingLabel> mailingLabels(DataStream& customers, const CustomerCho
     forEachChosenCustomer(customers, choice, NumberRule::Listed, [&labels](const ncompanyRec& rec, std::int32_t) {
         // A one-character second address line is taken for an empty one.
         const bool second = rec.addressLine2Len(0) >= 2;
-        labels.push_back({rec.zip(0), rec.contact(0), rec.company(0), rec.addressLine1(0),
-                          second ? rec.addressLine2(0) : std::string(), rec.city(0), rec.st(0), second});
+        std::string zip = rec.zip(0);
+        std::string cityLine = rec.city(0) + ",  " + rec.st(0) + "  " + zip;
+        labels.push_back({std::move(zip), rec.contact(0), rec.company(0), rec.addressLine1(0),
+                          second ? rec.addressLine2(0) : std::string(), std::move(cityLine), second});
     });
     return inKeyOrder(std::move(labels), [](const MailingLabel& l) -> const std::string& { return l.zip; });
 }
@@ -154,7 +156,7 @@ void drawMailingLabels(ui::Graphics& g, const ReportFace& face, const production
             g.drawString(l.addressLine2, x, origin + 33);
             cityLine = origin + 44;
         }
-        g.drawString(l.city + ",  " + l.st + "  " + l.zip, x, cityLine);
+        g.drawString(l.cityLine, x, cityLine);
         ++column;
         if (column > 3) {
             column = 1;

@@ -48,10 +48,11 @@ std::vector<PhoneListEntry> phoneListEntries(DataStream& customers, const Custom
 void drawPhoneList(ui::Graphics& g, const ReportFace& face, const std::string& dateText,
                    const std::vector<PhoneListEntry>& customers);
 
-// What a mailing label prints of one customer (Bill To slot); the second
-// address line only when its length byte is 2 or more.
+// What a mailing label prints of one customer (Bill To slot): the postal
+// code it is sorted by, and its lines; the second address line only when its
+// length byte is 2 or more.
 struct MailingLabel {
-    std::string zip, contact, company, addressLine1, addressLine2, city, st;
+    std::string zip, contact, company, addressLine1, addressLine2, cityLine;
     bool hasAddressLine2 = false;
 };
 
