@@ -182,8 +182,8 @@ ImportResult importCustomers(const std::filesystem::path& source,
     const std::filesystem::path folder = DataFolder::path();
     PostingTemporary::removeLeftovers(folder, kRecordsPrefix);
     PostingTemporary::removeLeftovers(folder, kIndexPrefix);
-    std::optional<PostingTemporary> records = PostingTemporary::make(folder, kRecordsPrefix);
-    std::optional<PostingTemporary> index = PostingTemporary::make(folder, kIndexPrefix);
+    std::optional<PostingTemporary> records = PostingTemporary::make(customers, kRecordsPrefix);
+    std::optional<PostingTemporary> index = PostingTemporary::make(customersx, kIndexPrefix);
     result.outcome = ImportResult::NotWritten;
     if (!records || !index) return result;
 

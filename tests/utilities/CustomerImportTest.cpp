@@ -138,6 +138,17 @@ TEST_F(CustomerImportTest, TheNewFilesHavePlainNamesOfTheirOwn) {
     EXPECT_TRUE(leftovers().empty());
 }
 
+// The new pair keeps the modes the shop gave the old one, whatever the
+// data folder would give a new file.
+TEST_F(CustomerImportTest, TheNewPairKeepsTheModesOfTheOld) {
+    fs::permissions(h.kbdata(), fs::perms(0770));   // a new file here would be 0660
+    fs::permissions(kb::DataFolder::file("customers"), fs::perms(0644));
+    fs::permissions(kb::DataFolder::file("customersx"), fs::perms(0640));
+    EXPECT_EQ(kb::importCustomers(source("list.txt", {"Only Co"})).outcome, kb::ImportResult::Imported);
+    EXPECT_EQ(kb::test::fileMode(kb::DataFolder::file("customers")), 0644u);
+    EXPECT_EQ(kb::test::fileMode(kb::DataFolder::file("customersx")), 0640u);
+}
+
 // A workstation killed after its posting was recorded: the old pair stays
 // until the next start completes the import from the new files it left.
 TEST_F(CustomerImportTest, AnImportKilledAfterItsRecordIsCompletedAtTheNextStart) {

@@ -168,7 +168,7 @@ std::optional<PlacedOrder> planPaperOrder(Posting& posting, const RecordQuantiti
     } else {
         PostingTemporary::removeLeftovers(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
         std::optional<PostingTemporary> rest =
-            PostingTemporary::make(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
+            PostingTemporary::make(required, PaperOrders::kNewRequirementsPrefix);
         if (!rest || !rest->write(kept) || !rest->finish()) {
             tell("The order was not placed: the papers not ordered could not be written in " +
                  PaperOrders::folder().string() + ".");
@@ -247,7 +247,7 @@ std::optional<std::vector<nragRec>> receivePaperOrder(const fs::path& orderFile,
         for (char& c : prefix)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') c = '_';
         PostingTemporary::removeLeftovers(PaperOrders::folder(), prefix);
-        std::optional<PostingTemporary> rest = PostingTemporary::make(PaperOrders::folder(), prefix);
+        std::optional<PostingTemporary> rest = PostingTemporary::make(orderFile, prefix);
         bool written = rest.has_value();
         for (const nragRec& r : kept) written = written && rest->write(imageOf(r));
         if (!written || !rest->finish()) {

@@ -67,6 +67,8 @@ bool startPaperRequirementsAgain(const std::filesystem::path& keepIn,
     DataStream& old = posting.file(required);
     old.setPosition(0);
     const std::string bytes = old.read(static_cast<std::size_t>(std::max<std::int64_t>(0, old.length())));
+    // keepIn is the reset's own new folder: nobody else writes there, so the
+    // copy needs no replace lock of its own.
     if (std::error_code e = replaceWhole(keepIn / "PaperRequired", bytes)) {
         notifier().MsgBox("The paper requirements could not be kept in " + keepIn.string() + " (" + e.message() +
                               "). They were not started again.",
@@ -76,8 +78,7 @@ bool startPaperRequirementsAgain(const std::filesystem::path& keepIn,
     // The new, empty file is made first and renamed over the old one, so
     // the requirements file is never missing.
     PostingTemporary::removeLeftovers(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
-    std::optional<PostingTemporary> empty =
-        PostingTemporary::make(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
+    std::optional<PostingTemporary> empty = PostingTemporary::make(required, PaperOrders::kNewRequirementsPrefix);
     if (!empty || !empty->finish()) {
         notifier().MsgBox("The paper requirements could not be started again in " + PaperOrders::folder().string() +
                               ".",

@@ -45,12 +45,15 @@ std::vector<std::string> postingRecordTexts() {
 
 } // namespace
 
-std::optional<PostingTemporary> PostingTemporary::make(const fs::path& folder, std::string_view prefix) {
+std::optional<PostingTemporary> PostingTemporary::make(const fs::path& replacing, std::string_view prefix) {
+    const fs::path folder = replacing.parent_path();
     std::string templ = (folder / (std::string(prefix) + "-" + std::string(kUniqueChars, 'X'))).string();
     const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     PostingTemporary made(fd, templ);
-    if (giveNewFileFolderMode(fd, folder)) return std::nullopt;  // removed again as it goes
+    struct stat old {};
+    const bool replaces = ::stat(replacing.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replaces ? giveModeOf(fd, old) : giveNewFileFolderMode(fd, folder)) return std::nullopt;  // removed as it goes
     return made;
 }
 

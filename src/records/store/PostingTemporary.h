@@ -7,9 +7,10 @@
 // The name is the prefix, "-" and six letters or digits, in the folder of the
 // file it replaces, made exclusively: two workstations, or two runs on one,
 // never share one, and a name never meets a file left behind. It is made
-// only while the posting holds the lock of the file it replaces, takes its
-// folder's mode, and is removed again when it goes out of scope unless the
-// posting has taken it over (keep()).
+// only while the posting holds the lock of the file it replaces, takes that
+// file's mode, group and owner (a file that is not there yet: its folder's
+// mode), and is removed again when it goes out of scope unless the posting
+// has taken it over (keep()).
 
 #include <cstdint>
 #include <filesystem>
@@ -21,9 +22,9 @@ namespace kb {
 
 class PostingTemporary {
 public:
-    // A new empty temporary "<prefix>-XXXXXX" in folder. Nothing when it
-    // could not be made (the caller tells the user).
-    static std::optional<PostingTemporary> make(const std::filesystem::path& folder, std::string_view prefix);
+    // A new empty temporary "<prefix>-XXXXXX" beside the file it will
+    // replace. Nothing when it could not be made (the caller tells the user).
+    static std::optional<PostingTemporary> make(const std::filesystem::path& replacing, std::string_view prefix);
 
     PostingTemporary(PostingTemporary&& other) noexcept;
     PostingTemporary& operator=(PostingTemporary&&) = delete;
