@@ -1,7 +1,7 @@
 // The customer lists at the size of a real shop (50,000 customers and twice
-// as many), beside a plain read of the customers file: the phone list and
-// the mailing labels selected, sorted and laid out on the recording print
-// backend, the export file written, and the recipient list and messages of a
+// as many), beside a plain read of the customers file, their floor: the
+// phone list and the mailing labels selected, sorted and laid out on the
+// recording print backend, the export file written, and the recipient list and messages of a
 // send to all built (the URL opener replaced by a count). Growth worse than
 // linear shows as a 2n time of more than about twice the n time.
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "app/EmailHandOff.h"
 #include "customers/lists/CustomerLists.h"
 #include "customers/lists/MassMail.h"
@@ -57,22 +58,13 @@ private:
 const kb::CustomerChoice kChoice{1, "B"};
 const kb::ReportFace kFace{"Helvetica", true};
 
-kb::CustomerReader readerOf(kb::DataStream& s) {
-    return [&s](std::int32_t index) {
-        kb::ncompanyRec rec;
-        kb::readCustomer(s, rec, index);
-        return rec;
-    };
-}
-
+// The floor.
 void BM_PlainReadOfCustomers(benchmark::State& state) {
     CustomersFolder folder(static_cast<int>(state.range(0)));
     const auto path = kb::DataFolder::file("customers");
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-        in.read(all.data(), static_cast<std::streamsize>(all.size()));
-        benchmark::DoNotOptimize(all.data());
+        if (kb::bench::plainReadInBlocks(path) != state.range(0) * static_cast<std::int64_t>(kb::ncompanyRec::kSize))
+            state.SkipWithError("the file was not read whole");
     }
 }
 
@@ -80,11 +72,10 @@ void BM_PhoneList(benchmark::State& state) {
     CustomersFolder folder(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto s = kb::openDataStream(false, kb::DataFolder::file("customers"));
-        const auto chosen =
-            kb::chooseCustomers(*s, kChoice, kb::NumberRule::Listed, [](const kb::ncompanyRec& r) { return r.company(0); });
+        const auto entries = kb::phoneListEntries(*s, kChoice);
         kb::headless::PrintJob job;
         kb::headless::RecordingGraphics g(job);
-        kb::drawPhoneList(g, kFace, "12/17/26", chosen, readerOf(*s));
+        kb::drawPhoneList(g, kFace, "12/17/26", entries);
         benchmark::DoNotOptimize(job.pages.size());
     }
 }
@@ -96,11 +87,10 @@ void BM_MailingLabels(benchmark::State& state) {
     std.set_labelvspace(72);
     for (auto _ : state) {
         auto s = kb::openDataStream(false, kb::DataFolder::file("customers"));
-        const auto chosen =
-            kb::chooseCustomers(*s, kChoice, kb::NumberRule::Listed, [](const kb::ncompanyRec& r) { return r.zip(0); });
+        const auto labels = kb::mailingLabels(*s, kChoice);
         kb::headless::PrintJob job;
         kb::headless::RecordingGraphics g(job);
-        kb::drawMailingLabels(g, kFace, std, chosen, readerOf(*s));
+        kb::drawMailingLabels(g, kFace, std, labels);
         benchmark::DoNotOptimize(job.pages.size());
     }
 }
@@ -137,3 +127,4 @@ BENCHMARK(BM_PhoneList)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MailingLabels)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportFile)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SendAllRecipients)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
+

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "paper/stock/PaperImport.h"
 #include "paper/stock/PaperStock.h"
 #include "paper/stock/paperManage.h"
@@ -117,9 +118,9 @@ void BM_PaperRequiredPlainRead(benchmark::State& state) {
     fs::create_directories(kb::PaperOrders::folder());
     writeRecords(kb::PaperOrders::requirementsFile(), n);
     for (auto _ : state) {
-        auto recs = kb::readPaperFile(kb::PaperOrders::requirementsFile());
-        benchmark::DoNotOptimize(recs);
-        if (!recs || static_cast<int>(recs->size()) != n) state.SkipWithError("not every paper read");
+        const std::int64_t bytes = kb::bench::plainReadInBlocks(kb::PaperOrders::requirementsFile());
+        if (bytes != n * std::int64_t{kb::nragRec::kSize})
+            state.SkipWithError("not every paper read");
     }
 }
 

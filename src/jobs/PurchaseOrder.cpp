@@ -7,6 +7,7 @@
 
 #include "app/EmailHandOff.h"
 #include "app/MainMenu.h"
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/TextInputStream.h"
@@ -181,7 +182,10 @@ bool makePurchaseOrder(AppState& app) {
         return false;
     }
     std::error_code ec;
-    if (fs::exists(path, ec)) return recall(app, path);
+    // An empty document is what a purchase order stopped half way by an
+    // earlier version left: no order, so it is made again over it.
+    const bool leftover = fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec;
+    if (!leftover && fs::exists(path, ec)) return recall(app, path);
 
     // The template is read and filled before the document is made, so a
     // missing or unreadable template leaves no empty document to be recalled.
@@ -216,7 +220,9 @@ bool makePurchaseOrder(AppState& app) {
         important("The purchase order could not be made from KBdata:KBtext:" + name + ": " + e.what() + ".");
         return false;
     }
-    switch (makeNewDocument(path, bytes)) {
+    const NewDocument made = leftover ? (replaceWhole(path, bytes) ? NewDocument::Failed : NewDocument::Made)
+                                      : makeNewDocument(path, bytes);
+    switch (made) {
     case NewDocument::Exists: return recall(app, path);
     case NewDocument::Failed:
         important("The purchase order " + path.filename().string() +

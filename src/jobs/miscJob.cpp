@@ -30,6 +30,7 @@
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/CustomerStore.h"
+#include "records/store/JobDocuments.h"
 #include "records/store/JobStore.h"
 
 namespace kb {
@@ -40,6 +41,13 @@ constexpr const char* kMarginMessage =
     "We use margin is the percent of profit in the SELL price. It may not be 100% or more.";
 
 std::string text(const ui::TextField& f) { return f.text(); }
+
+// The paper was booked with the hand-over; what follows the booking of a
+// printed ticket follows here.
+void jacketFollowUps() {
+    AppSaveFollowUps next;
+    kb::jacketFollowUps(AppInstance(), next);
+}
 
 } // namespace
 
@@ -369,10 +377,10 @@ void miscJob::SaveJobBtn_Action() {
     a.savedAsNew = 0;
     if (!mayStore() || !saveMiscJob()) return;
     const std::int32_t n = a.grec.jobNumber();
-    switch (handMiscJobToProduction(a, false)) {
+    switch (handMiscJobToProduction(a, false, true)) {
     case JobHandOver::Added:
     case JobHandOver::Replaced:
-        jacketfiles();
+        jacketFollowUps();
         close();
         return;
     case JobHandOver::AlreadyThere:
@@ -444,12 +452,15 @@ void miscJob::MiscBtn_Action() {
 void miscJob::savePO() {
     AppState& a = AppInstance();
     const std::int32_t n = a.grec.jobNumber();
-    const JobHandOver handed = handMiscJobToProduction(a, false);
+    // The job goes to production with its paper booked, as one posting,
+    // before its purchase order is made: the order only ever goes out for a
+    // job that is in production.
+    const JobHandOver handed = handMiscJobToProduction(a, false, true);
     if (handed == JobHandOver::Failed) return;
     if (handed == JobHandOver::Added) {
         // The job keeps its number: a later resave finds it in the job file.
         if (!myPOPrint()) return;
-        jacketfiles();
+        jacketFollowUps();
         close();
         return;
     }

@@ -1,15 +1,12 @@
 #include "quoting/WrittenQuote.h"
 
-#include <cerrno>
 #include <exception>
-#include <fcntl.h>
 #include <optional>
-#include <unistd.h>
 
 #include "app/EmailHandOff.h"
 #include "app/MainMenu.h"
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Date.h"
-#include "platform/runtime/FileModes.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/TextInputStream.h"
 #include "platform/ui/Dialogs.h"
@@ -35,32 +32,14 @@ fs::path writtenQuotePath(const AppState& app) {
 }
 
 NewDocument makeNewDocument(const fs::path& path, const std::string& bytes) {
-    bool created = false;
-    const int fd = openCreating(path, O_WRONLY, &created);
-    if (fd < 0) return NewDocument::Failed;
-    if (!created) {
-        ::close(fd);
-        return NewDocument::Exists;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        std::error_code ec;
-        fs::remove(path, ec);
-        return NewDocument::Failed;
-    }
-    return NewDocument::Made;
+    // Written whole under a temporary name and renamed into place only when
+    // the name is free: a stop half way never leaves an empty or partial
+    // document that the next run would take for the real one. The rename
+    // that refuses to replace is what makes two workstations agree, so no
+    // lock file is needed beside the document.
+    const std::error_code ec = replaceWhole(path, bytes, Replace::NewOnly);
+    if (!ec) return NewDocument::Made;
+    return ec == std::errc::file_exists ? NewDocument::Exists : NewDocument::Failed;
 }
 
 namespace {

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "records/store/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/Posting.h"
-#include "utilities/TemporaryDataFile.h"
+#include "records/store/PostingTemporary.h"
 #include "records/xCompany.h"
 
 namespace kb {
@@ -16,6 +18,11 @@ namespace kb {
 namespace {
 
 constexpr std::size_t kFields = 41;
+
+// The new customer file and index are written as "newcust-XXXXXX" and
+// "newcustx-XXXXXX" in the data folder.
+constexpr std::string_view kRecordsPrefix = "newcust";
+constexpr std::string_view kIndexPrefix = "newcustx";
 
 std::string upper(std::string s) {
     for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -161,8 +168,25 @@ ImportResult importCustomers(const std::filesystem::path& source,
     ImportResult result;
     LineReader in(source);
     if (!in.ok()) return result;
-    TemporaryDataFile records("newcust");
-    TemporaryDataFile index("newcustx");
+
+    // The new files are written under the lock of the pair they replace and
+    // under names of their own, so two imports at once never write into each
+    // other's files: the second waits, then replaces what the first left.
+    const auto customers = DataFolder::file("customers");
+    const auto customersx = DataFolder::file("customersx");
+    Posting posting("Customer list imported");
+    if (!posting.lock({customers, customersx})) {
+        result.outcome = ImportResult::NotLocked;
+        return result;
+    }
+    const std::filesystem::path folder = DataFolder::path();
+    PostingTemporary::removeLeftovers(folder, kRecordsPrefix);
+    PostingTemporary::removeLeftovers(folder, kIndexPrefix);
+    std::optional<PostingTemporary> records = PostingTemporary::make(customers, kRecordsPrefix);
+    std::optional<PostingTemporary> index = PostingTemporary::make(customersx, kIndexPrefix);
+    result.outcome = ImportResult::NotWritten;
+    if (!records || !index) return result;
+
     std::string line;
     in.next(line);   // the heading line
     while (in.next(line)) {
@@ -172,26 +196,21 @@ ImportResult importCustomers(const std::filesystem::path& source,
             continue;
         }
         const ncompanyRec rec = importedCustomer(fields, result.imported + 2);
-        records.write(rec.data(), ncompanyRec::kSize);
+        records->write(rec.data(), ncompanyRec::kSize);
         const xCompany entry = CustomerStore::indexEntry(rec);
-        index.write(entry.data(), xCompany::kSize);
+        index->write(entry.data(), xCompany::kSize);
         ++result.imported;
     }
-    if (in.bad()) return result;   // NotRead
-    result.outcome = ImportResult::NotWritten;
-    if (!records.finish() || !index.finish()) return result;
-
-    const auto customers = DataFolder::file("customers");
-    const auto customersx = DataFolder::file("customersx");
-    Posting posting("Customer list imported");
-    if (!posting.lock({customers, customersx})) {
-        result.outcome = ImportResult::NotLocked;
+    if (in.bad()) {
+        result.outcome = ImportResult::NotRead;
         return result;
     }
-    posting.renameOver(records.path(), customers);
-    posting.renameOver(index.path(), customersx);
-    records.keep();
-    index.keep();
+    if (!records->finish() || !index->finish()) return result;
+
+    posting.renameOver(records->path(), customers);
+    posting.renameOver(index->path(), customersx);
+    records->keep();
+    index->keep();
     if (beforeCommit) beforeCommit(posting);
     if (posting.commit()) result.outcome = ImportResult::Imported;
     return result;

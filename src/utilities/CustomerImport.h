@@ -3,8 +3,8 @@
 // system becomes the customer file. Every line after the first is one
 // customer, numbered from 2 in file order; a line with fewer than 41 fields
 // is skipped and counted. The new customer file and an index of exactly the
-// imported customers are written whole under temporary names, then replace
-// the old pair together as one posting.
+// imported customers are written whole under temporary names of their own
+// while the old pair is locked, then replace it together as one posting.
 
 #include <cstdint>
 #include <filesystem>

@@ -13,6 +13,7 @@
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/JobStore.h"
+#include "records/store/PaperOrders.h"
 #include "records/store/Posting.h"
 #include "records/store/ResetPassword.h"
 #include "customers/lists/CustomerSelection.h"
@@ -62,14 +63,8 @@ bool moveAside(bool keepQuotes, std::string& folderName) {
         fs::rename(p, aside / p.filename(), ec);
         if (ec) return false;
     }
-    const fs::path required = DataFolder::file("paperOrders", "PaperRequired");
-    if (fs::exists(required, ec)) {
-        fs::rename(required, aside / "PaperRequired", ec);
-        if (ec) return false;
-        // The requirements start again empty, as a new data folder has them.
-        if (!DataOpener::createIfMissing(required)) return false;
-    }
-    return true;
+    // The requirements start again empty, as a new data folder has them.
+    return startPaperRequirementsAgain(aside);
 }
 
 // One customer's ledger, history and history index, under their locks.

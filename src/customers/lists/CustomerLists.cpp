@@ -1,5 +1,6 @@
 #include "customers/lists/CustomerLists.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/AtomicFile.h"
@@ -20,19 +21,39 @@ void setFace(ui::Graphics& g, const ReportFace& face, double size) {
     g.setTextSize(size);
 }
 
-} // namespace
+// A guess at the bytes of one export line, to reserve the text once.
+constexpr std::size_t kExportLineGuess = 160;
 
-std::string customerExportLine(const ncompanyRec& rec) {
+// The ten fields of a record's export line, appended to out.
+void appendExportLine(std::string& out, const ncompanyRec& rec) {
     const std::string fields[] = {rec.contact(0), rec.company(0), rec.addressLine1(0), rec.addressLine2(0),
                                   rec.city(0),    rec.st(0),      rec.zip(0),          rec.email(0),
                                   rec.phone(0),   rec.fax(0)};
-    std::string line;
     for (std::size_t i = 0; i < std::size(fields); ++i) {
-        if (i > 0) line += '\t';
-        line += singleLineText(fields[i]);
+        if (i > 0) out += '\t';
+        const std::size_t at = out.size();
+        out += fields[i];
+        // Tabs and line ends inside a text would break the line's fields.
+        for (std::size_t k = at; k < out.size(); ++k)
+            if (out[k] == '\t' || out[k] == '\r' || out[k] == '\n') out[k] = ' ';
     }
-    return line;
 }
+
+// The entries in the order of their keys (bytes ascending, equal keys in the
+// order given). The sort moves positions, not entries.
+template <typename Entry, typename Key>
+std::vector<Entry> inKeyOrder(std::vector<Entry> entries, Key key) {
+    std::vector<std::uint32_t> order(entries.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return key(entries[a]) < key(entries[b]); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (std::uint32_t i : order) sorted.push_back(std::move(entries[i]));
+    return sorted;
+}
+
+} // namespace
 
 ExportResult writeCustomerExport(const std::filesystem::path& file, const std::filesystem::path& customersFile,
                          const CustomerChoice& choice) {
@@ -41,20 +62,39 @@ ExportResult writeCustomerExport(const std::filesystem::path& file, const std::f
     if (!customersFile.empty() && std::filesystem::exists(customersFile, ec)) {
         std::optional<DataStream> customers = openCustomersForList(customersFile);
         if (!customers) return ExportResult::CustomersNotOpened;
-        const std::int32_t count = customerRecordCount(customers->length());
-        ncompanyRec rec;
-        for (std::int32_t i = 0; i < count; ++i) {
-            readCustomer(*customers, rec, i);
-            if (!customerTaken(rec, choice, NumberRule::Exported)) continue;
-            text += customerExportLine(rec);
+        // Room for a line of every record, so the text is not copied as it grows.
+        text.reserve(static_cast<std::size_t>(customerRecordCount(customers->length())) * kExportLineGuess);
+        forEachChosenCustomer(*customers, choice, NumberRule::Exported, [&text](const ncompanyRec& rec, std::int32_t) {
+            appendExportLine(text, rec);
             text += '\n';
-        }
+        });
     }
     return writeFileAtomically(file, text) ? ExportResult::NotWritten : ExportResult::Written;
 }
 
+std::vector<PhoneListEntry> phoneListEntries(DataStream& customers, const CustomerChoice& choice) {
+    std::vector<PhoneListEntry> entries;
+    forEachChosenCustomer(customers, choice, NumberRule::Listed, [&entries](const ncompanyRec& rec, std::int32_t) {
+        entries.push_back({rec.number(), rec.company(0), rec.contact(0), rec.fax(0), rec.phone(0)});
+    });
+    return inKeyOrder(std::move(entries), [](const PhoneListEntry& e) -> const std::string& { return e.company; });
+}
+
+std::vector<MailingLabel> mailingLabels(DataStream& customers, const CustomerChoice& choice) {
+    std::vector<MailingLabel> labels;
+    forEachChosenCustomer(customers, choice, NumberRule::Listed, [&labels](const ncompanyRec& rec, std::int32_t) {
+        // A one-character second address line is taken for an empty one.
+        const bool second = rec.addressLine2Len(0) >= 2;
+        std::string zip = rec.zip(0);
+        std::string cityLine = rec.city(0) + ",  " + rec.st(0) + "  " + zip;
+        labels.push_back({std::move(zip), rec.contact(0), rec.company(0), rec.addressLine1(0),
+                          second ? rec.addressLine2(0) : std::string(), std::move(cityLine), second});
+    });
+    return inKeyOrder(std::move(labels), [](const MailingLabel& l) -> const std::string& { return l.zip; });
+}
+
 void drawPhoneList(ui::Graphics& g, const ReportFace& face, const std::string& dateText,
-                   const std::vector<ChosenCustomer>& customers, const CustomerReader& read) {
+                   const std::vector<PhoneListEntry>& customers) {
     int page = 1;
     int line = 0;
     auto inRange = [&g](int p) { return g.firstPage() <= p && p <= g.lastPage(); };
@@ -71,15 +111,19 @@ void drawPhoneList(ui::Graphics& g, const ReportFace& face, const std::string& d
     g.setTextSize(10);
     if (inRange(1)) head();
     line = 3;
-    for (const ChosenCustomer& c : customers) {
-        const ncompanyRec rec = read(c.index);
+    for (const PhoneListEntry& c : customers) {
         if (inRange(page)) {
             const double y = 12 * line + 45;
-            g.drawString(std::to_string(rec.number()), 14, y);
-            g.drawString(rec.company(0), 64, y);
-            g.drawString(rec.contact(0), 229, y);
-            g.drawString(rec.fax(0), 334, y);
-            g.drawString(rec.phone(0), 414, y);
+            // An empty text draws nothing, so it is not laid out: many
+            // customers have no fax.
+            auto cell = [&g, y](const std::string& text, double x) {
+                if (!text.empty()) g.drawString(text, x, y);
+            };
+            g.drawString(std::to_string(c.number), 14, y);
+            cell(c.company, 64);
+            cell(c.contact, 229);
+            cell(c.fax, 334);
+            cell(c.phone, 414);
         }
         line += 2;   // a customer line and a blank one
         if (12 * (line + 1) + 45 > 720) {
@@ -95,7 +139,7 @@ void drawPhoneList(ui::Graphics& g, const ReportFace& face, const std::string& d
 }
 
 void drawMailingLabels(ui::Graphics& g, const ReportFace& face, const productionRec& std,
-                       const std::vector<ChosenCustomer>& customers, const CustomerReader& read) {
+                       const std::vector<MailingLabel>& labels) {
     setFace(g, face, 9);
     const int lastRow = labelRowsPerPage(std) - 1;
     const double step = std::trunc(std.labelvspace());
@@ -103,18 +147,16 @@ void drawMailingLabels(ui::Graphics& g, const ReportFace& face, const production
     int row = 0;
     double x = 16;
     double origin = std::trunc(std.labeltop());
-    for (const ChosenCustomer& c : customers) {
-        const ncompanyRec rec = read(c.index);
-        g.drawString(rec.contact(0), x, origin);
-        g.drawString(rec.company(0), x, origin + 11);
-        g.drawString(rec.addressLine1(0), x, origin + 22);
+    for (const MailingLabel& l : labels) {
+        g.drawString(l.contact, x, origin);
+        g.drawString(l.company, x, origin + 11);
+        g.drawString(l.addressLine1, x, origin + 22);
         double cityLine = origin + 33;
-        // A one-character second address line is taken for an empty one.
-        if (rec.addressLine2Len(0) >= 2) {
-            g.drawString(rec.addressLine2(0), x, origin + 33);
+        if (l.hasAddressLine2) {
+            g.drawString(l.addressLine2, x, origin + 33);
             cityLine = origin + 44;
         }
-        g.drawString(rec.city(0) + ",  " + rec.st(0) + "  " + rec.zip(0), x, cityLine);
+        g.drawString(l.cityLine, x, cityLine);
         ++column;
         if (column > 3) {
             column = 1;

@@ -6,6 +6,7 @@
 #include "records/ModuleState.h"
 #include "records/store/CustomerStore.h"
 #include "records/store/DataOpener.h"
+#include "records/store/RecordBlocks.h"
 
 namespace kb {
 
@@ -24,15 +25,22 @@ std::int32_t customerRecordCount(std::int64_t fileLength) {
     return static_cast<std::int32_t>((fileLength + size / 2) / size);
 }
 
+void forEachChosenCustomer(DataStream& customers, const CustomerChoice& choice, NumberRule rule,
+                           const std::function<void(const ncompanyRec&, std::int32_t index)>& take) {
+    const std::int32_t count = customerRecordCount(customers.length());
+    forEachRecord<ncompanyRec>(
+        customers,
+        [&](const ncompanyRec& rec, std::int64_t i) {
+            if (customerTaken(rec, choice, rule)) take(rec, static_cast<std::int32_t>(i));
+        },
+        count);
+}
+
 std::vector<ChosenCustomer> chooseCustomers(DataStream& customers, const CustomerChoice& choice, NumberRule rule,
                                             const std::function<std::string(const ncompanyRec&)>& keyOf) {
     std::vector<ChosenCustomer> chosen;
-    const std::int32_t count = customerRecordCount(customers.length());
-    ncompanyRec rec;
-    for (std::int32_t i = 0; i < count; ++i) {
-        readCustomer(customers, rec, i);
-        if (customerTaken(rec, choice, rule)) chosen.push_back({keyOf(rec), i});
-    }
+    forEachChosenCustomer(customers, choice, rule,
+                          [&](const ncompanyRec& rec, std::int32_t i) { chosen.push_back({keyOf(rec), i}); });
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const ChosenCustomer& a, const ChosenCustomer& b) { return a.key < b.key; });
     return chosen;
@@ -44,10 +52,5 @@ std::optional<DataStream> openCustomersForList(const std::filesystem::path& cust
     return openDataStream(false, customersFile);
 }
 
-std::string singleLineText(std::string text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-    return text;
-}
 
 } // namespace kb

@@ -38,14 +38,20 @@ bool customerTaken(const ncompanyRec& rec, const CustomerChoice& choice, NumberR
 // and a trailing part of half a record or more counted as one.
 std::int32_t customerRecordCount(std::int64_t fileLength);
 
+// Reads every whole record of the open customers file once, in file order,
+// and calls take(rec, index) for each record the choice takes. A counted
+// trailing part of a damaged file (half a record or more) holds no customer
+// and is never taken.
+void forEachChosenCustomer(DataStream& customers, const CustomerChoice& choice, NumberRule rule,
+                           const std::function<void(const ncompanyRec&, std::int32_t index)>& take);
+
 // A record taken, as the lists keep it: its sort key and where it lies.
 struct ChosenCustomer {
     std::string key;
     std::int32_t index = 0;
 };
 
-// Reads every record of the open customers file in file order and keeps
-// those the choice takes, with keyOf's text; then sorts them by key (bytes
+// The records the choice takes with keyOf's text, sorted by key (bytes
 // ascending, so an empty key comes first; equal keys keep file order).
 std::vector<ChosenCustomer> chooseCustomers(DataStream& customers, const CustomerChoice& choice, NumberRule rule,
                                             const std::function<std::string(const ncompanyRec&)>& keyOf);
@@ -54,8 +60,5 @@ std::vector<ChosenCustomer> chooseCustomers(DataStream& customers, const Custome
 // (nothing is said) or the shared opener gave up on it (it said why).
 std::optional<DataStream> openCustomersForList(const std::filesystem::path& customersFile);
 
-// A record's text put into a line of a list or file: tabs and line ends
-// become blanks, so the line keeps its fields.
-std::string singleLineText(std::string text);
 
 } // namespace kb

@@ -10,29 +10,23 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Graphics.h"
 #include "platform/ui/RadioButton.h"
-#include "records/store/CustomerStore.h"
 
 namespace kb {
 
 namespace {
 
-// Selection and sort by key, then the report page setup and print dialog,
-// then the drawing; the customers file stays open (for reading) throughout,
-// each record read a second time as it is drawn.
-template <class Draw>
-void printChosenList(App& a, const std::function<std::string(const ncompanyRec&)>& keyOf, Draw draw) {
+// The list's entries, each record read once (the customers file is closed
+// again before the dialogs, so other workstations may write it meanwhile),
+// then the report page setup and print dialog, then the drawing.
+template <class Entries, class Draw>
+void printChosenList(App& a, Entries entriesOf, Draw draw) {
     std::optional<DataStream> customers = openCustomersForList(a.customersFile);
     if (!customers) return;
-    const std::vector<ChosenCustomer> chosen =
-        chooseCustomers(*customers, customerChoiceOf(a), NumberRule::Listed, keyOf);
+    const auto entries = entriesOf(*customers, customerChoiceOf(a));
+    customers.reset();
     std::unique_ptr<ui::Graphics> g = openReportPrintJob(a);
     if (!g) return;
-    const CustomerReader read = [&customers](std::int32_t index) {
-        ncompanyRec rec;
-        readCustomer(*customers, rec, index);
-        return rec;
-    };
-    draw(*g, boldReportFace(a.propFontReg, a.propFontBold, a.okToBoldPropFont), chosen, read);
+    draw(*g, boldReportFace(a.propFontReg, a.propFontBold, a.okToBoldPropFont), entries);
     g->finish();
 }
 
@@ -74,18 +68,18 @@ void selectCustomers::doSelectCust() {
 
 void selectCustomers::printphone() {
     const std::string date = Date::now().shortDate();
-    printChosenList(
-        kb::app(), [](const ncompanyRec& r) { return r.company(0); },
-        [&date](ui::Graphics& g, const ReportFace& face, const std::vector<ChosenCustomer>& chosen,
-                const CustomerReader& read) { drawPhoneList(g, face, date, chosen, read); });
+    printChosenList(kb::app(), phoneListEntries,
+                    [&date](ui::Graphics& g, const ReportFace& face, const std::vector<PhoneListEntry>& entries) {
+                        drawPhoneList(g, face, date, entries);
+                    });
 }
 
 void selectCustomers::printmail() {
     App& a = kb::app();
-    printChosenList(
-        a, [](const ncompanyRec& r) { return r.zip(0); },
-        [&a](ui::Graphics& g, const ReportFace& face, const std::vector<ChosenCustomer>& chosen,
-             const CustomerReader& read) { drawMailingLabels(g, face, a.std, chosen, read); });
+    printChosenList(a, mailingLabels,
+                    [&a](ui::Graphics& g, const ReportFace& face, const std::vector<MailingLabel>& labels) {
+                        drawMailingLabels(g, face, a.std, labels);
+                    });
 }
 
 void selectCustomers::exportlist() {

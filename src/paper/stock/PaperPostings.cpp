@@ -1,8 +1,7 @@
 #include "paper/stock/PaperPostings.h"
 
-#include <unistd.h>
-
-#include <atomic>
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <set>
 #include <system_error>
@@ -16,6 +15,7 @@
 #include "records/store/DataOpener.h"
 #include "records/store/PaperOrders.h"
 #include "records/store/Posting.h"
+#include "records/store/PostingTemporary.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
@@ -24,18 +24,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::atomic<unsigned long> asideSequence{0};
-
 void tell(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 std::string imageOf(const nragRec& r) { return std::string(reinterpret_cast<const char*>(r.data()), nragRec::kSize); }
 
-// A name of this placement's own for the requirements taken aside: a
-// dot-file, so the window never lists it as an order.
-fs::path asideName() {
-    return PaperOrders::folder() / (".PaperRequired-placing-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(++asideSequence));
-}
+// Requirements an earlier placement took aside under this name and never
+// brought back (it stopped between taking them aside and its posting).
+constexpr std::string_view kTakenAsidePrefix = ".PaperRequired-placing-";
 
 struct Slot {
     std::string code;
@@ -73,71 +68,82 @@ std::optional<std::vector<Slot>> groupBySupplier(const std::vector<nragRec>& rec
     return slots;
 }
 
-// Puts requirements taken aside back: appended to the requirements file as
-// it is now (another workstation may have started a new one), the aside
-// file removed. False (the user told where they are) when it could not be.
-bool putBack(const fs::path& aside) {
-    Posting posting("Paper requirements put back");
-    const fs::path required = PaperOrders::requirementsFile();
-    if (posting.lock({aside, required})) {
-        const std::vector<nragRec> recs = readPaperRecords(posting.file(aside));
-        const std::int64_t at = posting.plannedLength(required) / nragRec::kSize;
-        for (std::size_t i = 0; i < recs.size(); ++i)
-            posting.writeRecord(required, recs[i], at + static_cast<std::int64_t>(i));
-        posting.remove(aside);
-        if (posting.commit()) return true;
-    }
-    tell("The paper requirements could not be put back; they are kept in the file " + aside.string() + ".");
-    return false;
+fs::path orderFileOf(std::int32_t number, const Slot& slot) {
+    return PaperOrders::folder() / orderFileName(number, slot.code);
+}
+
+// The order files a placement named but did not write: empty files of its
+// own order number, which no other placement uses.
+void removeUnwrittenOrderFiles(const std::vector<fs::path>& orderFiles) {
+    std::error_code ec;
+    for (const fs::path& f : orderFiles)
+        if (fs::is_regular_file(f, ec) && fs::file_size(f, ec) == 0 && !ec) fs::remove(f, ec);
 }
 
 } // namespace
 
-std::optional<PlacedOrder> placePaperOrder(const RecordQuantities& quantities) {
+bool putBackRequirementsTakenAside() {
+    std::vector<fs::path> aside;
+    std::error_code ec;
+    for (fs::directory_iterator it(PaperOrders::folder(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(kTakenAsidePrefix, 0) == 0) aside.push_back(it->path());
+    std::sort(aside.begin(), aside.end());
+    bool ok = true;
     const fs::path required = PaperOrders::requirementsFile();
-    {
-        // The limits are checked before anything changes.
-        auto now = readPaperFile(required);
-        if (!now || !groupBySupplier(*now, quantities)) return std::nullopt;
-    }
-
-    // The requirements are taken aside under their lock: a requirement
-    // recorded from now on goes into a new requirements file.
-    const fs::path aside = asideName();
-    std::vector<nragRec> recs;
-    {
-        auto s = openDataStream(true, required);
-        if (!s) return std::nullopt;
-        std::error_code ec;
-        fs::rename(required, aside, ec);
-        if (ec) {
-            tell("The order was not placed: the requirements file could not be renamed (" + ec.message() + ").");
-            return std::nullopt;
+    for (const fs::path& file : aside) {
+        // A placement still at work holds its file; it brings it back itself.
+        if (!DataOpener::tryOpen(true, file)) continue;
+        Posting posting("Paper requirements put back");
+        if (posting.lock({file, required})) {
+            const std::vector<nragRec> recs = readPaperRecords(posting.file(file));
+            for (const nragRec& r : recs) posting.append(required, imageOf(r));
+            posting.remove(file);
+            if (posting.commit()) continue;
         }
-        recs = readPaperRecords(*s);
+        tell("The paper requirements could not be put back; they are kept in the file " + file.string() + ".");
+        ok = false;
     }
-    auto slots = groupBySupplier(recs, quantities);
-    if (!slots) {
-        putBack(aside);
-        return std::nullopt;
-    }
-    const std::int32_t number = nextPaperOrderNumber();
-    if (number == 0) {
-        putBack(aside);
-        return std::nullopt;
-    }
+    return ok;
+}
 
-    Posting posting("Paper order " + std::to_string(number));
-    std::vector<fs::path> files{aside, required};
+std::optional<PlacedOrder> planPaperOrder(Posting& posting, const RecordQuantities& quantities, std::int32_t number) {
+    const fs::path required = PaperOrders::requirementsFile();
+    // The order files are named from the requirements as they are now; the
+    // posting then takes their locks and reads the requirements again.
+    std::vector<fs::path> named;
+    {
+        auto now = readPaperFile(required);
+        if (!now) return std::nullopt;
+        auto slots = groupBySupplier(*now, quantities);
+        if (!slots) return std::nullopt;
+        for (const Slot& s : *slots) named.push_back(orderFileOf(number, s));
+    }
+    std::vector<fs::path> files = named;
+    files.push_back(required);
+    if (!posting.lock(files)) return std::nullopt;
+    // Stopped before anything is written: the order files named (of this
+    // order's own number) are not left empty in the folder.
+    auto stop = [&named]() -> std::optional<PlacedOrder> {
+        removeUnwrittenOrderFiles(named);
+        return std::nullopt;
+    };
+
+    std::vector<nragRec> recs = readPaperRecords(posting.file(required));
+    auto slots = groupBySupplier(recs, quantities);
+    if (!slots) return stop();
     std::vector<fs::path> orderFiles;
     for (const Slot& s : *slots) {
-        orderFiles.push_back(PaperOrders::folder() / orderFileName(number, s.code));
-        files.push_back(orderFiles.back());
+        orderFiles.push_back(orderFileOf(number, s));
+        if (std::find(named.begin(), named.end(), orderFiles.back()) == named.end()) {
+            // A supplier code of a listed paper changed meanwhile.
+            tell("The order was not placed: the paper requirements were changed on another workstation meanwhile. "
+                 "Choose PaperRequired again to see them as they are now.");
+            return stop();
+        }
     }
-    if (!posting.lock(files)) {
-        putBack(aside);
-        return std::nullopt;
-    }
+
+    // Each paper ordered goes into its supplier's order file; a supplier
+    // none of whose papers is ordered still gets its (empty) file.
     std::set<std::int64_t> placed;
     for (std::size_t j = 0; j < slots->size(); ++j) {
         posting.create(orderFiles[j]);  // a supplier with nothing ordered still has its order file
@@ -150,18 +156,47 @@ std::optional<PlacedOrder> placePaperOrder(const RecordQuantities& quantities) {
             placed.insert(k);
         }
     }
-    bool kept = false;
-    for (std::int64_t k = 0; k < static_cast<std::int64_t>(recs.size()); ++k) {
-        if (placed.count(k)) continue;
-        posting.append(required, imageOf(recs[static_cast<std::size_t>(k)]));
-        kept = true;
+    for (const fs::path& f : named)
+        if (std::find(orderFiles.begin(), orderFiles.end(), f) == orderFiles.end()) posting.remove(f);
+
+    // The papers not ordered stay required: the requirements file is
+    // replaced by one that holds only them, or removed when none is left.
+    std::string kept;
+    for (std::int64_t k = 0; k < static_cast<std::int64_t>(recs.size()); ++k)
+        if (!placed.count(k)) kept += imageOf(recs[static_cast<std::size_t>(k)]);
+    if (kept.empty()) {
+        posting.remove(required);
+    } else {
+        PostingTemporary::removeLeftovers(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
+        std::optional<PostingTemporary> rest =
+            PostingTemporary::make(required, PaperOrders::kNewRequirementsPrefix);
+        if (!rest || !rest->write(kept) || !rest->finish()) {
+            tell("The order was not placed: the papers not ordered could not be written in " +
+                 PaperOrders::folder().string() + ".");
+            return stop();
+        }
+        posting.renameOver(rest->path(), required);
+        rest->keep();  // the posting's now; one never committed is cleared by the next placement
     }
-    // With everything placed and nothing recorded meanwhile, no requirements
-    // file is left until the next job's paper is recorded.
-    if (!kept && posting.plannedLength(required) == 0) posting.remove(required);
-    posting.remove(aside);
-    if (!posting.commit()) return std::nullopt;  // told; completed at the next start
     return PlacedOrder{number, std::move(recs)};
+}
+
+std::optional<PlacedOrder> placePaperOrder(const RecordQuantities& quantities) {
+    {
+        // The limits are checked before a number is drawn.
+        auto now = readPaperFile(PaperOrders::requirementsFile());
+        if (!now || !groupBySupplier(*now, quantities)) return std::nullopt;
+    }
+    const std::int32_t number = nextPaperOrderNumber();
+    if (number == 0) return std::nullopt;
+
+    // Taking the papers out of the requirements and writing the orders is
+    // one posting: a stop anywhere leaves every requirement where it was or
+    // in its order, never in neither.
+    Posting posting("Paper order " + std::to_string(number));
+    std::optional<PlacedOrder> placed = planPaperOrder(posting, quantities, number);
+    if (!placed || !posting.commit()) return std::nullopt;  // told; a commit cut short is completed at the next start
+    return placed;
 }
 
 std::optional<std::vector<nragRec>> receivePaperOrder(const fs::path& orderFile, const RecordQuantities& quantities) {
@@ -204,25 +239,24 @@ std::optional<std::vector<nragRec>> receivePaperOrder(const fs::path& orderFile,
     for (std::size_t n : stdChanged) posting.writeRecord(stdFile, stdRecs[n], static_cast<std::int64_t>(n));
     for (std::size_t n : lfChanged) posting.writeRecord(lfFile, lfRecs[n], static_cast<std::int64_t>(n));
 
-    fs::path temporary;
     if (kept.empty()) {
         posting.remove(orderFile);
     } else {
         // The order file keeps only what was not booked: written whole under
         // a name of its own and renamed over the order in the posting.
-        temporary = PaperOrders::folder() / ("." + orderFile.filename().string() + ".kept-" +
-                                             std::to_string(::getpid()));
-        auto t = openDataStream(true, temporary);
-        bool written = t.has_value() && t->setLength(0);
-        for (const nragRec& r : kept) written = written && t->write(imageOf(r));
-        written = written && t->flush();
-        t.reset();
-        if (!written) {
-            fs::remove(temporary, ec);
+        std::string prefix = "." + orderFile.filename().string() + ".kept";
+        for (char& c : prefix)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') c = '_';
+        PostingTemporary::removeLeftovers(PaperOrders::folder(), prefix);
+        std::optional<PostingTemporary> rest = PostingTemporary::make(orderFile, prefix);
+        bool written = rest.has_value();
+        for (const nragRec& r : kept) written = written && rest->write(imageOf(r));
+        if (!written || !rest->finish()) {
             tell("The order was not received: the papers that match no stock record could not be written.");
             return std::nullopt;
         }
-        posting.renameOver(temporary, orderFile);
+        posting.renameOver(rest->path(), orderFile);
+        rest->keep();
     }
     // A posting that did not finish is completed at the next start, with
     // the temporary it names: it stays in place.

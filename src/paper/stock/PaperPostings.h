@@ -19,6 +19,8 @@
 
 namespace kb {
 
+class Posting;
+
 using RecordQuantities = std::map<std::int64_t, std::int32_t>;
 
 // One placement handles at most this many supplier codes, and this many
@@ -35,11 +37,23 @@ struct PlacedOrder {
 
 // Places the requirements: groups their papers by supplier code, draws one
 // order number, writes one order file per supplier with the papers whose
-// quantity is above 0, and writes the papers not ordered back into the
-// requirements file. The requirements file is first taken aside, so that a
-// requirement another workstation records meanwhile lands in a new one and
-// is kept. Nothing when nothing was placed (the user has been told why).
+// quantity is above 0, and leaves in the requirements file only the papers
+// not ordered (none left: the file goes). Taking the papers out of the
+// requirements and writing the orders is one posting, under the lock of the
+// requirements, so a requirement another workstation records meanwhile
+// waits for it and is kept. Nothing when nothing was placed (the user has
+// been told why).
 std::optional<PlacedOrder> placePaperOrder(const RecordQuantities& quantities);
+// Its posting under order number `number`: names the order files from the
+// requirements as they are, takes the locks, reads the requirements again
+// and plans the placement. Nothing when nothing is to be written (told).
+std::optional<PlacedOrder> planPaperOrder(Posting& posting, const RecordQuantities& quantities, std::int32_t number);
+
+// Requirements that an earlier version's placement took aside
+// (".PaperRequired-placing-...") and, stopped before its posting, never
+// brought back are appended to the requirements file again. False when one
+// could not be (the user has been told where it is kept).
+bool putBackRequirementsTakenAside();
 
 // Receives the order file: each paper's quantity is booked into its stock
 // record ("LFstock" for large-format media, else the first 800 places of

@@ -11,6 +11,7 @@
 #include "records/store/DataOpener.h"
 #include "records/store/PaperMatch.h"
 #include "records/store/PaperOrders.h"
+#include "records/store/RecordBlocks.h"
 #include "records/store/RecordFile.h"
 #include "records/store/StockPapers.h"
 
@@ -96,9 +97,9 @@ StockFileOf stockFileOf(const nragRec& r) {
 }
 
 std::vector<materialRec> readStockRecords(DataStream& s, std::int64_t limit) {
-    const std::int64_t n = std::min(StockPapers::count(s), limit);
-    std::vector<materialRec> out(static_cast<std::size_t>(std::max<std::int64_t>(0, n)));
-    for (std::int64_t i = 0; i < n; ++i) readMaterialRec(s, out[static_cast<std::size_t>(i)], static_cast<std::int32_t>(i));
+    std::vector<materialRec> out;
+    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, std::min(StockPapers::count(s), limit))));
+    forEachRecord<materialRec>(s, [&out](const materialRec& r, std::int64_t) { out.push_back(r); }, limit);
     return out;
 }
 
@@ -177,9 +178,9 @@ std::string orderFileName(std::int32_t n, std::string_view code) {
 }
 
 std::vector<nragRec> readPaperRecords(DataStream& s) {
-    const std::int64_t n = PaperOrders::count(s);
-    std::vector<nragRec> out(static_cast<std::size_t>(std::max<std::int64_t>(0, n)));
-    for (std::int64_t i = 0; i < n; ++i) readPaperMgmtRec(s, out[static_cast<std::size_t>(i)], static_cast<std::int32_t>(i));
+    std::vector<nragRec> out;
+    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, PaperOrders::count(s))));
+    forEachRecord<nragRec>(s, [&out](const nragRec& r, std::int64_t) { out.push_back(r); });
     return out;
 }
 

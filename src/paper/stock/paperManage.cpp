@@ -135,6 +135,8 @@ bool paperManage::orders_CompareRows(int row1, int row2, int column, int& result
 
 void paperManage::showPaperManage() {
     if (!makePaperOrdersFolder()) return;
+    // Requirements a stopped placement left aside are listed with the rest.
+    putBackRequirementsTakenAside();
     const Date now = Date::now();
     struct Item {
         std::int64_t seconds;

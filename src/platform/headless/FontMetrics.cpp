@@ -32,6 +32,16 @@ std::string lower(const std::string& s) {
     for (auto& c : o) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return o;
 }
+
+const int* tableOf(const std::string& font, bool bold) {
+    return bold || lower(font).find("bold") != std::string::npos ? kHelveticaBold : kHelvetica;
+}
+
+int widthIn(bool courier, const int* table, unsigned char c) {
+    if (courier) return 600;
+    if (c >= 32 && c <= 126) return table[c - 32];
+    return table['n' - 32];
+}
 } // namespace
 
 bool FontMetrics::isCourier(const std::string& font) {
@@ -40,19 +50,18 @@ bool FontMetrics::isCourier(const std::string& font) {
 }
 
 int FontMetrics::charWidth(const std::string& font, bool bold, unsigned char c) {
-    if (isCourier(font)) return 600;
-    bool b = bold || lower(font).find("bold") != std::string::npos;
-    const int* table = b ? kHelveticaBold : kHelvetica;
-    if (c >= 32 && c <= 126) return table[c - 32];
-    return table['n' - 32];
+    return widthIn(isCourier(font), tableOf(font, bold), c);
 }
 
 double FontMetrics::stringWidth(const std::string& font, double size, bool bold, const std::string& text) {
+    // The face is looked up once for the whole text, as charWidth would find it.
+    const bool courier = isCourier(font);
+    const int* table = tableOf(font, bold);
     long total = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if ((c & 0xC0) == 0x80) continue;   // one width per character, not per byte
-        total += charWidth(font, bold, c);
+        total += widthIn(courier, table, c);
     }
     return static_cast<double>(total) * size / 1000.0;
 }

@@ -1,9 +1,11 @@
 #include "records/store/PaperOrders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/FolderItem.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/StringUtil.h"
@@ -12,6 +14,8 @@
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/PaperMatch.h"
+#include "records/store/Posting.h"
+#include "records/store/PostingTemporary.h"
 #include "records/store/RecordAccess.h"
 #include "records/store/RecordFile.h"
 
@@ -51,6 +55,40 @@ bool makePaperOrdersFolder() {
     }
     if (made) DataFolder::applyFolderMode(dir);
     return true;
+}
+
+bool startPaperRequirementsAgain(const std::filesystem::path& keepIn,
+                                 const std::function<void(const Posting&)>& beforeCommit) {
+    const auto required = PaperOrders::requirementsFile();
+    std::error_code ec;
+    if (!std::filesystem::exists(required, ec)) return true;
+    Posting posting("Paper requirements started again in the data reset");
+    if (!posting.lock({required})) return false;
+    DataStream& old = posting.file(required);
+    old.setPosition(0);
+    const std::string bytes = old.read(static_cast<std::size_t>(std::max<std::int64_t>(0, old.length())));
+    // keepIn is the reset's own new folder: nobody else writes there, so the
+    // copy needs no replace lock of its own.
+    if (std::error_code e = replaceWhole(keepIn / "PaperRequired", bytes)) {
+        notifier().MsgBox("The paper requirements could not be kept in " + keepIn.string() + " (" + e.message() +
+                              "). They were not started again.",
+                          msg::kCaution, "Important");
+        return false;
+    }
+    // The new, empty file is made first and renamed over the old one, so
+    // the requirements file is never missing.
+    PostingTemporary::removeLeftovers(PaperOrders::folder(), PaperOrders::kNewRequirementsPrefix);
+    std::optional<PostingTemporary> empty = PostingTemporary::make(required, PaperOrders::kNewRequirementsPrefix);
+    if (!empty || !empty->finish()) {
+        notifier().MsgBox("The paper requirements could not be started again in " + PaperOrders::folder().string() +
+                              ".",
+                          msg::kCaution, "Important");
+        return false;
+    }
+    posting.renameOver(empty->path(), required);
+    empty->keep();
+    if (beforeCommit) beforeCommit(posting);
+    return posting.commit();
 }
 
 bool writePaperRequirements(AppState& app, std::int32_t needed, std::int32_t slot) {

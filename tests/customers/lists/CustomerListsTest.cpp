@@ -5,6 +5,7 @@
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -223,6 +224,38 @@ TEST_F(CustomerListsTest, ExportWritesOneTabLineForEachTakenRecordVendorsInclude
     backend.dialogs.expectSaveFile(std::nullopt);
     drv.click(*again.selectOK);
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// A damaged customers file ends in a part of a record that is counted as
+// one: it holds no customer, and no customer is listed twice for it.
+TEST_F(CustomerListsTest, ATornLastRecordIsNoCustomerInAnyList) {
+    add({21, "Alpha Print", 1, 1, "111"});
+    add({22, "Beta Print", 1, 1, "222"});
+    {
+        const kb::ncompanyRec torn = makeRec({23, "Gamma Print", 1, 1, "333"});
+        std::ofstream out(kb::DataFolder::file("customers"), std::ios::binary | std::ios::app);
+        out.write(reinterpret_cast<const char*>(torn.data()), 3000);   // more than half a record
+    }
+    ASSERT_EQ(kb::customerRecordCount(std::filesystem::file_size(kb::DataFolder::file("customers"))), 3);
+
+    const auto file = h.root() / "kbCustExport.txt";
+    kb::selectCustomers& w = openSelection("EXPT");
+    backend.dialogs.expectSaveFile(file.string());
+    drv.click(*w.selectOK);
+    const std::string text = readFile(file);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+
+    const auto& phone = printFrom(openSelection("PHON"));
+    ASSERT_EQ(phone.pages.size(), 1u);
+    EXPECT_EQ(textsAt(phone.pages[0], 64), (std::vector<std::string>{"Alpha Print", "Beta Print"}));
+
+    backend.printJobs.clear();
+    const auto& labels = printFrom(openSelection("MAIL"));
+    ASSERT_EQ(labels.pages.size(), 1u);
+    std::vector<std::string> cities;
+    for (const DrawOp& op : labels.pages[0].ops)
+        if (op.kind == DrawOp::Text && op.text.find(",  ") != std::string::npos) cities.push_back(op.text);
+    EXPECT_EQ(cities.size(), 2u);
 }
 
 TEST_F(CustomerListsTest, PhoneListHoldsTwentySevenCustomersAPageSortedByCompany) {
