@@ -136,8 +136,12 @@ void miscJob::miscCalc() {
 // ---------------------------------------------------------------- quantities
 
 bool miscJob::qtyPop_MouseDown(int, int) {
-    storeShownQuantity(myQty + 1);
-    const njobRec& g = AppInstance().grec;
+    // The quantity shown is kept before another is chosen; one that cannot
+    // be kept as typed keeps the list closed and the user on it.
+    ShownQuantity shown;
+    if (!readShownQuantity(shown)) return true;
+    njobRec& g = AppInstance().grec;
+    storeShownQuantity(g, myQty + 1, shown);
     refillingQty_ = true;
     qtyPop->deleteAllRows();
     for (int i = 1; i <= 5; ++i) qtyPop->addRow(Str(g.quantity(i)));

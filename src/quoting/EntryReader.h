@@ -1,12 +1,16 @@
 #pragma once
-// Reading an entry window's whole numbers into a job's fields: a number the
-// record cannot hold is refused with a message naming the field, instead of
-// being cut or wrapped on the way in. Shared by the job entry windows.
+// Reading an entry window's numbers into a job's fields: a number the record
+// cannot hold (beyond its whole or scaled range, or no finite number at all)
+// is refused with a message naming the field, instead of being cut, held at
+// the range's end or wrapped on the way in. Shared by the job entry windows.
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PopupMenu.h"
@@ -39,6 +43,32 @@ public:
             return 0;
         }
         return static_cast<Int>(v);
+    }
+    // A number held times factor (money in five-hundredths, say): refused
+    // unless the product fits Int.
+    template <class Int>
+    Int scaled(const ui::TextField& f, std::int64_t factor, const std::string& caption) {
+        const double v = f.number();
+        const std::int64_t lo = static_cast<std::int64_t>(std::numeric_limits<Int>::min()) / factor;
+        const std::int64_t hi = static_cast<std::int64_t>(std::numeric_limits<Int>::max()) / factor;
+        if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) {
+            fail(caption + " must be a number from " + Str(lo) + " to " + Str(hi) + ".");
+            return 0;
+        }
+        return scaleTo<Int>(v, factor);
+    }
+    Currency money(const ui::TextField& f, const std::string& caption) {
+        return Currency::fromRaw(scaled<std::int64_t>(f, Currency::kScale, caption));
+    }
+    // A Double or a Single: any number the type holds.
+    template <class Real>
+    Real real(const ui::TextField& f, const std::string& caption) {
+        const double v = f.number();
+        if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<Real>::max()))) {
+            fail(caption + " must be a number.");
+            return 0;
+        }
+        return static_cast<Real>(v);
     }
     void fail(const std::string& message) {
         ok = false;

@@ -330,15 +330,16 @@ TEST_F(MiscJobTest, SaveStoresEachFieldAtItsPlace) {
     EXPECT_EQ(g.proofQty(0), 1);
 }
 
-TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothingFurther) {
+TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothing) {
     miscJob& w = reach();
     enter(*w.marginFld, "25");
     enter(*w.costFld, "90");
     enter(*w.desc, "Flyer");
     enter(*w.duedate, "not a date");
     backend.dialogs.expectMsgBox("Bad start date format!");
+    const std::string before = app.grec.StringValue(false);
     drv.click(*w.saveQteBtn);
-    EXPECT_EQ(app.grec.description(), "Flyer") << "the fields before the date are stored";
+    EXPECT_EQ(app.grec.StringValue(false), before) << "a refused entry stores nothing, not even the fields above it";
     EXPECT_EQ(app.grec.qtyCharge(1), kb::Currency{});
     ASSERT_EQ(window(), &w);
 
@@ -352,6 +353,84 @@ TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothingFurther) {
     drv.click(*w.saveQteBtn);
     EXPECT_EQ(window(), &w);
     EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("quotes")), 0u);
+}
+
+// A number beyond what its field of the job holds is refused with a message
+// naming the field: nothing of the window is stored, no quote is saved, and
+// the window stays with the number as typed.
+struct TooLarge {
+    const char* field;
+    const char* typed;
+    const char* says;
+};
+
+class MiscJobTooLarge : public MiscJobTest, public ::testing::WithParamInterface<TooLarge> {
+protected:
+    kb::ui::TextField& field(miscJob& w, const std::string& name) {
+        auto* f = dynamic_cast<kb::ui::TextField*>(w.control(name));
+        EXPECT_NE(f, nullptr) << name;
+        return *f;
+    }
+};
+
+TEST_P(MiscJobTooLarge, IsRefusedAndNothingIsStored) {
+    const TooLarge& c = GetParam();
+    miscJob& w = reach();
+    enter(*w.desc, "Flyer");
+    enter(field(w, c.field), c.typed);
+    const std::string job = app.grec.StringValue(false);
+    const std::string customer = app.custdata.StringValue(false);
+    backend.dialogs.expectMsgBox(c.says);
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(window(), &w);
+    EXPECT_EQ(field(w, c.field).text(), c.typed);
+    EXPECT_EQ(app.grec.StringValue(false), job);
+    EXPECT_EQ(app.custdata.StringValue(false), customer);
+    EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("quotes")), 0u) << "no quote saved";
+    EXPECT_EQ(backend.dialogs.shown().back().text, c.says) << "and nothing said it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MiscJobTooLarge,
+    ::testing::Values(TooLarge{"numFiles", "300", "# Files must be a number from -128 to 127."},
+                      TooLarge{"salesmaker", "70000", "Salesmaker must be a number from -32768 to 32767."},
+                      TooLarge{"jobQty", "3000000000", "Quantity must be a number from -2147483648 to 2147483647."},
+                      TooLarge{"numShts", "-2147483649",
+                               "Qty cut sheets must be a number from -2147483648 to 2147483647."},
+                      TooLarge{"fileHandleFld", "4294968", "File handling must be a number from -4294967 to 4294967."},
+                      TooLarge{"miscChg", "5000000", "The misc charge must be a number from -4294967 to 4294967."},
+                      TooLarge{"costFld", "1e15",
+                               "Cost must be a number from -922337203685477 to 922337203685477."},
+                      TooLarge{"sell", "1e400", "Total sell price must be a number from -922337203685477 to "
+                                                "922337203685477."},
+                      TooLarge{"finishedWidth", "1e39", "The finished width must be a number."},
+                      TooLarge{"pressLength", "1e999", "The cut size must be a number."}),
+    [](const ::testing::TestParamInfo<TooLarge>& i) { return std::string(i.param.field); });
+
+TEST_F(MiscJobTest, AFileCountThatFitsIsStoredAsTyped) {
+    miscJob& w = reach();
+    enter(*w.numFiles, "127");
+    enter(*w.salesmaker, "-32768");
+    enter(*w.fileHandleFld, "4294967");
+    ASSERT_TRUE(w.saveMiscJob());
+    EXPECT_EQ(app.grec.numFiles(), 127);
+    EXPECT_EQ(app.grec.salesmaker(), -32768);
+    EXPECT_EQ(app.grec.originals(), 2147483500);
+}
+
+TEST_F(MiscJobTest, AQuantityThatDoesNotFitKeepsTheQuantityShown) {
+    miscJob& w = reach();
+    enter(*w.jobQty, "1000");
+    drv.click(*w.qtyPop);
+    drv.choose(*w.qtyPop, 0);
+    ASSERT_EQ(app.grec.quantity(1), 1000);
+    enter(*w.jobQty, "3000000000");
+    enter(*w.costFld, "90");
+    backend.dialogs.expectMsgBox("Quantity must be a number from -2147483648 to 2147483647.");
+    drv.click(*w.qtyPop);
+    EXPECT_EQ(app.grec.quantity(1), 1000);
+    EXPECT_EQ(app.grec.qtyCharge(1), kb::Currency{}) << "nothing of the quantity half-stored";
+    EXPECT_EQ(w.myQty, 0);
 }
 
 TEST_F(MiscJobTest, VendorChoiceKeepsTheCustomer) {
