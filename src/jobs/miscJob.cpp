@@ -299,21 +299,14 @@ bool miscJob::saveMiscJob() {
         important(kMarginMessage);
         return false;
     }
-    EntryReader in;
+    EntryReader in(EntryReader::Tell::First);
     const double margin = in.real<double>(*marginFld, "Margin");
-    if (!in.ok) return false;
     const std::int16_t salesperson = in.whole<std::int16_t>(*salesmaker, "Salesmaker");
-    if (!in.ok) return false;
     const float width = in.real<float>(*finishedWidth, "The finished width");
-    if (!in.ok) return false;
     const float length = in.real<float>(*finishedLength, "The finished length");
-    if (!in.ok) return false;
     const std::int8_t files = in.whole<std::int8_t>(*numFiles, "# Files");
-    if (!in.ok) return false;
     const std::int32_t fileHandling = in.scaled<std::int32_t>(*fileHandleFld, 500, "File handling");
-    if (!in.ok) return false;
     const double cutLength = in.real<double>(*pressLength, "The cut size");
-    if (!in.ok) return false;
     const double cutWidth = in.real<double>(*pressGripper, "The cut size");
     if (!in.ok) return false;
     ShownQuantity shown;
@@ -363,19 +356,13 @@ bool miscJob::saveMiscJob() {
 }
 
 bool miscJob::readShownQuantity(ShownQuantity& q) {
-    EntryReader in;
+    EntryReader in(EntryReader::Tell::First);
     q.cost = in.money(*costFld, "Cost");
-    if (!in.ok) return false;
     q.printSell = in.money(*printSell, "Printing (sell)");
-    if (!in.ok) return false;
     q.sheets = in.whole<std::int32_t>(*numShts, "Qty cut sheets");
-    if (!in.ok) return false;
     q.paper = in.real<double>(*paperSell, "The paper amount");
-    if (!in.ok) return false;
     q.quantity = in.whole<std::int32_t>(*jobQty, "Quantity");
-    if (!in.ok) return false;
     q.sell = in.money(*sell, "Total sell price");
-    if (!in.ok) return false;
     q.misc = in.scaled<std::int32_t>(*miscChg, 500, "The misc charge");
     return in.ok;
 }

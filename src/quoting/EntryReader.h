@@ -27,6 +27,12 @@ inline void selectRow(ui::PopupMenu& p, int row) { p.setListIndex(row >= 0 && ro
 
 class EntryReader {
 public:
+    // Whether every refusal is said, or only the first: a window that reads
+    // all its entries before it stores any tells of one entry at a time, and
+    // the reads after a refusal give 0 to a store that will not happen.
+    enum class Tell { Each, First };
+    explicit EntryReader(Tell tell = Tell::Each) : tell_(tell) {}
+
     bool ok = true;
 
     template <class Int>
@@ -71,9 +77,13 @@ public:
         return static_cast<Real>(v);
     }
     void fail(const std::string& message) {
+        if (!ok && tell_ == Tell::First) return;
         ok = false;
         important(message);
     }
+
+private:
+    Tell tell_;
 };
 
 } // namespace kb
