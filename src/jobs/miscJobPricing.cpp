@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 
+#include "controls/PatternedNumber.h"
 #include "engine/MiscCharges.h"
 #include "engine/NumberOut.h"
 #include "engine/PaperPrice.h"
@@ -194,11 +195,15 @@ void miscJob::finishedPop_Change() {
     AppState& a = AppInstance();
     const int r = finishedPop->listIndex();
     if (r < 0 || r > 19) return;
-    finishedLength->setText(Str(a.shtSize(r, 3) / 100.0));
-    finishedWidth->setText(Str(a.shtSize(r, 4) / 100.0));
+    // A preset's sizes are written plainly (8.5, 610), not with the fields'
+    // two decimals.
+    const double length = a.shtSize(r, 3) / 100.0;
+    const double width = a.shtSize(r, 4) / 100.0;
+    fillNumberAs(*finishedLength, length, "");
+    fillNumberAs(*finishedWidth, width, "");
     if (a.shtSize(r, 5) > 0) {
-        pressLength->setText(Str(a.shtSize(r, 3) / 100.0));
-        pressGripper->setText(Str(a.shtSize(r, 4) / 100.0));
+        fillNumberAs(*pressLength, length, "");
+        fillNumberAs(*pressGripper, width, "");
     }
     a.finishAsPressSheet = r >= 1 && a.shtSize(r, 6) >= 1 ? r : 0;
 }
@@ -207,9 +212,10 @@ void miscJob::runSize_Change() {
     const AppState& a = AppInstance();
     const int s = runSize->listIndex() + 1;
     if (s < 1 || s > 6) return;
+    // Millimetres are shown whole, inches with two decimals.
     const char* format = a.isMetric() ? "######" : "###.00";
-    pressLength->setText(Format(a.dig.stdLength(s) / 500.0, format));
-    pressGripper->setText(Format(a.dig.stdWidth(s) / 500.0, format));
+    fillNumberAs(*pressLength, a.dig.stdLength(s) / 500.0, format);
+    fillNumberAs(*pressGripper, a.dig.stdWidth(s) / 500.0, format);
 }
 
 void miscJob::calcBtn_Action() {

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "controls/CursorPushbutton.h"
 #include "controls/MenuBar1.h"
+#include "controls/PatternedNumber.h"
 #include "engine/EngineMath.h"
 #include "engine/EngineNotifier.h"
 #include "engine/JobPriceRefresh.h"
@@ -148,17 +149,17 @@ void LFpaper::showLFpaper() {
     {
         Filling quiet(filling_);
         StkNum->setText(g.supplierStockNum(1));
-        rollWidth->showNumber(g.pressGripper(1));
-        rollLength->showNumber(g.pressLength(1));
+        showNumberAs(*rollWidth, g.pressGripper(1), kMediaSizePattern);
+        showNumberAs(*rollLength, g.pressLength(1), kMediaSizePattern);
         PaperDesc->setText(g.paperDesc(1));
         Supplier->setText(Uppercase(g.paperSupplier(1)));
         shtsPerBox->setText(Str(g.qtyForBracket2(1)));
-        costPerBox->showNumber(g.bracket1Price(1).toDouble());
+        showNumberAs(*costPerBox, g.bracket1Price(1).toDouble(), kMediaMoneyPattern);
         paperSpdFactor->showNumber(typedValue(g.difficultyFactor(1)));
         paperInkFactor->showNumber(typedValue(g.difficultyFactor(2)));
-        simpleColor->showNumber(g.bracket1Price(2).toDouble());
-        simpleBW->showNumber(g.bracket1Price(3).toDouble());
-        simpleGray->showNumber(g.bracket1Price(4).toDouble());
+        showNumberAs(*simpleColor, g.bracket1Price(2).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleBW, g.bracket1Price(3).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleGray, g.bracket1Price(4).toDouble(), kMediaMoneyPattern);
         numWide->setText(Str(g.numberUp(1)));
         shtNumOut->setText(Str(g.numberUp(1)));
         shtCut->setText(g.specialCut(1) ? kForced : "");
@@ -320,8 +321,9 @@ void LFpaper::getLFpaper() {
     {
         Filling quiet(filling_);
         StkNum->setText(m.stockNum());
-        rollWidth->setText(Str(m.parentWidth().toDouble()));
-        rollLength->setText(Str(m.parentLength().toDouble()));
+        // A medium's sizes are written plainly (54, 54.5).
+        showNumberAs(*rollWidth, m.parentWidth().toDouble(), "");
+        showNumberAs(*rollLength, m.parentLength().toDouble(), "");
         PaperDesc->setText(m.desc());
         Supplier->setText(m.supplier());
     }
@@ -329,12 +331,12 @@ void LFpaper::getLFpaper() {
     {
         Filling quiet(filling_);
         shtsPerBox->setText(Str(m.qtyForBkt2()));
-        costPerBox->showNumber(m.price(0).toDouble());
+        showNumberAs(*costPerBox, m.price(0).toDouble(), kMediaMoneyPattern);
         paperSpdFactor->showNumber(m.factor(1) / 100.0);
         paperInkFactor->showNumber(m.factor(2) / 100.0);
-        simpleColor->showNumber(m.price(1).toDouble());
-        simpleBW->showNumber(m.price(2).toDouble());
-        simpleGray->showNumber(m.price(3).toDouble());
+        showNumberAs(*simpleColor, m.price(1).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleBW, m.price(2).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleGray, m.price(3).toDouble(), kMediaMoneyPattern);
     }
     njobRec& g = a.grec;
     g.set_stdPaperNum(1, truncateTo<std::int16_t>(pickedRecord + 1.0));

@@ -433,6 +433,44 @@ TEST_F(MiscJobTest, AQuantityThatDoesNotFitKeepsTheQuantityShown) {
     EXPECT_EQ(w.myQty, 0);
 }
 
+// A size preset writes its sizes as its own text: a finished-size preset
+// plainly (610, 8.5), a standard sheet whole in millimetres and with two
+// decimals in inches; never through the fields' two decimals.
+TEST_F(MiscJobTest, SizePresetsKeepTheirOwnPattern) {
+    app.mitem(17, 0) = "Custom";
+    app.mitem(17, 1) = "Tabloid";
+    app.mitem(17, 2) = "A-poster";
+    app.mitem(11, 1) = "SRA3";
+    app.shtSize(1, 3) = 1700;   // hundredths of the unit
+    app.shtSize(1, 4) = 850;
+    app.shtSize(1, 5) = 1;      // also the cut size
+    app.shtSize(2, 3) = 61000;
+    app.shtSize(2, 4) = 30550;
+    app.dig.set_stdLength(1, 305 * 500 + 200);   // 305.4
+    app.dig.set_stdWidth(1, 215 * 500);
+    miscJob& w = reach();
+
+    drv.choose(*w.finishedPop, 1);
+    EXPECT_EQ(w.finishedLength->text(), "17");
+    EXPECT_EQ(w.finishedWidth->text(), "8.5");
+    EXPECT_EQ(w.pressLength->text(), "17");
+    EXPECT_EQ(w.pressGripper->text(), "8.5");
+    drv.choose(*w.runSize, 0);
+    EXPECT_EQ(w.pressLength->text(), "305.40") << "inches: two decimals";
+
+    app.unitMode = 2;
+    drv.choose(*w.finishedPop, 2);
+    EXPECT_EQ(w.finishedLength->text(), "610");
+    EXPECT_EQ(w.finishedWidth->text(), "305.5");
+    drv.choose(*w.runSize, 1);
+    drv.choose(*w.runSize, 0);
+    EXPECT_EQ(w.pressLength->text(), "305") << "whole millimetres";
+    EXPECT_EQ(w.pressGripper->text(), "215");
+    ASSERT_TRUE(w.saveMiscJob());
+    EXPECT_EQ(app.grec.pressLength(1), 305.0) << "the size the text shows";
+    EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 305.5f);
+}
+
 TEST_F(MiscJobTest, VendorChoiceKeepsTheCustomer) {
     miscJob& w = reach();
     enter(*w.costFld, "90");

@@ -274,6 +274,37 @@ TEST_F(LFpaperTest, OkChecksTheCountAcrossAndStoresTheMedium) {
     EXPECT_EQ(g.pressSheets(1), 150) << "15 feet of roll, in tenths";
 }
 
+// The job's medium shows its sizes and prices with two decimals, as the
+// list does; a number stored finer than it shows is kept as it is when OK
+// stores the window untouched.
+TEST_F(LFpaperTest, TheJobsMediumShowsItsPatterns) {
+    rollJob(54, 24, 36, 10, 10, 100);
+    app.grec.set_bracket1Price(1, kb::toCurrency(250));
+    app.grec.set_bracket1Price(2, kb::toCurrency(1.125));
+    app.grec.set_pressGripper(1, 0.5);
+    LFpaper& w = show();
+    EXPECT_EQ(w.rollLength->text(), "100.00");
+    EXPECT_EQ(w.costPerBox->text(), "250.00");
+    EXPECT_EQ(w.rollWidth->text(), "0.50");
+    EXPECT_EQ(w.simpleColor->text(), "1.13");
+    EXPECT_EQ(w.simpleBW->text(), "0.00");
+    typeOver(drv, *w.rollLength, "120.5");
+    drv.tab();
+    EXPECT_EQ(w.rollLength->text(), "120.5") << "what is typed stays as typed";
+    w.close();
+
+    rollJob(54, 24, 36, 10, 10, 100.125);
+    app.grec.set_bracket1Price(2, kb::toCurrency(1.125));
+    app.grec.set_specialCut(1, true);
+    app.grec.set_numberUp(1, 2);
+    LFpaper& v = show();
+    EXPECT_EQ(v.rollLength->text(), "100.13");
+    drv.click(*v.OKbtn);
+    ASSERT_EQ(media(), nullptr);
+    EXPECT_EQ(app.grec.pressLength(1), 100.125) << "shown rounded, stored as it was";
+    EXPECT_EQ(app.grec.bracket1Price(2), kb::toCurrency(1.125));
+}
+
 TEST_F(LFpaperTest, AMediumFromTheListIsTriedForItsStockAndTheJobIsKept) {
     mediaFile({medium("R-54", "Satin 54", 54, 150, true, 10), medium("R-72", "Matte 72", 72, 100, true, 40),
                medium("S-2436", "Board", 36, 24, false, 10)});
@@ -290,7 +321,7 @@ TEST_F(LFpaperTest, AMediumFromTheListIsTriedForItsStockAndTheJobIsKept) {
 
     drv.clickCell(*w.sPapersList, 0, 4);
     EXPECT_EQ(w.PaperAvailFld->text(), "Job requires 15 feet and only 10 are available.");
-    EXPECT_EQ(w.rollWidth->text(), "54.00");
+    EXPECT_EQ(w.rollWidth->text(), "54") << "a medium's width is written plainly";
     EXPECT_EQ(w.StkNum->text(), "R-54");
     EXPECT_EQ(w.Supplier->text(), "ab");
     EXPECT_EQ(w.paperSpdFactor->text(), "1.25");
