@@ -381,6 +381,47 @@ TEST_F(LFpaperTest, LearnAppendsTheMediumAfterTheWholeRecords) {
     EXPECT_EQ(m.sheetsAvail(), 0);
 }
 
+// A number beyond what the job or the medium's record holds is refused with
+// a message naming it: OK stores nothing and Learn adds nothing.
+TEST_F(LFpaperTest, ANumberTheRecordCannotHoldIsRefused) {
+    mediaFile({medium("A", "First", 54, 150, true)});
+    struct Case {
+        kb::ui::TextField* (*field)(LFpaper&);
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {[](LFpaper& w) { return static_cast<kb::ui::TextField*>(w.costPerBox); }, "1e15",
+         "The cost per roll or box must be a number from -922337203685477 to 922337203685477."},
+        {[](LFpaper& w) { return w.numWide; }, "40000", "The number across must be a number from -32768 to 32767."},
+        {[](LFpaper& w) { return w.rollWidth; }, "1e400", "Width must be a number."},
+        {[](LFpaper& w) { return static_cast<kb::ui::TextField*>(w.paperSpdFactor); }, "1e39",
+         "Speed factor must be a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rollJob(54, 24, 36, 10);
+        app.grec.set_specialCut(1, true);
+        app.grec.set_numberUp(1, 2);
+        LFpaper& w = show();
+        typeOver(drv, *c.field(w), c.typed);
+        const std::string before = app.grec.StringValue(false);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.OKbtn);
+        EXPECT_EQ(media(), &w);
+        EXPECT_EQ(app.findWindow<kb::LFmiscCharges>(), nullptr);
+        EXPECT_EQ(differingBytes(app.grec.StringValue(false), before), "");
+        w.close();
+    }
+    rollJob(54, 24, 36, 10);
+    LFpaper& w = show();
+    typeOver(drv, *w.paperSpdFactor, "21474837");
+    backend.dialogs.expectMsgBox("Speed factor must be a number from -21474836 to 21474836.");
+    drv.click(*w.learnBtn);
+    EXPECT_EQ(w.sPapersList->listCount(), 1);
+    EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("LFstock")), 584u) << "nothing added";
+}
+
 TEST_F(LFpaperTest, BackReturnsToTheJobWindowWithoutStoring) {
     rollJob(54, 24, 36, 10);
     LFpaper& w = show();
