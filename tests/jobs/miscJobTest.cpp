@@ -17,6 +17,7 @@
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "jobs/miscJob.h"
+#include "quoting/EnterSpecs.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
@@ -469,6 +470,34 @@ TEST_F(MiscJobTest, SizePresetsKeepTheirOwnPattern) {
     ASSERT_TRUE(w.saveMiscJob());
     EXPECT_EQ(app.grec.pressLength(1), 305.0) << "the size the text shows";
     EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 305.5f);
+}
+
+// A vendor chosen for a misc job, then a new sheet-fed job for a customer:
+// the new job takes the low 16 bits of that customer's salesperson, and the
+// misc job window left open writes nothing into it.
+TEST_F(MiscJobTest, ASheetFedJobAfterAVendorTakesItsCustomersSalesperson) {
+    miscJob& w = reach();
+    enter(*w.salesmaker, "12");
+    drv.click(*w.vendorBtn);
+    findCustomerNumber(drv, "42");
+    ASSERT_EQ(app.grec.vendorNumber(), -42);
+    EXPECT_EQ(app.grec.salesmaker(), 12);
+    EXPECT_FALSE(app.vendorMode);
+    kb::ncompanyRec beta = makeCustomer({555, "Beta Print", "Springfield", "Bea"});
+    beta.set_salesman(0x10007);
+    appendCustomer(beta);
+    drv.click(*kb::MainMenuInstance().offsetBtn);
+    findCustomerNumber(drv, "555");
+    auto* specs = app.findWindow<kb::EnterSpecs>();
+    ASSERT_NE(specs, nullptr);
+    EXPECT_EQ(&drv.front(), specs);
+    EXPECT_EQ(app.grec.salesmaker(), 7);
+    EXPECT_EQ(specs->salesmaker->text(), "7");
+    // The misc job window is the earlier job's: it stores nothing here.
+    backend.dialogs.expectMsgBox("This window was opened for another job.");
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(app.grec.salesmaker(), 7);
+    EXPECT_EQ(app.grec.vendorNumber(), 0);
 }
 
 TEST_F(MiscJobTest, VendorChoiceKeepsTheCustomer) {
