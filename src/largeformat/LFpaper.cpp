@@ -37,6 +37,9 @@ namespace {
 
 constexpr const char* kForced = "Special cut has been forced.";
 constexpr const char* kCheckSizes = "Please check finished flat size, bleeds, and roll width.";
+// A medium's sizes and prices are written as the media list writes them.
+constexpr const char* kMediaSizePattern = "####0.00";
+constexpr const char* kMediaMoneyPattern = "###0.00";
 
 class Filling {
 public:

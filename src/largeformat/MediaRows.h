@@ -14,11 +14,6 @@ namespace ui {
 class ListBox;
 }
 
-// How a medium's sizes and prices are written, in the lists and in the media
-// window's fields alike.
-constexpr const char* kMediaSizePattern = "####0.00";
-constexpr const char* kMediaMoneyPattern = "###0.00";
-
 enum class MediaColumns {
     MediaWindow,  // 13 columns, to "Avail" and "Order"
     Organize,     // 16 columns, to "Reorder Qty"
