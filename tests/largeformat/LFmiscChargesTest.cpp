@@ -22,6 +22,8 @@
 #include "platform/ui/TextField.h"
 #include "quoting/calcSummary.h"
 
+#include <tuple>
+
 namespace kbtest {
 namespace {
 
@@ -521,6 +523,33 @@ TEST_F(LFmiscChargesTest, AlterationLinesAddResaveAndRemove) {
     ASSERT_EQ(w.aa.chargedAAList->listCount(), 1);
     EXPECT_EQ(app.grec.aaCharges(1).desc(), "New photo");
     EXPECT_EQ(lineHex(2, 0, 4), "00 00 00 00") << "the freed line is blank";
+}
+
+// An alteration line's quantity, price or extension beyond what the line
+// holds is refused, and no line is added.
+TEST_F(LFmiscChargesTest, AnAlterationTheLineCannotHoldIsRefused) {
+    LFmiscCharges& w = reach();
+    const std::string before = job();
+    for (const auto& [qty, each, says] :
+         {std::tuple{"30000000", "1", "Qty must be a number from -21474836 to 21474836."},
+          std::tuple{"1", "5000000", "Ea. must be a number from -4294967 to 4294967."},
+          std::tuple{"3000", "3000", "Ext. must be a number from -4294967 to 4294967."}}) {
+        SCOPED_TRACE(says);
+        enter(*w.aa.aaQty, qty);
+        enter(*w.aa.aaDesc, "Proof changes");
+        enter(*w.aa.aaEach, each);
+        enter(*w.aa.aaDate, aDate());
+        backend.dialogs.expectMsgBox(says);
+        drv.click(*w.aa.addBtn);
+        EXPECT_EQ(w.aa.chargedAAList->listCount(), 0);
+        EXPECT_EQ(job(), before);
+        EXPECT_EQ(w.aa.aaDesc->text(), "Proof changes") << "the entry stays";
+    }
+    enter(*w.aa.aaQty, "3000");
+    enter(*w.aa.aaEach, "1");
+    drv.click(*w.aa.addBtn);
+    EXPECT_EQ(w.aa.chargedAAList->listCount(), 1);
+    EXPECT_EQ(app.grec.aaCharges(1).qty100(), 300000);
 }
 
 TEST_F(LFmiscChargesTest, ABadEntryStoresNothing) {
