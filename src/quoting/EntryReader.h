@@ -13,6 +13,7 @@
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextField.h"
 #include "quoting/EntryCalc.h"
@@ -54,7 +55,10 @@ public:
     // unless the product fits Int.
     template <class Int>
     Int scaled(const ui::TextField& f, std::int64_t factor, const std::string& caption) {
-        const double v = f.number();
+        return scaled<Int>(f.number(), factor, caption);
+    }
+    template <class Int>
+    Int scaled(double v, std::int64_t factor, const std::string& caption) {
         const std::int64_t lo = static_cast<std::int64_t>(std::numeric_limits<Int>::min()) / factor;
         const std::int64_t hi = static_cast<std::int64_t>(std::numeric_limits<Int>::max()) / factor;
         if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) {
@@ -63,8 +67,17 @@ public:
         }
         return scaleTo<Int>(v, factor);
     }
-    Currency money(const ui::TextField& f, const std::string& caption) {
-        return Currency::fromRaw(scaled<std::int64_t>(f, Currency::kScale, caption));
+    Currency money(const ui::TextField& f, const std::string& caption) { return money(f.number(), caption); }
+    Currency money(double v, const std::string& caption) {
+        return Currency::fromRaw(scaled<std::int64_t>(v, Currency::kScale, caption));
+    }
+    // A number typed into a list cell, named by its heading and row.
+    template <class Int>
+    Int cellWhole(const ui::ListBox& l, int row, int column) {
+        return inRange<Int>(std::trunc(typedNumber(l.cell(row, column))), cellCaption(l, row, column));
+    }
+    Currency cellMoney(const ui::ListBox& l, int row, int column) {
+        return money(typedNumber(l.cell(row, column)), cellCaption(l, row, column));
     }
     // A Double or a Single: any number the type holds.
     template <class Real>
@@ -83,6 +96,10 @@ public:
     }
 
 private:
+    static std::string cellCaption(const ui::ListBox& l, int row, int column) {
+        return l.heading(column) + " of row " + std::to_string(row + 1);
+    }
+
     Tell tell_;
 };
 
