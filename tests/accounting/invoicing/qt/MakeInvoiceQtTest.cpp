@@ -2,12 +2,9 @@
 // user cannot type into (the address block and the two tax rates) are drawn
 // in the window's colour, and the deposit, which takes typing, stays white.
 
-#include "platform/qt/QtInput.h"
-#include "support/AppTestFixture.h"
+#include "quoting/qt/QuotingQtFixture.h"
 
 #include "accounting/invoicing/makeInvoice.h"
-#include "app/App.h"
-#include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextField.h"
@@ -15,32 +12,11 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-
 namespace kbtest {
 namespace {
 
-class MakeInvoiceQtTest : public ::testing::Test {
-protected:
-    MakeInvoiceQtTest() : data_(tmp_.path() / "KBdata") {
-        qtApp();
-        makeKBdata(tmp_.path() / "KBdata");
-        backend = std::make_unique<kb::ui::QtBackend>();
-        app = std::make_unique<kb::App>(backend.get());
-    }
-    ~MakeInvoiceQtTest() override {
-        app.reset();
-        backend.reset();
-        flushDeletes();
-    }
-
-    AppTempFolder tmp_;
-    ScopedDataFolder data_;
-    std::unique_ptr<kb::ui::QtBackend> backend;
-    std::unique_ptr<kb::App> app;
-};
+// A Kestrelbid on the Qt backend over a fresh data folder.
+using MakeInvoiceQtTest = QuotingQtTest;
 
 TEST_F(MakeInvoiceQtTest, ReadOnlyFieldsAreDrawnInTheWindowsColour) {
     kb::makeInvoice& w = kb::makeInvoiceInstance();
