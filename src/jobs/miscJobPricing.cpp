@@ -195,15 +195,11 @@ void miscJob::finishedPop_Change() {
     AppState& a = AppInstance();
     const int r = finishedPop->listIndex();
     if (r < 0 || r > 19) return;
-    // A preset's sizes are written plainly (8.5, 610), not with the fields'
-    // two decimals.
-    const double length = a.shtSize(r, 3) / 100.0;
-    const double width = a.shtSize(r, 4) / 100.0;
-    fillNumberAs(*finishedLength, length, "");
-    fillNumberAs(*finishedWidth, width, "");
+    finishedLength->setText(Str(a.shtSize(r, 3) / 100.0));
+    finishedWidth->setText(Str(a.shtSize(r, 4) / 100.0));
     if (a.shtSize(r, 5) > 0) {
-        fillNumberAs(*pressLength, length, "");
-        fillNumberAs(*pressGripper, width, "");
+        pressLength->setText(Str(a.shtSize(r, 3) / 100.0));
+        pressGripper->setText(Str(a.shtSize(r, 4) / 100.0));
     }
     a.finishAsPressSheet = r >= 1 && a.shtSize(r, 6) >= 1 ? r : 0;
 }

@@ -342,9 +342,8 @@ void LFpaper::getLFpaper() {
     {
         Filling quiet(filling_);
         StkNum->setText(m.stockNum());
-        // A medium's sizes are written plainly (54, 54.5).
-        showNumberAs(*rollWidth, m.parentWidth().toDouble(), "");
-        showNumberAs(*rollLength, m.parentLength().toDouble(), "");
+        rollWidth->setText(Str(m.parentWidth().toDouble()));
+        rollLength->setText(Str(m.parentLength().toDouble()));
         PaperDesc->setText(m.desc());
         Supplier->setText(m.supplier());
     }

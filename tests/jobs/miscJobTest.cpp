@@ -434,10 +434,10 @@ TEST_F(MiscJobTest, AQuantityThatDoesNotFitKeepsTheQuantityShown) {
     EXPECT_EQ(w.myQty, 0);
 }
 
-// A size preset writes its sizes as its own text: a finished-size preset
-// plainly (610, 8.5), a standard sheet whole in millimetres and with two
-// decimals in inches; never through the fields' two decimals.
-TEST_F(MiscJobTest, SizePresetsKeepTheirOwnPattern) {
+// A standard run size writes its sizes in its own pattern: whole
+// millimetres, two decimals in inches; never the fields' two decimals for
+// millimetres. A finished-size preset's plain sizes show as the fields do.
+TEST_F(MiscJobTest, StandardRunSizesKeepTheirOwnPattern) {
     app.mitem(17, 0) = "Custom";
     app.mitem(17, 1) = "Tabloid";
     app.mitem(17, 2) = "A-poster";
@@ -452,17 +452,17 @@ TEST_F(MiscJobTest, SizePresetsKeepTheirOwnPattern) {
     miscJob& w = reach();
 
     drv.choose(*w.finishedPop, 1);
-    EXPECT_EQ(w.finishedLength->text(), "17");
-    EXPECT_EQ(w.finishedWidth->text(), "8.5");
-    EXPECT_EQ(w.pressLength->text(), "17");
-    EXPECT_EQ(w.pressGripper->text(), "8.5");
+    EXPECT_EQ(w.finishedLength->text(), "17.00");
+    EXPECT_EQ(w.finishedWidth->text(), "8.50");
+    EXPECT_EQ(w.pressLength->text(), "17.00");
+    EXPECT_EQ(w.pressGripper->text(), "8.50");
     drv.choose(*w.runSize, 0);
     EXPECT_EQ(w.pressLength->text(), "305.40") << "inches: two decimals";
 
     app.unitMode = 2;
     drv.choose(*w.finishedPop, 2);
-    EXPECT_EQ(w.finishedLength->text(), "610");
-    EXPECT_EQ(w.finishedWidth->text(), "305.5");
+    EXPECT_EQ(w.finishedLength->text(), "610.00");
+    EXPECT_EQ(w.finishedWidth->text(), "305.50");
     drv.choose(*w.runSize, 1);
     drv.choose(*w.runSize, 0);
     EXPECT_EQ(w.pressLength->text(), "305") << "whole millimetres";

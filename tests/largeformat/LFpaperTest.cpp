@@ -321,7 +321,7 @@ TEST_F(LFpaperTest, AMediumFromTheListIsTriedForItsStockAndTheJobIsKept) {
 
     drv.clickCell(*w.sPapersList, 0, 4);
     EXPECT_EQ(w.PaperAvailFld->text(), "Job requires 15 feet and only 10 are available.");
-    EXPECT_EQ(w.rollWidth->text(), "54") << "a medium's width is written plainly";
+    EXPECT_EQ(w.rollWidth->text(), "54.00");
     EXPECT_EQ(w.StkNum->text(), "R-54");
     EXPECT_EQ(w.Supplier->text(), "ab");
     EXPECT_EQ(w.paperSpdFactor->text(), "1.25");
