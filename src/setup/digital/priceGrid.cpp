@@ -104,8 +104,10 @@ static std::vector<RateField> speedRates(const priceGrid& w) {
 
 void priceGrid::showNumber(ui::TextField& f, double stored, std::int64_t factor, const char* pattern) {
     // Remembers the exact stored number behind the text, which the field's
-    // pattern shows rounded.
-    f.setText(Format(stored / static_cast<double>(factor), pattern));
+    // pattern shows rounded. The patterns write no sign: a negative number
+    // keeps its own rather than passing for a positive one.
+    const double v = stored / static_cast<double>(factor);
+    f.setText(Format(v, v < 0 ? "-" + std::string(pattern) : std::string(pattern)));
     shown_.remember(f, stored);
 }
 

@@ -459,6 +459,19 @@ TEST_F(PriceGridTest, RefusesValuesThatDoNotFit) {
 // A cell typed with a slip in it is no price: OK says which cell, nothing is
 // stored and the window stays with the text as typed. Untouched, emptied and
 // plainly typed cells still store as before.
+// A negative stored price shows its sign, and OK leaves it as it was.
+TEST_F(PriceGridTest, ANegativePriceShowsItsSign) {
+    app.cpriceB(1, 1, 2, 2, 2, 2) = -2500;
+    app.dig.set_cpmBwTab(1, -35);
+    priceGrid& w = openTyped(0);
+    EXPECT_EQ(w.tmprice[13]->text(), "-0.0500");
+    EXPECT_EQ(w.cpmBwTab->text(), "-35");
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    EXPECT_EQ(app.cpriceB(1, 1, 2, 2, 2, 2), -2500);
+    EXPECT_EQ(app.dig.cpmBwTab(1), -35);
+}
+
 TEST_F(PriceGridTest, RefusesACellThatIsNotANumber) {
     const std::string before = h.stdsBytes();
     priceGrid* w = nullptr;
