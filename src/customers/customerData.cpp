@@ -20,6 +20,7 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextField.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "records/store/AccountFiles.h"
 #include "records/store/CustomerStore.h"
@@ -51,7 +52,6 @@ bool fileExists(const std::filesystem::path& p) {
     return std::filesystem::is_regular_file(p, ec);
 }
 
-std::int16_t int16Of(const std::string& text) { return truncateTo<std::int16_t>(typedNumber(text)); }
 std::int32_t int32Of(const std::string& text) { return truncateTo<std::int32_t>(typedNumber(text)); }
 
 // A customer's history and ledger files are named by the customer's number.
@@ -239,9 +239,13 @@ void customerData::markupPop_Change() {
 }
 
 bool customerData::markupPop_MouseDown(int, int) {
+    // A markup the record cannot hold keeps the list closed on it.
+    EntryReader in(EntryReader::Tell::First);
+    const std::int32_t markup = in.whole<std::int32_t>(*markupValue, "Markup");
+    if (!in.ok) return true;
     ncompanyRec& c = AppInstance().custdata;
     c.set_markupDesc(whichDisc, markupDesc->text());
-    c.set_markupValue(whichDisc, int32Of(markupValue->text()));
+    c.set_markupValue(whichDisc, markup);
     markupPop->deleteAllRows();
     for (int i = 0; i < ncompanyRec::kSlots; ++i) markupPop->addRow(c.markupDesc(i));
     savecust();
@@ -337,6 +341,16 @@ bool customerData::savecust() {
         ui::MsgBox("Bad start date format!", ui::mb::OK | ui::mb::Caution, "Important");
         return false;
     }
+    // A number the record cannot hold is refused, never held at the end of
+    // its range.
+    EntryReader in(EntryReader::Tell::First);
+    const std::int16_t daysBefore = in.whole<std::int16_t>(*daysBeforeInterest, "Days before interest");
+    const std::int16_t dueDays = in.whole<std::int16_t>(*daysDue, "Days invoice due");
+    const std::int16_t tenthsPercent = in.scaled<std::int16_t>(*myInterestRate, 10, "Past due interest %");
+    const std::int32_t salesperson = in.whole<std::int32_t>(*salesman, "Salesman");
+    const std::int16_t discountAmount = in.whole<std::int16_t>(*discount, "Discount Amt");
+    const std::int32_t markup = in.whole<std::int32_t>(*markupValue, "Markup");
+    if (!in.ok) return false;
     AppState& a = AppInstance();
     ncompanyRec& c = a.custdata;
     std::int32_t n = int32Of(number->text());
@@ -345,12 +359,12 @@ bool customerData::savecust() {
     if (addressType->listIndex() >= 0) saveAddress(addressType->listIndex());
     if (contactType->listIndex() >= 0) saveContact(contactType->listIndex());
     c.set_website(website->text());
-    c.set_daysBeforeInterest(int16Of(daysBeforeInterest->text()));
-    c.set_daysDue(int16Of(daysDue->text()));
-    c.set_interestRate(scaleTo<std::int16_t>(myInterestRate->number(), 10));
+    c.set_daysBeforeInterest(daysBefore);
+    c.set_daysDue(dueDays);
+    c.set_interestRate(tenthsPercent);
     c.set_startDate(*entered);
-    c.set_salesman(int32Of(salesman->text()));
-    c.set_discount(int16Of(discount->text()));
+    c.set_salesman(salesperson);
+    c.set_discount(discountAmount);
     c.set_instructions1(instructions1->text());
     c.set_instructions2(instructions2->text());
     c.set_custCode_len(1);
@@ -362,7 +376,7 @@ bool customerData::savecust() {
     if (salesTaxPop1->listIndex() >= 0) c.set_tax1Code(static_cast<std::int16_t>(salesTaxPop1->listIndex() + 1));
     if (salesTaxPop2->listIndex() >= 0) c.set_tax2Code(static_cast<std::int16_t>(salesTaxPop2->listIndex() + 1));
     c.set_markupDesc(whichDisc, markupDesc->text());
-    c.set_markupValue(whichDisc, int32Of(markupValue->text()));
+    c.set_markupValue(whichDisc, markup);
     return true;
 }
 

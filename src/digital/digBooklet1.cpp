@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
+#include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "digital/digBklt2.h"
@@ -259,9 +260,10 @@ void digBooklet1::runSize_Change() {
     const int s = runSize->listIndex() + 1;
     if (s < 1 || s > 6) return;
     const AppState& a = AppInstance();
+    // Millimetres are shown whole, inches with two decimals.
     const char* pattern = a.isMetric() ? "######" : "###.00";
-    pressLength->setText(Format(a.dig.stdLength(s) / 500.0, pattern));
-    pressGripper->setText(Format(a.dig.stdWidth(s) / 500.0, pattern));
+    fillNumberAs(*pressLength, a.dig.stdLength(s) / 500.0, pattern);
+    fillNumberAs(*pressGripper, a.dig.stdWidth(s) / 500.0, pattern);
 }
 
 bool digBooklet1::numUp_KeyDown(const std::string& key) {

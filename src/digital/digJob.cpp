@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
+#include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
@@ -379,9 +380,10 @@ void digJob::runPop_Change() {
     const int s = runPop->listIndex() + 1;
     if (s < 1 || s > 6) return;
     const AppState& a = AppInstance();
+    // Millimetres are shown whole, inches with two decimals.
     const char* pattern = a.isMetric() ? "######" : "###.00";
-    pressLength->setText(Format(a.dig.stdLength(s) / 500.0, pattern));
-    pressGripper->setText(Format(a.dig.stdWidth(s) / 500.0, pattern));
+    fillNumberAs(*pressLength, a.dig.stdLength(s) / 500.0, pattern);
+    fillNumberAs(*pressGripper, a.dig.stdWidth(s) / 500.0, pattern);
 }
 
 bool digJob::numUp_KeyDown(const std::string& key) {

@@ -25,6 +25,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextField.h"
 #include "quoting/ArtAttachment.h"
+#include "quoting/EntryReader.h"
 #include "quoting/JobCustomer.h"
 #include "quoting/miscCharges.h"
 #include "quoting/paperSpecs.h"
@@ -293,21 +294,9 @@ void miscJob::SetVender() {
 
 bool miscJob::saveMiscJob() {
     AppState& a = AppInstance();
-    njobRec& g = a.grec;
-    g.set_contact(static_cast<std::int8_t>(contact->listIndex()));
-    g.set_category(static_cast<std::int8_t>(category->listIndex() + 1));
-    g.set_bleedsLR(1, bleedsBtn->value() ? 2 : 0);
-    g.set_bleedsTB(1, bleedsBtn->value() ? 2 : 0);
-    g.set_closeRegisters(1, closeRegBtn->value() ? 1 : 0);
-    g.set_coverage(1, heavyCovBtn->value() ? 3 : 1);
-    // The name belongs to the job's customer only, never to another record.
-    if (a.custdata.number() == g.customerNumber() && g.customerNumber() != 0)
-        a.custdata.set_company(0, company->text());
-    g.set_fileType(static_cast<std::int8_t>(fileTypePop->listIndex() + 1));
-    g.set_description(text(*desc));
-    g.set_paperDesc(0, text(*desc1));
-    g.set_poNumber(text(*ponumber));
-
+    // Every entry is read and checked before anything is stored: a refused
+    // entry leaves the job and the customer exactly as they were, and no
+    // number is stored other than as typed.
     const std::optional<Date> due = Date::parse(duedate->text());
     if (!due || !due->toStored()) {
         important("Bad start date format!");
@@ -317,27 +306,54 @@ bool miscJob::saveMiscJob() {
         important(kMarginMessage);
         return false;
     }
+    EntryReader in(EntryReader::Tell::First);
+    const double margin = in.real<double>(*marginFld, "Margin");
+    const std::int16_t salesperson = in.whole<std::int16_t>(*salesmaker, "Salesmaker");
+    const float width = in.real<float>(*finishedWidth, "The finished width");
+    const float length = in.real<float>(*finishedLength, "The finished length");
+    const std::int8_t files = in.whole<std::int8_t>(*numFiles, "# Files");
+    const std::int32_t fileHandling = in.scaled<std::int32_t>(*fileHandleFld, 500, "File handling");
+    const double cutLength = in.real<double>(*pressLength, "The cut size");
+    const double cutWidth = in.real<double>(*pressGripper, "The cut size");
+    if (!in.ok) return false;
+    ShownQuantity shown;
+    if (!readShownQuantity(shown)) return false;
+
+    njobRec g = a.grec;
+    g.set_contact(static_cast<std::int8_t>(contact->listIndex()));
+    g.set_category(static_cast<std::int8_t>(category->listIndex() + 1));
+    g.set_bleedsLR(1, bleedsBtn->value() ? 2 : 0);
+    g.set_bleedsTB(1, bleedsBtn->value() ? 2 : 0);
+    g.set_closeRegisters(1, closeRegBtn->value() ? 1 : 0);
+    g.set_coverage(1, heavyCovBtn->value() ? 3 : 1);
+    g.set_fileType(static_cast<std::int8_t>(fileTypePop->listIndex() + 1));
+    g.set_description(text(*desc));
+    g.set_paperDesc(0, text(*desc1));
+    g.set_poNumber(text(*ponumber));
     g.set_dueDate(*due->toStored());
 
-    g.set_salesmaker(truncateTo<std::int16_t>(salesmaker->number()));
-    g.set_finishedWidth(static_cast<float>(finishedWidth->number()));
-    g.set_finishedLength(static_cast<float>(finishedLength->number()));
+    g.set_salesmaker(salesperson);
+    g.set_finishedWidth(width);
+    g.set_finishedLength(length);
     g.set_inkSides(1, text(*inkSides));
     g.set_paperDesc(6, text(*foldFld));
     g.set_qtyChargeDesc(text(*vendorName));
     g.set_difficulty(0, static_cast<std::int16_t>(marginPop->listIndex()));
-    g.set_marginPercent(marginFld->number());
-    g.set_numFiles(truncateTo<std::int8_t>(numFiles->number()));
-    g.set_originals(scaleTo<std::int32_t>(fileHandleFld->number(), 500));
+    g.set_marginPercent(margin);
+    g.set_numFiles(files);
+    g.set_originals(fileHandling);
     g.set_proofKind(0, static_cast<std::int8_t>(proofPop->listIndex() + 1));
     g.set_proofQty(0, proofPop->listIndex() > 0 ? 1 : 0);
-    g.set_pressLength(1, pressLength->number());
-    g.set_pressGripper(1, pressGripper->number());
+    g.set_pressLength(1, cutLength);
+    g.set_pressGripper(1, cutWidth);
     g.set_paperDesc(1, text(*paperDescription));
     g.set_instructions(text(*comments));
     g.set_fileOrTaxFlag_bytes(nonTax->value() ? "Y" : "N");
-
-    storeShownQuantity(myQty + 1);
+    storeShownQuantity(g, myQty + 1, shown);
+    a.grec = g;
+    // The name belongs to the job's customer only, never to another record.
+    if (a.custdata.number() == g.customerNumber() && g.customerNumber() != 0)
+        a.custdata.set_company(0, company->text());
 
     a.price(6) = g.price(1).toDouble();
     for (int i = 1; i <= 4; ++i) a.price(i) = g.price(i + 1).toDouble();
@@ -346,15 +362,26 @@ bool miscJob::saveMiscJob() {
     return true;
 }
 
-void miscJob::storeShownQuantity(int k) {
-    njobRec& g = AppInstance().grec;
-    g.set_qtyCharge(k, toCurrency(costFld->number()));
-    g.set_printSell(k, toCurrency(printSell->number()));
-    g.set_pressSheets(k, truncateTo<std::int32_t>(numShts->number()));
-    g.set_paperAmount(k, paperSell->number());
-    g.set_quantity(k, truncateTo<std::int32_t>(jobQty->number()));
-    g.set_price(k, toCurrency(sell->number()));
-    g.set_blankPages(k, scaleTo<std::int32_t>(miscChg->number(), 500));
+bool miscJob::readShownQuantity(ShownQuantity& q) {
+    EntryReader in(EntryReader::Tell::First);
+    q.cost = in.money(*costFld, "Cost");
+    q.printSell = in.money(*printSell, "Printing (sell)");
+    q.sheets = in.whole<std::int32_t>(*numShts, "Qty cut sheets");
+    q.paper = in.real<double>(*paperSell, "The paper amount");
+    q.quantity = in.whole<std::int32_t>(*jobQty, "Quantity");
+    q.sell = in.money(*sell, "Total sell price");
+    q.misc = in.scaled<std::int32_t>(*miscChg, 500, "The misc charge");
+    return in.ok;
+}
+
+void miscJob::storeShownQuantity(njobRec& g, int k, const ShownQuantity& q) {
+    g.set_qtyCharge(k, q.cost);
+    g.set_printSell(k, q.printSell);
+    g.set_pressSheets(k, q.sheets);
+    g.set_paperAmount(k, q.paper);
+    g.set_quantity(k, q.quantity);
+    g.set_price(k, q.sell);
+    g.set_blankPages(k, q.misc);
 }
 
 // ---------------------------------------------------------------- actions

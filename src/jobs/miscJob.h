@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "controls/SharedControls.h"
+#include "platform/runtime/Currency.h"
 #include "platform/ui/Window.h"
 #include "quoting/JobOwner.h"
 #include "records/ncompanyRec.h"
+#include "records/njobRec.h"
 
 namespace kb {
 
@@ -161,8 +163,8 @@ public:
     // Fills the window from the current job, its customer and its vendor.
     void showMiscJob();
     // Stores the window into the current job. False, after a message, when
-    // the due date cannot be read or the margin is 100 or more; nothing of
-    // the job's dates, amounts or later fields is stored then.
+    // the due date cannot be read, the margin is 100 or more, or a number is
+    // beyond what its field holds; nothing is stored then.
     bool saveMiscJob();
     void calcFileHandle();
     void miscCalc();
@@ -179,8 +181,17 @@ private:
     void _CreateControls1();
     void _CreateControls2();
     void bindHandlers();
-    // Stores the seven fields of the quantity shown into element k.
-    void storeShownQuantity(int k);
+    // The seven values of the quantity shown, as typed.
+    struct ShownQuantity {
+        Currency cost, printSell, sell;
+        std::int32_t sheets = 0, quantity = 0, misc = 0;
+        double paper = 0;
+    };
+    // Reads them; false, after a message naming the field, when one is no
+    // number its element can hold.
+    bool readShownQuantity(ShownQuantity& q);
+    // Stores them into element k of the job.
+    static void storeShownQuantity(njobRec& g, int k, const ShownQuantity& q);
     // Shows element k of the quantity arrays (in the order that leaves the
     // stored print sell in place).
     void loadQuantity(int row);

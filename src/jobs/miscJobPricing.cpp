@@ -9,6 +9,7 @@
 #include <cmath>
 #include <exception>
 
+#include "controls/PatternedNumber.h"
 #include "engine/MiscCharges.h"
 #include "engine/NumberOut.h"
 #include "engine/PaperPrice.h"
@@ -136,8 +137,12 @@ void miscJob::miscCalc() {
 // ---------------------------------------------------------------- quantities
 
 bool miscJob::qtyPop_MouseDown(int, int) {
-    storeShownQuantity(myQty + 1);
-    const njobRec& g = AppInstance().grec;
+    // The quantity shown is kept before another is chosen; one that cannot
+    // be kept as typed keeps the list closed and the user on it.
+    ShownQuantity shown;
+    if (!readShownQuantity(shown)) return true;
+    njobRec& g = AppInstance().grec;
+    storeShownQuantity(g, myQty + 1, shown);
     refillingQty_ = true;
     qtyPop->deleteAllRows();
     for (int i = 1; i <= 5; ++i) qtyPop->addRow(Str(g.quantity(i)));
@@ -203,9 +208,10 @@ void miscJob::runSize_Change() {
     const AppState& a = AppInstance();
     const int s = runSize->listIndex() + 1;
     if (s < 1 || s > 6) return;
+    // Millimetres are shown whole, inches with two decimals.
     const char* format = a.isMetric() ? "######" : "###.00";
-    pressLength->setText(Format(a.dig.stdLength(s) / 500.0, format));
-    pressGripper->setText(Format(a.dig.stdWidth(s) / 500.0, format));
+    fillNumberAs(*pressLength, a.dig.stdLength(s) / 500.0, format);
+    fillNumberAs(*pressGripper, a.dig.stdWidth(s) / 500.0, format);
 }
 
 void miscJob::calcBtn_Action() {

@@ -21,6 +21,7 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextField.h"
 #include "quoting/ChargeRows.h"
+#include "quoting/EntryReader.h"
 #include "quoting/calcSummary.h"
 #include "records/AppState.h"
 
@@ -31,8 +32,6 @@ namespace {
 constexpr const char* kPricePattern = "-###0.00";
 constexpr const char* kNoFirstM = "You cannot have an additional m charge without any charge for the first m.";
 constexpr int kPerUnit = 2;   // a finishing operation priced each
-
-Currency money(const ui::TextField& f) { return toCurrency(f.number()); }
 
 struct HelpText {
     int entry;
@@ -249,25 +248,46 @@ void LFmiscCharges::miscPop_Change() {
 
 // ---------------------------------------------------------------- leaving
 
-void LFmiscCharges::savemspecs() {
-    njobRec& job = AppInstance().grec;
-    job.set_designCharge(money(*typeDollars));
-    job.set_deliveryCharge(money(*deliveryEF));
+bool LFmiscCharges::savemspecs() {
+    // Every entry is read and checked first: a count or amount the job cannot
+    // hold is refused, and the job stays exactly as it was. A count held at
+    // the end of its range would price the job by another count than the
+    // total shown.
+    EntryReader in(EntryReader::Tell::First);
+    const Currency designCharge = in.money(*typeDollars, "Design/Layout");
+    const Currency delivery = in.money(*deliveryEF, "Delivery");
+    const std::int16_t inSet = in.whole<std::int16_t>(*miscSet[0], "# in set");
+    std::array<std::int16_t, kFinishRows> units{};
+    std::array<Currency, kFinishRows> firstPoster{}, totals{};
+    for (int i = 0; i < kFinishRows; ++i) {
+        units[i] = in.whole<std::int16_t>(*perPoster[i], "The finishing Qty");
+        firstPoster[i] = in.money(*first[i], "The finishing price of the first poster");
+        totals[i] = in.money(*total[i], "The finishing total");
+    }
+    const Currency firstMisc = in.money(*firstM[0], "The misc charge's 1st m");
+    const Currency addlMisc = in.money(*addlm[0], "The misc charge's addl. m");
+    const Currency firstTyped = in.money(*firstM[kTypedRow], "The typed misc charge's 1st m");
+    const Currency addlTyped = in.money(*addlm[kTypedRow], "The typed misc charge's addl. m");
+    if (!in.ok) return false;
+
+    AppState& a = AppInstance();
+    njobRec job = a.grec;
+    job.set_designCharge(designCharge);
+    job.set_deliveryCharge(delivery);
     job.set_status(static_cast<std::int8_t>(statusPop->listIndex() + 1));
     job.set_miscLinePreset(0, static_cast<std::int8_t>(miscPop[0]->listIndex() + 1));
     for (int i = 0; i < kFinishRows; ++i)
         job.set_miscLinePreset(i + 1, static_cast<std::int8_t>(finishPop[i]->listIndex() + 1));
-    job.set_miscLineSetSize(0, charges::whole<std::int16_t>(miscSet[0]->text()));
-    for (int i = 0; i < kFinishRows; ++i)
-        job.set_miscLineSetSize(i + 1, charges::whole<std::int16_t>(perPoster[i]->text()));
-    job.set_miscLineFirstPrice(0, money(*firstM[0]));
-    job.set_miscLineAddlPrice(0, money(*addlm[0]));
+    job.set_miscLineSetSize(0, inSet);
+    for (int i = 0; i < kFinishRows; ++i) job.set_miscLineSetSize(i + 1, units[i]);
+    job.set_miscLineFirstPrice(0, firstMisc);
+    job.set_miscLineAddlPrice(0, addlMisc);
     for (int i = 0; i < kFinishRows; ++i) {
-        job.set_miscLineFirstPrice(i + 1, money(*first[i]));
-        job.set_miscLineAddlPrice(i + 1, money(*total[i]));
+        job.set_miscLineFirstPrice(i + 1, firstPoster[i]);
+        job.set_miscLineAddlPrice(i + 1, totals[i]);
     }
-    job.set_miscLineFirstPrice(kTypedRow, money(*firstM[kTypedRow]));
-    job.set_miscLineAddlPrice(kTypedRow, money(*addlm[kTypedRow]));
+    job.set_miscLineFirstPrice(kTypedRow, firstTyped);
+    job.set_miscLineAddlPrice(kTypedRow, addlTyped);
     job.set_miscLineBasis(0, lineBasis_);
     job.set_miscLineMinimum(0, lineMinimum_);
     std::string desc = miscPop[0]->text();
@@ -275,6 +295,8 @@ void LFmiscCharges::savemspecs() {
     job.set_miscLineDesc(0, desc);
     for (int i = 0; i < kFinishRows; ++i) job.set_miscLineDesc(i + 1, finishPop[i]->text());
     job.set_miscLineDesc(kTypedRow, miscDesc4->text());
+    a.grec = job;
+    return true;
 }
 
 bool LFmiscCharges::miscOK() {
@@ -285,7 +307,7 @@ bool LFmiscCharges::miscOK() {
         ui::MsgBox(kNoFirstM, ui::mb::OK | ui::mb::Caution, "Important");
         return false;
     }
-    savemspecs();
+    if (!savemspecs()) return false;
     close();
     // The prices follow what was just entered, then the summary shows them.
     showRepricedSummary();

@@ -97,8 +97,10 @@ public:
     // Fills every list, popup and field from the current job and the
     // standards; the job is left as it was.
     void showMiscCharges();
-    // Copies the window into the current job, without checks.
-    void savemspecs();
+    // Copies the window into the current job. False, after a message naming
+    // the field, when a count or amount is beyond what the job holds; the
+    // job is left as it was then.
+    bool savemspecs();
     // OK: checks the preset misc charge, stores, closes and goes on to the
     // calculation summary. False when refused.
     bool miscOK();

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "controls/CursorPushbutton.h"
 #include "controls/MenuBar1.h"
+#include "controls/PatternedNumber.h"
 #include "engine/EngineMath.h"
 #include "engine/EngineNotifier.h"
 #include "engine/JobPriceRefresh.h"
@@ -36,6 +37,9 @@ namespace {
 
 constexpr const char* kForced = "Special cut has been forced.";
 constexpr const char* kCheckSizes = "Please check finished flat size, bleeds, and roll width.";
+// A medium's sizes and prices are written as the media list writes them.
+constexpr const char* kMediaSizePattern = "####0.00";
+constexpr const char* kMediaMoneyPattern = "###0.00";
 
 class Filling {
 public:
@@ -148,17 +152,17 @@ void LFpaper::showLFpaper() {
     {
         Filling quiet(filling_);
         StkNum->setText(g.supplierStockNum(1));
-        rollWidth->showNumber(g.pressGripper(1));
-        rollLength->showNumber(g.pressLength(1));
+        showNumberAs(*rollWidth, g.pressGripper(1), kMediaSizePattern);
+        showNumberAs(*rollLength, g.pressLength(1), kMediaSizePattern);
         PaperDesc->setText(g.paperDesc(1));
         Supplier->setText(Uppercase(g.paperSupplier(1)));
         shtsPerBox->setText(Str(g.qtyForBracket2(1)));
-        costPerBox->showNumber(g.bracket1Price(1).toDouble());
+        showNumberAs(*costPerBox, g.bracket1Price(1).toDouble(), kMediaMoneyPattern);
         paperSpdFactor->showNumber(typedValue(g.difficultyFactor(1)));
         paperInkFactor->showNumber(typedValue(g.difficultyFactor(2)));
-        simpleColor->showNumber(g.bracket1Price(2).toDouble());
-        simpleBW->showNumber(g.bracket1Price(3).toDouble());
-        simpleGray->showNumber(g.bracket1Price(4).toDouble());
+        showNumberAs(*simpleColor, g.bracket1Price(2).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleBW, g.bracket1Price(3).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleGray, g.bracket1Price(4).toDouble(), kMediaMoneyPattern);
         numWide->setText(Str(g.numberUp(1)));
         shtNumOut->setText(Str(g.numberUp(1)));
         shtCut->setText(g.specialCut(1) ? kForced : "");
@@ -253,21 +257,39 @@ void LFpaper::calcSellSq() {
 // ---------------------------------------------------------------- storing
 
 bool LFpaper::storeInto(njobRec& g, bool check) {
-    EntryReader in;
+    // With check, a number beyond what the job holds is refused with a
+    // message naming it (the first only), rather than held at the end of its
+    // range; without, the fields hold a medium just taken from the list.
+    EntryReader in(EntryReader::Tell::First);
+    auto money = [&](const ui::TextField& f, const char* caption) {
+        return check ? in.money(f, caption) : toCurrency(valueOf(f));
+    };
+    auto real = [&](const ui::TextField& f, const char* caption) {
+        return check ? in.real<double>(f, caption) : valueOf(f);
+    };
+    auto factor = [&](const ui::TextField& f, const char* caption) {
+        return check ? in.real<float>(f, caption) : static_cast<float>(valueOf(f));
+    };
     const bool roll = rollBtn->value();
     const ui::TextField& count = roll ? *numWide : *shtNumOut;
     std::int16_t across = 0;
     std::int32_t perBox = 0;
     if (check) {
         across = in.whole<std::int16_t>(count, roll ? "The number across" : "The number out");
-        if (!in.ok) return false;
         perBox = in.whole<std::int32_t>(*shtsPerBox, "Shts/box");
-        if (!in.ok) return false;
     } else {
         across = wholeOf<std::int16_t>(count);
         perBox = wholeOf<std::int32_t>(*shtsPerBox);
     }
-    const double width = valueOf(*rollWidth);
+    const double width = real(*rollWidth, "Width");
+    const double length = real(*rollLength, "Length");
+    const Currency cost = money(*costPerBox, "The cost per roll or box");
+    const float speed = factor(*paperSpdFactor, "Speed factor");
+    const float ink = factor(*paperInkFactor, "Ink factor");
+    const Currency colour = money(*simpleColor, "The simplified Color price");
+    const Currency blackWhite = money(*simpleBW, "The simplified B/W price");
+    const Currency grey = money(*simpleGray, "The simplified Gray price");
+    if (!in.ok) return false;
     if (check && roll) {
         const float flag = g.outStraight(0);
         const double piece = flag == 1.0f ? typedValue(g.finishedLength()) : typedValue(g.finishedWidth());
@@ -283,16 +305,16 @@ bool LFpaper::storeInto(njobRec& g, bool check) {
     }
     g.set_supplierStockNum(1, StkNum->text());
     g.set_pressGripper(1, width);
-    g.set_pressLength(1, valueOf(*rollLength));
+    g.set_pressLength(1, length);
     g.set_paperDesc(1, PaperDesc->text());
     g.set_paperSupplier(1, Uppercase(Supplier->text()));
     g.set_qtyForBracket2(1, perBox);
-    g.set_bracket1Price(1, toCurrency(valueOf(*costPerBox)));
-    g.set_difficultyFactor(1, static_cast<float>(valueOf(*paperSpdFactor)));
-    g.set_difficultyFactor(2, static_cast<float>(valueOf(*paperInkFactor)));
-    g.set_bracket1Price(2, toCurrency(valueOf(*simpleColor)));
-    g.set_bracket1Price(3, toCurrency(valueOf(*simpleBW)));
-    g.set_bracket1Price(4, toCurrency(valueOf(*simpleGray)));
+    g.set_bracket1Price(1, cost);
+    g.set_difficultyFactor(1, speed);
+    g.set_difficultyFactor(2, ink);
+    g.set_bracket1Price(2, colour);
+    g.set_bracket1Price(3, blackWhite);
+    g.set_bracket1Price(4, grey);
     g.set_rollMedia(roll);
     g.set_numberUp(1, across);
     g.set_pressSheets(1, truncateTo<std::int32_t>(static_cast<double>(scaleTowardZero(valueOf(*linearFt), 10))));
@@ -329,12 +351,12 @@ void LFpaper::getLFpaper() {
     {
         Filling quiet(filling_);
         shtsPerBox->setText(Str(m.qtyForBkt2()));
-        costPerBox->showNumber(m.price(0).toDouble());
+        showNumberAs(*costPerBox, m.price(0).toDouble(), kMediaMoneyPattern);
         paperSpdFactor->showNumber(m.factor(1) / 100.0);
         paperInkFactor->showNumber(m.factor(2) / 100.0);
-        simpleColor->showNumber(m.price(1).toDouble());
-        simpleBW->showNumber(m.price(2).toDouble());
-        simpleGray->showNumber(m.price(3).toDouble());
+        showNumberAs(*simpleColor, m.price(1).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleBW, m.price(2).toDouble(), kMediaMoneyPattern);
+        showNumberAs(*simpleGray, m.price(3).toDouble(), kMediaMoneyPattern);
     }
     njobRec& g = a.grec;
     g.set_stdPaperNum(1, truncateTo<std::int16_t>(pickedRecord + 1.0));
@@ -370,20 +392,24 @@ void LFpaper::getLFpaper() {
 }
 
 void LFpaper::AddPaper() {
+    // A number beyond what the medium's record holds is refused with a
+    // message naming it, and nothing is added to the list.
+    EntryReader in(EntryReader::Tell::First);
     materialRec r;
     r.set_stockNum(StkNum->text());
-    r.set_parentWidth(toCurrency(valueOf(*rollWidth)));
-    r.set_parentLength(toCurrency(valueOf(*rollLength)));
+    r.set_parentWidth(in.money(*rollWidth, "Width"));
+    r.set_parentLength(in.money(*rollLength, "Length"));
     r.set_desc(PaperDesc->text());
     r.set_supplier(Supplier->text());
     r.set_mediaKind(rollBtn->value() ? 1 : 2);
-    r.set_qtyForBkt2(wholeOf<std::int32_t>(*shtsPerBox));
-    r.set_price(0, toCurrency(valueOf(*costPerBox)));
-    r.set_factor(1, scaleTo<std::int32_t>(valueOf(*paperSpdFactor), 100));
-    r.set_factor(2, scaleTo<std::int32_t>(valueOf(*paperInkFactor), 100));
-    r.set_price(1, toCurrency(valueOf(*simpleColor)));
-    r.set_price(2, toCurrency(valueOf(*simpleBW)));
-    r.set_price(3, toCurrency(valueOf(*simpleGray)));
+    r.set_qtyForBkt2(in.whole<std::int32_t>(*shtsPerBox, "Shts/box"));
+    r.set_price(0, in.money(*costPerBox, "The cost per roll or box"));
+    r.set_factor(1, in.scaled<std::int32_t>(*paperSpdFactor, 100, "Speed factor"));
+    r.set_factor(2, in.scaled<std::int32_t>(*paperInkFactor, 100, "Ink factor"));
+    r.set_price(1, in.money(*simpleColor, "The simplified Color price"));
+    r.set_price(2, in.money(*simpleBW, "The simplified B/W price"));
+    r.set_price(3, in.money(*simpleGray, "The simplified Gray price"));
+    if (!in.ok) return;
     if (!appendLFMedium(r)) return;
     ShowList();
 }

@@ -102,7 +102,8 @@ public:
     void calcSellSq();
     // Lists every medium of "LFstock" and sets the unit captions.
     void ShowList();
-    // Appends the medium in the fields to "LFstock" and lists it.
+    // Appends the medium in the fields to "LFstock" and lists it; a number
+    // its record cannot hold is refused, and nothing is added.
     void AddPaper();
     // Checks the medium in the fields and, when every check passes, stores it
     // into the current job. True when a check failed: the job is then as it
@@ -131,8 +132,9 @@ private:
     void _CreateControls0();
     void _CreateControls1();
     void bindHandlers();
-    // Stores the fields into job; with check, the count across is checked
-    // first (false, with the message shown, when it fails).
+    // Stores the fields into job; with check, every number and the count
+    // across are checked first (false, with the message shown, when one
+    // fails, and job is left as it was).
     bool storeInto(njobRec& job, bool check);
 
     njobRec lrec;

@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
+#include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"
 #include "customers/findCustomer.h"
 #include "largeformat/LFpaper.h"
@@ -257,9 +258,10 @@ void largeFormat::finPop_Change() {
     // A preset chosen is no typing in the sizes: a forced media cut stays.
     Filling quiet(filling_);
     const AppState& a = AppInstance();
+    // Millimetres are shown whole, inches with two decimals.
     const char* pattern = a.isMetric() ? "######" : "###.00";
-    finishedLength->setText(Format(a.extraStds.lfFinSizeLength(r + 1), pattern));
-    finishedWidth->setText(Format(a.extraStds.lfFinSizeWidth(r + 1), pattern));
+    fillNumberAs(*finishedLength, a.extraStds.lfFinSizeLength(r + 1), pattern);
+    fillNumberAs(*finishedWidth, a.extraStds.lfFinSizeWidth(r + 1), pattern);
 }
 
 void largeFormat::sizeField_TextChange() {

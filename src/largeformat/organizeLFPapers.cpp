@@ -7,6 +7,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ListBox.h"
+#include "quoting/EntryReader.h"
 #include "records/store/LFMedia.h"
 
 namespace kb {
@@ -53,6 +54,7 @@ void organizeLFPapers::clearBtn_Action() {
 }
 
 void organizeLFPapers::save_Action() {
+    EntryReader in(EntryReader::Tell::First);
     std::vector<OrganizedMedium> rows;
     rows.reserve(static_cast<std::size_t>(sPapersList->listCount()));
     for (int r = 0; r < sPapersList->listCount(); ++r) {
@@ -64,14 +66,17 @@ void organizeLFPapers::save_Action() {
         // A cell is taken back only when it was edited: a price kept to four
         // decimals is not cut to the two the list shows.
         auto edited = [&](int c) { return sPapersList->cellTag(r, c) == kEdited; };
-        auto whole = [&](int c) { return truncateTo<std::int32_t>(Val(sPapersList->cell(r, c))); };
+        // What was typed into a cell is read as typed, and a number the
+        // record cannot hold is refused rather than held at the range's end.
+        auto whole = [&](int c) { return in.cellWhole<std::int32_t>(*sPapersList, r, c); };
         for (int e = 0; e < 4; ++e)
-            if (edited(7 + e)) m.price[e] = toCurrency(Val(sPapersList->cell(r, 7 + e)));
+            if (edited(7 + e)) m.price[e] = in.cellMoney(*sPapersList, r, 7 + e);
         if (edited(11)) m.sheetsAvail = whole(11);
         if (edited(12)) m.sheetsCol8 = whole(12);
         if (edited(13)) m.sheetsRequired = whole(13);
         if (edited(14)) m.reorderPoint = whole(14);
         if (edited(15)) m.reorderQty = whole(15);
+        if (!in.ok) return;
         rows.push_back(m);
     }
     if (!saveOrganizedLFMedia(rows)) return;

@@ -15,6 +15,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Types.h"
 #include "platform/ui/Window.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "records/aaMiscrec.h"
 #include "records/njobRec.h"
@@ -31,7 +32,6 @@ constexpr const char* kBadStartDate = "Bad start date format!";
 // the next addition would write over it.
 constexpr const char* kShortDesc = "Please enter a description of at least 3 characters!";
 
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
 
 njobRec& job() { return AppInstance().grec; }
 
@@ -53,12 +53,6 @@ aaMiscrec blankLine() {
 } // namespace
 
 bool AAChargeGroup::present(const aaMiscrec& line) { return line.desc().size() > 2; }
-
-std::int32_t AAChargeGroup::scaled(const ui::TextField& f, int scale) {
-    const double v = f.number();
-    if (std::isnan(v)) return 0;
-    return scaleTo<std::int32_t>(std::clamp(v, -1e300, 1e300), scale);
-}
 
 void AAChargeGroup::bind() {
     availableAAList->CellClick = [this](int row, int, int, int) { return availableAAList_CellClick(row); };
@@ -169,9 +163,13 @@ bool AAChargeGroup::addAA() {
         important(kBadStartDate);
         return false;
     }
-    const std::int32_t qty = scaled(*aaQty, aaMiscrec::kQtyScale);
-    const std::int32_t each = scaled(*aaEach, aaMiscrec::kMoneyScale);
-    const std::int32_t ext = scaled(*aaExt, aaMiscrec::kMoneyScale);
+    // A quantity or amount the line cannot hold is refused, never held at
+    // the end of its range.
+    EntryReader in(EntryReader::Tell::First);
+    const std::int32_t qty = in.scaled<std::int32_t>(*aaQty, aaMiscrec::kQtyScale, "Qty");
+    const std::int32_t each = in.scaled<std::int32_t>(*aaEach, aaMiscrec::kMoneyScale, "Ea.");
+    const std::int32_t ext = in.scaled<std::int32_t>(*aaExt, aaMiscrec::kMoneyScale, "Ext.");
+    if (!in.ok) return false;
     const bool isAA = aaBtn->value();
     j.editAaCharge(k, [&](aaMiscrec& line) {
         line.set_date(static_cast<std::uint32_t>(date->totalSeconds()));

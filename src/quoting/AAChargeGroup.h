@@ -82,10 +82,6 @@ public:
     // A line is present (listed, charged) when its description holds more
     // than two characters.
     static bool present(const aaMiscrec& line);
-    // The number in a field scaled into an Int32 by the one rule for scaled
-    // values (exact decimal product, halves away from zero; beyond the Int32
-    // range it is held at the range's end).
-    static std::int32_t scaled(const ui::TextField& f, int scale);
 
 private:
     void clearEntry();

@@ -44,6 +44,14 @@ constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
 double sizeOf(const ui::TextField& f) { return f.number(); }
 std::int64_t wholeOf(const ui::TextField& f) { return wholeNumber(f.number()); }
 
+// The largest edge to grip in a sentence: its digits and up to two
+// decimals, never a bare or trailing point (20, 20.25, 0).
+std::string gripperText(double edge) {
+    std::string text = Format(edge, "#####0.##");
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
 const char* bleedsMessage(bool leftRight) {
     return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
                      : "Only 0, 1, or 2 edges can bleed Top and Bottom!";
@@ -385,7 +393,7 @@ bool EnterSpecs::pressGripper_KeyDown(const std::string& key) {
     const double most = AppInstance().dig.pressWidth(pressRow() + 1) / 500.0;
     if (!(sizeOf(*pressGripper) > most)) return false;
     pressGripper->setFocus();
-    important("Maximum gripper edge is " + Format(most, "######.##") + ".");
+    important("Maximum gripper edge is " + gripperText(most) + ".");
     pressGripper->setSelection(0, pressGripper->length());
     return true;
 }

@@ -27,6 +27,7 @@
 #include "platform/ui/Types.h"
 #include "quoting/ChargeRows.h"
 #include "quoting/EnterSpecs.h"
+#include "quoting/EntryReader.h"
 #include "quoting/calcSummary.h"
 #include "quoting/paperSpecs.h"
 #include "records/AppState.h"
@@ -43,10 +44,6 @@ using charges::basisCaption;
 using charges::kSetBasis;
 using charges::whole;
 constexpr std::int32_t kAskedBefore = 5000;
-
-void important(const std::string& text) { ui::MsgBox(text, ui::mb::OK | ui::mb::Caution, "Important"); }
-
-Currency money(const ui::TextField& f) { return Currency::fromDouble(f.number()); }
 
 struct HelpText {
     int entry;
@@ -296,18 +293,39 @@ void miscCharges::finishFocusedField() {
 
 // ---------------------------------------------------------------- leaving
 
-void miscCharges::savemspecs() {
-    njobRec& job = AppInstance().grec;
-    job.set_designCharge(money(*typeDollars));
-    job.set_deliveryCharge(money(*deliveryEF));
+bool miscCharges::savemspecs() {
+    // Every entry is read and checked first: a count or amount the job cannot
+    // hold is refused, and the job stays exactly as it was.
+    EntryReader in(EntryReader::Tell::First);
+    const Currency designCharge = in.money(*typeDollars, "Design/Layout");
+    const Currency delivery = in.money(*deliveryEF, "Delivery");
+    std::array<std::int16_t, kPresetLines> inSet{};
+    for (int i = 0; i < kPresetLines; ++i)
+        inSet[i] = in.whole<std::int16_t>(*miscSet[i], "# in set of misc charge " + std::to_string(i + 1));
+    std::array<Currency, kLines> firstPrices{}, addlPrices{};
+    for (int i = 0; i < kLines; ++i) {
+        const std::string line = " of misc charge " + std::to_string(i + 1);
+        firstPrices[i] = in.money(*firstM[i], "The 1st m" + line);
+        addlPrices[i] = in.money(*addlm[i], "The addl. m" + line);
+    }
+    std::array<Currency, kQuantities> fixedCharges{};
+    for (int k = 0; k < kQuantities; ++k)
+        fixedCharges[k] = in.money(*fixed[k], "The fixed charge of quantity " + std::to_string(k + 1));
+    const std::int32_t startingNumber = in.whole<std::int32_t>(*startNumEF, "Starting number");
+    if (!in.ok) return false;
+
+    AppState& a = AppInstance();
+    njobRec job = a.grec;
+    job.set_designCharge(designCharge);
+    job.set_deliveryCharge(delivery);
     job.set_status(static_cast<std::int8_t>(statusPop->listIndex() + 1));
     for (int i = 0; i < kPresetLines; ++i) {
         job.set_miscLinePreset(i, static_cast<std::int8_t>(miscPop[i]->listIndex() + 1));
-        job.set_miscLineSetSize(i, whole<std::int16_t>(miscSet[i]->text()));
+        job.set_miscLineSetSize(i, inSet[i]);
     }
     for (int i = 0; i < kLines; ++i) {
-        job.set_miscLineFirstPrice(i, money(*firstM[i]));
-        job.set_miscLineAddlPrice(i, money(*addlm[i]));
+        job.set_miscLineFirstPrice(i, firstPrices[i]);
+        job.set_miscLineAddlPrice(i, addlPrices[i]);
     }
     for (int i = 0; i < kPresetLines; ++i) {
         std::string desc = miscPop[i]->text();
@@ -317,9 +335,12 @@ void miscCharges::savemspecs() {
     job.set_miscLineDesc(3, miscDesc4->text());
     job.set_miscLineDesc(4, miscDesc5->text());
     job.set_qtyChargeDesc(miscDesc6->text());
+    // The quantities shown are the job's own, written back as they stand.
     for (int q = 1; q <= kQuantities; ++q) job.set_quantity(q, whole<std::int32_t>(miscQty[q - 1]->text()));
-    for (int k = 0; k < kQuantities; ++k) job.set_qtyCharge(k, money(*fixed[k]));
-    job.set_startingNumber(whole<std::int32_t>(startNumEF->text()));
+    for (int k = 0; k < kQuantities; ++k) job.set_qtyCharge(k, fixedCharges[k]);
+    job.set_startingNumber(startingNumber);
+    a.grec = job;
+    return true;
 }
 
 bool miscCharges::miscOK() {
@@ -342,7 +363,7 @@ bool miscCharges::miscOK() {
             return false;
         }
     }
-    savemspecs();
+    if (!savemspecs()) return false;
     const bool miscJob = job.isJobType('M');
     close();
     if (miscJob) {

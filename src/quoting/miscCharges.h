@@ -93,8 +93,10 @@ public:
 
     // Fills every list, popup and field from the current job and the presets.
     void showMiscCharges();
-    // Copies the window into the current job, without checks.
-    void savemspecs();
+    // Copies the window into the current job. False, after a message naming
+    // the field, when a count or amount is beyond what the job holds; the
+    // job is left as it was then.
+    bool savemspecs();
     // OK: checks the lines, stores, closes and goes on. False when refused.
     bool miscOK();
     // Converts the design charge: 1 money to minutes, 2 minutes to money.

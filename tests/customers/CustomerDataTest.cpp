@@ -3,6 +3,7 @@
 
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
+#include "quoting/QuotingTestSupport.h"
 
 #include "controls/SharedControls.h"
 #include "customers/customerData.h"
@@ -229,6 +230,46 @@ TEST_F(CustomerDataTest, ShippingSameStoresTheShownSlotAndNeverReplacesAShipTo) 
             EXPECT_EQ(onDisk.city(1), "Shelbyville") << "the rest of that Ship To stays too";
         }
     }
+}
+
+// A number beyond what its field of the customer holds is refused with a
+// message naming it, and nothing is saved (it used to be held at the end of
+// its range: 70000 days stored as 32767).
+TEST_F(CustomerDataTest, ANumberTheRecordCannotHoldIsRefused) {
+    struct Case {
+        kb::ui::TextField* (*field)(customerData&);
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {[](customerData& w) -> kb::ui::TextField* { return w.daysDue; }, "70000",
+         "Days invoice due must be a number from -32768 to 32767."},
+        {[](customerData& w) -> kb::ui::TextField* { return w.myInterestRate; }, "3277",
+         "Past due interest % must be a number from -3276 to 3276."},
+        {[](customerData& w) -> kb::ui::TextField* { return w.salesman; }, "3000000000",
+         "Salesman must be a number from -2147483648 to 2147483647."},
+    };
+    const std::string onDisk = recordAt(1).StringValue(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.pendingAction = "CUST";
+        customerData& w = edit(1234);
+        const std::string before = app.custdata.StringValue(false);
+        typeOver(drv, *c.field(w), c.typed);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.saveBtn);
+        EXPECT_TRUE(editorOpen());
+        EXPECT_EQ(c.field(w)->text(), c.typed);
+        EXPECT_TRUE(app.custdata.StringValue(false) == before) << "the customer in memory is as it was";
+        EXPECT_TRUE(recordAt(1).StringValue(false) == onDisk) << "and so is the file";
+        w.close();
+    }
+    app.pendingAction = "CUST";
+    customerData& w = edit(1234);
+    typeOver(drv, *w.daysDue, "32767");
+    drv.click(*w.saveBtn);
+    EXPECT_FALSE(editorOpen());
+    EXPECT_EQ(recordAt(1).daysDue(), 32767);
 }
 
 TEST_F(CustomerDataTest, BadEntryDateStopsTheSaveAndKeepsTheEdits) {

@@ -459,7 +459,7 @@ TEST_F(DigBooklet1Test, PresetsFillTheQuantityAndTheSizes) {
         const char* width;
     };
     const RunCase runs[] = {
-        {0, 0, "18.00", "12.00"}, {1, 2, "488.00", "330.00"}, {0, 2, "18.00", "12.00"}, {6, 0, "7.00", "6.00"},
+        {0, 0, "18.00", "12.00"}, {1, 2, "488", "330"}, {0, 2, "18", "12"}, {6, 0, "7.00", "6.00"},
     };
     for (const RunCase& c : runs) {
         SCOPED_TRACE(c.row);

@@ -375,8 +375,8 @@ TEST_F(DigJobTest, PresetsAndStandardRunSizesFillTheSizes) {
     app.dig.set_stdLength(5, 225000);
     app.dig.set_stdWidth(5, 160000);
     drv.choose(*w.runPop, 4);
-    EXPECT_EQ(w.pressLength->text(), "450.00");
-    EXPECT_EQ(w.pressGripper->text(), "320.00");
+    EXPECT_EQ(w.pressLength->text(), "450") << "whole millimetres, not the field's two decimals";
+    EXPECT_EQ(w.pressGripper->text(), "320");
 }
 
 TEST_F(DigJobTest, FieldChecksOfBleedsNumberUpVersionsAndDate) {

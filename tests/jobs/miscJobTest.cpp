@@ -17,6 +17,7 @@
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "jobs/miscJob.h"
+#include "quoting/EnterSpecs.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
@@ -330,15 +331,16 @@ TEST_F(MiscJobTest, SaveStoresEachFieldAtItsPlace) {
     EXPECT_EQ(g.proofQty(0), 1);
 }
 
-TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothingFurther) {
+TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothing) {
     miscJob& w = reach();
     enter(*w.marginFld, "25");
     enter(*w.costFld, "90");
     enter(*w.desc, "Flyer");
     enter(*w.duedate, "not a date");
     backend.dialogs.expectMsgBox("Bad start date format!");
+    const std::string before = app.grec.StringValue(false);
     drv.click(*w.saveQteBtn);
-    EXPECT_EQ(app.grec.description(), "Flyer") << "the fields before the date are stored";
+    EXPECT_EQ(app.grec.StringValue(false), before) << "a refused entry stores nothing, not even the fields above it";
     EXPECT_EQ(app.grec.qtyCharge(1), kb::Currency{});
     ASSERT_EQ(window(), &w);
 
@@ -352,6 +354,150 @@ TEST_F(MiscJobTest, BadDateAndMarginOfHundredStoreNothingFurther) {
     drv.click(*w.saveQteBtn);
     EXPECT_EQ(window(), &w);
     EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("quotes")), 0u);
+}
+
+// A number beyond what its field of the job holds is refused with a message
+// naming the field: nothing of the window is stored, no quote is saved, and
+// the window stays with the number as typed.
+struct TooLarge {
+    const char* field;
+    const char* typed;
+    const char* says;
+};
+
+class MiscJobTooLarge : public MiscJobTest, public ::testing::WithParamInterface<TooLarge> {
+protected:
+    kb::ui::TextField& field(miscJob& w, const std::string& name) {
+        auto* f = dynamic_cast<kb::ui::TextField*>(w.control(name));
+        EXPECT_NE(f, nullptr) << name;
+        return *f;
+    }
+};
+
+TEST_P(MiscJobTooLarge, IsRefusedAndNothingIsStored) {
+    const TooLarge& c = GetParam();
+    miscJob& w = reach();
+    enter(*w.desc, "Flyer");
+    enter(field(w, c.field), c.typed);
+    const std::string job = app.grec.StringValue(false);
+    const std::string customer = app.custdata.StringValue(false);
+    backend.dialogs.expectMsgBox(c.says);
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(window(), &w);
+    EXPECT_EQ(field(w, c.field).text(), c.typed);
+    EXPECT_EQ(app.grec.StringValue(false), job);
+    EXPECT_EQ(app.custdata.StringValue(false), customer);
+    EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("quotes")), 0u) << "no quote saved";
+    EXPECT_EQ(backend.dialogs.shown().back().text, c.says) << "and nothing said it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MiscJobTooLarge,
+    ::testing::Values(TooLarge{"numFiles", "300", "# Files must be a number from -128 to 127."},
+                      TooLarge{"salesmaker", "70000", "Salesmaker must be a number from -32768 to 32767."},
+                      TooLarge{"jobQty", "3000000000", "Quantity must be a number from -2147483648 to 2147483647."},
+                      TooLarge{"numShts", "-2147483649",
+                               "Qty cut sheets must be a number from -2147483648 to 2147483647."},
+                      TooLarge{"fileHandleFld", "4294968", "File handling must be a number from -4294967 to 4294967."},
+                      TooLarge{"miscChg", "5000000", "The misc charge must be a number from -4294967 to 4294967."},
+                      TooLarge{"costFld", "1e15",
+                               "Cost must be a number from -922337203685477 to 922337203685477."},
+                      TooLarge{"sell", "1e400", "Total sell price must be a number from -922337203685477 to "
+                                                "922337203685477."},
+                      TooLarge{"finishedWidth", "1e39", "The finished width must be a number."},
+                      TooLarge{"pressLength", "1e999", "The cut size must be a number."}),
+    [](const ::testing::TestParamInfo<TooLarge>& i) { return std::string(i.param.field); });
+
+TEST_F(MiscJobTest, AFileCountThatFitsIsStoredAsTyped) {
+    miscJob& w = reach();
+    enter(*w.numFiles, "127");
+    enter(*w.salesmaker, "-32768");
+    enter(*w.fileHandleFld, "4294967");
+    ASSERT_TRUE(w.saveMiscJob());
+    EXPECT_EQ(app.grec.numFiles(), 127);
+    EXPECT_EQ(app.grec.salesmaker(), -32768);
+    EXPECT_EQ(app.grec.originals(), 2147483500);
+}
+
+TEST_F(MiscJobTest, AQuantityThatDoesNotFitKeepsTheQuantityShown) {
+    miscJob& w = reach();
+    enter(*w.jobQty, "1000");
+    drv.click(*w.qtyPop);
+    drv.choose(*w.qtyPop, 0);
+    ASSERT_EQ(app.grec.quantity(1), 1000);
+    enter(*w.jobQty, "3000000000");
+    enter(*w.costFld, "90");
+    backend.dialogs.expectMsgBox("Quantity must be a number from -2147483648 to 2147483647.");
+    drv.click(*w.qtyPop);
+    EXPECT_EQ(app.grec.quantity(1), 1000);
+    EXPECT_EQ(app.grec.qtyCharge(1), kb::Currency{}) << "nothing of the quantity half-stored";
+    EXPECT_EQ(w.myQty, 0);
+}
+
+// A standard run size writes its sizes in its own pattern: whole
+// millimetres, two decimals in inches; never the fields' two decimals for
+// millimetres. A finished-size preset's plain sizes show as the fields do.
+TEST_F(MiscJobTest, StandardRunSizesKeepTheirOwnPattern) {
+    app.mitem(17, 0) = "Custom";
+    app.mitem(17, 1) = "Tabloid";
+    app.mitem(17, 2) = "A-poster";
+    app.mitem(11, 1) = "SRA3";
+    app.shtSize(1, 3) = 1700;   // hundredths of the unit
+    app.shtSize(1, 4) = 850;
+    app.shtSize(1, 5) = 1;      // also the cut size
+    app.shtSize(2, 3) = 61000;
+    app.shtSize(2, 4) = 30550;
+    app.dig.set_stdLength(1, 305 * 500 + 200);   // 305.4
+    app.dig.set_stdWidth(1, 215 * 500);
+    miscJob& w = reach();
+
+    drv.choose(*w.finishedPop, 1);
+    EXPECT_EQ(w.finishedLength->text(), "17.00");
+    EXPECT_EQ(w.finishedWidth->text(), "8.50");
+    EXPECT_EQ(w.pressLength->text(), "17.00");
+    EXPECT_EQ(w.pressGripper->text(), "8.50");
+    drv.choose(*w.runSize, 0);
+    EXPECT_EQ(w.pressLength->text(), "305.40") << "inches: two decimals";
+
+    app.unitMode = 2;
+    drv.choose(*w.finishedPop, 2);
+    EXPECT_EQ(w.finishedLength->text(), "610.00");
+    EXPECT_EQ(w.finishedWidth->text(), "305.50");
+    drv.choose(*w.runSize, 1);
+    drv.choose(*w.runSize, 0);
+    EXPECT_EQ(w.pressLength->text(), "305") << "whole millimetres";
+    EXPECT_EQ(w.pressGripper->text(), "215");
+    ASSERT_TRUE(w.saveMiscJob());
+    EXPECT_EQ(app.grec.pressLength(1), 305.0) << "the size the text shows";
+    EXPECT_FLOAT_EQ(app.grec.finishedWidth(), 305.5f);
+}
+
+// A vendor chosen for a misc job, then a new sheet-fed job for a customer:
+// the new job takes the low 16 bits of that customer's salesperson, and the
+// misc job window left open writes nothing into it.
+TEST_F(MiscJobTest, ASheetFedJobAfterAVendorTakesItsCustomersSalesperson) {
+    miscJob& w = reach();
+    enter(*w.salesmaker, "12");
+    drv.click(*w.vendorBtn);
+    findCustomerNumber(drv, "42");
+    ASSERT_EQ(app.grec.vendorNumber(), -42);
+    EXPECT_EQ(app.grec.salesmaker(), 12);
+    EXPECT_FALSE(app.vendorMode);
+    kb::ncompanyRec beta = makeCustomer({555, "Beta Print", "Springfield", "Bea"});
+    beta.set_salesman(0x10007);
+    appendCustomer(beta);
+    drv.click(*kb::MainMenuInstance().offsetBtn);
+    findCustomerNumber(drv, "555");
+    auto* specs = app.findWindow<kb::EnterSpecs>();
+    ASSERT_NE(specs, nullptr);
+    EXPECT_EQ(&drv.front(), specs);
+    EXPECT_EQ(app.grec.salesmaker(), 7);
+    EXPECT_EQ(specs->salesmaker->text(), "7");
+    // The misc job window is the earlier job's: it stores nothing here.
+    backend.dialogs.expectMsgBox("This window was opened for another job.");
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(app.grec.salesmaker(), 7);
+    EXPECT_EQ(app.grec.vendorNumber(), 0);
 }
 
 TEST_F(MiscJobTest, VendorChoiceKeepsTheCustomer) {

@@ -13,6 +13,7 @@
 #include "largeformat/LFmiscCharges.h"
 #include "largeformat/LFpaper.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/NumberText.h"
 #include "platform/ui/BevelButton.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Label.h"
@@ -20,6 +21,8 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/TextField.h"
 #include "quoting/calcSummary.h"
+
+#include <tuple>
 
 namespace kbtest {
 namespace {
@@ -445,6 +448,53 @@ TEST_F(LFmiscChargesTest, OKStoresTheRowsIntoTheJobLines) {
     EXPECT_GT(g.price(1).toDouble(), 0.0);
 }
 
+// A count or amount beyond what the job line holds is refused with a message
+// naming it, and nothing of the window is stored: a finishing count held at
+// 32767 would charge another price than the total shown beside it.
+TEST_F(LFmiscChargesTest, ANumberTheJobCannotHoldIsRefused) {
+    struct Case {
+        const char* name;
+        kb::ui::TextField* (*field)(LFmiscCharges&);
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"finishing count", [](LFmiscCharges& w) { return w.perPoster[0]; }, "70000",
+         "The finishing Qty must be a number from -32768 to 32767."},
+        {"set size", [](LFmiscCharges& w) { return w.miscSet[0]; }, "-40000",
+         "# in set must be a number from -32768 to 32767."},
+        {"typed misc charge", [](LFmiscCharges& w) { return w.addlm[3]; }, "1e15",
+         "The typed misc charge's addl. m must be a number from -922337203685477 to 922337203685477."},
+        {"delivery", [](LFmiscCharges& w) { return static_cast<kb::ui::TextField*>(w.deliveryEF); }, "1e400",
+         "Delivery must be a number from -922337203685477 to 922337203685477."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LFmiscCharges& w = reach();
+        drv.choose(*w.miscPop[0], 1);   // Tickets, by the set
+        drv.choose(*w.finishPop[0], 1);   // Grommets, priced each
+        enter(*w.perPoster[0], "4");
+        const std::string before = job();
+        enter(*c.field(w), c.typed);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.OKbtn);
+        ASSERT_EQ(window(), &w) << "the window stays with the entry";
+        EXPECT_EQ(c.field(w)->text(), c.typed);
+        EXPECT_EQ(job(), before);
+        EXPECT_EQ(app.findWindow<kb::calcSummary>(), nullptr);
+        w.close();
+    }
+    LFmiscCharges& w = reach();
+    drv.choose(*w.finishPop[0], 1);
+    enter(*w.perPoster[0], "32767");
+    const std::string total = w.total[0]->text();
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), nullptr);
+    EXPECT_EQ(app.grec.miscLineSetSize(1), 32767);
+    EXPECT_EQ(kb::Format(app.grec.miscLineAddlPrice(1).toDouble(), "-###0.00"), total)
+        << "the job is charged the total shown";
+}
+
 // ---------------------------------------------------------------- alteration lines
 
 TEST_F(LFmiscChargesTest, AlterationLinesAddResaveAndRemove) {
@@ -473,6 +523,33 @@ TEST_F(LFmiscChargesTest, AlterationLinesAddResaveAndRemove) {
     ASSERT_EQ(w.aa.chargedAAList->listCount(), 1);
     EXPECT_EQ(app.grec.aaCharges(1).desc(), "New photo");
     EXPECT_EQ(lineHex(2, 0, 4), "00 00 00 00") << "the freed line is blank";
+}
+
+// An alteration line's quantity, price or extension beyond what the line
+// holds is refused, and no line is added.
+TEST_F(LFmiscChargesTest, AnAlterationTheLineCannotHoldIsRefused) {
+    LFmiscCharges& w = reach();
+    const std::string before = job();
+    for (const auto& [qty, each, says] :
+         {std::tuple{"30000000", "1", "Qty must be a number from -21474836 to 21474836."},
+          std::tuple{"1", "5000000", "Ea. must be a number from -4294967 to 4294967."},
+          std::tuple{"3000", "3000", "Ext. must be a number from -4294967 to 4294967."}}) {
+        SCOPED_TRACE(says);
+        enter(*w.aa.aaQty, qty);
+        enter(*w.aa.aaDesc, "Proof changes");
+        enter(*w.aa.aaEach, each);
+        enter(*w.aa.aaDate, aDate());
+        backend.dialogs.expectMsgBox(says);
+        drv.click(*w.aa.addBtn);
+        EXPECT_EQ(w.aa.chargedAAList->listCount(), 0);
+        EXPECT_EQ(job(), before);
+        EXPECT_EQ(w.aa.aaDesc->text(), "Proof changes") << "the entry stays";
+    }
+    enter(*w.aa.aaQty, "3000");
+    enter(*w.aa.aaEach, "1");
+    drv.click(*w.aa.addBtn);
+    EXPECT_EQ(w.aa.chargedAAList->listCount(), 1);
+    EXPECT_EQ(app.grec.aaCharges(1).qty100(), 300000);
 }
 
 TEST_F(LFmiscChargesTest, ABadEntryStoresNothing) {

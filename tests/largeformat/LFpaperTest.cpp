@@ -274,6 +274,37 @@ TEST_F(LFpaperTest, OkChecksTheCountAcrossAndStoresTheMedium) {
     EXPECT_EQ(g.pressSheets(1), 150) << "15 feet of roll, in tenths";
 }
 
+// The job's medium shows its sizes and prices with two decimals, as the
+// list does; a number stored finer than it shows is kept as it is when OK
+// stores the window untouched.
+TEST_F(LFpaperTest, TheJobsMediumShowsItsPatterns) {
+    rollJob(54, 24, 36, 10, 10, 100);
+    app.grec.set_bracket1Price(1, kb::toCurrency(250));
+    app.grec.set_bracket1Price(2, kb::toCurrency(1.125));
+    app.grec.set_pressGripper(1, 0.5);
+    LFpaper& w = show();
+    EXPECT_EQ(w.rollLength->text(), "100.00");
+    EXPECT_EQ(w.costPerBox->text(), "250.00");
+    EXPECT_EQ(w.rollWidth->text(), "0.50");
+    EXPECT_EQ(w.simpleColor->text(), "1.13");
+    EXPECT_EQ(w.simpleBW->text(), "0.00");
+    typeOver(drv, *w.rollLength, "120.5");
+    drv.tab();
+    EXPECT_EQ(w.rollLength->text(), "120.5") << "what is typed stays as typed";
+    w.close();
+
+    rollJob(54, 24, 36, 10, 10, 100.125);
+    app.grec.set_bracket1Price(2, kb::toCurrency(1.125));
+    app.grec.set_specialCut(1, true);
+    app.grec.set_numberUp(1, 2);
+    LFpaper& v = show();
+    EXPECT_EQ(v.rollLength->text(), "100.13");
+    drv.click(*v.OKbtn);
+    ASSERT_EQ(media(), nullptr);
+    EXPECT_EQ(app.grec.pressLength(1), 100.125) << "shown rounded, stored as it was";
+    EXPECT_EQ(app.grec.bracket1Price(2), kb::toCurrency(1.125));
+}
+
 TEST_F(LFpaperTest, AMediumFromTheListIsTriedForItsStockAndTheJobIsKept) {
     mediaFile({medium("R-54", "Satin 54", 54, 150, true, 10), medium("R-72", "Matte 72", 72, 100, true, 40),
                medium("S-2436", "Board", 36, 24, false, 10)});
@@ -348,6 +379,47 @@ TEST_F(LFpaperTest, LearnAppendsTheMediumAfterTheWholeRecords) {
     EXPECT_EQ(m.parentWidth(), kb::toCurrency(54.5));
     EXPECT_EQ(m.price(4), kb::Currency());
     EXPECT_EQ(m.sheetsAvail(), 0);
+}
+
+// A number beyond what the job or the medium's record holds is refused with
+// a message naming it: OK stores nothing and Learn adds nothing.
+TEST_F(LFpaperTest, ANumberTheRecordCannotHoldIsRefused) {
+    mediaFile({medium("A", "First", 54, 150, true)});
+    struct Case {
+        kb::ui::TextField* (*field)(LFpaper&);
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {[](LFpaper& w) { return static_cast<kb::ui::TextField*>(w.costPerBox); }, "1e15",
+         "The cost per roll or box must be a number from -922337203685477 to 922337203685477."},
+        {[](LFpaper& w) { return w.numWide; }, "40000", "The number across must be a number from -32768 to 32767."},
+        {[](LFpaper& w) { return w.rollWidth; }, "1e400", "Width must be a number."},
+        {[](LFpaper& w) { return static_cast<kb::ui::TextField*>(w.paperSpdFactor); }, "1e39",
+         "Speed factor must be a number."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rollJob(54, 24, 36, 10);
+        app.grec.set_specialCut(1, true);
+        app.grec.set_numberUp(1, 2);
+        LFpaper& w = show();
+        typeOver(drv, *c.field(w), c.typed);
+        const std::string before = app.grec.StringValue(false);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.OKbtn);
+        EXPECT_EQ(media(), &w);
+        EXPECT_EQ(app.findWindow<kb::LFmiscCharges>(), nullptr);
+        EXPECT_EQ(differingBytes(app.grec.StringValue(false), before), "");
+        w.close();
+    }
+    rollJob(54, 24, 36, 10);
+    LFpaper& w = show();
+    typeOver(drv, *w.paperSpdFactor, "21474837");
+    backend.dialogs.expectMsgBox("Speed factor must be a number from -21474836 to 21474836.");
+    drv.click(*w.learnBtn);
+    EXPECT_EQ(w.sPapersList->listCount(), 1);
+    EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("LFstock")), 584u) << "nothing added";
 }
 
 TEST_F(LFpaperTest, BackReturnsToTheJobWindowWithoutStoring) {

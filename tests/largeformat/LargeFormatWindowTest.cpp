@@ -260,6 +260,12 @@ TEST_F(LargeFormatTest, ChoosingAPrinterShowsItsSpeedsInTheSamePlaces) {
     drv.choose(*w.finPop, 1);
     EXPECT_EQ(w.finishedWidth->number(), 610) << "whole millimetres";
     EXPECT_EQ(w.finishedLength->number(), 914);
+    EXPECT_EQ(w.finishedWidth->text(), "610") << "the preset's own pattern, not the field's two decimals";
+    EXPECT_EQ(w.finishedLength->text(), "914");
+    // What is typed over it stays as typed.
+    typeOver(drv, *w.finishedWidth, "609.5");
+    drv.tab();
+    EXPECT_EQ(w.finishedWidth->text(), "609.5");
 }
 
 TEST_F(LargeFormatTest, TheFieldsTestTheirEntriesAsTheyAreLeft) {

@@ -4,6 +4,7 @@
 // pages and page numbers.
 
 #include "LargeFormatTestSupport.h"
+#include "support/FileBytes.h"
 #include "support/ControlInventory.h"
 
 #include "controls/MenuBar1.h"
@@ -126,6 +127,33 @@ TEST_F(OrganizeLFPapersTest, SaveWritesTheNewOrderWithTheEditsAndKeepsWhatOthers
     EXPECT_EQ(saved[1].sheetsAvail(), 77) << "an untouched count keeps the other workstation's";
     EXPECT_EQ(saved[2].price(0), kb::toCurrency(7.5));
     EXPECT_EQ(saved[2].sheetsAvail(), 12);
+}
+
+// A count or price typed into the list beyond what the medium's record holds
+// is refused, naming the cell, and the file is left as it was; typed digit
+// grouping is read as the user means it.
+TEST_F(OrganizeLFPapersTest, ACellTheRecordCannotHoldIsRefused) {
+    mediaFile(numbered(3));
+    const std::string before = kb::test::fileBytes(kb::DataFolder::file("LFstock"));
+    organizeLFPapers& w = open();
+    drv.editCell(*w.sPapersList, 1, 11, "3000000000");
+    backend.dialogs.expectMsgBox(w.sPapersList->heading(11) + " of row 2 must be a number from -2147483648 to "
+                                 "2147483647.");
+    drv.click(*w.save);
+    EXPECT_EQ(app.findWindow<organizeLFPapers>(), &w);
+    EXPECT_TRUE(kb::test::fileBytes(kb::DataFolder::file("LFstock")) == before) << "nothing written";
+    drv.editCell(*w.sPapersList, 1, 11, "1,200");
+    drv.editCell(*w.sPapersList, 2, 7, "1e15");
+    backend.dialogs.expectMsgBox(w.sPapersList->heading(7) + " of row 3 must be a number from -922337203685477 to "
+                                 "922337203685477.");
+    drv.click(*w.save);
+    EXPECT_TRUE(kb::test::fileBytes(kb::DataFolder::file("LFstock")) == before);
+    drv.editCell(*w.sPapersList, 2, 7, "99.5");
+    drv.click(*w.save);
+    EXPECT_EQ(app.findWindow<organizeLFPapers>(), nullptr);
+    const auto saved = kb::readLFMedia().value();
+    EXPECT_EQ(saved[1].sheetsAvail(), 1200);
+    EXPECT_EQ(saved[2].price(0), kb::toCurrency(99.5));
 }
 
 TEST_F(OrganizeLFPapersTest, ClearBlanksTheMediumItsRowShows) {

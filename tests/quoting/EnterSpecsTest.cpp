@@ -702,6 +702,17 @@ TEST_F(EnterSpecsTest, TheFieldChecksOfTab) {
     EXPECT_EQ(w.focus(), w.pressGripper);
     EXPECT_EQ(w.pressGripper->text(), "20.5");
     EXPECT_EQ(w.pressGripper->selLength(), 4);
+    EXPECT_EQ(messages().back(), "Maximum gripper edge is 20.") << "one point, after the number";
+    // The edge is written with its decimals, and 0 as 0.
+    for (const auto& [width, says] : {std::pair{10125, "Maximum gripper edge is 20.25."},
+                                      std::pair{0, "Maximum gripper edge is 0."}}) {
+        app.dig.set_pressWidth(1, width);
+        backend.dialogs.expectMsgBox(says);
+        drv.tab();
+        EXPECT_EQ(messages().back(), says);
+        EXPECT_EQ(w.focus(), w.pressGripper);
+    }
+    app.dig.set_pressWidth(1, 20 * 500);
 
     // Items: leaving 0 gives 1.
     enter(*w.items, "0");

@@ -432,6 +432,40 @@ TEST_F(MiscChargesTest, TheNumberInASetIsAskedForOnTab) {
     EXPECT_EQ(app.grec.miscLinePreset(0), 0) << "nothing stored";
 }
 
+// A set size, starting number or amount beyond what the job holds is refused
+// on OK with a message naming it, and nothing of the window is stored (it
+// used to be held at the end of its range).
+TEST_F(MiscChargesTest, ANumberTheJobCannotHoldIsRefused) {
+    miscCharges& w = reach();
+    drv.choose(*w.miscPop[1], 2);   // Numbering, by the set, asks for a starting number
+    const std::string before = app.grec.StringValue(false);
+    enter(*w.miscSet[1], "40000");
+    enter(*w.startNumEF, "3000000000");
+    backend.dialogs.expectMsgBox("# in set of misc charge 2 must be a number from -32768 to 32767.");
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), &w);
+    EXPECT_EQ(messages().size(), 1u) << "one refusal at a time";
+    EXPECT_EQ(app.grec.StringValue(false), before);
+    enter(*w.miscSet[1], "250");
+    backend.dialogs.expectMsgBox("Starting number must be a number from -2147483648 to 2147483647.");
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), &w);
+    EXPECT_EQ(app.grec.StringValue(false), before);
+    enter(*w.startNumEF, "-12");
+    enter(*w.fixed[0], "1e16");
+    backend.dialogs.expectMsgBox(
+        "The fixed charge of quantity 1 must be a number from -922337203685477 to 922337203685477.");
+    drv.click(*w.OKbtn);
+    ASSERT_EQ(window(), &w);
+    EXPECT_EQ(app.grec.StringValue(false), before);
+    enter(*w.fixed[0], "5");
+    drv.click(*w.OKbtn);
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(app.grec.miscLineSetSize(1), 250);
+    EXPECT_EQ(app.grec.startingNumber(), -12);
+    EXPECT_EQ(app.grec.qtyCharge(0), kb::Currency::fromCents(500));
+}
+
 TEST_F(MiscChargesTest, APerQuantityChargeIsCopiedToEqualQuantities) {
     miscCharges& w = reach();
     w.fixed[3]->setText("10.00");   // quantity 4, 2000, already charged

@@ -32,7 +32,9 @@ T* choice(ui::Window& w, const std::string& name, const std::string& caption, ui
 ui::TextField* rateField(ui::Window& w, const std::string& name, ui::Rect r) {
     auto* f = form::field<ui::TextField>(w, name, r, 13, tOthers);
     f->setReadOnly(true);
+    // Read-only: drawn in the window's colour, not as a white entry field.
     f->setBackColor(kBack);
+    f->setHasBackColor(true);
     return f;
 }
 
@@ -74,6 +76,7 @@ void makeInvoice::_CreateControls0() {
     company->setTextSize(13);
     company->setReadOnly(true);
     company->setBackColor(kBack);
+    company->setHasBackColor(true);
     company->setTabIndex(tOthers);
     wordProcBtn = form::bevel(*this, "wordProcBtn", "Edit Invoice", {414, 167, 100, 22}, 13, true, tOthers);
     fake = choice<ui::CheckBox>(*this, "fake", "Zero invoice for a job to be deleted", {20, 315, 255, 22}, tFake);

@@ -5,6 +5,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ListBox.h"
+#include "quoting/EntryReader.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
@@ -63,6 +64,7 @@ void organizePapers::clearBtn_Action() {
 }
 
 void organizePapers::save_Action() {
+    EntryReader in(EntryReader::Tell::First);
     std::vector<OrganizedPaper> rows;
     rows.reserve(static_cast<std::size_t>(sPapersList->listCount()));
     for (int r = 0; r < sPapersList->listCount(); ++r) {
@@ -71,14 +73,17 @@ void organizePapers::save_Action() {
         // A cell is taken back only when it was edited: a price kept to four
         // decimals is not cut to the two the list shows.
         auto edited = [&](int c) { return sPapersList->cellTag(r, c) == kEdited; };
-        auto whole = [&](int c) { return truncateTo<std::int32_t>(Val(sPapersList->cell(r, c))); };
+        // What was typed into a cell is read as typed, and a number the
+        // record cannot hold is refused rather than held at the range's end.
+        auto whole = [&](int c) { return in.cellWhole<std::int32_t>(*sPapersList, r, c); };
         for (int e = 0; e < 2; ++e)
-            if (edited(5 + e)) p.price[e] = toCurrency(Val(sPapersList->cell(r, 5 + e)));
+            if (edited(5 + e)) p.price[e] = in.cellMoney(*sPapersList, r, 5 + e);
         if (edited(7)) p.sheetsAvail = whole(7);
         if (edited(8)) p.sheetsCol8 = whole(8);
         if (edited(9)) p.sheetsRequired = whole(9);
         if (edited(10)) p.reorderPoint = whole(10);
         if (edited(11)) p.reorderQty = whole(11);
+        if (!in.ok) return;
         rows.push_back(p);
     }
     if (!saveOrganizedStdPapers(rows)) return;

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "quoting/EntryReader.h"
 #include "records/AppState.h"
 #include "standards/StandardsApp.h"
 
@@ -17,7 +18,17 @@ constexpr int kFinishRow = 17;  // mitem row of the finished-size names
 // The standards file keeps 41 characters of a preset name.
 constexpr int kNameWidth = 41;
 
-std::int32_t hundredths(const SATextField& f) { return scaleTo<std::int32_t>(f.number(), 100); }
+// A preset's two sizes in hundredths; nothing, after a message naming the
+// size, when one is beyond what the standards hold (never held at the end of
+// the range).
+std::optional<pCatName::Sizes> readSizes(const SATextField& first, const char* firstCaption,
+                                         const SATextField& second, const char* secondCaption) {
+    EntryReader in(EntryReader::Tell::First);
+    const pCatName::Sizes sizes{in.scaled<std::int32_t>(first, 100, firstCaption),
+                                in.scaled<std::int32_t>(second, 100, secondCaption)};
+    if (!in.ok) return std::nullopt;
+    return sizes;
+}
 
 } // namespace
 
@@ -121,15 +132,23 @@ void pCatName::storeCategory() {
     AppInstance().std.set_paperCatName(whichCat, CatBox->text());
 }
 
-void pCatName::storePressSheet() {
+std::optional<pCatName::Sizes> pCatName::readPressSheet() const {
+    return readSizes(*psLength, "The press sheet length", *psGrip, "The press sheet gripper");
+}
+
+std::optional<pCatName::Sizes> pCatName::readFinishSize() const {
+    return readSizes(*Flength, "The finished length", *Fwidth, "The finished width");
+}
+
+void pCatName::storePressSheet(const Sizes& lengthGrip) {
     AppState& a = AppInstance();
     const int w = whichPressSht;
     a.mitem(kPressRow, w) = Left(pressShtSz->text(), kNameWidth);
-    a.shtSize(w, 1) = hundredths(*psLength);
-    a.shtSize(w, 2) = hundredths(*psGrip);
+    a.shtSize(w, 1) = lengthGrip.first;
+    a.shtSize(w, 2) = lengthGrip.second;
 }
 
-void pCatName::storeFinishSize() {
+void pCatName::storeFinishSize(const Sizes& lengthWidth) {
     AppState& a = AppInstance();
     const int w = whichFinSz;
     std::string stars;
@@ -139,8 +158,8 @@ void pCatName::storeFinishSize() {
     a.shtSize(w, 6) = ParentSame->value() ? 1 : 0;
     // The stars must survive in the file's 41 characters: the name gives way.
     a.mitem(kFinishRow, w) = Left(adjustStringLength(finishSz->text()), kNameWidth - static_cast<int>(stars.size())) + stars;
-    a.shtSize(w, 3) = hundredths(*Flength);
-    a.shtSize(w, 4) = hundredths(*Fwidth);
+    a.shtSize(w, 3) = lengthWidth.first;
+    a.shtSize(w, 4) = lengthWidth.second;
 }
 
 bool pCatName::CatBox_MouseDown() {
@@ -154,7 +173,10 @@ bool pCatName::CatBox_MouseDown() {
 
 bool pCatName::pressShtSz_MouseDown() {
     if (whichPressSht >= 0) {
-        storePressSheet();
+        // A size that does not fit keeps the list closed on its preset.
+        const auto sizes = readPressSheet();
+        if (!sizes) return true;
+        storePressSheet(*sizes);
         listPressSheets();
         pressShtSz->setText(AppInstance().mitem(kPressRow, whichPressSht));
     }
@@ -163,7 +185,9 @@ bool pCatName::pressShtSz_MouseDown() {
 
 bool pCatName::finishSz_MouseDown() {
     if (whichFinSz >= 0) {
-        storeFinishSize();
+        const auto sizes = readFinishSize();
+        if (!sizes) return true;
+        storeFinishSize(*sizes);
         listFinishSizes();
         finishSz->setText(removeStars(AppInstance().mitem(kFinishRow, whichFinSz)));
     }
@@ -171,9 +195,13 @@ bool pCatName::finishSz_MouseDown() {
 }
 
 void pCatName::OK_Action() {
+    // Every size is read and checked before anything is stored.
+    std::optional<Sizes> finish, press;
+    if (whichFinSz >= 0 && !(finish = readFinishSize())) return;
+    if (whichPressSht >= 0 && !(press = readPressSheet())) return;
     if (whichCat >= 0) storeCategory();
-    if (whichFinSz >= 0) storeFinishSize();
-    if (whichPressSht >= 0) storePressSheet();
+    if (finish) storeFinishSize(*finish);
+    if (press) storePressSheet(*press);
     close();
     saveRates(AppInstance());
 }

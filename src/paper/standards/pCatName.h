@@ -5,7 +5,10 @@
 // a list keeps the entry being edited in memory; OK keeps all three and
 // saves the standards.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
@@ -21,6 +24,9 @@ class Rectangle;
 
 class pCatName : public ui::Window {
 public:
+    // A preset's two sizes, in hundredths of the size unit.
+    using Sizes = std::pair<std::int32_t, std::int32_t>;
+
     static constexpr int kCategories = 8;
     static constexpr int kPresets = 20;
 
@@ -75,8 +81,12 @@ private:
     void CreateControls();
     void _CreateControls0();
     void storeCategory();
-    void storePressSheet();
-    void storeFinishSize();
+    // A preset's two sizes in hundredths, read and checked; nothing, after a
+    // message naming the size, when one does not fit.
+    std::optional<Sizes> readPressSheet() const;
+    std::optional<Sizes> readFinishSize() const;
+    void storePressSheet(const Sizes& lengthGrip);
+    void storeFinishSize(const Sizes& lengthWidth);
     void showPressSheet(int i);
     void showFinishSize(int i);
     void listPressSheets();

@@ -37,14 +37,25 @@ void miscCharges::showMiscCharges() {
     if (x.miscAskStartNum(k) > 1) x.set_miscAskStartNum(k, 0);
     NumBtn->setValue(x.miscAskStartNum(k) >= 1);
     shown_ = ShownFields();
-    shown_.show(*unit, x.miscQtyInSet(k));
+    showCount(*unit, x.miscQtyInSet(k));
     shown_.show(*minimum, x.miscMinimum(k), kCents);
     shown_.show(*firstm, x.miscFirstM(k), kCents);
     shown_.show(*addlm, x.miscAddlM(k), kCents);
-    shown_.show(*miscTime, x.miscPerHour(k));
+    showCount(*miscTime, x.miscPerHour(k));
     fillMenu();
     shownName_ = x.miscName(nameIndex(k));
     chargeName->setText(shownName_);
+}
+
+void miscCharges::showCount(ui::TextField& f, std::int32_t count) {
+    // The counts' pattern writes no digit for 0: a preset without a count
+    // shows an empty field, and left so it keeps its 0.
+    if (count == 0) {
+        f.setText("");
+        shown_.remember(f, 0);
+    } else {
+        shown_.show(f, count);
+    }
 }
 
 bool miscCharges::saveMiscCharges() {

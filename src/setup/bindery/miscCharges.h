@@ -82,6 +82,8 @@ public:
 private:
     // Fills the popup with the forty stored names and chooses the preset shown.
     void fillMenu();
+    // Shows a stored count (the quantity in a set, the speed).
+    void showCount(ui::TextField& f, std::int32_t count);
 
     ShownFields shown_;
     std::string shownName_;

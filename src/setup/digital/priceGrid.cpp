@@ -3,6 +3,7 @@
 #include "controls/SATextField.h"
 #include "controls/StoredText.h"
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/GroupBox.h"
@@ -36,6 +37,15 @@ std::int64_t sampleCount(const ui::TextField& f) {
     const double v = std::trunc(Val(f.text()));
     if (!(v > 0)) return 0;
     return static_cast<std::int64_t>(std::min(v, kMaxCount));
+}
+
+// A price typed with a slip in it ("0.O5", "$0.05") is no price: read as the
+// digits it starts with, or as nothing, it would price those copies at
+// whatever they happen to make. A field left empty is 0.
+bool holdsANumber(const ui::TextField& f) { return Trim(f.text()).empty() || wholeTypedNumber(f.text()).has_value(); }
+
+std::string notANumberText(const std::string& text, const std::string& caption) {
+    return "\"" + text + "\" is not a number. Please enter " + caption + " as a number, such as 0.0500.";
 }
 
 std::string cellCaption(int i) {
@@ -94,8 +104,10 @@ static std::vector<RateField> speedRates(const priceGrid& w) {
 
 void priceGrid::showNumber(ui::TextField& f, double stored, std::int64_t factor, const char* pattern) {
     // Remembers the exact stored number behind the text, which the field's
-    // pattern shows rounded.
-    f.setText(Format(stored / static_cast<double>(factor), pattern));
+    // pattern shows rounded. The patterns write no sign: a negative number
+    // keeps its own rather than passing for a positive one.
+    const double v = stored / static_cast<double>(factor);
+    f.setText(Format(v, v < 0 ? "-" + std::string(pattern) : std::string(pattern)));
     shown_.remember(f, stored);
 }
 
@@ -214,13 +226,11 @@ bool priceGrid::readGrid(Stored& out) {
     const ShownFields none;
     FieldReader asShown(none);
     for (int i = 0; i < kCells; ++i) {
-        if (sel_.mode == 0) {
-            out.cells[i] = reader.scaled(*tmprice[i], cellCaption(i), kCellScale);
-            out.storeCell[i] = shown_.changed(*tmprice[i]);
-        } else if (!breakDirty && priced_[i]) {
-            out.cells[i] = asShown.scaled(*tmprice[i], cellCaption(i), kCellScale);
-            out.storeCell[i] = true;
-        }
+        out.storeCell[i] = sel_.mode == 0 ? shown_.changed(*tmprice[i]) : !breakDirty && priced_[i];
+        if (out.storeCell[i] && !holdsANumber(*tmprice[i]))
+            return refuseEntry(*tmprice[i], notANumberText(tmprice[i]->text(), cellCaption(i)));
+        if (sel_.mode == 0) out.cells[i] = reader.scaled(*tmprice[i], cellCaption(i), kCellScale);
+        else if (out.storeCell[i]) out.cells[i] = asShown.scaled(*tmprice[i], cellCaption(i), kCellScale);
     }
     out.paper = reader.scaled(*paperCost, "the standard paper cost", kPaperScale);
     if (!reader.ok()) return reader.refuse();

@@ -122,8 +122,8 @@ public:
     // what a computed grid does not use.
     void setbreaks();
     // Stores the window under its selection, in memory; false (with a
-    // message, the focus in the field) when a value does not fit, and then
-    // nothing is stored.
+    // message, the focus in the field) when a value does not fit or a price
+    // cell holds no number, and then nothing is stored.
     bool saveGrid();
     // Cells of the originals columns 2 to 6 greyed in total copies mode.
     void graycolumns();

@@ -106,6 +106,23 @@ TEST_F(OrganizePapersTest, SaveWritesTheRowsOrderAndTheEditedCells) {
     EXPECT_EQ(third.sPapersList->cell(1, 6), "12.50");
 }
 
+// A count or price typed beyond what the paper's record holds is refused,
+// naming the cell, and the file is left as it was.
+TEST_F(OrganizePapersTest, ACellTheRecordCannotHoldIsRefused) {
+    const std::string before = kb::test::fileBytes(stdstock());
+    organizePapers& w = open();
+    drv.editCell(*w.sPapersList, 2, 11, "-3000000000");
+    backend.dialogs.expectMsgBox(w.sPapersList->heading(11) + " of row 3 must be a number from -2147483648 to "
+                                 "2147483647.");
+    drv.click(*w.save);
+    EXPECT_EQ(app.findWindow<organizePapers>(), &w);
+    EXPECT_TRUE(kb::test::fileBytes(stdstock()) == before) << "nothing written";
+    drv.editCell(*w.sPapersList, 2, 11, "2147483647");
+    drv.click(*w.save);
+    EXPECT_EQ(app.findWindow<organizePapers>(), nullptr);
+    EXPECT_EQ(papersIn(stdstock())[2].reorderQty(), 2147483647);
+}
+
 TEST_F(OrganizePapersTest, ClearBlanksThePlaceNamedInTheRow) {
     organizePapers& w = open();
     drv.click(*w.clearBtn);   // no row selected: nothing

@@ -3,6 +3,7 @@
 // by a click on their combo box.
 
 #include "PaperListsTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
@@ -187,6 +188,35 @@ TEST_F(PaperPreferencesTest, SizesCategoriesAndAnEntryKeptByAClickOnItsBox) {
     drv.closeBox(again);
     ASSERT_TRUE(kb::loadStandards(app));
     EXPECT_EQ(app.std.paperCatName(0), "Twenty charac");
+}
+
+// A size beyond what the standards hold (hundredths in 32 bits) is refused
+// with a message naming it: OK stores nothing and closes nothing, and the
+// list of another preset stays closed.
+TEST_F(PaperPreferencesTest, ASizeTheStandardsCannotHoldIsRefused) {
+    const auto stds = h.kbdata() / "KB14digitalstds";
+    const std::string before = kb::test::fileBytes(stds);
+    pCatName& w = open();
+    typeCombo(*w.CatBox, "Board");
+    typeOver(drv, *w.psLength, "30000000");
+    backend.dialogs.expectMsgBox("The press sheet length must be a number from -21474836 to 21474836.");
+    drv.click(*w.OK);
+    EXPECT_EQ(app.findWindow<pCatName>(), &w);
+    EXPECT_EQ(app.std.paperCatName(0), "Text") << "nothing stored";
+    EXPECT_TRUE(kb::test::fileBytes(stds) == before) << "the standards file is as it was";
+    typeOver(drv, *w.psLength, "26");
+    typeOver(drv, *w.Fwidth, "-21474837");
+    backend.dialogs.expectMsgBox("The finished width must be a number from -21474836 to 21474836.");
+    drv.choose(*w.finishSz, 3);
+    EXPECT_EQ(w.finishSz->text(), "Finish 0") << "the preset shown stays";
+    EXPECT_EQ(app.shtSize(0, 4), 0);
+    typeOver(drv, *w.Fwidth, "8.5");
+    drv.click(*w.OK);
+    EXPECT_EQ(app.findWindow<pCatName>(), nullptr);
+    ASSERT_TRUE(kb::loadStandards(app));
+    EXPECT_EQ(app.shtSize(0, 1), 2600);
+    EXPECT_EQ(app.shtSize(0, 4), 850);
+    EXPECT_EQ(app.std.paperCatName(0), "Board");
 }
 
 } // namespace

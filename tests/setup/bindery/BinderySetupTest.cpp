@@ -800,6 +800,33 @@ TEST_F(BinderySetupTest, MiscChargesNamesBasesAndFlags) {
     EXPECT_EQ(int32At(img, valueAt(kAskStart, 3)), 0);
 }
 
+// The counts' pattern writes no digit for 0: a preset without a quantity in
+// a set or a speed shows those fields empty, the prices ".00", and storing it
+// again keeps its zeros.
+TEST_F(BinderySetupTest, MiscChargesShowsZeroCountsAsEmptyFields) {
+    for (auto set : {&kb::extraStdsRec::set_miscQtyInSet, &kb::extraStdsRec::set_miscPerHour,
+                     &kb::extraStdsRec::set_miscMinimum, &kb::extraStdsRec::set_miscFirstM,
+                     &kb::extraStdsRec::set_miscAddlM})
+        (app.extraStds.*set)(4, 0);
+    app.extraStds.set_miscPerHour(5, -3);
+    auto& w = open<kb::setup::miscCharges>(main().MiscCharges);
+    drv.choose(*w.mchargeMenu, 3);
+    EXPECT_EQ(w.unit->text(), "");
+    EXPECT_EQ(w.miscTime->text(), "");
+    EXPECT_EQ(w.minimum->text(), ".00");
+    EXPECT_EQ(w.firstm->text(), ".00");
+    EXPECT_EQ(w.addlm->text(), ".00");
+    drv.choose(*w.mchargeMenu, 4);
+    EXPECT_EQ(w.miscTime->text(), "-3") << "a negative count keeps its sign";
+    EXPECT_EQ(w.unit->text(), "50");
+    drv.choose(*w.mchargeMenu, 3);
+    drv.click(*w.OK);
+    const std::string img = h.stdsBytes();
+    EXPECT_EQ(int32At(img, valueAt(kQtyInSet, 4)), 0);
+    EXPECT_EQ(int32At(img, valueAt(kPerHour, 4)), 0);
+    EXPECT_EQ(int32At(img, valueAt(kPerHour, 5)), -3);
+}
+
 TEST_F(BinderySetupTest, MiscChargesRefusesAPriceBeyondCents) {
     auto& w = open<kb::setup::miscCharges>(main().MiscCharges);
     enter(*w.firstm, "30000000");

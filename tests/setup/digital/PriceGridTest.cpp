@@ -455,6 +455,55 @@ TEST_F(PriceGridTest, RefusesValuesThatDoNotFit) {
     EXPECT_EQ(app.cbreak(2, 2, 2), 120);
 }
 
+// A cell typed with a slip in it is no price: OK says which cell, nothing is
+// stored and the window stays with the text as typed. Untouched, emptied and
+// plainly typed cells still store as before.
+// A negative stored price shows its sign, and OK leaves it as it was.
+TEST_F(PriceGridTest, ANegativePriceShowsItsSign) {
+    app.cpriceB(1, 1, 2, 2, 2, 2) = -2500;
+    app.dig.set_cpmBwTab(1, -35);
+    priceGrid& w = openTyped(0);
+    EXPECT_EQ(w.tmprice[13]->text(), "-0.0500");
+    EXPECT_EQ(w.cpmBwTab->text(), "-35");
+    drv.click(*w.OK);
+    ASSERT_FALSE(w.isOpen());
+    EXPECT_EQ(app.cpriceB(1, 1, 2, 2, 2, 2), -2500);
+    EXPECT_EQ(app.dig.cpmBwTab(1), -35);
+}
+
+TEST_F(PriceGridTest, RefusesACellThatIsNotANumber) {
+    const std::string before = h.stdsBytes();
+    priceGrid* w = nullptr;
+    for (const char* typed : {"0.O5", "$0.05", "abc", "0.05 each", "-"}) {
+        SCOPED_TRACE(typed);
+        if (w) w->close();
+        w = &openTyped(0);
+        enter(*w->tmprice[2], "0.0611");
+        enter(*w->tmprice[14], typed);
+        backend.dialogs.expectMsgBox("\"" + std::string(typed) +
+                                     "\" is not a number. Please enter the price of originals range 2, copies each "
+                                     "range 3 as a number, such as 0.0500.");
+        drv.click(*w->OK);
+        ASSERT_TRUE(w->isOpen());
+        EXPECT_EQ(w->tmprice[14]->text(), typed);
+        EXPECT_EQ(w->focus(), w->tmprice[14]);
+        EXPECT_EQ(app.cpriceB(1, 1, 2, 3, 2, 2), 3803) << "the cell keeps its price";
+        EXPECT_EQ(app.cpriceB(1, 1, 1, 3, 2, 2), 3703) << "nothing half-stored";
+        EXPECT_EQ(h.stdsBytes(), before);
+        // Leaving the grid for another sheet size is refused the same way.
+        backend.dialogs.expectMsgBox("is not a number");
+        drv.choose(*w->sizePop, 1);
+        EXPECT_EQ(w->selection().size, 1);
+        EXPECT_EQ(app.cpriceB(1, 1, 2, 3, 2, 2), 3803);
+    }
+    enter(*w->tmprice[14], " 0.0525 ");
+    drv.click(*w->OK);
+    ASSERT_FALSE(w->isOpen());
+    EXPECT_EQ(app.cpriceB(1, 1, 2, 3, 2, 2), 2625);
+    EXPECT_EQ(app.cpriceB(1, 1, 1, 3, 2, 2), 3055);
+    EXPECT_EQ(int32At(h.stdsBytes(), cpriceBAt(1, 1, 2, 3, 2, 2)), 2625);
+}
+
 // The computed grid of the worked examples, sampled at the stored break
 // points (2 originals, 50 copies each in the first cell).
 TEST_F(PriceGridTest, ComputedGridShowsTheWorkedExamples) {
