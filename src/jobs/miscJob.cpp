@@ -389,7 +389,8 @@ void miscJob::storeShownQuantity(njobRec& g, int k, const ShownQuantity& q) {
 void miscJob::saveQteBtn_Action() {
     if (!mayStore() || !saveMiscJob()) return;
     AppInstance().pendingAction = "QSAVE";
-    saveQuote();
+    // A quote that did not reach the disk stays in its window for another try.
+    if (saveQuote() == QuoteSave::Failed) return;
     close();
 }
 

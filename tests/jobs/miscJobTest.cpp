@@ -419,6 +419,19 @@ TEST_F(MiscJobTest, AFileCountThatFitsIsStoredAsTyped) {
     EXPECT_EQ(app.grec.originals(), 2147483500);
 }
 
+TEST_F(MiscJobTest, AQuoteThatCouldNotBeSavedStaysInItsWindow) {
+    miscJob& w = reach();
+    enter(*w.desc, "Bought-out envelopes");
+    // The quote file cannot be written: a folder stands in its place.
+    std::filesystem::remove(kb::DataFolder::file("quotes"));
+    std::filesystem::create_directory(kb::DataFolder::file("quotes"));
+    backend.dialogs.expectMsgBox("quotes");
+    backend.dialogs.expectMsgBox("Problem saving quote.");
+    drv.click(*w.saveQteBtn);
+    EXPECT_EQ(window(), &w);
+    EXPECT_EQ(w.desc->text(), "Bought-out envelopes");
+}
+
 TEST_F(MiscJobTest, AQuantityThatDoesNotFitKeepsTheQuantityShown) {
     miscJob& w = reach();
     enter(*w.jobQty, "1000");
