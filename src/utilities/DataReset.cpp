@@ -15,9 +15,9 @@
 #include "records/store/JobStore.h"
 #include "records/store/PaperOrders.h"
 #include "records/store/Posting.h"
+#include "records/store/PostingTemporary.h"
 #include "records/store/ResetPassword.h"
 #include "customers/lists/CustomerSelection.h"
-#include "utilities/TemporaryDataFile.h"
 
 namespace fs = std::filesystem;
 
@@ -91,13 +91,15 @@ bool emptyJobFiles(bool keepQuotes) {
     }
     Posting posting(keepQuotes ? "Jobs emptied in the data reset" : "Jobs and quotes emptied in the data reset");
     if (!posting.lock(files)) return false;
-    std::vector<std::unique_ptr<TemporaryDataFile>> empties;
+    std::vector<PostingTemporary> empties;
     for (const fs::path& f : files) {
-        auto temp = std::make_unique<TemporaryDataFile>(("new" + f.filename().string()).c_str());
-        if (!temp->finish()) return false;
+        const std::string prefix = "new" + f.filename().string();
+        PostingTemporary::removeLeftovers(f.parent_path(), prefix);
+        std::optional<PostingTemporary> temp = PostingTemporary::make(f, prefix);
+        if (!temp || !temp->finish()) return false;
         posting.renameOver(temp->path(), f);
         temp->keep();
-        empties.push_back(std::move(temp));
+        empties.push_back(std::move(*temp));
     }
     return posting.commit();
 }

@@ -9,7 +9,7 @@
 #include "records/store/JobDocuments.h"
 #include "records/store/JobStore.h"
 #include "records/store/Posting.h"
-#include "utilities/TemporaryDataFile.h"
+#include "records/store/PostingTemporary.h"
 #include "records/store/RecordFile.h"
 
 namespace kb {
@@ -42,8 +42,13 @@ PurgeResult purgeQuotes(AppState& app, std::int64_t purgeDate,
     DataStream& in = posting.file(quotes);
     const auto size = static_cast<std::int64_t>(njobRec::kSize);
     const auto count = (in.length() + size / 2) / size;
-    TemporaryDataFile newQuotes("newquotes");
-    TemporaryDataFile newIndex("newquotesx");
+    // Names of their own, made under the lock: a purge on another
+    // workstation, or one that stopped, never shares them.
+    PostingTemporary::removeLeftovers(quotes.parent_path(), "newquotes");
+    PostingTemporary::removeLeftovers(quotes.parent_path(), "newquotesx");
+    std::optional<PostingTemporary> newQuotes = PostingTemporary::make(quotes, "newquotes");
+    std::optional<PostingTemporary> newIndex = PostingTemporary::make(quotesx, "newquotesx");
+    if (!newQuotes || !newIndex) return result;   // NotWritten: nothing changed
     njobRec job;
     for (std::int64_t i = 0; i < count; ++i) {
         RecordFile::read(in, job, i);
@@ -52,19 +57,19 @@ PurgeResult purgeQuotes(AppState& app, std::int64_t purgeDate,
             if (job.jobNumber() > 0) result.droppedNumbers.push_back(job.jobNumber());
             continue;
         }
-        newQuotes.write(job.data(), njobRec::kSize);
+        newQuotes->write(job.data(), njobRec::kSize);
         const xnJobRec entry = JobStore::indexEntry(job);
-        newIndex.write(entry.data(), xnJobRec::kSize);
+        newIndex->write(entry.data(), xnJobRec::kSize);
         ++result.kept;
     }
-    if (!newQuotes.finish() || !newIndex.finish()) {
+    if (!newQuotes->finish() || !newIndex->finish()) {
         result.droppedNumbers.clear();
         return result;   // NotWritten: the old files stand as they were
     }
-    posting.renameOver(newQuotes.path(), quotes);
-    posting.renameOver(newIndex.path(), quotesx);
-    newQuotes.keep();
-    newIndex.keep();
+    posting.renameOver(newQuotes->path(), quotes);
+    posting.renameOver(newIndex->path(), quotesx);
+    newQuotes->keep();
+    newIndex->keep();
     if (beforeCommit) beforeCommit(posting);
     if (!posting.commit()) {
         result.droppedNumbers.clear();

@@ -193,8 +193,9 @@ TEST_F(CustomerImportTest, NewFilesLeftBehindGoWithTheNextImport) {
     // A record that cannot be completed names a file of its own.
     fs::create_directories(kb::postingFolder());
     putFileBytes(h.kbdata() / "newcust-Kept01", "kept");
+    // (It is refused as damaged: reported, never acted on.)
     putFileBytes(kb::postingFolder() / "ws3-1-1.posting", "not a posting record: newcust-Kept01");
-    backend.dialogs.expectMsgBox("could not be completed");
+    backend.dialogs.expectMsgBox("were not used, because they are damaged");
     EXPECT_EQ(kb::importCustomers(src).outcome, kb::ImportResult::Imported);
     EXPECT_EQ(leftovers(), (std::vector<std::string>{"newcust-Kept01", "ws3-1-1.posting"}));
     EXPECT_EQ(companiesOnFile(), (std::vector<std::string>{"New A"}));

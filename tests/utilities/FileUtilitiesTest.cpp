@@ -200,7 +200,8 @@ TEST_F(FileUtilitiesTest, PurgeDropsQuotesDueByTheDateAndPacksBothFiles) {
         EXPECT_FALSE(fs::exists(kb::DataFolder::file("KBtext", gone))) << gone;
     for (const char* kept : {"q101.rtf", "notes.txt"})
         EXPECT_TRUE(fs::exists(kb::DataFolder::file("KBtext", kept))) << kept;
-    EXPECT_FALSE(fs::exists(kb::DataFolder::file("newquotes")));
+    for (const auto& e : fs::directory_iterator(kb::DataFolder::path()))
+        EXPECT_NE(e.path().filename().string().rfind("newquotes", 0), 0u) << "left behind: " << e.path();
     EXPECT_TRUE(fs::is_empty(kb::postingFolder()) || !fs::exists(kb::postingFolder()));
 
     // No quote file at all: both come out empty.

@@ -177,7 +177,8 @@ TEST_F(PlaceTest, AnInterruptedPlacementLeavesNoEmptyOrderFile) {
         return 0;
     });
     ASSERT_EQ(status, -1) << "killed";
-    for (const auto& name : folderNames()) EXPECT_EQ(name[0], '.') << name << " shows before the placement is complete";
+    for (const auto& name : folderNames())
+        EXPECT_NE(name.rfind("p1", 0), 0u) << name << " shows before the placement is complete";
     EXPECT_EQ(kb::completeLeftOverPostings(false).completed, std::vector<std::string>{"Paper order 1"});
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"PaperRequired", "p1KP", "p1SP"}));
     ASSERT_EQ(recordsIn<kb::nragRec>(orders() / "p1KP").size(), 1u);
