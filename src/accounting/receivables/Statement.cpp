@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "accounting/receivables/Deposit.h"
+#include "accounting/receivables/LedgerEntry.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Graphics.h"
@@ -24,16 +26,29 @@ bool planLedgerSort(std::int32_t customer, Posting& posting) {
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return ledger[a].entryDate() < ledger[b].entryDate(); });
-    bool moved = false;
-    for (std::size_t i = 0; i < order.size(); ++i) moved = moved || order[i] != i;
-    if (!moved) return true;
-    // The whole ledger in its new order, as one step: the posting record
-    // holds the old and the sorted image, so a stop half way is completed at
-    // the next start.
+    std::vector<nbillRec> sorted;
+    sorted.reserve(ledger.size());
+    for (std::size_t i : order) sorted.push_back(ledger[i]);
+    // Each running balance follows the entries before it, so a new order
+    // needs new balances: written with the order, every later writer (an
+    // invoice, a payment, an interest charge) starts from the right figure.
+    // A ledger whose balances are already off is mended the same way.
+    recomputeBalances(sorted);
+    // The entries that change, as one run: the posting record holds the old
+    // and the new image, so a stop half way is completed at the next start.
+    std::size_t lo = 0, hi = 0;
+    bool changes = false;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (std::memcmp(sorted[i].data(), ledger[i].data(), nbillRec::kSize) == 0) continue;
+        if (!changes) lo = i;
+        hi = i;
+        changes = true;
+    }
+    if (!changes) return true;
     std::string image;
-    image.reserve(ledger.size() * nbillRec::kSize);
-    for (std::size_t i : order) image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
-    posting.write(path, 0, std::move(image));
+    image.reserve((hi - lo + 1) * nbillRec::kSize);
+    for (std::size_t i = lo; i <= hi; ++i) image.append(reinterpret_cast<const char*>(sorted[i].data()), nbillRec::kSize);
+    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
     return true;
 }
 

@@ -25,13 +25,14 @@ class Graphics;
 }
 
 // Puts a customer's ledger in ascending order of entry date (entries of one
-// date keep their order), rewriting it in place under its lock as one
-// posting, and only when the order changes. Nothing is deleted or renamed, so
-// an entry another workstation appends is never lost. False when the ledger
-// could not be locked or written (the user has been told).
+// date keep their order) and gives every entry the running balance of its new
+// place, rewriting the entries that change in place under the ledger's lock as
+// one posting. Nothing is deleted or renamed, so an entry another workstation
+// appends is never lost. False when the ledger could not be locked or written
+// (the user has been told).
 bool sortLedger(std::int32_t customer);
-// Its posting: the lock and, when the order changes, the rewrite. False when
-// the ledger could not be locked (told).
+// Its posting: the lock and, when an entry or a balance changes, the
+// rewrite. False when the ledger could not be locked (told).
 bool planLedgerSort(std::int32_t customer, Posting& posting);
 
 // The statement's period, in seconds of the stored date.

@@ -3,6 +3,7 @@
 // the payment warning, the account ledger window and the statements window.
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
+#include "accounting/LedgerInvariant.h"
 
 #include "accounting/receivables/LedgerEntry.h"
 #include "accounting/reports/report2.h"
@@ -185,6 +186,7 @@ TEST_F(WindowsTest, ADepositIsPrintedThenPostedOnConfirmation) {
     EXPECT_EQ(l[0].status(), "Y");
     EXPECT_EQ(l[1].status(), "Y");
     EXPECT_EQ(l[2].balance(), kb::Currency());
+    EXPECT_TRUE(runningBalancesHold(l));
 }
 
 TEST_F(WindowsTest, PaymentWarningAndItsChoices) {
@@ -292,12 +294,14 @@ TEST_F(LedgerWindowTest, SavingOverlaysTheFieldsAndRecomputesEveryBalance) {
     EXPECT_EQ(l[0].taxCode(2), 13);
     EXPECT_EQ(l[0].balance(), kb::Currency::fromRaw(1000049));
     EXPECT_EQ(l[1].balance(), kb::Currency::fromRaw(600049));
+    EXPECT_TRUE(runningBalancesHold(l));
     drv.click(w, "firstBtn");
     w.amount->setText("120.00");
     drv.click(w, "doneBtn");
     l = ledgerOf(51);
     EXPECT_EQ(l[0].balance(), kb::Currency::fromCents(12000));
     EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(8000));
+    EXPECT_TRUE(runningBalancesHold(l));
     EXPECT_EQ(app.findWindow<kb::accountRec>(), nullptr);
 }
 
