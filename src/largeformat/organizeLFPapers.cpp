@@ -64,9 +64,9 @@ void organizeLFPapers::save_Action() {
         // A cell is taken back only when it was edited: a price kept to four
         // decimals is not cut to the two the list shows.
         auto edited = [&](int c) { return sPapersList->cellTag(r, c) == kEdited; };
-        auto whole = [&](int c) { return truncateTo<std::int32_t>(Val(sPapersList->cell(r, c))); };
+        auto whole = [&](int c) { return truncateTo<std::int32_t>(typedNumber(sPapersList->cell(r, c))); };
         for (int e = 0; e < 4; ++e)
-            if (edited(7 + e)) m.price[e] = toCurrency(Val(sPapersList->cell(r, 7 + e)));
+            if (edited(7 + e)) m.price[e] = toCurrency(typedNumber(sPapersList->cell(r, 7 + e)));
         if (edited(11)) m.sheetsAvail = whole(11);
         if (edited(12)) m.sheetsCol8 = whole(12);
         if (edited(13)) m.sheetsRequired = whole(13);

@@ -20,6 +20,10 @@ namespace kb {
 
 bool planLedgerSort(std::int32_t customer, Posting& posting) {
     const auto path = AccountFiles::file(customer);
+    // A customer without a ledger has nothing to sort: none is made for him
+    // (a statement run would otherwise leave one for every customer).
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return true;
     if (!posting.lock({path})) return false;
     const std::vector<nbillRec> ledger = readLedger(posting.file(path));
     std::vector<std::size_t> order(ledger.size());

@@ -71,9 +71,9 @@ void organizePapers::save_Action() {
         // A cell is taken back only when it was edited: a price kept to four
         // decimals is not cut to the two the list shows.
         auto edited = [&](int c) { return sPapersList->cellTag(r, c) == kEdited; };
-        auto whole = [&](int c) { return truncateTo<std::int32_t>(Val(sPapersList->cell(r, c))); };
+        auto whole = [&](int c) { return truncateTo<std::int32_t>(typedNumber(sPapersList->cell(r, c))); };
         for (int e = 0; e < 2; ++e)
-            if (edited(5 + e)) p.price[e] = toCurrency(Val(sPapersList->cell(r, 5 + e)));
+            if (edited(5 + e)) p.price[e] = toCurrency(typedNumber(sPapersList->cell(r, 5 + e)));
         if (edited(7)) p.sheetsAvail = whole(7);
         if (edited(8)) p.sheetsCol8 = whole(8);
         if (edited(9)) p.sheetsRequired = whole(9);

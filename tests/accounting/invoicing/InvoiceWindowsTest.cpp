@@ -5,6 +5,8 @@
 #include "accounting/invoicing/InvoicingTestSupport.h"
 
 #include "accounting/LedgerInvariant.h"
+
+#include <limits>
 #include "accounting/receivables/statements.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/RadioButton.h"
@@ -150,6 +152,25 @@ TEST_F(InvoiceWindowsTest, PrintNowDrawsTheNumberAfterTheDialogsAndYesPosts) {
     EXPECT_TRUE(inHistory(402, 17));
 }
 
+// A job whose stored price is damaged, at a large tax rate: the invoice's
+// sums cannot be held. The print stops with a message naming the job, before
+// any dialog and before a number is drawn; nothing is posted.
+TEST_F(InvoiceWindowsTest, AnInvoiceTooLargeToAddUpIsRefusedNamingTheJob) {
+    kb::njobRec damaged = productionJob(461, 1);
+    damaged.set_price(1, Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 3));
+    writeJobFile({damaged, productionJob(462, 20)});
+    kb::makeInvoice& w = invoiceFor({462, 461});
+    w.tx1->setText("400");
+    backend.dialogs.expectMsgBox("The price of job 461 is too large");
+    drv.click(*w.OK);
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_TRUE(backend.printJobs.empty());
+    EXPECT_EQ(counterValue("inv#"), 0);
+    EXPECT_EQ(open<kb::printOK>(), nullptr);
+    EXPECT_TRUE(ledgerOf(17).empty());
+    EXPECT_TRUE(inJobs(461));
+}
+
 TEST_F(InvoiceWindowsTest, NoReprintKeepsTheNumberAndTheCounterMovesOn) {
     writeJobFile({productionJob(411, 50)});
     kb::makeInvoice& w = invoiceFor({411});
@@ -200,6 +221,13 @@ TEST_F(InvoiceWindowsTest, BadDepositIsRefusedAndTheCreditBalanceIsProposed) {
         EXPECT_EQ(open<kb::makeInvoice>(), &w) << bad;
     }
     EXPECT_EQ(counterValue("inv#"), 0);
+    // Typed with digit grouping, the deposit is read whole.
+    w.deposit->setText("1,250.00");
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(true);
+    drv.click(*w.OK);
+    EXPECT_EQ(app.invoiceDeposit, Currency::fromCents(125000));
+    EXPECT_NE(backend.printJobs.back().pages.at(0).findText("-1250.00"), nullptr);
 }
 
 TEST_F(InvoiceWindowsTest, DeliveryTicketPrintsTheShipToAddressWithoutAmounts) {
@@ -300,17 +328,17 @@ TEST_F(InvoiceWindowsTest, CreditMemoIsBookedForTheChosenInvoiceAndHandedToTheCh
         drv.click(*w->invoice);
     }
     EXPECT_EQ(counterValue("jobnum"), 0);
-    w->sell->setText("50");
+    w->sell->setText("1,250.00");
     drv.click(*w->invoice);
     EXPECT_EQ(open<kb::Cmemo>(), nullptr);
     kb::njobRec memo;
     ASSERT_TRUE(kb::JobStore::find(memo, 1, kb::JobStore::kJobs));
-    EXPECT_EQ(memo.price(1), Currency::fromCents(-5000));
+    EXPECT_EQ(memo.price(1), Currency::fromCents(-125000)) << "typed with digit grouping";
     EXPECT_EQ(memo.quantity(0), 1207);
     kb::invoiceJobNum* c = open<kb::invoiceJobNum>();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->invJobsList->listCount(), 1);
-    EXPECT_EQ(c->invJobsList->cell(0, 7), "-50.00");
+    EXPECT_EQ(c->invJobsList->cell(0, 7), "-1250.00");
 }
 
 TEST_F(InvoiceWindowsTest, CreditMemoWithoutLedgerSaysSo) {

@@ -75,7 +75,10 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
     EXPECT_TRUE(runningBalancesHold(l));
     EXPECT_EQ(fs::status(file).permissions(), inode);
     EXPECT_FALSE(fs::exists(kb::AccountFiles::file(40).parent_path() / "b40"));
-    // An empty or missing ledger stays so.
+    // A missing ledger stays missing; an empty one stays empty.
+    ASSERT_TRUE(kb::sortLedger(41));
+    EXPECT_FALSE(fs::exists(kb::AccountFiles::file(41)));
+    writeLedger(41, {});
     ASSERT_TRUE(kb::sortLedger(41));
     EXPECT_EQ(fs::file_size(kb::AccountFiles::file(41)), 0u);
 }
