@@ -37,8 +37,8 @@ inline ::testing::AssertionResult runningBalancesHold(const std::vector<kb::nbil
     return ::testing::AssertionSuccess();
 }
 
-// The same for a customer's ledger file as it is on disk (read past any lock).
-inline ::testing::AssertionResult ledgerBalancesHold(std::int32_t customer) {
+// A customer's ledger as it is on disk, read past any lock.
+inline std::vector<kb::nbillRec> ledgerOnDisk(std::int32_t customer) {
     std::vector<kb::nbillRec> ledger;
     std::ifstream in(kb::AccountFiles::file(customer), std::ios::binary);
     std::string image(kb::nbillRec::kSize, '\0');
@@ -46,7 +46,12 @@ inline ::testing::AssertionResult ledgerBalancesHold(std::int32_t customer) {
         ledger.emplace_back();
         std::memcpy(ledger.back().data(), image.data(), image.size());
     }
-    return runningBalancesHold(ledger);
+    return ledger;
+}
+
+// The rule for a customer's ledger file as it is on disk.
+inline ::testing::AssertionResult ledgerBalancesHold(std::int32_t customer) {
+    return runningBalancesHold(ledgerOnDisk(customer));
 }
 
 } // namespace kbtest

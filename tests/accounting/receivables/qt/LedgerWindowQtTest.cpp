@@ -2,8 +2,7 @@
 // close box on screen, and a close asked by the window system (as a window
 // manager that draws one anyway would) leaves it open with the user's entry.
 
-#include "platform/qt/QtInput.h"
-#include "support/AppTestFixture.h"
+#include "quoting/qt/QuotingQtFixture.h"
 
 #include "accounting/receivables/accountRec.h"
 #include "app/App.h"
@@ -19,30 +18,13 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace kbtest {
 namespace {
 
-class LedgerWindowQtTest : public ::testing::Test {
-protected:
-    LedgerWindowQtTest() : data_(tmp_.path() / "KBdata") {
-        qtApp();
-        makeKBdata(tmp_.path() / "KBdata");
-        backend = std::make_unique<kb::ui::QtBackend>();
-        app = std::make_unique<kb::App>(backend.get());
-    }
-    ~LedgerWindowQtTest() override {
-        app.reset();
-        backend.reset();
-        flushDeletes();
-    }
-
-    AppTempFolder tmp_;
-    ScopedDataFolder data_;
-    std::unique_ptr<kb::ui::QtBackend> backend;
-    std::unique_ptr<kb::App> app;
-};
+// A Kestrelbid on the Qt backend over a fresh data folder, as the quoting
+// windows' Qt tests have it.
+using LedgerWindowQtTest = QuotingQtTest;
 
 TEST_F(LedgerWindowQtTest, NoCloseBoxAndACloseFromTheWindowSystemLeavesItOpen) {
     kb::nbillRec e;
