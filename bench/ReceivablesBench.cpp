@@ -2,8 +2,10 @@
 // entries (50,000 and 200,000, then twice that) for the past-due and aging
 // reports and the statements of every customer, laid out on the recording
 // print backend; the Post Payments window's customer list; a cheque checked
-// against a ledger of 10,000 entries; the ledger window opening and saving
-// such a ledger. Beside them the plain read of the same files.
+// against a ledger of 10,000 entries; the ledger window opening, saving an
+// entry whose change moves every balance, and both in one; the credit memo
+// window's list of such a ledger. Beside them the plain read of the same
+// files.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "accounting/invoicing/Cmemo.h"
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/ReceivablesReports.h"
 #include "accounting/receivables/Statement.h"
@@ -187,6 +190,68 @@ void BM_ChequeCheck(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChequeCheck)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Opening the ledger window alone: the ledger read whole and let go, the
+// last entry shown.
+void BM_LedgerWindowOpen(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbledgeropen");
+    kb::bench::BenchApp b(kb::bench::screenOf(state));
+    writeLedger(8, n);
+    kb::app().custdata.set_number(8);
+    for (auto _ : state) {
+        kb::accountRec& w = kb::accountRecInstance();
+        w.initViewAcct();
+        w.cancelBtn_Action();
+        b.settle();
+    }
+}
+BENCHMARK(BM_LedgerWindowOpen)->Apply([](benchmark::internal::Benchmark* b) {
+    kb::bench::windowSizes(b, "entries", 10000);
+});
+
+// The costliest save: the first entry's amount changes, so every running
+// balance after it is rewritten in the one posting.
+void BM_LedgerWindowSaveEveryBalance(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbledgersave");
+    kb::bench::BenchApp b(kb::bench::screenOf(state));
+    writeLedger(8, n);
+    kb::app().custdata.set_number(8);
+    kb::accountRec& w = kb::accountRecInstance();
+    w.initViewAcct();
+    w.firstBtn_Action();
+    bool odd = true;
+    for (auto _ : state) {
+        w.amount->setText(odd ? "123.45" : "678.90");
+        odd = !odd;
+        w.saveBtn_Action();
+        b.settle();
+    }
+    w.cancelBtn_Action();
+}
+BENCHMARK(BM_LedgerWindowSaveEveryBalance)->Apply([](benchmark::internal::Benchmark* b) {
+    kb::bench::windowSizes(b, "entries", 10000);
+});
+
+// The credit memo window's list of a customer's invoices, every entry of
+// the ledger but its payments.
+void BM_CreditMemoInvoiceList(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbcmemo");
+    kb::bench::BenchApp b(kb::bench::screenOf(state));
+    writeLedger(8, n);
+    kb::app().custdata.set_number(8);
+    kb::Cmemo& w = kb::CmemoInstance();
+    for (auto _ : state) {
+        w.ShowInvoices();
+        b.settle();
+    }
+    w.close();
+}
+BENCHMARK(BM_CreditMemoInvoiceList)->Apply([](benchmark::internal::Benchmark* b) {
+    kb::bench::windowSizes(b, "entries", 10000);
+});
 
 void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
