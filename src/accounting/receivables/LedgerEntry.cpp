@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounting/invoicing/InvoiceMoney.h"
 #include "accounting/receivables/Deposit.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
@@ -22,17 +23,32 @@ std::string cut(std::string s, std::size_t n) {
 
 } // namespace
 
-std::vector<std::size_t> recomputeBalances(std::vector<nbillRec>& ledger) {
-    std::vector<std::size_t> changed;
+BalanceRun recomputeBalances(std::vector<nbillRec>& ledger) {
+    BalanceRun run;
+    std::vector<Currency> balances(ledger.size());
     Currency running;
     for (std::size_t i = 0; i < ledger.size(); ++i) {
-        running = balanceAfter(running, ledger[i]);
-        if (ledger[i].balance() != running) {
-            ledger[i].set_balance(running);
-            changed.push_back(i);
+        const nbillRec& e = ledger[i];
+        const std::optional<Currency> next = isPaymentStatus(entryStatus(e)) ? subtractMoney(running, e.amount())
+                                                                             : addMoney(running, e.amount());
+        if (!next) {
+            run.tooLarge = i;
+            return run;
         }
+        running = balances[i] = *next;
     }
-    return changed;
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        if (ledger[i].balance() == balances[i]) continue;
+        ledger[i].set_balance(balances[i]);
+        run.changed.push_back(i);
+    }
+    return run;
+}
+
+std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone) {
+    return "Entry " + std::to_string(entry + 1) + " of customer " + std::to_string(customer) +
+           "'s ledger holds an amount too large to add to the running balance. " + whatNotDone +
+           " Please correct that entry's amount in the ledger window.";
 }
 
 void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {

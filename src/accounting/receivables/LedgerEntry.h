@@ -15,9 +15,17 @@ namespace kb {
 class AppState;
 
 // Every entry's running balance from its own amount and the balance before
-// it (payments subtract); the stored balances play no part. Returns the
-// indexes of the entries whose balance changed.
-std::vector<std::size_t> recomputeBalances(std::vector<nbillRec>& ledger);
+// it (payments subtract); the stored balances play no part.
+struct BalanceRun {
+    std::vector<std::size_t> changed;    // the entries whose balance changed
+    std::optional<std::size_t> tooLarge;  // a damaged amount: the entry whose balance money cannot hold
+};
+// When a balance would lie beyond what money can hold, no entry is changed
+// and the run names the entry.
+BalanceRun recomputeBalances(std::vector<nbillRec>& ledger);
+// "Entry n of customer c's ledger holds an amount too large ..." for a run
+// that could not be made.
+std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone);
 
 // The window's fields of one entry as typed. A field left unchanged since it
 // was shown is nothing, so an amount shown rounded keeps its stored value;

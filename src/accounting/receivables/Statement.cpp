@@ -11,6 +11,7 @@
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Graphics.h"
 #include "records/AppState.h"
+#include "records/Notifier.h"
 #include "records/TextFormat.h"
 #include "records/store/AccountFiles.h"
 #include "records/store/Counters.h"
@@ -18,7 +19,7 @@
 
 namespace kb {
 
-bool planLedgerSort(std::int32_t customer, Posting& posting) {
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge) {
     const auto path = AccountFiles::file(customer);
     // A customer without a ledger has nothing to sort: none is made for him
     // (a statement run would otherwise leave one for every customer).
@@ -37,7 +38,10 @@ bool planLedgerSort(std::int32_t customer, Posting& posting) {
     // needs new balances: written with the order, every later writer (an
     // invoice, a payment, an interest charge) starts from the right figure.
     // A ledger whose balances are already off is mended the same way.
-    recomputeBalances(sorted);
+    if (const BalanceRun run = recomputeBalances(sorted); run.tooLarge) {
+        if (tooLarge) *tooLarge = *run.tooLarge;
+        return false;
+    }
     // The entries that change, as one run: the posting record holds the old
     // and the new image, so a stop half way is completed at the next start.
     std::size_t lo = 0, hi = 0;
@@ -57,9 +61,17 @@ bool planLedgerSort(std::int32_t customer, Posting& posting) {
 }
 
 bool sortLedger(std::int32_t customer) {
-    Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
-    if (!planLedgerSort(customer, posting)) return false;
-    return !posting.hasSteps() || posting.commit();
+    std::optional<std::size_t> tooLarge;
+    {
+        Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
+        if (planLedgerSort(customer, posting, &tooLarge)) return !posting.hasSteps() || posting.commit();
+    }
+    // Told once the ledger is let go again.
+    if (tooLarge)
+        notifier().MsgBox(tooLargeBalanceText(customer, *tooLarge, "The ledger was left as it was and no statement "
+                                                                   "was printed for this customer."),
+                          msg::kCaution, "Important");
+    return false;
 }
 
 StatementPeriod statementPeriod(const Date& now, bool thisMonth) {

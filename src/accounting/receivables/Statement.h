@@ -5,6 +5,7 @@
 // ledger as interest entries), the three aging totals and the balance.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ class Graphics;
 // (the user has been told).
 bool sortLedger(std::int32_t customer);
 // Its posting: the lock and, when an entry or a balance changes, the
-// rewrite. False when the ledger could not be locked (told).
-bool planLedgerSort(std::int32_t customer, Posting& posting);
+// rewrite. False when the ledger could not be locked (told), or when a
+// damaged amount leaves a balance beyond what money can hold (tooLarge then
+// receives that entry's index; nothing is planned and nobody told yet).
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge = nullptr);
 
 // The statement's period, in seconds of the stored date.
 struct StatementPeriod {

@@ -172,6 +172,7 @@ bool accountRec::saveAcct() {
 
     const auto path = AccountFiles::file(customer_);
     bool ok = false, lost = false;
+    std::optional<std::size_t> tooLarge;
     {
         Posting posting("Ledger of customer " + std::to_string(customer_) + ", entry " + std::to_string(place + 1));
         if (posting.lock({path})) {
@@ -192,26 +193,33 @@ bool accountRec::saveAcct() {
                 if (row1 != shownTax1_ || stored.taxCode(1) == shownEntry_.taxCode(1)) f.taxRow1 = row1;
                 if (row2 != shownTax2_ || stored.taxCode(2) == shownEntry_.taxCode(2)) f.taxRow2 = row2;
                 overlayLedgerFields(ledger[*at], f);
-                // The entry and the balances it moves, as one run of entries:
-                // one step however many balances change.
-                std::size_t lo = *at, hi = lo;
-                for (std::size_t i : recomputeBalances(ledger)) {
-                    lo = std::min(lo, i);
-                    hi = std::max(hi, i);
-                }
-                std::string image;
-                image.reserve((hi - lo + 1) * nbillRec::kSize);
-                for (std::size_t i = lo; i <= hi; ++i)
-                    image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
-                posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
-                ok = posting.commit();
-                if (ok) {
-                    ledger_ = std::move(ledger);
-                    numRec = static_cast<std::int32_t>(ledger_.size());
+                const BalanceRun run = recomputeBalances(ledger);
+                tooLarge = run.tooLarge;
+                if (!tooLarge) {
+                    // The entry and the balances it moves, as one run of
+                    // entries: one step however many balances change.
+                    std::size_t lo = *at, hi = lo;
+                    for (std::size_t i : run.changed) {
+                        lo = std::min(lo, i);
+                        hi = std::max(hi, i);
+                    }
+                    std::string image;
+                    image.reserve((hi - lo + 1) * nbillRec::kSize);
+                    for (std::size_t i = lo; i <= hi; ++i)
+                        image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
+                    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+                    ok = posting.commit();
+                    if (ok) {
+                        ledger_ = std::move(ledger);
+                        numRec = static_cast<std::int32_t>(ledger_.size());
+                    }
                 }
             }
         }
     }
+    if (tooLarge)
+        ui::MsgBox(tooLargeBalanceText(customer_, *tooLarge, "Nothing was saved."), ui::mb::OK | ui::mb::Caution,
+                   "Important");
     if (lost) {
         // Told once the ledger is let go again.
         ui::MsgBox("Entry " + std::to_string(place + 1) +

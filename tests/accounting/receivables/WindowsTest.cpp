@@ -3,6 +3,8 @@
 // the payment warning, the account ledger window and the statements window.
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
+
+#include <limits>
 #include "accounting/LedgerInvariant.h"
 
 #include "accounting/receivables/LedgerEntry.h"
@@ -448,6 +450,37 @@ TEST_F(LedgerWindowTest, ReprintOfAnEntryWithADamagedTaxCodeCountsItAsNone) {
     }
     EXPECT_TRUE(w.isOpen());
     drv.click(w, "cancelBtn");
+}
+
+// A damaged amount whose running balance money cannot hold: the ledger
+// window's save and the statement's sort refuse, naming the entry, and leave
+// the ledger as it was.
+TEST_F(LedgerWindowTest, ABalanceTooLargeToHoldIsRefusedNamingTheEntry) {
+    const kb::StatementPeriod p = kb::statementPeriod(kb::Date::fromSeconds(testNow()), false);
+    kb::nbillRec damaged = makeEntry({p.end - 5 * kDay, 451, 0, 0, "N", "", "", 0});
+    damaged.set_amount(kb::Currency::fromRaw(std::numeric_limits<std::int64_t>::max() - 10));
+    writeLedger(55, {makeEntry({p.end - 9 * kDay, 450, 100, 100, "N", "", "", 100}), damaged});
+    const auto before = ledgerOf(55);
+    kb::accountRec& w = open(55);
+    drv.click(w, "firstBtn");
+    typeInto(*w.purchNum, "PO-9");
+    backend.dialogs.expectMsgBox("Entry 2 of customer 55's ledger holds an amount too large");
+    drv.click(w, "saveBtn");
+    EXPECT_EQ(ledgerOf(55)[0].poNumber(), "");
+    drv.click(w, "cancelBtn");
+
+    backend.dialogs.expectPrint(true);
+    auto g = kb::ui::OpenPrinterDialog(nullptr);
+    std::int32_t printed = 0;
+    backend.dialogs.expectMsgBox("Entry 2 of customer 55's ledger holds an amount too large");
+    EXPECT_FALSE(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), customer(55, "Damaged"), {},
+                                      kb::Date::fromSeconds(testNow()), printed, {}, 612));
+    g->finish();
+    const auto after = ledgerOf(55);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
 }
 
 TEST_F(LedgerWindowTest, AnOpenLedgerHoldsUpNothingAndASaveKeepsWhatOthersWrote) {
