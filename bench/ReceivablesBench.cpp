@@ -191,33 +191,36 @@ void BM_ChequeCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ChequeCheck)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A window's program over a data folder whose customer 8 has a ledger of
+// state.range(0) entries and is the current customer.
+struct OneLedger {
+    kb::bench::BenchDataFolder folder;
+    kb::bench::BenchApp app;
+    OneLedger(benchmark::State& state, const char* name) : folder(name), app(kb::bench::screenOf(state)) {
+        writeLedger(8, static_cast<int>(state.range(0)));
+        kb::app().custdata.set_number(8);
+    }
+};
+
+void ledgerSizes(benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "entries", 10000); }
+
 // Opening the ledger window alone: the ledger read whole and let go, the
 // last entry shown.
 void BM_LedgerWindowOpen(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    kb::bench::BenchDataFolder folder("kbledgeropen");
-    kb::bench::BenchApp b(kb::bench::screenOf(state));
-    writeLedger(8, n);
-    kb::app().custdata.set_number(8);
+    OneLedger l(state, "kbledgeropen");
     for (auto _ : state) {
         kb::accountRec& w = kb::accountRecInstance();
         w.initViewAcct();
         w.cancelBtn_Action();
-        b.settle();
+        l.app.settle();
     }
 }
-BENCHMARK(BM_LedgerWindowOpen)->Apply([](benchmark::internal::Benchmark* b) {
-    kb::bench::windowSizes(b, "entries", 10000);
-});
+BENCHMARK(BM_LedgerWindowOpen)->Apply(ledgerSizes);
 
 // The costliest save: the first entry's amount changes, so every running
 // balance after it is rewritten in the one posting.
 void BM_LedgerWindowSaveEveryBalance(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    kb::bench::BenchDataFolder folder("kbledgersave");
-    kb::bench::BenchApp b(kb::bench::screenOf(state));
-    writeLedger(8, n);
-    kb::app().custdata.set_number(8);
+    OneLedger l(state, "kbledgersave");
     kb::accountRec& w = kb::accountRecInstance();
     w.initViewAcct();
     w.firstBtn_Action();
@@ -226,50 +229,36 @@ void BM_LedgerWindowSaveEveryBalance(benchmark::State& state) {
         w.amount->setText(odd ? "123.45" : "678.90");
         odd = !odd;
         w.saveBtn_Action();
-        b.settle();
+        l.app.settle();
     }
     w.cancelBtn_Action();
 }
-BENCHMARK(BM_LedgerWindowSaveEveryBalance)->Apply([](benchmark::internal::Benchmark* b) {
-    kb::bench::windowSizes(b, "entries", 10000);
-});
+BENCHMARK(BM_LedgerWindowSaveEveryBalance)->Apply(ledgerSizes);
 
 // The credit memo window's list of a customer's invoices, every entry of
 // the ledger but its payments.
 void BM_CreditMemoInvoiceList(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    kb::bench::BenchDataFolder folder("kbcmemo");
-    kb::bench::BenchApp b(kb::bench::screenOf(state));
-    writeLedger(8, n);
-    kb::app().custdata.set_number(8);
+    OneLedger l(state, "kbcmemo");
     kb::Cmemo& w = kb::CmemoInstance();
     for (auto _ : state) {
         w.ShowInvoices();
-        b.settle();
+        l.app.settle();
     }
     w.close();
 }
-BENCHMARK(BM_CreditMemoInvoiceList)->Apply([](benchmark::internal::Benchmark* b) {
-    kb::bench::windowSizes(b, "entries", 10000);
-});
+BENCHMARK(BM_CreditMemoInvoiceList)->Apply(ledgerSizes);
 
 void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    kb::bench::BenchDataFolder folder("kbledger");
-    kb::bench::BenchApp b(kb::bench::screenOf(state));
-    writeLedger(8, n);
-    kb::app().custdata.set_number(8);
+    OneLedger l(state, "kbledger");
     for (auto _ : state) {
         kb::accountRec& w = kb::accountRecInstance();
         w.initViewAcct();
         w.firstBtn_Action();
         w.amount->setText("123.45");
         w.doneBtn_Action();
-        b.settle();
+        l.app.settle();
     }
 }
-BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply([](benchmark::internal::Benchmark* b) {
-    kb::bench::windowSizes(b, "entries", 10000);
-});
+BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply(ledgerSizes);
 
 } // namespace
