@@ -2,9 +2,10 @@
 // entries (50,000 and 200,000, then twice that) for the past-due and aging
 // reports and the statements of every customer, laid out on the recording
 // print backend; the Post Payments window's customer list; a cheque checked
-// against a ledger of 10,000 entries; the ledger window opening and saving
-// such a ledger. Beside them the plain read of the same files, and the plain
-// read and write of the ledger the window saves.
+// against a ledger of 10,000 entries; the ledger window opening, saving an
+// entry whose change moves every balance, and both in one; the credit memo
+// window's list of such a ledger. Beside them the plain read of the same
+// files, and the plain read and write of the ledger the window saves.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "accounting/invoicing/Cmemo.h"
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/ReceivablesReports.h"
 #include "accounting/receivables/Statement.h"
@@ -189,16 +191,70 @@ void BM_ChequeCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_ChequeCheck)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
+// A window's program over a data folder whose customer 8 has a ledger of
+// state.range(0) entries and is the current customer.
+struct OneLedger {
+    kb::bench::BenchDataFolder folder;
+    kb::bench::BenchApp app;
+    OneLedger(benchmark::State& state, const char* name) : folder(name), app(kb::bench::screenOf(state)) {
+        writeLedger(8, static_cast<int>(state.range(0)));
+        kb::app().custdata.set_number(8);
+    }
+};
+
+void ledgerSizes(benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "entries", 10000); }
+
+// Opening the ledger window alone: the ledger read whole and let go, the
+// last entry shown.
+void BM_LedgerWindowOpen(benchmark::State& state) {
+    OneLedger l(state, "kbledgeropen");
+    for (auto _ : state) {
+        kb::accountRec& w = kb::accountRecInstance();
+        w.initViewAcct();
+        w.cancelBtn_Action();
+        l.app.settle();
+    }
+}
+BENCHMARK(BM_LedgerWindowOpen)->Apply(ledgerSizes);
+
+// The costliest save: the first entry's amount changes, so every running
+// balance after it is rewritten in the one posting.
+void BM_LedgerWindowSaveEveryBalance(benchmark::State& state) {
+    OneLedger l(state, "kbledgersave");
+    kb::accountRec& w = kb::accountRecInstance();
+    w.initViewAcct();
+    w.firstBtn_Action();
+    bool odd = true;
+    for (auto _ : state) {
+        w.amount->setText(odd ? "123.45" : "678.90");
+        odd = !odd;
+        w.saveBtn_Action();
+        l.app.settle();
+    }
+    w.cancelBtn_Action();
+}
+BENCHMARK(BM_LedgerWindowSaveEveryBalance)->Apply(ledgerSizes);
+
+// The credit memo window's list of a customer's invoices, every entry of
+// the ledger but its payments.
+void BM_CreditMemoInvoiceList(benchmark::State& state) {
+    OneLedger l(state, "kbcmemo");
+    kb::Cmemo& w = kb::CmemoInstance();
+    for (auto _ : state) {
+        w.ShowInvoices();
+        l.app.settle();
+    }
+    w.close();
+}
+BENCHMARK(BM_CreditMemoInvoiceList)->Apply(ledgerSizes);
+
 // Opens the ledger window on a ledger of n entries, changes an entry near the
 // start (another one, to another amount, each time, so every save has a
 // change to write: the entry and the balances after it, nearly the whole
 // ledger) and saves with Done.
 void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    kb::bench::BenchDataFolder folder("kbledger");
-    kb::bench::BenchApp b(kb::bench::screenOf(state));
-    writeLedger(8, n);
-    kb::app().custdata.set_number(8);
+    OneLedger l(state, "kbledger");
     int round = 0;
     for (auto _ : state) {
         kb::accountRec& w = kb::accountRecInstance();
@@ -207,14 +263,12 @@ void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
         for (int i = 0; i < round % 8; ++i) w.nextBtn_Action();
         w.amount->setText(std::to_string(200 + round) + ".45");
         w.doneBtn_Action();
-        b.settle();
+        l.app.settle();
         ++round;
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(n) * kb::nbillRec::kSize);
 }
-BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply([](benchmark::internal::Benchmark* b) {
-    kb::bench::windowSizes(b, "entries", 10000);
-});
+BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply(ledgerSizes);
 
 // The floor of the save above: the same ledger read in 1 MB blocks into one
 // buffer and written back in place, plainly, as the save writes it.

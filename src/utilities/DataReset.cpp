@@ -200,10 +200,10 @@ nbillRec openingBalanceEntry(Currency amount, std::uint32_t now) {
     e.set_balance(amount);
     e.set_dueAmount(amount);
     e.set_taxCode(0, 0);
-    // The opening balance carries no tax; 13 is "no second tax", as every
-    // customer's second tax code reads when there is none.
-    e.set_taxCode(1, 13);
-    e.set_taxCode(2, 1);
+    // The opening balance carries no tax: the first tax row of the table, and
+    // 13, "no second tax", as every ledger reader takes the second code.
+    e.set_taxCode(1, 1);
+    e.set_taxCode(2, 13);
     e.set_status("Y");
     e.set_statusLen(1);
     e.set_lineDesc(0, " Initial account balance entry.");

@@ -109,7 +109,7 @@ TEST_F(OrganizeLFPapersTest, SaveWritesTheNewOrderWithTheEditsAndKeepsWhatOthers
     drv.dragRow(*w.sPapersList, 3, 0);
     EXPECT_EQ(w.sPapersList->cell(0, 0), "4");
     drv.editCell(*w.sPapersList, 2, 7, "7.5");     // medium 2's cost
-    drv.editCell(*w.sPapersList, 2, 11, "12.9");   // its stock on hand
+    drv.editCell(*w.sPapersList, 2, 11, "1,012.9");   // its stock on hand, typed with digit grouping
 
     // Meanwhile another workstation learns a medium and changes the
     // description and stock of medium 1.
@@ -126,7 +126,7 @@ TEST_F(OrganizeLFPapersTest, SaveWritesTheNewOrderWithTheEditsAndKeepsWhatOthers
     EXPECT_EQ(saved[1].price(0).raw(), 123456) << "an untouched price keeps its four decimals";
     EXPECT_EQ(saved[1].sheetsAvail(), 77) << "an untouched count keeps the other workstation's";
     EXPECT_EQ(saved[2].price(0), kb::toCurrency(7.5));
-    EXPECT_EQ(saved[2].sheetsAvail(), 12);
+    EXPECT_EQ(saved[2].sheetsAvail(), 1012);
 }
 
 // A count or price typed into the list beyond what the medium's record holds

@@ -10,7 +10,10 @@
 #include <map>
 #include <sstream>
 
+#include "accounting/LedgerInvariant.h"
+#include "accounting/receivables/accountRec.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/PopupMenu.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "records/store/AccountFiles.h"
@@ -173,8 +176,18 @@ TEST_F(DataResetTest, AcceptedResetWipesThenTakesOpeningBalances) {
     EXPECT_EQ(e.dueAmount(), e.amount());
     EXPECT_EQ(e.lineDesc(0), " Initial account balance entry.");
     EXPECT_EQ(e.status(), "Y");
-    EXPECT_EQ(e.taxCode(1), 13);
+    EXPECT_EQ(e.taxCode(1), 1);
+    EXPECT_EQ(e.taxCode(2), 13) << "no second tax";
     EXPECT_EQ(e.invoiceNumber(), 0);
+    EXPECT_TRUE(ledgerBalancesHold(20));
+    // The ledger window shows it with the first tax and no second tax.
+    app.mitem(6, 1) = "State tax";
+    app.custdata = recordAt(0);
+    kb::accountRec& ledger = kb::accountRecInstance();
+    ledger.initViewAcct();
+    EXPECT_EQ(ledger.salesTaxPop1->text(), "State tax");
+    EXPECT_EQ(ledger.salesTaxPop2->text(), "No second tax");
+    drv.click(*ledger.cancelBtn);
     EXPECT_EQ(w.StaticText8->text().substr(0, 3), "22\r");
     w.startBalance->setText("0");
     drv.click(*w.OK);

@@ -1,11 +1,13 @@
 #include "accounting/invoicing/Cmemo.h"
 
 #include <string>
+#include <vector>
 
 #include "accounting/invoicing/InvoiceJobStore.h"
 #include "accounting/invoicing/InvoiceMoney.h"
 #include "accounting/invoicing/invoiceJobNum.h"
 #include "accounting/invoicing/printOK.h"
+#include "accounting/receivables/ReceivablesReports.h"
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Date.h"
@@ -100,18 +102,20 @@ void Cmemo::ShowInvoices() {
     const std::int32_t c = a.custdata.number();
     if (c < 1) return;
     outstand2->deleteAllRows();
-    auto ledger = AccountFiles::open(c, false);
-    if (!ledger) return;  // the opener has said why
-    const std::int64_t n = AccountFiles::count(*ledger);
-    if (n < 1) {
+    // The ledger is read in large blocks and let go before the list is filled.
+    std::vector<nbillRec> ledger;
+    {
+        auto s = AccountFiles::open(c, false);
+        if (!s) return;  // the opener has said why
+        ledger = readLedger(*s);
+    }
+    if (ledger.empty()) {
         important("Customer number " + std::to_string(c) + " does not have any account entries.");
         return;
     }
     ui::ListBox::Batch batch(*outstand2);
     outstand2->addRow({"0", " ", "1", "No", "Specific", "invoice", ""});
-    nbillRec e;
-    for (std::int64_t i = 0; i < n; ++i) {
-        readAccountRec(*ledger, e, static_cast<std::int32_t>(i));
+    for (const nbillRec& e : ledger) {
         if (isPaymentStatus(e.status())) continue;
         outstand2->addRow({Str(e.entryDate()), Date::fromStored(e.entryDate()).shortDate(), Str(e.invoiceNumber()),
                            amountText(e.amount(), "-#####.00"), amountText(e.dueAmount(), "-#####.00"),

@@ -188,8 +188,8 @@ void drawTotals(const InvoicePrintInput& in, const Labels& L, const InvoiceTotal
         p.right(moneyText(-ch.deposit, "-######0.00"), p.y());
         p.advance();
     }
-    const bool row1 = ch.givenTax1 ? *ch.givenTax1 != Currency{} : ch.tax1Rate > 0;
-    const bool row2 = ch.givenTax2 ? *ch.givenTax2 != Currency{} : ch.tax2Rate > 0;
+    const bool row1 = showsTax(ch, 1);
+    const bool row2 = showsTax(ch, 2);
     if (row1) {
         p.text(app.mitem(6, ch.tax1Code), kLabelLeft, p.y());
         p.right(moneyText(t.tax1, "-#####0.00"), p.y());
@@ -249,12 +249,20 @@ InvoiceLines loadInvoiceLines(const nbillRec& invoice, std::int32_t fileSel, std
         l.counts = !cat20;
         l.taxable = l.counts && !(misc && l.job.fileOrTaxFlag() == "Y");
         l.credit = misc && l.job.price(1) < Currency{};
-        if (l.counts) {
-            out.subtotal += l.job.price(1);
-            if (l.taxable) out.taxable += l.job.price(1);
+        if (l.counts && out.oversizedJob == 0) {
+            // A damaged price can be too large to add up: the sum is refused
+            // (and the job named), never wrapped round.
+            const Currency price = l.job.price(1);
+            auto add = [&](Currency& sum) {
+                const std::optional<Currency> s = addMoney(sum, price);
+                if (!s) out.oversizedJob = n;
+                else sum = *s;
+            };
+            add(out.subtotal);
+            if (l.taxable) add(out.taxable);
             if (l.credit) {
-                out.creditSubtotal += l.job.price(1);
-                if (l.taxable) out.creditTaxable += l.job.price(1);
+                add(out.creditSubtotal);
+                if (l.taxable) add(out.creditTaxable);
             }
         }
         out.lines.push_back(std::move(l));
@@ -273,13 +281,23 @@ InvoiceCharges chargesOfInvoiceWindow(const AppState& app) {
     return c;
 }
 
+bool isTaxRow(std::int32_t code) { return code >= 1 && code <= 12; }
+
+bool showsTax(const InvoiceCharges& ch, int which) {
+    const std::int32_t code = which == 1 ? ch.tax1Code : ch.tax2Code;
+    const std::optional<Currency>& given = which == 1 ? ch.givenTax1 : ch.givenTax2;
+    const std::int32_t rate = which == 1 ? ch.tax1Rate : ch.tax2Rate;
+    // A code outside the tax table names no tax: there is no name to print.
+    return isTaxRow(code) && (given ? *given != Currency{} : rate > 0);
+}
+
 InvoiceCharges chargesOfLedgerEntry(const nbillRec& entry) {
     InvoiceCharges c;
     c.deposit = entry.deposit();
     c.tax1Code = entry.taxCode(1);
     c.tax2Code = entry.taxCode(2);
-    c.givenTax1 = entry.taxAmount(1);
-    c.givenTax2 = entry.taxAmount(2);
+    c.givenTax1 = isTaxRow(c.tax1Code) ? entry.taxAmount(1) : Currency{};
+    c.givenTax2 = isTaxRow(c.tax2Code) ? entry.taxAmount(2) : Currency{};
     return c;
 }
 
@@ -293,17 +311,48 @@ InvoiceFonts invoiceFontsOf(const App& a) {
     return f;
 }
 
-InvoiceTotals totalsOf(const InvoiceLines& lines, const InvoiceCharges& ch) {
-    InvoiceTotals t = invoiceTotals(lines.subtotal, lines.taxable, ch.tax1Rate, ch.tax2Rate, ch.taxOnTax);
-    if (ch.givenTax1) t.tax1 = *ch.givenTax1;
-    if (ch.givenTax2) t.tax2 = *ch.givenTax2;
-    t.total = t.subtotal + t.tax1 + t.tax2;
+std::optional<InvoiceTotals> totalsOf(const InvoiceLines& lines, const InvoiceCharges& ch) {
+    // A given tax (a reprint's stored one) stands for its rate.
+    std::optional<InvoiceTotals> t = invoiceTotals(lines.subtotal, lines.taxable, ch.givenTax1 ? 0 : ch.tax1Rate,
+                                                   ch.givenTax2 ? 0 : ch.tax2Rate, ch.taxOnTax);
+    if (!t || !(ch.givenTax1 || ch.givenTax2)) return t;
+    if (ch.givenTax1) t->tax1 = *ch.givenTax1;
+    if (ch.givenTax2) t->tax2 = *ch.givenTax2;
+    const std::optional<Currency> withTax1 = addMoney(t->subtotal, t->tax1);
+    const std::optional<Currency> total = withTax1 ? addMoney(*withTax1, t->tax2) : std::nullopt;
+    if (!total) return std::nullopt;
+    t->total = *total;
     return t;
 }
 
-Currency creditWithTax(const InvoiceLines& lines, const InvoiceCharges& ch) {
+std::optional<Currency> creditWithTax(const InvoiceLines& lines, const InvoiceCharges& ch) {
     if (lines.creditSubtotal == Currency{}) return Currency{};
-    return invoiceTotals(lines.creditSubtotal, lines.creditTaxable, ch.tax1Rate, ch.tax2Rate, ch.taxOnTax).total;
+    const auto t = invoiceTotals(lines.creditSubtotal, lines.creditTaxable, ch.tax1Rate, ch.tax2Rate, ch.taxOnTax);
+    if (!t) return std::nullopt;
+    return t->total;
+}
+
+std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges& ch, bool fromHistory) {
+    if (lines.missingJob != 0) return missingJobText(lines.missingJob, fromHistory);
+    std::int32_t job = lines.oversizedJob;
+    const std::optional<InvoiceTotals> totals = job == 0 ? totalsOf(lines, ch) : std::nullopt;
+    if (job == 0 && (!totals || !creditWithTax(lines, ch) || !subtractMoney(totals->total, ch.deposit))) {
+        // The taxes or the total overflow: the largest price is the one to check.
+        double largest = -1;
+        for (const InvoiceLine& l : lines.lines) {
+            const double size = std::fabs(static_cast<double>(l.job.price(1).raw()));
+            if (l.counts && size > largest) {
+                job = l.jobNumber;
+                largest = size;
+            }
+        }
+        if (job == 0)
+            return "The taxes or the deposit of this invoice are too large to add up. Nothing was printed; "
+                   "please check the invoice's taxes and deposit.";
+    }
+    if (job == 0) return {};
+    return "The price of job " + std::to_string(job) +
+           " is too large to add up with its taxes on an invoice. Nothing was printed; please check that job's price.";
 }
 
 InvoiceDrawn drawInvoice(const InvoicePrintInput& in, const InvoiceLines& lines, ui::Graphics& g) {
@@ -313,8 +362,8 @@ InvoiceDrawn drawInvoice(const InvoicePrintInput& in, const InvoiceLines& lines,
     drawLines(in, lines, p);
     InvoiceDrawn out;
     if (in.deliveryTicket) return out;
-    out.totals = totalsOf(lines, in.charges);
-    out.creditWithTax = creditWithTax(lines, in.charges);
+    out.totals = totalsOf(lines, in.charges).value_or(InvoiceTotals{});
+    out.creditWithTax = creditWithTax(lines, in.charges).value_or(Currency{});
     drawTotals(in, L, out.totals, p);
     return out;
 }
@@ -323,8 +372,8 @@ InvoicePrint printInvoice(App& a, const InvoicePrintInput& in, std::unique_ptr<u
                           const std::function<bool()>& beforeDrawing) {
     const std::int32_t fileSel = in.isReprint ? in.customer->number() : JobStore::kJobs;
     const InvoiceLines lines = loadInvoiceLines(*in.invoice, fileSel, in.individualDescriptions);
-    if (lines.missingJob != 0) {
-        ui::MsgBox(missingJobText(lines.missingJob, in.isReprint), ui::mb::OK | ui::mb::Caution, "Important");
+    if (const std::string problem = invoiceLinesProblem(lines, in.charges, in.isReprint); !problem.empty()) {
+        ui::MsgBox(problem, ui::mb::OK | ui::mb::Caution, "Important");
         return InvoicePrint::Stopped;
     }
     if (!a.reportPrinter) a.reportPrinter = std::make_shared<ui::PrinterSetup>();

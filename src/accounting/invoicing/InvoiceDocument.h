@@ -48,7 +48,8 @@ struct InvoiceLines {
     Currency taxable;
     Currency creditSubtotal;  // the credit memo lines alone
     Currency creditTaxable;
-    std::int32_t missingJob = 0;  // the first job that could not be loaded (0: none)
+    std::int32_t missingJob = 0;    // the first job that could not be loaded (0: none)
+    std::int32_t oversizedJob = 0;  // the first job whose price the sums cannot hold (0: none)
 };
 
 // The used lines of invoice (job number above 0), each job loaded from the
@@ -70,8 +71,15 @@ struct InvoiceCharges {
 
 // The charges the invoice window left in the module state.
 InvoiceCharges chargesOfInvoiceWindow(const AppState& app);
-// The charges stored in a ledger entry: its deposit, tax codes and taxes.
+// The charges stored in a ledger entry: its deposit, tax codes and taxes. A
+// tax code outside the shop's table of twelve (a damaged entry, 13 for the
+// second) is no tax.
 InvoiceCharges chargesOfLedgerEntry(const nbillRec& entry);
+// Whether code is a row of the shop's tax table (1 to 12).
+bool isTaxRow(std::int32_t code);
+// Whether the totals show the first (which 1) or second (2) tax: a row of
+// the table with a tax given, or a rate above 0.
+bool showsTax(const InvoiceCharges& charges, int which);
 
 // The shop's printing fonts.
 struct InvoiceFonts {
@@ -100,18 +108,24 @@ struct InvoiceDrawn {
     Currency creditWithTax;  // the credit memo lines with their own tax
 };
 
-// The totals of lines under charges (given taxes taken as they are).
-InvoiceTotals totalsOf(const InvoiceLines& lines, const InvoiceCharges& charges);
+// The totals of lines under charges (given taxes taken as they are); nothing
+// when a tax or the total lies beyond what money can hold.
+std::optional<InvoiceTotals> totalsOf(const InvoiceLines& lines, const InvoiceCharges& charges);
 // The credit memo lines with their tax, worked out on those lines alone.
-Currency creditWithTax(const InvoiceLines& lines, const InvoiceCharges& charges);
+std::optional<Currency> creditWithTax(const InvoiceLines& lines, const InvoiceCharges& charges);
+// Why the document of these lines cannot be made: a job that could not be
+// loaded, or amounts too large to add up, named by the job whose price makes
+// them so. Empty when it can be made.
+std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges& charges, bool fromHistory);
 
-// Draws the document on g from lines already loaded.
+// Draws the document on g from lines already loaded and checked
+// (invoiceLinesProblem).
 InvoiceDrawn drawInvoice(const InvoicePrintInput& in, const InvoiceLines& lines, ui::Graphics& g);
 
 enum class InvoicePrint { Printed, SetupCancelled, PrintCancelled, Stopped };
 
-// printInvoice: loads the lines (a missing job: its message, Stopped, no
-// dialog), runs page setup and the print dialog on the report printer
+// printInvoice: loads the lines (a missing job or amounts too large: its
+// message, Stopped, no dialog), runs page setup and the print dialog on the report printer
 // (a changed setup is kept), then calls beforeDrawing (the invoice window
 // draws the invoice number there, once both dialogs were confirmed; false
 // stops) and draws. page receives the print job and keeps it for the caller;

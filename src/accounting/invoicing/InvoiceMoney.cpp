@@ -1,6 +1,7 @@
 #include "accounting/invoicing/InvoiceMoney.h"
 
 #include <cctype>
+#include <limits>
 #include <string>
 
 #include "platform/runtime/LocaleInfo.h"
@@ -23,27 +24,52 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
+// A money amount of raw ten-thousandths, when it fits.
+std::optional<Currency> moneyOf(__int128 raw) {
+    if (raw > std::numeric_limits<std::int64_t>::max() || raw < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return Currency::fromRaw(static_cast<std::int64_t>(raw));
+}
+
 } // namespace
 
 Currency roundToCents(Currency amount) {
-    return Currency::fromRaw(static_cast<std::int64_t>(divRound(amount.raw(), 100) * 100));
+    const __int128 rounded = divRound(amount.raw(), 100) * 100;
+    if (auto c = moneyOf(rounded)) return *c;
+    // Past the last whole cent of the range: the last one inside it.
+    return Currency::fromRaw(static_cast<std::int64_t>(rounded > 0 ? rounded - 100 : rounded + 100));
 }
 
-Currency taxOn(Currency taxable, std::int32_t rateThousandths) {
+std::optional<Currency> addMoney(Currency a, Currency b) {
+    return moneyOf(static_cast<__int128>(a.raw()) + b.raw());
+}
+
+std::optional<Currency> subtractMoney(Currency a, Currency b) {
+    return moneyOf(static_cast<__int128>(a.raw()) - b.raw());
+}
+
+std::optional<Currency> taxOn(Currency taxable, std::int32_t rateThousandths) {
     if (rateThousandths <= 0) return Currency{};
     // raw x rate is the tax in ten-thousandths x 100000; cents need 10^7.
     const __int128 product = static_cast<__int128>(taxable.raw()) * rateThousandths;
-    return Currency::fromCents(static_cast<std::int64_t>(divRound(product, 10000000)));
+    return moneyOf(divRound(product, 10000000) * 100);
 }
 
-InvoiceTotals invoiceTotals(Currency subtotal, Currency taxable, std::int32_t rate1, std::int32_t rate2,
-                            std::int32_t taxOnTax) {
+std::optional<InvoiceTotals> invoiceTotals(Currency subtotal, Currency taxable, std::int32_t rate1, std::int32_t rate2,
+                                           std::int32_t taxOnTax) {
     InvoiceTotals t;
     t.subtotal = subtotal;
     t.taxable = taxable;
-    t.tax1 = taxOn(taxable, rate1);
-    t.tax2 = taxOn(taxOnTax > 0 ? taxable + t.tax1 : taxable, rate2);
-    t.total = subtotal + t.tax1 + t.tax2;
+    const std::optional<Currency> tax1 = taxOn(taxable, rate1);
+    if (!tax1) return std::nullopt;
+    t.tax1 = *tax1;
+    const std::optional<Currency> base2 = taxOnTax > 0 ? addMoney(taxable, t.tax1) : taxable;
+    const std::optional<Currency> tax2 = base2 ? taxOn(*base2, rate2) : std::nullopt;
+    if (!tax2) return std::nullopt;
+    t.tax2 = *tax2;
+    const std::optional<Currency> total = moneyOf(static_cast<__int128>(subtotal.raw()) + t.tax1.raw() + t.tax2.raw());
+    if (!total) return std::nullopt;
+    t.total = *total;
     return t;
 }
 

@@ -15,11 +15,19 @@
 namespace kb {
 
 // To whole cents, halves away from zero (12.3456 -> 12.35, -0.005 -> -0.01).
+// At the very ends of the money range the whole cent inside it.
 Currency roundToCents(Currency amount);
 
+// a + b, or nothing when the sum lies beyond what money can hold (a damaged
+// price or balance): such a sum is refused, never wrapped.
+std::optional<Currency> addMoney(Currency a, Currency b);
+// a - b, likewise.
+std::optional<Currency> subtractMoney(Currency a, Currency b);
+
 // The tax on taxable at rate (thousandths of a percent: 7.5 % is 7500),
-// rounded once to cents (10.55 at 7.5 % is 0.79). A rate of 0 or less is no tax.
-Currency taxOn(Currency taxable, std::int32_t rateThousandths);
+// rounded once to cents (10.55 at 7.5 % is 0.79). A rate of 0 or less is no
+// tax. Nothing when the tax lies beyond what money can hold.
+std::optional<Currency> taxOn(Currency taxable, std::int32_t rateThousandths);
 
 // The totals block of an invoice from its two sums.
 struct InvoiceTotals {
@@ -30,8 +38,9 @@ struct InvoiceTotals {
     Currency total; // subtotal + tax1 + tax2, the deposit not taken off
 };
 // Tax 2 is charged on the taxable amount plus tax 1 when taxOnTax is above 0.
-InvoiceTotals invoiceTotals(Currency subtotal, Currency taxable, std::int32_t rate1, std::int32_t rate2,
-                            std::int32_t taxOnTax);
+// Nothing when a tax or the total lies beyond what money can hold.
+std::optional<InvoiceTotals> invoiceTotals(Currency subtotal, Currency taxable, std::int32_t rate1, std::int32_t rate2,
+                                           std::int32_t taxOnTax);
 
 // A number typed into an entry field, read whole: blanks around it, a sign,
 // digits with the locale's (or a period as) decimal sign and its digit

@@ -111,6 +111,7 @@ InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& cu
     const JobStore::Pair jobs = JobStore::pair(JobStore::kJobs);
     std::set<std::int32_t> moved;
     Currency creditSubtotal, creditTaxable;
+    std::int32_t oversized = 0, creditJob = 0;
     for (int i = 0; i < nbillRec::kLines; ++i) {
         const std::int32_t n = s.invoice.lineJob(i);
         if (n <= 0) continue;
@@ -126,10 +127,16 @@ InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& cu
         if (job.category() == 20) markNotCharged(job);
         if (misc && job.price(1) < Currency{}) {
             work.invoice.set_creditedInvoice(0, job.quantity(0));
+            creditJob = n;
             if (job.category() != 20) {
                 const Currency price = roundToCents(job.price(1));
-                creditSubtotal += price;
-                if (job.fileOrTaxFlag() != "Y") creditTaxable += price;
+                const auto sum = addMoney(creditSubtotal, price);
+                const auto taxable = job.fileOrTaxFlag() != "Y" ? addMoney(creditTaxable, price) : creditTaxable;
+                if (!sum || !taxable) oversized = n;
+                else {
+                    creditSubtotal = *sum;
+                    creditTaxable = *taxable;
+                }
             }
         } else {
             std::int32_t savedAsNew = -1;
@@ -149,15 +156,30 @@ InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& cu
         previous.emplace();
         readAccountRec(stream, *previous, static_cast<std::int32_t>(count - 1));
     }
-    const Currency credit = creditSubtotal == Currency{}
-                                ? Currency{}
-                                : invoiceTotals(creditSubtotal, creditTaxable, s.charges.tax1Rate, s.charges.tax2Rate,
-                                                s.charges.taxOnTax)
-                                      .total;
-    const nbillRec entry = entryOut = ledgerEntryOf(work, previous ? &*previous : nullptr, credit, now);
+    std::optional<Currency> credit = Currency{};
+    if (creditSubtotal != Currency{}) {
+        const auto t = invoiceTotals(creditSubtotal, creditTaxable, s.charges.tax1Rate, s.charges.tax2Rate,
+                                     s.charges.taxOnTax);
+        credit = t ? std::optional<Currency>(t->total) : std::nullopt;
+    }
+    // Amounts too large to add up (a damaged price or balance) are refused
+    // whole, naming the record; nothing is written.
+    const Currency before = previous ? previous->balance() : Currency{};
+    if (oversized != 0 || !credit) {
+        important("The price of the credit memo job " + std::to_string(oversized != 0 ? oversized : creditJob) +
+                  " is too large to add up with its taxes. Nothing was posted; please check that job's price.");
+        return InvoicePosted::NotStored;
+    }
+    if (!addMoney(before, work.mode == "N" ? s.total : Currency{})) {
+        important("The balance of the last entry (entry " + std::to_string(count) + ") of customer " +
+                  std::to_string(c) + "'s ledger is too large to add this invoice to. Nothing was posted; "
+                  "please check that entry in the ledger.");
+        return InvoicePosted::NotStored;
+    }
+    const nbillRec entry = entryOut = ledgerEntryOf(work, previous ? &*previous : nullptr, *credit, now);
     posting.writeRecord(ledger, entry, count);
     const std::int32_t credited = entry.creditedInvoice(0);
-    const Currency lowered = (credited > 0 && s.mode != "Y" && s.mode != "D" && credit < Currency{}) ? credit : Currency{};
+    const Currency lowered = (credited > 0 && s.mode != "Y" && s.mode != "D" && *credit < Currency{}) ? *credit : Currency{};
     if (lowered != Currency{}) {
         nbillRec old;
         for (std::int64_t i = 0; i < count; ++i) {

@@ -127,8 +127,8 @@ std::string fillInvoiceTemplate(std::string_view templateText, const InvoicePrin
 
     if (!in.deliveryTicket) {
         const InvoiceCharges& ch = in.charges;
-        drawn.totals = totalsOf(lines, ch);
-        drawn.creditWithTax = creditWithTax(lines, ch);
+        drawn.totals = totalsOf(lines, ch).value_or(InvoiceTotals{});
+        drawn.creditWithTax = creditWithTax(lines, ch).value_or(Currency{});
         const InvoiceTotals& t = drawn.totals;
         put(look[63], moneyText(t.subtotal, "-######0.00"));
         if (ch.deposit == Currency{}) {
@@ -138,8 +138,8 @@ std::string fillInvoiceTemplate(std::string_view templateText, const InvoicePrin
             put(look[64], "Deposit");
             put(look[65], moneyText(-ch.deposit, "-######0.00"));
         }
-        const bool row1 = ch.givenTax1 ? *ch.givenTax1 != Currency{} : ch.tax1Rate > 0;
-        const bool row2 = ch.givenTax2 ? *ch.givenTax2 != Currency{} : ch.tax2Rate > 0;
+        const bool row1 = showsTax(ch, 1);
+        const bool row2 = showsTax(ch, 2);
         if (row1) {
             put(look[66], app.mitem(6, ch.tax1Code));
             put(look[67], moneyText(t.tax1, "-#####0.00"));
@@ -213,8 +213,8 @@ bool createWPinvoice(App& a, const InvoicePrintInput& in, InvoiceDrawn* drawn,
     }
     const std::int32_t fileSel = in.isReprint ? in.customer->number() : JobStore::kJobs;
     const InvoiceLines lines = loadInvoiceLines(*in.invoice, fileSel, in.individualDescriptions);
-    if (lines.missingJob != 0) {
-        important(missingJobText(lines.missingJob, in.isReprint));
+    if (const std::string problem = invoiceLinesProblem(lines, in.charges, in.isReprint); !problem.empty()) {
+        important(problem);
         return false;
     }
 

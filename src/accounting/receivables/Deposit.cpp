@@ -45,7 +45,7 @@ void setLines(nbillRec& e, const std::array<std::string, 10>& lines) {
 } // namespace
 
 std::int32_t wholeNumberOf(const std::string& text) {
-    const double v = Val(text);
+    const double v = typedNumber(text);
     if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
     return static_cast<std::int32_t>(v);
 }
@@ -85,9 +85,9 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
         out.result = ChequeCheck::NoRows;
         return out;
     }
-    // The amount is taken to the ten-thousandth as typed; it is rounded to
-    // cents once, for the cheque itself.
-    const Currency amount = Currency::fromDouble(Val(amountText));
+    // The amount is taken to the ten-thousandth as typed ("1,250.00" is
+    // twelve hundred and fifty); it is rounded to cents once, for the cheque.
+    const Currency amount = Currency::fromDouble(typedNumber(amountText));
     const auto amountCents = static_cast<std::int32_t>(centsOf(amount));
     const std::int64_t m = static_cast<std::int64_t>(ledger.size());
     const std::int64_t cutoff = now - static_cast<std::int64_t>(payer.daysBeforeInterest()) * 86400;

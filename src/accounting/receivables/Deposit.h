@@ -21,7 +21,8 @@ namespace kb {
 class AppState;
 class Posting;
 
-// The whole number a typed text begins with (0 when none, or out of range).
+// The whole number a typed text begins with, read as typed (digit grouping
+// and the locale's decimal sign included); 0 when none, or out of range.
 std::int32_t wholeNumberOf(const std::string& text);
 // Empties the invoice lines and interest charges of cheque c (its heading
 // keeps payer and cheque number).

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accounting/invoicing/InvoiceMoney.h"
 #include "accounting/receivables/Deposit.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
@@ -13,7 +14,7 @@ namespace kb {
 
 namespace {
 
-Currency moneyOf(const std::string& text) { return Currency::fromDouble(Val(text)); }
+Currency moneyOf(const std::string& text) { return Currency::fromDouble(typedNumber(text)); }
 
 std::string cut(std::string s, std::size_t n) {
     if (s.size() > n) s.resize(n);
@@ -22,17 +23,32 @@ std::string cut(std::string s, std::size_t n) {
 
 } // namespace
 
-std::vector<std::size_t> recomputeBalances(std::vector<nbillRec>& ledger) {
-    std::vector<std::size_t> changed;
+BalanceRun recomputeBalances(std::vector<nbillRec>& ledger) {
+    BalanceRun run;
+    std::vector<Currency> balances(ledger.size());
     Currency running;
     for (std::size_t i = 0; i < ledger.size(); ++i) {
-        running = balanceAfter(running, ledger[i]);
-        if (ledger[i].balance() != running) {
-            ledger[i].set_balance(running);
-            changed.push_back(i);
+        const nbillRec& e = ledger[i];
+        const std::optional<Currency> next = isPaymentStatus(entryStatus(e)) ? subtractMoney(running, e.amount())
+                                                                             : addMoney(running, e.amount());
+        if (!next) {
+            run.tooLarge = i;
+            return run;
         }
+        running = balances[i] = *next;
     }
-    return changed;
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        if (ledger[i].balance() == balances[i]) continue;
+        ledger[i].set_balance(balances[i]);
+        run.changed.push_back(i);
+    }
+    return run;
+}
+
+std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone) {
+    return "Entry " + std::to_string(entry + 1) + " of customer " + std::to_string(customer) +
+           "'s ledger holds an amount too large to add to the running balance. " + whatNotDone +
+           " Please correct that entry's amount in the ledger window.";
 }
 
 void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {
@@ -53,9 +69,30 @@ void overlayLedgerFields(nbillRec& e, const LedgerFields& f) {
         if (f.jobQty[i]) e.set_lineQty(i, wholeNumberOf(*f.jobQty[i]));
         if (f.jobDesc[i]) e.set_lineDesc(i, cut(*f.jobDesc[i], 50));
     }
-    e.set_taxCode(1, static_cast<std::int8_t>(f.taxRow1 + 1));
-    e.set_taxCode(2, static_cast<std::int8_t>(f.taxRow2 + 1));
-    setEntryStatus(e, f.status);
+    if (f.taxRow1) e.set_taxCode(1, static_cast<std::int8_t>(*f.taxRow1 + 1));
+    if (f.taxRow2) e.set_taxCode(2, static_cast<std::int8_t>(*f.taxRow2 + 1));
+    if (f.status) setEntryStatus(e, f.status);
+}
+
+namespace {
+
+bool sameEntry(const nbillRec& a, const nbillRec& b) {
+    return a.entryDate() == b.entryDate() && a.invoiceNumber() == b.invoiceNumber() && a.amount() == b.amount() &&
+           a.poNumber() == b.poNumber() && a.lineJob(0) == b.lineJob(0) && a.lineDesc(0) == b.lineDesc(0);
+}
+
+} // namespace
+
+std::optional<std::size_t> whereIsShownEntry(const std::vector<nbillRec>& ledger, std::size_t place,
+                                             const nbillRec& shown) {
+    if (place < ledger.size() && sameEntry(ledger[place], shown)) return place;
+    std::optional<std::size_t> found;
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        if (!sameEntry(ledger[i], shown)) continue;
+        if (found) return std::nullopt;  // two alike: which one the user meant cannot be told
+        found = i;
+    }
+    return found;
 }
 
 nbillRec reprintOf(const nbillRec& entry, const nbillRec* previous) {

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 
 #include "accounting/receivables/Deposit.h"
+#include "accounting/receivables/LedgerEntry.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Graphics.h"
 #include "records/AppState.h"
+#include "records/Notifier.h"
 #include "records/TextFormat.h"
 #include "records/store/AccountFiles.h"
 #include "records/store/Counters.h"
@@ -16,31 +19,59 @@
 
 namespace kb {
 
-bool planLedgerSort(std::int32_t customer, Posting& posting) {
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge) {
     const auto path = AccountFiles::file(customer);
+    // A customer without a ledger has nothing to sort: none is made for him
+    // (a statement run would otherwise leave one for every customer).
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) return true;
     if (!posting.lock({path})) return false;
     const std::vector<nbillRec> ledger = readLedger(posting.file(path));
     std::vector<std::size_t> order(ledger.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return ledger[a].entryDate() < ledger[b].entryDate(); });
-    bool moved = false;
-    for (std::size_t i = 0; i < order.size(); ++i) moved = moved || order[i] != i;
-    if (!moved) return true;
-    // The whole ledger in its new order, as one step: the posting record
-    // holds the old and the sorted image, so a stop half way is completed at
-    // the next start.
+    std::vector<nbillRec> sorted;
+    sorted.reserve(ledger.size());
+    for (std::size_t i : order) sorted.push_back(ledger[i]);
+    // Each running balance follows the entries before it, so a new order
+    // needs new balances: written with the order, every later writer (an
+    // invoice, a payment, an interest charge) starts from the right figure.
+    // A ledger whose balances are already off is mended the same way.
+    if (const BalanceRun run = recomputeBalances(sorted); run.tooLarge) {
+        if (tooLarge) *tooLarge = *run.tooLarge;
+        return false;
+    }
+    // The entries that change, as one run: the posting record holds the old
+    // and the new image, so a stop half way is completed at the next start.
+    std::size_t lo = 0, hi = 0;
+    bool changes = false;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (std::memcmp(sorted[i].data(), ledger[i].data(), nbillRec::kSize) == 0) continue;
+        if (!changes) lo = i;
+        hi = i;
+        changes = true;
+    }
+    if (!changes) return true;
     std::string image;
-    image.reserve(ledger.size() * nbillRec::kSize);
-    for (std::size_t i : order) image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
-    posting.write(path, 0, std::move(image));
+    image.reserve((hi - lo + 1) * nbillRec::kSize);
+    for (std::size_t i = lo; i <= hi; ++i) image.append(reinterpret_cast<const char*>(sorted[i].data()), nbillRec::kSize);
+    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
     return true;
 }
 
 bool sortLedger(std::int32_t customer) {
-    Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
-    if (!planLedgerSort(customer, posting)) return false;
-    return !posting.hasSteps() || posting.commit();
+    std::optional<std::size_t> tooLarge;
+    {
+        Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
+        if (planLedgerSort(customer, posting, &tooLarge)) return !posting.hasSteps() || posting.commit();
+    }
+    // Told once the ledger is let go again.
+    if (tooLarge)
+        notifier().MsgBox(tooLargeBalanceText(customer, *tooLarge, "The ledger was left as it was and no statement "
+                                                                   "was printed for this customer."),
+                          msg::kCaution, "Important");
+    return false;
 }
 
 StatementPeriod statementPeriod(const Date& now, bool thisMonth) {

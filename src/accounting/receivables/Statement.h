@@ -5,6 +5,7 @@
 // ledger as interest entries), the three aging totals and the balance.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,14 +26,17 @@ class Graphics;
 }
 
 // Puts a customer's ledger in ascending order of entry date (entries of one
-// date keep their order), rewriting it in place under its lock as one
-// posting, and only when the order changes. Nothing is deleted or renamed, so
-// an entry another workstation appends is never lost. False when the ledger
-// could not be locked or written (the user has been told).
+// date keep their order) and gives every entry the running balance of its new
+// place, rewriting the entries that change in place under the ledger's lock as
+// one posting. Nothing is deleted or renamed, so an entry another workstation
+// appends is never lost. False when the ledger could not be locked or written
+// (the user has been told).
 bool sortLedger(std::int32_t customer);
-// Its posting: the lock and, when the order changes, the rewrite. False when
-// the ledger could not be locked (told).
-bool planLedgerSort(std::int32_t customer, Posting& posting);
+// Its posting: the lock and, when an entry or a balance changes, the
+// rewrite. False when the ledger could not be locked (told), or when a
+// damaged amount leaves a balance beyond what money can hold (tooLarge then
+// receives that entry's index; nothing is planned and nobody told yet).
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge = nullptr);
 
 // The statement's period, in seconds of the stored date.
 struct StatementPeriod {

@@ -26,10 +26,11 @@ constexpr int kTaxRows = 12;
 
 accountRec& accountRecInstance() { return ui::Application::current().instance<accountRec>(); }
 
-bool accountRec::openLedger() {
-    bs = AccountFiles::open(customer_, true);
-    if (!bs) return false;
-    numRec = static_cast<std::int32_t>(AccountFiles::count(*bs));
+bool accountRec::readLedgerNow() {
+    std::optional<DataStream> s = AccountFiles::open(customer_, false);
+    if (!s) return false;
+    ledger_ = readLedger(*s);
+    numRec = static_cast<std::int32_t>(ledger_.size());
     return true;
 }
 
@@ -44,13 +45,11 @@ void accountRec::initViewAcct() {
     salesTaxPop2->addRow("No second tax");
     if (s.custdata.number() <= 0) return;
     customer_ = s.custdata.number();
-    bs.reset();
-    if (!openLedger()) {
+    if (!readLedgerNow()) {
         close();
         return;
     }
     if (numRec < 1) {
-        bs.reset();
         close();
         ui::MsgBox("Customer number " + std::to_string(customer_) + " does not have any account entries.",
                    ui::mb::OK | ui::mb::Caution, "Important");
@@ -61,16 +60,15 @@ void accountRec::initViewAcct() {
 }
 
 void accountRec::showAt(std::int32_t index) {
-    if (!bs || index < 0 || index >= numRec) return;
+    if (index < 0 || index >= numRec) return;
     place = index;
-    nbillRec e;
-    readAccountRec(*bs, e, place);
-    showacct(e);
+    showacct(ledger_[static_cast<std::size_t>(place)]);
 }
 
 void accountRec::showacct(const nbillRec& e) {
     const AppState& s = kb::app();
     shown_.clear();
+    shownEntry_ = e;
     auto put = [this](ui::TextField* f, const std::string& text) {
         f->setText(text);
         shown_[f] = text;
@@ -102,7 +100,13 @@ void accountRec::showacct(const nbillRec& e) {
     else if (isOpenStatus(status)) unpdBtn->setValue(true);
     else if (isPaidStatus(status)) pdBtn->setValue(true);
     isCheck();
+    shownStatus_ = statusChoice();
+    shownTax1_ = salesTaxPop1->listIndex();
+    shownTax2_ = salesTaxPop2->listIndex();
 }
+
+// The status button chosen: 0 Payment, 1 Unpaid, 2 Paid (tested in that order).
+int accountRec::statusChoice() const { return checkBtn->value() ? 0 : unpdBtn->value() ? 1 : pdBtn->value() ? 2 : 1; }
 
 void accountRec::isCheck() {
     const bool payment = checkBtn->value();
@@ -161,38 +165,69 @@ bool accountRec::saveAcct() {
         f.jobQty[i] = changed(jobQty[i]);
         f.jobDesc[i] = changed(jobDesc[i]);
     }
-    f.taxRow1 = std::max(0, salesTaxPop1->listIndex());
-    f.taxRow2 = salesTaxPop2->listIndex() < 0 ? kTaxRows : salesTaxPop2->listIndex();
-    f.status = checkBtn->value() ? "P" : unpdBtn->value() ? "N" : pdBtn->value() ? "Y" : "N";
+    const int row1 = std::max(0, salesTaxPop1->listIndex());
+    const int row2 = salesTaxPop2->listIndex() < 0 ? kTaxRows : salesTaxPop2->listIndex();
+    static const char* const kLetters[] = {"P", "N", "Y"};
+    const int choice = statusChoice();
 
-    // The window's own lock is handed to the posting for the write: the
-    // entry and every balance reach the disk together or not at all.
-    bs.reset();
     const auto path = AccountFiles::file(customer_);
-    bool ok = false;
+    bool ok = false, lost = false;
+    std::optional<std::size_t> tooLarge;
     {
         Posting posting("Ledger of customer " + std::to_string(customer_) + ", entry " + std::to_string(place + 1));
         if (posting.lock({path})) {
             std::vector<nbillRec> ledger = readLedger(posting.file(path));
-            if (place < static_cast<std::int32_t>(ledger.size())) {
-                overlayLedgerFields(ledger[static_cast<std::size_t>(place)], f);
-                // The entry and the balances it moves, as one run of entries:
-                // one step however many balances change.
-                std::size_t lo = static_cast<std::size_t>(place), hi = lo;
-                for (std::size_t i : recomputeBalances(ledger)) {
-                    lo = std::min(lo, i);
-                    hi = std::max(hi, i);
+            const std::optional<std::size_t> at = whereIsShownEntry(ledger, static_cast<std::size_t>(place), shownEntry_);
+            if (!at) {
+                lost = true;
+                ledger_ = std::move(ledger);
+                numRec = static_cast<std::int32_t>(ledger_.size());
+            } else {
+                place = static_cast<std::int32_t>(*at);
+                const nbillRec& stored = ledger[*at];
+                // A choice is written when the user made it, or when the entry
+                // still holds what the window showed (so a stored "y" is saved
+                // as "Y", a tax code 0 as the first row, as shown); a payment
+                // posted meanwhile keeps the status it gave the entry.
+                if (choice != shownStatus_ || entryStatus(stored) == entryStatus(shownEntry_)) f.status = kLetters[choice];
+                if (row1 != shownTax1_ || stored.taxCode(1) == shownEntry_.taxCode(1)) f.taxRow1 = row1;
+                if (row2 != shownTax2_ || stored.taxCode(2) == shownEntry_.taxCode(2)) f.taxRow2 = row2;
+                overlayLedgerFields(ledger[*at], f);
+                const BalanceRun run = recomputeBalances(ledger);
+                tooLarge = run.tooLarge;
+                if (!tooLarge) {
+                    // The entry and the balances it moves, as one run of
+                    // entries: one step however many balances change.
+                    std::size_t lo = *at, hi = lo;
+                    for (std::size_t i : run.changed) {
+                        lo = std::min(lo, i);
+                        hi = std::max(hi, i);
+                    }
+                    std::string image;
+                    image.reserve((hi - lo + 1) * nbillRec::kSize);
+                    for (std::size_t i = lo; i <= hi; ++i)
+                        image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
+                    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+                    ok = posting.commit();
+                    if (ok) {
+                        ledger_ = std::move(ledger);
+                        numRec = static_cast<std::int32_t>(ledger_.size());
+                    }
                 }
-                std::string image;
-                image.reserve((hi - lo + 1) * nbillRec::kSize);
-                for (std::size_t i = lo; i <= hi; ++i)
-                    image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
-                posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
-                ok = posting.commit();
             }
         }
     }
-    openLedger();
+    if (tooLarge)
+        ui::MsgBox(tooLargeBalanceText(customer_, *tooLarge, "Nothing was saved."), ui::mb::OK | ui::mb::Caution,
+                   "Important");
+    if (lost) {
+        // Told once the ledger is let go again.
+        ui::MsgBox("Entry " + std::to_string(place + 1) +
+                       " was changed on another workstation since it was shown here, so your changes to it were "
+                       "not saved. The ledger is shown again as it is now.",
+                   ui::mb::OK | ui::mb::Caution, "Important");
+        if (numRec > 0) showAt(std::min(place, numRec - 1));
+    }
     return ok;
 }
 
@@ -201,30 +236,29 @@ void accountRec::saveBtn_Action() {
     if (numRec > 0) showAt(std::min(place, numRec - 1));
 }
 
-void accountRec::leave() {
-    bs.reset();
+void accountRec::doneBtn_Action() {
+    if (!saveAcct()) return;  // told; the window stays with the user's entries
     close();
 }
 
-void accountRec::doneBtn_Action() {
-    if (!saveAcct()) return;  // told; the window stays with the user's entries
-    leave();
-}
-
-void accountRec::cancelBtn_Action() { leave(); }
+void accountRec::cancelBtn_Action() { close(); }
 
 void accountRec::Reprint_Action() {
-    if (!bs || place < 0 || place >= numRec) return;
-    nbillRec stored, before;
-    readAccountRec(*bs, stored, place);
-    if (place > 0) readAccountRec(*bs, before, place - 1);
-    // The posted entry as it stands, not what the window shows unsaved.
+    if (place < 0 || place >= numRec) return;
+    // The posted entry as it stands now, not what the window shows unsaved.
+    std::vector<nbillRec> ledger;
+    {
+        std::optional<DataStream> s = AccountFiles::open(customer_, false);
+        if (!s) return;
+        ledger = readLedger(*s);
+    }
+    if (place >= static_cast<std::int32_t>(ledger.size())) return;
+    const auto at = static_cast<std::size_t>(place);
     std::unique_ptr<ui::Graphics> page;
-    reprintLedgerEntry(kb::app(), reprintOf(stored, place > 0 ? &before : nullptr), page);
+    reprintLedgerEntry(kb::app(), reprintOf(ledger[at], at > 0 ? &ledger[at - 1] : nullptr), page);
 }
 
 void accountRec::printBtn_Action() {
-    bs.reset();
     // The report reads the current customer: the ledger's own.
     showReport("PACCT");
     ui::Application::current().closeIfOpen<accountingMenu>();

@@ -2,18 +2,20 @@
 // The account ledger window: one customer's ledger, one entry at a time. The
 // user steps through the entries, corrects one and saves it (every running
 // balance is then recomputed), reprints an invoice or leaves for the report
-// of the customer's entries. The ledger stays locked while the window shows
-// it, so other workstations wait in the shared opener.
+// of the customer's entries. The ledger is read when the window fills and
+// let go at once, so a statement, a payment or an invoice posted meanwhile
+// (here or on another workstation) never waits for the window; a save reads
+// the ledger again under its lock and writes only what the user changed.
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/SharedControls.h"
 #include "platform/ui/Window.h"
 #include "records/nbillRec.h"
-#include "records/store/DataStream.h"
 
 namespace kb {
 
@@ -101,9 +103,10 @@ public:
     void initViewAcct();
     void showacct(const nbillRec& e);
     void isCheck();
-    // Writes the entry shown (the stored entry overlaid with the window's
-    // fields) and recomputes every running balance, as one posting. False
-    // when the ledger could not be written (the user has been told).
+    // Writes the entry shown (the stored entry, read again under the lock,
+    // overlaid with what the user changed in the window) and recomputes every
+    // running balance, as one posting. False when the ledger could not be
+    // written (the user has been told).
     bool saveAcct();
 
     std::int32_t entryIndex() const { return place; }
@@ -111,15 +114,21 @@ public:
 
 private:
     void showAt(std::int32_t index);
-    bool openLedger();
-    void leave();
+    // Reads the customer's ledger into ledger_ and lets go of the file.
+    // False when it could not be read (the opener has said why).
+    bool readLedgerNow();
+    int statusChoice() const;
 
     std::int32_t place = 0;
     std::int32_t numRec = 0;
     std::int32_t customer_ = 0;
-    std::optional<DataStream> bs;
-    // The texts showacct put into each field, to tell the fields the user changed.
+    // The ledger as read when the window filled or last saved.
+    std::vector<nbillRec> ledger_;
+    // The entry shown as it was read, the texts showacct put into each field
+    // and the choices it made, to tell what the user changed.
+    nbillRec shownEntry_;
     std::map<const ui::Control*, std::string> shown_;
+    int shownStatus_ = -1, shownTax1_ = -1, shownTax2_ = -1;
 };
 
 accountRec& accountRecInstance();

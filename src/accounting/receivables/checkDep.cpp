@@ -233,7 +233,7 @@ void checkDep::myNextBtn_Action() {
 void checkDep::done_Action() {
     AppState& s = kb::app();
     const std::int32_t n = wholeNumberOf(customerNum->text());
-    const bool noAmount = Val(amount->text()) == 0;
+    const bool noAmount = typedNumber(amount->text()) == 0;
     if (n >= 1 && testcheck()) {
         // checked and stored below
     } else if (noAmount) {
@@ -265,7 +265,7 @@ void checkDep::cancel_Action() {
 void checkDep::vAcctBtn_Action() {
     AppState& s = kb::app();
     std::int32_t n = 0;
-    if (Val(customerNum->text()) > 0) {
+    if (typedNumber(customerNum->text()) > 0) {
         n = wholeNumberOf(customerNum->text());
     } else if (!search->text().empty() && CustomerListBox1->listIndex() >= 0) {
         n = wholeNumberOf(CustomerListBox1->cell(CustomerListBox1->listIndex(), 1));

@@ -15,7 +15,7 @@ shipLabel& shipLabelInstance() { return ui::Application::current().instance<ship
 
 void shipLabel::OK_Action() {
     App& a = kb::app();
-    const double typed = Val(numLabels->text());
+    const double typed = typedNumber(numLabels->text());
     const std::int64_t count = typed >= 1 ? static_cast<std::int64_t>(typed) : 0;
     std::unique_ptr<ui::Graphics> g = openReportPrintJob(a);
     if (!g) return;

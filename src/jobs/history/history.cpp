@@ -26,9 +26,9 @@ namespace kb {
 
 namespace {
 
-// The whole number a text begins with; 0 for none.
+// The whole number a text begins with, as typed; 0 for none.
 std::int32_t leadingWhole(const std::string& text) {
-    return static_cast<std::int32_t>(std::clamp(std::trunc(Val(text)), -2147483648.0, 2147483647.0));
+    return static_cast<std::int32_t>(std::clamp(std::trunc(typedNumber(text)), -2147483648.0, 2147483647.0));
 }
 
 } // namespace

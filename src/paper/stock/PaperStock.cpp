@@ -78,7 +78,7 @@ std::optional<std::size_t> PaperIndex::first(const PaperIdentity& paper) const {
 }
 
 std::int32_t leadingWhole(std::string_view text) {
-    const double v = Val(text);
+    const double v = typedNumber(text);
     if (std::isnan(v)) return 0;
     return clamp32(static_cast<std::int64_t>(std::clamp(std::trunc(v), -9.0e18, 9.0e18)));
 }

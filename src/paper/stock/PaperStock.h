@@ -60,9 +60,9 @@ private:
     std::unordered_multimap<std::string, std::size_t> byStock_, byDesc_;
 };
 
-// The number a cell, field or imported text begins with, as a whole number
-// of a 32-bit field: the fraction dropped, out-of-range values held at the
-// field's limits.
+// The number a cell or field begins with, read as the user types numbers
+// (digit grouping included), as a whole number of a 32-bit field: the
+// fraction dropped, out-of-range values held at the field's limits.
 std::int32_t leadingWhole(std::string_view text);
 
 // The sheets (or length) all the jobs of a paper require: lines 1 to 60.

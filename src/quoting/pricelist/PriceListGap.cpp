@@ -26,8 +26,9 @@ int important(const std::string& text, int buttons = ui::mb::OK) {
 }
 
 // A typed number as the window reads it: the number the text begins with
-// (0 for none), its fraction dropped.
-double wholeOf(const std::string& text) { return std::trunc(Val(text)); }
+// (0 for none), digit grouping included ("1,500" is fifteen hundred), its
+// fraction dropped.
+double wholeOf(const std::string& text) { return std::trunc(typedNumber(text)); }
 
 bool fitsInt32(double v) {
     return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();

@@ -126,6 +126,10 @@ bool nextInvoiceNumber(AppState& app) {
     // the invoice under edit instead of drawing the counter's value again,
     // which another workstation or a statement run may have taken meanwhile.
     auto n = Counters::draw(Counters::kInvoiceCounter, true, true);
+    // Number 1 is what Post Payments takes for "deposit on order": an invoice
+    // of that number could never be paid against its own number, so the
+    // counter passes over it (a new data folder's first invoice is 2).
+    if (n && *n == kDepositOnOrderInvoice) n = Counters::draw(Counters::kInvoiceCounter, true, true);
     if (!n) return false;
     app.invoice.set_invoiceNumber(*n);
     return true;

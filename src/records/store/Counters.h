@@ -41,9 +41,12 @@ public:
 // Draws the next quote or job number into App.grec and clears
 // historyJobLoaded. False when no number was drawn.
 bool nextJobNumber(AppState& app);
+// The invoice number a payment names for a deposit on an order; no invoice
+// ever carries it.
+constexpr std::int32_t kDepositOnOrderInvoice = 1;
 // Draws the next invoice number into App.invoice, also while invoiceReprint
-// is set (a reprint keeps its number without drawing). False when no number
-// was drawn.
+// is set (a reprint keeps its number without drawing); 1 is never handed out.
+// False when no number was drawn.
 bool nextInvoiceNumber(AppState& app);
 // The next paper-order number, 0 when none could be drawn.
 std::int32_t nextPaperOrderNumber();

@@ -42,9 +42,23 @@ std::error_code createFile(const std::filesystem::path& file) {
     return {};
 }
 
+// The file is not there, but the folder that should hold it is.
+bool missingInItsFolder(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 || errno != ENOENT) return false;
+    const std::filesystem::path folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::path& file, bool createMissing) {
     DataOpener::Attempt first = DataOpener::attempt(readWrite, file, createMissing);
     if (first.stream) return std::move(first.stream);
+    // A file taken away while a reader waited for it (a purge, a reset) reads
+    // as the empty file it now is.
+    auto gone = [&](const DataOpener::Attempt& a) {
+        return !readWrite && a.error == std::errc::no_such_file_or_directory && missingInItsFolder(file);
+    };
+    if (gone(first)) return DataStream::missing(file);
     if (!first.busy) {
         DataOpener::reportFailure(file, first.error);
         return std::nullopt;
@@ -55,6 +69,10 @@ std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::pat
         DataOpener::Attempt a = DataOpener::attempt(readWrite, file, createMissing);
         if (a.stream) {
             got = std::move(a.stream);
+            return false;
+        }
+        if (gone(a)) {
+            got = DataStream::missing(file);
             return false;
         }
         if (!a.busy) {
@@ -182,13 +200,17 @@ bool DataOpener::waitWhileBusy(const std::filesystem::path& file, const std::fun
 }
 
 std::optional<DataStream> DataOpener::open(bool readWrite, const std::filesystem::path& file) {
+    // A reader never makes a file: a missing one reads as empty. (A report
+    // run over every customer would otherwise leave an empty ledger behind
+    // for each.) Its folder must be there, as for a writer.
+    if (!readWrite && missingInItsFolder(file)) return DataStream::missing(file);
     if (std::error_code ec = createFile(file)) {
         // A missing folder, a folder without write permission, a read-only
         // file system: the file cannot come into being however long we wait.
         reportFailure(file, ec);
         return std::nullopt;
     }
-    return openWaiting(readWrite, file, true);
+    return openWaiting(readWrite, file, readWrite);
 }
 
 std::optional<DataStream> DataOpener::openExisting(bool readWrite, const std::filesystem::path& file) {

@@ -40,9 +40,11 @@ public:
     };
 
     // Opens a data file for reading (shared lock) or for reading and writing
-    // (exclusive lock), creating a missing file empty with its folder's mode
-    // (never a folder). The stream is big-endian and stands at 0. Without a
-    // stream the user has been told why, or gave up the wait.
+    // (exclusive lock). A writer creates a missing file empty with its
+    // folder's mode (never a folder); a reader of a missing file gets a stream
+    // that reads as an empty file and creates nothing. The stream is
+    // big-endian and stands at 0. Without a stream the user has been told
+    // why, or gave up the wait.
     static std::optional<DataStream> open(bool readWrite, const std::filesystem::path& file);
     // The same for a file that must exist: a missing one is reported at once
     // ("Unable to open file ... Check if file has been moved ...").

@@ -24,6 +24,7 @@ bool DataStream::setLength(std::int64_t n) {
 }
 
 std::string DataStream::read(std::size_t n) {
+    if (isMissingFile()) return {};  // an empty file: nothing to read, no failure
     stream_.clearError();
     std::string s = stream_.read(n);
     settle(true);

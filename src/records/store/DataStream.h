@@ -23,6 +23,13 @@ class DataStream {
 public:
     DataStream() = default;
     DataStream(BinaryStream stream, FileLock lock) : stream_(std::move(stream)), lock_(std::move(lock)) {}
+    // A file that is not there, opened for reading: it reads as an empty
+    // file, and nothing is made on the disk for it.
+    static DataStream missing(const std::filesystem::path& file) {
+        DataStream s;
+        s.missingFile_ = file;
+        return s;
+    }
     ~DataStream() { close(); }
     DataStream(DataStream&&) noexcept = default;
     DataStream& operator=(DataStream&& other) noexcept {
@@ -31,6 +38,7 @@ public:
             stream_ = std::move(other.stream_);
             lock_ = std::move(other.lock_);
             lastError_ = other.lastError_;
+            missingFile_ = std::move(other.missingFile_);
         }
         return *this;
     }
@@ -39,7 +47,9 @@ public:
 
     bool isOpen() const { return stream_.isOpen(); }
     bool writable() const { return stream_.isWritable(); }
-    const std::filesystem::path& file() const { return stream_.path(); }
+    const std::filesystem::path& file() const { return stream_.isOpen() ? stream_.path() : missingFile_; }
+    // Whether this reads a file that does not exist (see missing()).
+    bool isMissingFile() const { return !stream_.isOpen() && !missingFile_.empty(); }
 
     std::int64_t length() const { return stream_.isOpen() ? stream_.length() : 0; }
     // Cuts or lengthens the file (new bytes are zero).
@@ -80,6 +90,7 @@ private:
     BinaryStream stream_;
     std::optional<FileLock> lock_;
     int lastError_ = 0;
+    std::filesystem::path missingFile_;
 };
 
 } // namespace kb

@@ -47,12 +47,12 @@ std::optional<double> programming::markupFactor() {
 
 double programming::rate() const {
     if (auto v = shown_.unchangedValue(*progRate)) return *v / kScale;
-    return Val(progRate->text());
+    return typedNumber(progRate->text());
 }
 
 double programming::minutesOf(const ui::TextField& f) const {
     if (auto v = shown_.unchangedValue(f)) return *v / kScale;
-    return Val(f.text());
+    return typedNumber(f.text());
 }
 
 std::string programming::sellText(double minutes) const {
@@ -112,7 +112,7 @@ void programming::minutes_TextChange(const Pair& p) {
 
 void programming::sell_TextChange(const Pair& p) {
     if (writing_) return;
-    put(*p.minutes, minutesText(Val(p.sell->text())));
+    put(*p.minutes, minutesText(typedNumber(p.sell->text())));
 }
 
 void programming::progRate_TextChange() {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include "accounting/invoicing/InvoiceMoney.h"
 #include "platform/runtime/LocaleInfo.h"
 
@@ -35,25 +38,44 @@ TEST(InvoiceMoney, TaxIsOneExactProductRoundedOnce) {
         {2000, -5, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(kb::taxOn(Currency::fromCents(c.taxableCents), c.rate), Currency::fromCents(c.taxCents))
+        EXPECT_EQ(kb::taxOn(Currency::fromCents(c.taxableCents), c.rate), std::optional(Currency::fromCents(c.taxCents)))
             << c.taxableCents << " at " << c.rate;
 }
 
 TEST(InvoiceMoney, TaxOnTaxUsesTheRoundedFirstTax) {
     const Currency hundred = Currency::fromCents(10000);
-    auto on = kb::invoiceTotals(hundred, hundred, 5000, 10000, 1);
+    auto on = *kb::invoiceTotals(hundred, hundred, 5000, 10000, 1);
     EXPECT_EQ(on.tax1, Currency::fromCents(500));
     EXPECT_EQ(on.tax2, Currency::fromCents(1050));
     EXPECT_EQ(on.total, Currency::fromCents(11550));
-    auto off = kb::invoiceTotals(hundred, hundred, 5000, 10000, 0);
+    auto off = *kb::invoiceTotals(hundred, hundred, 5000, 10000, 0);
     EXPECT_EQ(off.tax2, Currency::fromCents(1000));
     EXPECT_EQ(off.total, Currency::fromCents(11500));
     // Without a first tax the second is on the taxable amount alone.
-    auto alone = kb::invoiceTotals(hundred, hundred, 0, 10000, 1);
+    auto alone = *kb::invoiceTotals(hundred, hundred, 0, 10000, 1);
     EXPECT_EQ(alone.tax2, Currency::fromCents(1000));
     // Lines that are not taxable count in the total only.
-    auto part = kb::invoiceTotals(hundred, Currency::fromCents(4000), 10000, 0, 0);
+    auto part = *kb::invoiceTotals(hundred, Currency::fromCents(4000), 10000, 0, 0);
     EXPECT_EQ(part.total, Currency::fromCents(10400));
+}
+
+// A damaged price can hold nearly any amount: a tax or a total that money
+// cannot hold is refused, never wrapped round into a wrong figure.
+TEST(InvoiceMoney, SumsAndTaxesBeyondTheMoneyRangeAreRefused) {
+    const Currency huge = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 4);
+    EXPECT_EQ(kb::taxOn(huge, 500000), std::nullopt) << "500 % of a quarter of the range";
+    EXPECT_EQ(kb::taxOn(huge, 100000), std::optional(kb::roundToCents(huge))) << "100 % still fits";
+    EXPECT_EQ(kb::invoiceTotals(huge, huge, 100000, 100000, 1), std::nullopt);
+    EXPECT_EQ(kb::invoiceTotals(huge, huge, 100000, 0, 0)->total, huge + kb::roundToCents(huge));
+    const Currency half = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 2 + 1);
+    EXPECT_EQ(kb::addMoney(half, half), std::nullopt);
+    EXPECT_EQ(kb::addMoney(half, half - Currency::fromRaw(1)), std::optional(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())));
+    EXPECT_EQ(kb::addMoney(Currency::fromRaw(std::numeric_limits<std::int64_t>::min()), Currency::fromRaw(-1)),
+              std::nullopt);
+    EXPECT_EQ(kb::subtractMoney(Currency::fromRaw(std::numeric_limits<std::int64_t>::min()), Currency::fromCents(1)),
+              std::nullopt);
+    // Rounding at the very end of the range stays inside it.
+    EXPECT_LE(kb::roundToCents(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())).raw() % 100, 0);
 }
 
 TEST(InvoiceMoney, TypedAmountsAreReadWholeOrRefused) {

@@ -4,6 +4,7 @@
 // with nothing written.
 
 #include "accounting/invoicing/InvoicingTestSupport.h"
+#include "accounting/LedgerInvariant.h"
 
 #include "accounting/invoicing/InvoicePosting.h"
 #include "platform/ui/Dialogs.h"
@@ -120,6 +121,7 @@ TEST_F(InvoicePostingTest, JobsMoveToTheHistoryAndTheEntryIsAppendedInOnePosting
     EXPECT_EQ(ledger[1].invoiceNumber(), 1042);
     EXPECT_EQ(ledger[1].balance(), cents(15000));
     EXPECT_EQ(ledger[1].lineJob(0), 501);
+    EXPECT_TRUE(runningBalancesHold(ledger));
     EXPECT_EQ(std::memcmp(app.grec.data(), before.data(), kb::njobRec::kSize), 0) << "App.grec is left alone";
     EXPECT_EQ(app.custdata.number(), 17);
     EXPECT_FALSE(std::filesystem::exists(kb::postingFolder()) && !std::filesystem::is_empty(kb::postingFolder()));
@@ -142,6 +144,7 @@ TEST_F(InvoicePostingTest, ACreditMemoLowersTheCreditedInvoiceByTheCreditAndItsT
     EXPECT_EQ(ledger[3].creditedInvoice(0), 1207);
     EXPECT_EQ(ledger[3].dueAmount(), cents(10800)) << "the new entry owes the job with its tax";
     EXPECT_EQ(ledger[3].status(), "N");
+    EXPECT_TRUE(runningBalancesHold(ledger));
     EXPECT_FALSE(inJobs(601));
     EXPECT_FALSE(inHistory(601, 17)) << "a credit memo is never put in the history";
 }

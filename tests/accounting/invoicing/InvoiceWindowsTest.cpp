@@ -4,6 +4,13 @@
 
 #include "accounting/invoicing/InvoicingTestSupport.h"
 
+#include "accounting/LedgerInvariant.h"
+
+#include <limits>
+#include "accounting/receivables/statements.h"
+#include "platform/runtime/Date.h"
+#include "platform/ui/RadioButton.h"
+
 #include "accounting/invoicing/Cmemo.h"
 #include "accounting/invoicing/invoiceJobNum.h"
 #include "accounting/invoicing/makeInvoice.h"
@@ -114,11 +121,13 @@ TEST_F(InvoiceWindowsTest, PrintNowDrawsTheNumberAfterTheDialogsAndYesPosts) {
     backend.dialogs.expectPageSetup(true);
     backend.dialogs.expectPrint(true);
     drv.click(*again.OK);
-    EXPECT_EQ(counterValue("inv#"), 1);
+    // A new data folder's first invoice is 2: Post Payments keeps 1 for a
+    // deposit on an order, which it takes without checking the cheque.
+    EXPECT_EQ(counterValue("inv#"), 2);
     ASSERT_FALSE(backend.printJobs.empty());
     const auto& page = backend.printJobs.back().pages.at(0);
     EXPECT_NE(page.findText("12.35"), nullptr);
-    EXPECT_NE(page.findText("Invoice # 1"), nullptr);
+    EXPECT_NE(page.findText("Invoice # 2"), nullptr);
     EXPECT_NE(page.findText("-10.00"), nullptr) << "the deposit row";
     // 112.35 with 7.5 % on 112.35: 8.43
     EXPECT_NE(page.findText("8.43"), nullptr);
@@ -134,13 +143,32 @@ TEST_F(InvoiceWindowsTest, PrintNowDrawsTheNumberAfterTheDialogsAndYesPosts) {
     EXPECT_EQ(open<kb::invoiceJobNum>(), nullptr);
     const auto ledger = ledgerOf(17);
     ASSERT_EQ(ledger.size(), 1u);
-    EXPECT_EQ(ledger[0].invoiceNumber(), 1);
+    EXPECT_EQ(ledger[0].invoiceNumber(), 2);
     EXPECT_EQ(ledger[0].amount(), Currency::fromCents(12078));
     EXPECT_EQ(ledger[0].taxAmount(1), Currency::fromCents(843));
     EXPECT_EQ(ledger[0].deposit(), Currency::fromCents(1000));
     EXPECT_EQ(ledger[0].dueAmount(), Currency::fromCents(11078));
     EXPECT_FALSE(inJobs(401));
     EXPECT_TRUE(inHistory(402, 17));
+}
+
+// A job whose stored price is damaged, at a large tax rate: the invoice's
+// sums cannot be held. The print stops with a message naming the job, before
+// any dialog and before a number is drawn; nothing is posted.
+TEST_F(InvoiceWindowsTest, AnInvoiceTooLargeToAddUpIsRefusedNamingTheJob) {
+    kb::njobRec damaged = productionJob(461, 1);
+    damaged.set_price(1, Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 3));
+    writeJobFile({damaged, productionJob(462, 20)});
+    kb::makeInvoice& w = invoiceFor({462, 461});
+    w.tx1->setText("400");
+    backend.dialogs.expectMsgBox("The price of job 461 is too large");
+    drv.click(*w.OK);
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_TRUE(backend.printJobs.empty());
+    EXPECT_EQ(counterValue("inv#"), 0);
+    EXPECT_EQ(open<kb::printOK>(), nullptr);
+    EXPECT_TRUE(ledgerOf(17).empty());
+    EXPECT_TRUE(inJobs(461));
 }
 
 TEST_F(InvoiceWindowsTest, NoReprintKeepsTheNumberAndTheCounterMovesOn) {
@@ -158,10 +186,10 @@ TEST_F(InvoiceWindowsTest, NoReprintKeepsTheNumberAndTheCounterMovesOn) {
     backend.dialogs.expectPageSetup(true);
     backend.dialogs.expectPrint(true);
     drv.click(*open<kb::makeInvoice>()->OK);
-    EXPECT_NE(backend.printJobs.back().pages.at(0).findText("Invoice # 1"), nullptr);
-    EXPECT_EQ(counterValue("inv#"), 2);
+    EXPECT_NE(backend.printJobs.back().pages.at(0).findText("Invoice # 2"), nullptr);
+    EXPECT_EQ(counterValue("inv#"), 3);
     drv.click(*open<kb::printOK>()->OK);
-    EXPECT_EQ(ledgerOf(17).at(0).invoiceNumber(), 1);
+    EXPECT_EQ(ledgerOf(17).at(0).invoiceNumber(), 2);
     EXPECT_EQ(app.invoiceReprint, 0);
 }
 
@@ -193,6 +221,13 @@ TEST_F(InvoiceWindowsTest, BadDepositIsRefusedAndTheCreditBalanceIsProposed) {
         EXPECT_EQ(open<kb::makeInvoice>(), &w) << bad;
     }
     EXPECT_EQ(counterValue("inv#"), 0);
+    // Typed with digit grouping, the deposit is read whole.
+    w.deposit->setText("1,250.00");
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(true);
+    drv.click(*w.OK);
+    EXPECT_EQ(app.invoiceDeposit, Currency::fromCents(125000));
+    EXPECT_NE(backend.printJobs.back().pages.at(0).findText("-1250.00"), nullptr);
 }
 
 TEST_F(InvoiceWindowsTest, DeliveryTicketPrintsTheShipToAddressWithoutAmounts) {
@@ -249,6 +284,28 @@ TEST_F(InvoiceWindowsTest, DepositReceiptBooksAJobPrintsAndPostsNothingOwed) {
     drv.click(*w.OK);
     EXPECT_FALSE(inJobs(1));
     EXPECT_EQ(counterValue("inv#"), 0);
+
+    // Booked again and printed: the receipt posts nothing owed and leaves the
+    // balance where it stood.
+    writeLedger(17, {ledgerEntry(9, 40, 40, 40)});
+    app.custdata = invoiceCustomer();
+    app.pendingAction = "DEP";
+    kb::runPendingAction(app);
+    r = open<kb::receiptForDeposit>();
+    ASSERT_NE(r, nullptr);
+    r->projectName->setText("Flyers");
+    r->depositAmount->setText("75");
+    drv.click(*r->OK);
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(true);
+    drv.click(*open<kb::makeInvoice>()->OK);
+    drv.click(*open<kb::printOK>()->OK);
+    const auto ledger = ledgerOf(17);
+    ASSERT_EQ(ledger.size(), 2u);
+    EXPECT_EQ(ledger[1].amount(), Currency{});
+    EXPECT_EQ(ledger[1].status(), "y");
+    EXPECT_EQ(ledger[1].lineDesc(1), "Deposit amount is $75.00");
+    EXPECT_TRUE(runningBalancesHold(ledger));
 }
 
 TEST_F(InvoiceWindowsTest, CreditMemoIsBookedForTheChosenInvoiceAndHandedToTheChooser) {
@@ -271,17 +328,17 @@ TEST_F(InvoiceWindowsTest, CreditMemoIsBookedForTheChosenInvoiceAndHandedToTheCh
         drv.click(*w->invoice);
     }
     EXPECT_EQ(counterValue("jobnum"), 0);
-    w->sell->setText("50");
+    w->sell->setText("1,250.00");
     drv.click(*w->invoice);
     EXPECT_EQ(open<kb::Cmemo>(), nullptr);
     kb::njobRec memo;
     ASSERT_TRUE(kb::JobStore::find(memo, 1, kb::JobStore::kJobs));
-    EXPECT_EQ(memo.price(1), Currency::fromCents(-5000));
+    EXPECT_EQ(memo.price(1), Currency::fromCents(-125000)) << "typed with digit grouping";
     EXPECT_EQ(memo.quantity(0), 1207);
     kb::invoiceJobNum* c = open<kb::invoiceJobNum>();
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->invJobsList->listCount(), 1);
-    EXPECT_EQ(c->invJobsList->cell(0, 7), "-50.00");
+    EXPECT_EQ(c->invJobsList->cell(0, 7), "-1250.00");
 }
 
 TEST_F(InvoiceWindowsTest, CreditMemoWithoutLedgerSaysSo) {
@@ -370,6 +427,62 @@ TEST_F(InvoiceWindowsTest, ControlInventories) {
         {"Rectangle1", K::Rectangle, std::nullopt, 0, 482, 674, 5},
         {"Rectangle2", K::Rectangle, std::nullopt, 669, 0, 5, 487},
     });
+}
+
+// A statement run puts the interest it charged for December before January's
+// payment. Printing the statement again sorts the ledger: the balances must
+// follow the new order, or the next invoice carries the error for good.
+TEST_F(InvoiceWindowsTest, AStatementRunKeepsTheRunningBalancesForTheNextInvoice) {
+    const auto day = [](int y, int m, int d) { return kb::Date::fromParts(y, m, d, 9, 0, 0).totalSeconds(); };
+    backend.virtualClock().setSecondsSince1904(static_cast<double>(day(2026, 1, 15)));
+    app.dig.set_salesTax(0, 0);  // the 50.00 invoice carries no tax
+    kb::ncompanyRec c = invoiceCustomer();  // net 30, 1.5 % a month
+    c.set_tax1Code(1);
+    c.set_tax2Code(13);
+    c.set_statements(true);
+    {
+        auto recs = kb::openDataStream(true, kb::DataFolder::file("customers"));
+        ASSERT_TRUE(recs && kb::writeCustomer(*recs, c, 0));  // record 0: the fixture's customer 17
+    }
+    kb::nbillRec invoice = ledgerEntry(500, 100, 70, 100);
+    invoice.set_entryDate(static_cast<std::uint32_t>(day(2025, 11, 1)));
+    kb::nbillRec payment = ledgerEntry(0, 30, 0, 70, "P");
+    payment.set_entryDate(static_cast<std::uint32_t>(day(2026, 1, 5)));
+    writeLedger(17, {invoice, payment});
+
+    auto printDecember = [&](bool interest) {
+        kb::statements& w = kb::statementsInstance();
+        drv.click(*w.stateCust);
+        drv.click(interest ? *w.yes : *w.No);
+        backend.dialogs.expectPageSetup(true);
+        backend.dialogs.expectPrint(true);
+        drv.click(w, "OK");
+    };
+    printDecember(true);
+    auto l = ledgerOf(17);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[2].amount(), Currency::fromCents(210)) << "two months at 1.5 % on the 70.00 still due";
+    EXPECT_EQ(l[2].balance(), Currency::fromCents(7210));
+    EXPECT_TRUE(runningBalancesHold(l));
+
+    printDecember(false);
+    l = ledgerOf(17);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[1].poNumber(), "INTEREST") << "the charge of 31 December now stands before the payment";
+    EXPECT_TRUE(runningBalancesHold(l));
+    EXPECT_EQ(l[2].balance(), Currency::fromCents(7210));
+
+    writeJobFile({productionJob(601, 50)});
+    kb::makeInvoice& m = invoiceFor({601});
+    EXPECT_EQ(m.deposit->text(), "") << "the account is not in credit";
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(true);
+    drv.click(*m.OK);
+    drv.click(*open<kb::printOK>()->OK);
+    l = ledgerOf(17);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[3].balance(), Currency::fromCents(12210));
+    EXPECT_TRUE(runningBalancesHold(l));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // interest entries), each cheque whole or not at all.
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
+#include "accounting/LedgerInvariant.h"
 
 #include <fstream>
 
@@ -174,6 +175,7 @@ TEST_F(PostingTest, PaysInvoicesInSlotOrderAndAppendsThePayment) {
     EXPECT_EQ(l[2].status(), "Y");
     EXPECT_EQ(l[2].dueAmount(), kb::Currency());
     EXPECT_EQ(l[4].balance(), kb::Currency::fromCents(-3000));
+    EXPECT_TRUE(runningBalancesHold(l));
 }
 
 TEST_F(PostingTest, ForgivenInterestIsTheSumOfTheChargesForgiven) {
@@ -198,6 +200,7 @@ TEST_F(PostingTest, ForgivenInterestIsTheSumOfTheChargesForgiven) {
     EXPECT_EQ(l[4].balance(), kb::Currency());
     EXPECT_EQ(l[4].lineDesc(0), "Forgiven interest on purchase inv. 600 ");
     EXPECT_EQ(l[4].lineDesc(4), "interest inv 602F ");
+    EXPECT_TRUE(runningBalancesHold(l));
 
     // A cheque short on the invoice itself, with forgiveness chosen, forgives
     // only interest: with every charge covered nothing is forgiven at all.

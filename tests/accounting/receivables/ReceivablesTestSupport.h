@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/LedgerInvariant.h"
 #include "customers/CustomerTestSupport.h"
 #include "platform/headless/PrintRecord.h"
 #include "platform/runtime/Date.h"
@@ -50,18 +51,8 @@ inline void writeLedger(std::int32_t customer, const std::vector<kb::nbillRec>& 
     for (std::size_t i = 0; i < entries.size(); ++i) kb::writeAccountRec(*s, entries[i], static_cast<std::int32_t>(i));
 }
 
-// The ledger as it is on disk, read past any lock (the ledger window keeps
-// its customer's ledger locked while it shows it).
-inline std::vector<kb::nbillRec> ledgerOf(std::int32_t customer) {
-    std::vector<kb::nbillRec> out;
-    std::ifstream in(kb::AccountFiles::file(customer), std::ios::binary);
-    std::string image(kb::nbillRec::kSize, '\0');
-    while (in.read(image.data(), static_cast<std::streamsize>(image.size()))) {
-        out.emplace_back();
-        std::memcpy(out.back().data(), image.data(), image.size());
-    }
-    return out;
-}
+// The ledger as it is on disk, read past any lock.
+inline std::vector<kb::nbillRec> ledgerOf(std::int32_t customer) { return ledgerOnDisk(customer); }
 
 inline kb::ncompanyRec customer(std::int32_t number, const std::string& name, std::int16_t days = 30,
                                 const std::string& phone = "555-0100") {

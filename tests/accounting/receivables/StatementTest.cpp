@@ -4,6 +4,7 @@
 // rows a page holds and the page range.
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
+#include "accounting/LedgerInvariant.h"
 
 #include <fstream>
 
@@ -67,10 +68,17 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
     EXPECT_EQ(l[0].invoiceNumber(), 1);
     EXPECT_EQ(l[1].invoiceNumber(), 2);
     EXPECT_EQ(l[2].invoiceNumber(), 3);
-    EXPECT_EQ(l[0].balance(), kb::Currency::fromCents(4000)) << "entries move whole";
+    EXPECT_EQ(l[0].dueAmount(), kb::Currency::fromCents(1000)) << "entries move whole";
+    EXPECT_EQ(l[0].balance(), kb::Currency::fromCents(1000)) << "balances follow the new order";
+    EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(-1000));
+    EXPECT_EQ(l[2].balance(), kb::Currency::fromCents(2000));
+    EXPECT_TRUE(runningBalancesHold(l));
     EXPECT_EQ(fs::status(file).permissions(), inode);
     EXPECT_FALSE(fs::exists(kb::AccountFiles::file(40).parent_path() / "b40"));
-    // An empty or missing ledger stays so.
+    // A missing ledger stays missing; an empty one stays empty.
+    ASSERT_TRUE(kb::sortLedger(41));
+    EXPECT_FALSE(fs::exists(kb::AccountFiles::file(41)));
+    writeLedger(41, {});
     ASSERT_TRUE(kb::sortLedger(41));
     EXPECT_FALSE(fs::exists(kb::AccountFiles::file(41)));
 }
@@ -156,8 +164,9 @@ TEST_F(StatementTest, InterestIsChargedToTheCentOnlyOnInvoicesPastTheirDueDate) 
     EXPECT_EQ(l[2].poNumber(), "INTEREST");
     EXPECT_EQ(l[2].entryDate(), static_cast<std::uint32_t>(p.end));
     EXPECT_EQ(l[2].balance(), kb::Currency::fromCents(9905 + 99));
-    EXPECT_EQ(l[2].invoiceNumber(), 1);
-    EXPECT_NE(textOp(page(), "1 INT"), nullptr);
+    EXPECT_EQ(l[2].invoiceNumber(), 2) << "a new data folder's first invoice number";
+    EXPECT_TRUE(runningBalancesHold(l));
+    EXPECT_NE(textOp(page(), "2 INT"), nullptr);
     // A second run charges nothing more.
     ASSERT_TRUE(print(interestCustomer(), {false, true, false}));
     EXPECT_EQ(ledgerOf(30).size(), 3u);
@@ -188,6 +197,7 @@ TEST_F(StatementTest, TwoChargesOnOneInvoiceAreListedAndCounted) {
     const auto l = ledgerOf(30);
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[3].amount(), kb::Currency::fromCents(200));
+    EXPECT_TRUE(runningBalancesHold(l));
     // The current balance includes the charge just made.
     EXPECT_NE(textOp(pg, "$106.00"), nullptr);
     EXPECT_NE(pg.text().find("(Showing only unpaid invoices and payments)"), std::string::npos);

@@ -4,7 +4,13 @@
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
 
+#include <limits>
+#include "accounting/LedgerInvariant.h"
+
 #include "accounting/receivables/LedgerEntry.h"
+#include "accounting/receivables/Deposit.h"
+#include "accounting/receivables/Statement.h"
+#include "platform/ui/Graphics.h"
 #include "accounting/reports/report2.h"
 #include "platform/ui/Label.h"
 #include "accounting/receivables/accountRec.h"
@@ -185,6 +191,7 @@ TEST_F(WindowsTest, ADepositIsPrintedThenPostedOnConfirmation) {
     EXPECT_EQ(l[0].status(), "Y");
     EXPECT_EQ(l[1].status(), "Y");
     EXPECT_EQ(l[2].balance(), kb::Currency());
+    EXPECT_TRUE(runningBalancesHold(l));
 }
 
 TEST_F(WindowsTest, PaymentWarningAndItsChoices) {
@@ -221,6 +228,46 @@ TEST_F(WindowsTest, PaymentWarningAndItsChoices) {
     EXPECT_FALSE(p->OK->enabled());
     drv.click(*p, "cancel");
     EXPECT_EQ(w.entryNum->text(), "2");
+}
+
+// The reports and statements read every customer's ledger; a customer who
+// has none is passed over and gets no file. One aging run must not leave an
+// empty ledger for each customer of the shop.
+TEST_F(WindowsTest, ReportsAndStatementsMakeNoLedgerForACustomerWithoutOne) {
+    for (std::int32_t n : {10, 11, 12}) {
+        kb::ncompanyRec c = customer(n, "Customer " + std::to_string(n));
+        c.set_statements(true);
+        appendCustomer(c);
+    }
+    writeLedger(10, {makeEntry({testNow() - 40 * kDay, 300, 100, 100, "N", "", "", 100})});
+    auto ledgers = [] {
+        std::vector<std::string> names;
+        for (const auto& f : std::filesystem::directory_iterator(kb::AccountFiles::file(10).parent_path()))
+            names.push_back(f.path().filename().string());
+        return names;
+    };
+    kb::accountingMenu& m = kb::accountingMenuInstance();
+    expectPrinting();
+    drv.click(m, "age");
+    expectPrinting();
+    drv.click(m, "pastDue");
+    ASSERT_EQ(backend.printJobs.size(), 2u);
+    EXPECT_NE(backend.printJobs[0].pages.at(0).findText("300"), nullptr);
+    drv.click(m, "printStatements");
+    kb::statements& st = kb::statementsInstance();
+    drv.click(*st.stateCust);
+    expectPrinting();
+    drv.click(st, "OK");
+    ASSERT_EQ(backend.printJobs.size(), 3u);
+    // Post Payments lists the open invoices of a customer without a ledger.
+    kb::checkDep& w = startDeposit();
+    typeInto(*w.customerNum, "11");
+    drv.focus(*w.checkNum);
+    EXPECT_EQ(w.outstand->listCount(), 1) << "only the deposit row";
+    backend.dialogs.expectMsgBox("Customer number 11 does not have any account entries.");
+    drv.click(w, "vAcctBtn");
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_EQ(ledgers(), std::vector<std::string>{"a10"});
 }
 
 class LedgerWindowTest : public WindowsTest {
@@ -292,12 +339,14 @@ TEST_F(LedgerWindowTest, SavingOverlaysTheFieldsAndRecomputesEveryBalance) {
     EXPECT_EQ(l[0].taxCode(2), 13);
     EXPECT_EQ(l[0].balance(), kb::Currency::fromRaw(1000049));
     EXPECT_EQ(l[1].balance(), kb::Currency::fromRaw(600049));
+    EXPECT_TRUE(runningBalancesHold(l));
     drv.click(w, "firstBtn");
     w.amount->setText("120.00");
     drv.click(w, "doneBtn");
     l = ledgerOf(51);
     EXPECT_EQ(l[0].balance(), kb::Currency::fromCents(12000));
     EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(8000));
+    EXPECT_TRUE(runningBalancesHold(l));
     EXPECT_EQ(app.findWindow<kb::accountRec>(), nullptr);
 }
 
@@ -321,6 +370,183 @@ TEST_F(LedgerWindowTest, ReprintTakesTheStoredEntryAndTheDepositBeforeIt) {
     drv.click(w, "Reprint");
     EXPECT_TRUE(backend.printJobs.empty());
     drv.click(w, "cancelBtn");
+}
+
+// The window reads the ledger when it fills and lets it go: a statement
+// printed and a cheque posted in the same program while it is open go ahead
+// at once, and a save afterwards writes the user's change into the entry as
+// it now stands, wherever the statement's sort moved it.
+// A damaged entry: tax codes outside the shop's table. Reprint prints it
+// with no tax of those codes instead of ending the program.
+// Amounts typed as people write them: "1,250.00" is twelve hundred and fifty
+// in every money field, and the balances follow it.
+TEST_F(LedgerWindowTest, TypedAmountsWithDigitGroupingAreReadWhole) {
+    writeLedger(54, {makeEntry({testNow() - 5 * kDay, 440, 100, 100, "N", "", "", 100}),
+                     makeEntry({testNow() - 4 * kDay, 0, 40, 0, "P", "", "", 60})});
+    kb::accountRec& w = open(54);
+    drv.click(w, "firstBtn");
+    for (kb::ui::TextField* f : {w.amount, w.tax1, w.tax2, w.paid, w.stillOwing}) {
+        drv.focus(*f);
+        f->selectAll();
+        drv.type("1,250.00");
+    }
+    drv.click(w, "saveBtn");
+    const auto l = ledgerOf(54);
+    const kb::Currency typed = kb::Currency::fromCents(125000);
+    EXPECT_EQ(l[0].amount(), typed);
+    EXPECT_EQ(l[0].taxAmount(1), typed);
+    EXPECT_EQ(l[0].taxAmount(2), typed);
+    EXPECT_EQ(l[0].paidAmount(), typed);
+    EXPECT_EQ(l[0].dueAmount(), typed);
+    EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(121000));
+    EXPECT_TRUE(runningBalancesHold(l));
+    EXPECT_EQ(w.amount->text(), "1250.00");
+    drv.click(w, "cancelBtn");
+}
+
+// A cheque of "1,250.00" in Post Payments pays an invoice of 1,250.00.
+TEST_F(WindowsTest, AChequeAmountWithDigitGroupingIsReadWhole) {
+    appendCustomer(customer(10, "Beta"));
+    writeLedger(10, {makeEntry({testNow() - kDay, 300, 1250, 1250, "N", "", "", 1250})});
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, "1,250.00", "10", {1});
+    drv.click(w, "myNextBtn");
+    EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr) << "the amount equals the invoice: no warning";
+    EXPECT_EQ(app.depositPayments[1].amount(), 1250.0);
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerYes);
+    drv.click(w, "done");
+    const auto l = ledgerOf(10);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].status(), "Y");
+    EXPECT_EQ(l[1].amount(), kb::Currency::fromCents(125000));
+    EXPECT_EQ(l[1].balance(), kb::Currency());
+}
+
+TEST_F(LedgerWindowTest, ReprintOfAnEntryWithADamagedTaxCodeCountsItAsNone) {
+    app.mitem(6, 2) = "City tax";
+    kb::nbillRec e = makeEntry({testNow() - 3 * kDay, 430, 107.5, 107.5, "N", "", "", 107.5});
+    e.set_taxAmount(1, kb::Currency::fromCents(750));
+    e.set_taxCode(1, 77);
+    e.set_taxAmount(2, kb::Currency::fromCents(200));
+    e.set_taxCode(2, 2);
+    writeLedger(53, {e});
+    kb::accountRec& w = open(53);
+    expectPrinting();
+    drv.click(w, "Reprint");
+    ASSERT_EQ(backend.printJobs.size(), 1u);
+    const auto& page = lastJob().pages.at(0);
+    EXPECT_NE(page.findText("Invoice # 430"), nullptr);
+    EXPECT_EQ(page.findText("7.50"), nullptr) << "the tax of code 77 counts as none";
+    EXPECT_NE(page.findText("City tax"), nullptr);
+    EXPECT_NE(page.findText("2.00"), nullptr);
+    for (std::int8_t code : {std::int8_t(-3), std::int8_t(31), std::int8_t(13), std::int8_t(0)}) {
+        e.set_taxCode(1, code);
+        e.set_taxCode(2, code);
+        writeLedger(53, {e});
+        expectPrinting();
+        drv.click(w, "Reprint");
+        EXPECT_EQ(lastJob().pages.at(0).findText("2.00"), nullptr) << int(code);
+    }
+    EXPECT_TRUE(w.isOpen());
+    drv.click(w, "cancelBtn");
+}
+
+// A damaged amount whose running balance money cannot hold: the ledger
+// window's save and the statement's sort refuse, naming the entry, and leave
+// the ledger as it was.
+TEST_F(LedgerWindowTest, ABalanceTooLargeToHoldIsRefusedNamingTheEntry) {
+    const kb::StatementPeriod p = kb::statementPeriod(kb::Date::fromSeconds(testNow()), false);
+    kb::nbillRec damaged = makeEntry({p.end - 5 * kDay, 451, 0, 0, "N", "", "", 0});
+    damaged.set_amount(kb::Currency::fromRaw(std::numeric_limits<std::int64_t>::max() - 10));
+    writeLedger(55, {makeEntry({p.end - 9 * kDay, 450, 100, 100, "N", "", "", 100}), damaged});
+    const auto before = ledgerOf(55);
+    kb::accountRec& w = open(55);
+    drv.click(w, "firstBtn");
+    typeInto(*w.purchNum, "PO-9");
+    backend.dialogs.expectMsgBox("Entry 2 of customer 55's ledger holds an amount too large");
+    drv.click(w, "saveBtn");
+    EXPECT_EQ(ledgerOf(55)[0].poNumber(), "");
+    drv.click(w, "cancelBtn");
+
+    backend.dialogs.expectPrint(true);
+    auto g = kb::ui::OpenPrinterDialog(nullptr);
+    std::int32_t printed = 0;
+    backend.dialogs.expectMsgBox("Entry 2 of customer 55's ledger holds an amount too large");
+    EXPECT_FALSE(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), customer(55, "Damaged"), {},
+                                      kb::Date::fromSeconds(testNow()), printed, {}, 612));
+    g->finish();
+    const auto after = ledgerOf(55);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
+TEST_F(LedgerWindowTest, AnOpenLedgerHoldsUpNothingAndASaveKeepsWhatOthersWrote) {
+    const kb::StatementPeriod p = kb::statementPeriod(kb::Date::fromSeconds(testNow()), false);
+    writeLedger(60, {makeEntry({p.end - 10 * kDay, 901, 50, 50, "N", "", "", 50}),
+                     makeEntry({p.end - 60 * kDay, 900, 100, 100, "N", "", "", 150})});
+    kb::accountRec& w = open(60);
+    EXPECT_EQ(w.invoiceNum->text(), "900");
+    typeInto(*w.purchNum, "PO-NEW");
+
+    // A statement of the same customer: its sort puts invoice 900 first.
+    kb::ncompanyRec c = customer(60, "Ledger Customer");
+    backend.dialogs.expectPrint(true);
+    auto g = kb::ui::OpenPrinterDialog(nullptr);
+    std::int32_t printed = 0;
+    ASSERT_TRUE(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), c, {}, kb::Date::fromSeconds(testNow()), printed,
+                                     {}, 612));
+    g->finish();
+    EXPECT_EQ(ledgerOf(60)[0].invoiceNumber(), 900);
+
+    // A cheque paying invoice 900 in full, posted meanwhile.
+    kb::lateinvRec& h = app.lateInvoices(1, 1);
+    h.set_customer(60);
+    h.set_company("Ledger Customer");
+    h.set_checkNumber("77");
+    h.set_amountCents(10000);
+    h.set_invoiceNo(900);
+    ASSERT_TRUE(kb::postCheque(app, 1, {10000, false, false}, static_cast<std::uint32_t>(testNow())));
+    EXPECT_EQ(ledgerOf(60)[0].status(), "Y");
+    EXPECT_EQ(backend.dialogs.shown().size(), 1u) << "only the print dialog: nothing waited for the ledger";
+
+    drv.click(w, "saveBtn");
+    const auto l = ledgerOf(60);
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l[0].invoiceNumber(), 900);
+    EXPECT_EQ(l[0].poNumber(), "PO-NEW") << "the change goes to the entry shown, where the sort moved it";
+    EXPECT_EQ(l[0].status(), "Y") << "the payment's status stays";
+    EXPECT_EQ(l[0].dueAmount(), kb::Currency()) << "so does what it left due";
+    EXPECT_EQ(l[1].poNumber(), "");
+    EXPECT_TRUE(runningBalancesHold(l));
+    EXPECT_EQ(w.entryCount(), 3);
+    EXPECT_EQ(w.entry->text(), "1");
+    EXPECT_TRUE(w.pdBtn->value()) << "the window shows the entry as saved";
+    drv.click(w, "cancelBtn");
+}
+
+// Post Payments' "View Acct." opens the ledger window; the cheque is posted
+// with the window still open.
+TEST_F(WindowsTest, APaymentPostsWhileItsLedgerIsShown) {
+    appendCustomer(customer(10, "Beta"));
+    writeLedger(10, {makeEntry({testNow() - kDay, 300, 100, 100, "N", "", "", 100})});
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, "100", "10", {1});
+    drv.click(w, "vAcctBtn");
+    ASSERT_NE(app.findWindow<kb::accountRec>(), nullptr);
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerYes);
+    drv.click(w, "done");
+    EXPECT_EQ(app.findWindow<kb::checkDep>(), nullptr);
+    const auto l = ledgerOf(10);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].status(), "Y");
+    EXPECT_TRUE(runningBalancesHold(l));
+    ASSERT_NE(app.findWindow<kb::accountRec>(), nullptr);
+    EXPECT_FALSE(app.findWindow<kb::accountRec>()->hasCloseBox());
+    drv.click(*app.findWindow<kb::accountRec>(), "cancelBtn");
 }
 
 TEST_F(WindowsTest, StatementsWindowChoices) {

@@ -85,12 +85,11 @@ TEST_F(AccountEntriesTest, TwoTaxLayoutAndTheLastPageNumber) {
     EXPECT_NE(n, nullptr);
 }
 
-TEST_F(AccountEntriesTest, ACustomerWithoutLedgerGetsHeadingsAndAnEmptyFile) {
+TEST_F(AccountEntriesTest, ACustomerWithoutLedgerGetsHeadingsAndNoFile) {
     app.custdata = customer(8, "New Co");
     const auto& job = run("PACCT", shortDate(2023, 1, 1), shortDate(2023, 12, 31));
     EXPECT_NE(exact(job.pages[0], "Entry#"), nullptr);
-    EXPECT_TRUE(std::filesystem::exists(h.kbdata() / "accounts" / "a8"));
-    EXPECT_EQ(std::filesystem::file_size(h.kbdata() / "accounts" / "a8"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(h.kbdata() / "accounts" / "a8")) << "a report makes no ledger";
 }
 
 // ---- Balance of all accounts

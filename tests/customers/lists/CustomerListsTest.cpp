@@ -381,7 +381,7 @@ TEST_F(CustomerListsTest, ShippingLabelsRepeatTheTypedLines) {
         std::string count;
         std::size_t pages;
         std::size_t labelsOnLast;
-    } cases[] = {{"31", 2, 1}, {"30", 1, 30}, {"4", 1, 4}, {"", 1, 0}, {"-3", 1, 0}};
+    } cases[] = {{"31", 2, 1}, {"30", 1, 30}, {"4", 1, 4}, {"", 1, 0}, {"-3", 1, 0}, {"1,000", 34, 10}};
     for (const Case& k : cases) {
         w.numLabels->setText(k.count);
         backend.printJobs.clear();

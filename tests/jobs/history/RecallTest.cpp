@@ -98,7 +98,7 @@ TEST_F(RecallTest, TheShopsSettingsClearTheDesignChargeAndTheAlterations) {
 }
 
 TEST_F(RecallTest, ATypedNumberWinsAndARowCountsOnlyAfterASearch) {
-    storeHistory(historyJob({.number = 7, .description = "Cards"}));
+    storeHistory(historyJob({.number = 1007, .description = "Cards"}));
     storeHistory(historyJob({.number = 8, .description = "Flyers"}));
     history& w = open();
     w.quoteList->setListIndex(0);
@@ -107,9 +107,9 @@ TEST_F(RecallTest, ATypedNumberWinsAndARowCountsOnlyAfterASearch) {
     EXPECT_EQ(window(), &w) << "an empty search does not use the selected row";
 
     w.search->setText("Fly");
-    w.number->setText("7");
+    w.number->setText("1,007");
     drv.click(*w.loadBtn);
-    EXPECT_EQ(app.prevJobNum, 7) << "the typed number wins over the selected row";
+    EXPECT_EQ(app.prevJobNum, 1007) << "the typed number, digit grouping and all, wins over the selected row";
 }
 
 TEST_F(RecallTest, AJobNotInThisHistoryOrACombinedTicketIsRefused) {

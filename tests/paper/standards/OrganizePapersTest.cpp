@@ -89,7 +89,7 @@ TEST_F(OrganizePapersTest, SaveWritesTheRowsOrderAndTheEditedCells) {
     drv.dragRow(*again.sPapersList, 4, 0);
     drv.editCell(*again.sPapersList, 1, 6, "12.5");    // paper 1's bracket 2
     drv.editCell(*again.sPapersList, 2, 7, "many");    // paper 2's stock: a word
-    drv.editCell(*again.sPapersList, 2, 11, "250.9");
+    drv.editCell(*again.sPapersList, 2, 11, "1,250.9");  // typed with digit grouping
     drv.click(*again.save);
     EXPECT_EQ(app.findWindow<organizePapers>(), nullptr) << "Save closes the window";
     EXPECT_EQ(stockNumbers(7), (std::vector<std::string>{"S5", "S1", "S2", "S3", "S4", "S6", ""}));
@@ -98,7 +98,7 @@ TEST_F(OrganizePapersTest, SaveWritesTheRowsOrderAndTheEditedCells) {
     EXPECT_EQ(after[1].price(0).raw(), 123456) << "an unedited price keeps its four decimals";
     EXPECT_EQ(after[1].price(1).raw(), 125000);
     EXPECT_EQ(after[2].sheetsAvail(), 0) << "a count typed as a word";
-    EXPECT_EQ(after[2].reorderQty(), 250);
+    EXPECT_EQ(after[2].reorderQty(), 1250);
     EXPECT_EQ(after[2].desc(), "Paper 2");
     EXPECT_EQ(kb::test::fileBytes(stdstock()).substr(5 * materialRec::kSize), before.substr(5 * materialRec::kSize));
 

@@ -93,7 +93,7 @@ TEST_F(PlaceTest, AReSortedListOrdersEachPaperByItsOwnRecord) {
     drv.click(*w.create);
     drv.clickHeading(*w.sPapersList, 3);
     ASSERT_EQ(w.sPapersList->cell(0, 1), "20002");
-    drv.editCell(*w.sPapersList, 0, 7, "600");   // 60# Text, now the first row
+    drv.editCell(*w.sPapersList, 0, 7, "1,600");   // 60# Text, now the first row (digit grouping typed)
     drv.editCell(*w.sPapersList, 1, 7, "100");
     backend.dialogs.expectPageSetup(false);   // printing is not needed to place
     drv.click(*w.Place);
@@ -102,7 +102,7 @@ TEST_F(PlaceTest, AReSortedListOrdersEachPaperByItsOwnRecord) {
     EXPECT_EQ(kp[0].stockNum(), "20001");
     EXPECT_EQ(kp[0].orderQty(), 100);
     EXPECT_EQ(kp[1].stockNum(), "20002");
-    EXPECT_EQ(kp[1].orderQty(), 600);
+    EXPECT_EQ(kp[1].orderQty(), 1600);
 }
 
 TEST_F(PlaceTest, TheSupplierLimitsStopThePlacementWithNothingChanged) {

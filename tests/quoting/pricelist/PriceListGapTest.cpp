@@ -121,14 +121,14 @@ TEST_F(PriceListGapTest, OkWritesTheDocumentAndLeavesTheJobAsItWas) {
     drv.type("1,500");
     backend.dialogs.expectMsgBox("Quote has been saved.");
     drv.click(*w.OK1);
-    EXPECT_EQ(app.listStartQty, 1) << "the number the text begins with";
+    EXPECT_EQ(app.listStartQty, 1500) << "read as typed, digit grouping and all";
     EXPECT_EQ(app.listIncrement, 1000);
     EXPECT_EQ(app.pendingAction, "KBTE");
 
     const std::string doc = readBytes(document());
     EXPECT_EQ(doc.rfind("{\\rtf0\\mac\\ansicpg10000", 0), 0u);
-    EXPECT_NE(doc.find("\r\\pard\\ql{\\plain\\f16\\fs24\\cf1 1: ---- $"), std::string::npos) << doc.substr(doc.size() - 200);
-    EXPECT_NE(doc.find("59001: ---- $"), std::string::npos);
+    EXPECT_NE(doc.find("\r\\pard\\ql{\\plain\\f16\\fs24\\cf1 1500: ---- $"), std::string::npos) << doc.substr(doc.size() - 200);
+    EXPECT_NE(doc.find("60500: ---- $"), std::string::npos);
     ASSERT_EQ(backend.launches.size(), 1u);
     EXPECT_EQ(fs::path(backend.launches[0]), document());
     EXPECT_EQ(app.awaitedDocNumber, 77);

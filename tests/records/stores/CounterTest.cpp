@@ -47,6 +47,24 @@ TEST_F(CounterTest, InvoiceNumberAdvancesEvenWhileAReprintIsPending) {
     EXPECT_EQ(bytesOf(data / "inv#"), be(702));
 }
 
+// Invoice 1 is the "deposit on order" of a payment: the counter never hands
+// it out, from an empty counter, one set to 0 by the data reset or one that
+// reaches it.
+TEST_F(CounterTest, InvoiceNumberOneIsNeverHandedOut) {
+    for (const std::string& stored : {std::string(), be(0)}) {
+        put(data / "inv#", stored);
+        ASSERT_TRUE(nextInvoiceNumber(app));
+        EXPECT_EQ(app.invoice.invoiceNumber(), 2);
+        EXPECT_EQ(bytesOf(data / "inv#"), be(2));
+        ASSERT_TRUE(nextInvoiceNumber(app));
+        EXPECT_EQ(app.invoice.invoiceNumber(), 3);
+    }
+    ASSERT_TRUE(writeInvoiceCounter(0));
+    ASSERT_TRUE(nextInvoiceNumber(app));
+    EXPECT_EQ(app.invoice.invoiceNumber(), 2);
+    EXPECT_TRUE(notes.messages.empty());
+}
+
 TEST_F(CounterTest, PaperOrderNumberStartsAtOneWhenMissingOrEmpty) {
     EXPECT_EQ(nextPaperOrderNumber(), 1);  // missing: created
     EXPECT_EQ(nextPaperOrderNumber(), 2);
@@ -117,9 +135,9 @@ TEST_F(CounterTest, DamagedCounterDrawsNothingAndSaysWhichFile) {
         {"at the limit", be(2147483647), false, 0},
         {"all ones", std::string("\xFF\xFF\xFF\xFF", 4), false, 0},
         {"negative", be(-20), false, 0},
-        {"reprint while nothing was drawn yet", be(0), true, 1},
+        {"reprint while nothing was drawn yet", be(0), true, 2},
         {"just below the limit", be(2147483646), false, 2147483647},
-        {"empty", "", false, 1},
+        {"empty", "", false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

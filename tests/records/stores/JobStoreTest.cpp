@@ -148,11 +148,11 @@ TEST_F(JobStoreTest, GetJobLoadsTheFirstMatchOrLeavesTheJob) {
     EXPECT_EQ(app.grec.companyName(), "Acme Printing");
 }
 
-TEST_F(JobStoreTest, LookingUpAMissingHistoryCreatesItEmpty) {
+TEST_F(JobStoreTest, LookingUpAMissingHistoryFindsNothingAndMakesNoFile) {
     EXPECT_FALSE(getJob(app, 5, 125));
-    EXPECT_TRUE(std::filesystem::exists(data / "oldjobs" / "c125"));
-    EXPECT_TRUE(std::filesystem::exists(data / "oldjobs" / "c125x"));
-    EXPECT_EQ(sizeOf(data / "oldjobs" / "c125"), 0u);
+    EXPECT_FALSE(std::filesystem::exists(data / "oldjobs" / "c125"));
+    EXPECT_FALSE(std::filesystem::exists(data / "oldjobs" / "c125x"));
+    EXPECT_TRUE(notes.messages.empty());
     EXPECT_EQ(JobStore::pair(-25).records, data / "oldjobs" / "c-25");
 }
 

@@ -201,7 +201,7 @@ TEST_F(StockTest, FilesAreTheirOwn) {
     ASSERT_TRUE(openSupplierPaperFile(true));
     ASSERT_TRUE(openLFMediaFile(false));
     EXPECT_TRUE(std::filesystem::exists(data / "Splrstock"));
-    EXPECT_TRUE(std::filesystem::exists(data / "LFstock"));
+    EXPECT_FALSE(std::filesystem::exists(data / "LFstock")) << "a reader makes no file";
 }
 
 TEST_F(InkTest, RecordsAreFiftyZeroFilledBytes) {

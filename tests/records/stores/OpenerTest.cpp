@@ -12,12 +12,31 @@ namespace {
 using OpenerTest = StoreFixture;
 
 TEST_F(OpenerTest, MissingFileIsCreatedEmptyGroupSharedAndOpensAtZero) {
-    auto s = openDataStream(false, data / "quotes");
+    auto s = openDataStream(true, data / "quotes");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->length(), 0);
     EXPECT_EQ(s->position(), 0);
     EXPECT_EQ(modeOf(data / "quotes"), 0660u);
     EXPECT_TRUE(notes.messages.empty());
+}
+
+// Reading a file that is not there finds it empty and leaves nothing behind;
+// in a folder that is missing too, the opener says so.
+TEST_F(OpenerTest, AReaderOfAMissingFileFindsItEmptyAndMakesNothing) {
+    {
+        auto s = openDataStream(false, data / "accounts" / "a4410");
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->length(), 0);
+        EXPECT_EQ(s->read(1002), "");
+        EXPECT_EQ(s->readInt32(), 0);
+        EXPECT_EQ(s->lastErrorCode(), 0);
+        EXPECT_EQ(s->file(), data / "accounts" / "a4410");
+    }
+    EXPECT_FALSE(std::filesystem::exists(data / "accounts" / "a4410"));
+    EXPECT_TRUE(notes.messages.empty());
+    EXPECT_FALSE(openDataStream(false, data / "no such folder" / "a1"));
+    EXPECT_EQ(notes.messages.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(data / "no such folder"));
 }
 
 // A new file takes its read/write bits from the data folder, whatever the
@@ -89,6 +108,7 @@ TEST_F(OpenerTest, BusyFileGivesUpOnceAfter180Seconds) {
 }
 
 TEST_F(OpenerTest, ReadersShareWritersExclude) {
+    put(data / "quotes", "");
     auto r1 = openDataStream(false, data / "quotes");
     auto r2 = DataOpener::tryOpen(false, data / "quotes");
     EXPECT_TRUE(r1 && r2);

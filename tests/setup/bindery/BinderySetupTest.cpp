@@ -235,7 +235,9 @@ TEST_F(BinderySetupTest, ProgrammingSellsFollowTheEditedField) {
     enter(*w.staplePrg, "30x");
     EXPECT_EQ(w.stapleSell->text(), "37.50");
 
-    // The task table works the same way.
+    // The task table works the same way, and reads minutes as typed.
+    enter(*w.progMin[3], "1,200");
+    EXPECT_EQ(w.digSell[3]->text(), "1500.00");
     enter(*w.progMin[3], "30");
     EXPECT_EQ(w.digSell[3]->text(), "37.50");
     enter(*w.digSell[3], "37.5");

@@ -55,10 +55,9 @@ accounting_ledger() {
     wait_window "Find Customer"
     set_text "Find Customer" $FINDER_NUMBER 4321
     click_control "Find Customer" $FINDER_FIND
-    # No entries yet: the message, and the ledger is there, empty.
+    # No entries yet: the message, and no ledger is made by looking.
     answer_message "Important"
-    [ -f "$KBDATA/accounts/a4321" ] || fail "the ledger of customer 4321 was not made"
-    expect_file_size "$KBDATA/accounts/a4321" 0
+    [ ! -e "$KBDATA/accounts/a4321" ] || fail "viewing the account made a ledger for customer 4321"
 }
 step accounting.ledger accounting_ledger
 
