@@ -80,7 +80,8 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
     EXPECT_FALSE(fs::exists(kb::AccountFiles::file(41)));
     writeLedger(41, {});
     ASSERT_TRUE(kb::sortLedger(41));
-    EXPECT_FALSE(fs::exists(kb::AccountFiles::file(41)));
+    ASSERT_TRUE(fs::exists(kb::AccountFiles::file(41)));
+    EXPECT_EQ(fs::file_size(kb::AccountFiles::file(41)), 0u);
 }
 
 TEST_F(StatementTest, ASortStoppedHalfWayIsCompletedAtTheNextStart) {
