@@ -34,7 +34,7 @@ constexpr const char* kSpeedPattern = "#####";
 constexpr double kMaxCount = std::numeric_limits<std::int32_t>::max();
 
 std::int64_t sampleCount(const ui::TextField& f) {
-    const double v = std::trunc(Val(f.text()));
+    const double v = std::trunc(typedNumber(f.text()));
     if (!(v > 0)) return 0;
     return static_cast<std::int64_t>(std::min(v, kMaxCount));
 }
@@ -201,11 +201,11 @@ void priceGrid::setbreaks() {
         for (ui::Control* u : unused) u->setVisible(false);
         return;
     }
-    for (int k = 1; k < kOrgBreaks; ++k) CalcOrg[k]->setText(Format(Val(originals[k - 1]->text()) + 1, kBreakPattern));
-    overOrg->setText(Format(Val(originals[kOrgBreaks - 1]->text()), kBreakPattern));
+    for (int k = 1; k < kOrgBreaks; ++k) CalcOrg[k]->setText(Format(typedNumber(originals[k - 1]->text()) + 1, kBreakPattern));
+    overOrg->setText(Format(typedNumber(originals[kOrgBreaks - 1]->text()), kBreakPattern));
     for (int k = 1; k < kCopyBreaks; ++k)
-        calcCopies[k]->setText(Format(Val(copiesEa[k - 1]->text()) + 1, kBreakPattern));
-    overCopies->setText(Format(Val(copiesEa[kCopyBreaks - 1]->text()), kBreakPattern));
+        calcCopies[k]->setText(Format(typedNumber(copiesEa[k - 1]->text()) + 1, kBreakPattern));
+    overCopies->setText(Format(typedNumber(copiesEa[kCopyBreaks - 1]->text()), kBreakPattern));
 }
 
 void priceGrid::graycolumns() {

@@ -257,6 +257,12 @@ TEST_F(PriceGridTest, ShowsTheStoredGrid) {
     EXPECT_EQ(w.overCopies->text(), "250");
     EXPECT_EQ(app.goldBwClr, 1);
 
+    // A break typed with a group separator is read as typed.
+    enter(*w.originals[3], "1,500");
+    drv.focus(*w.originals[4]);
+    EXPECT_EQ(w.CalcOrg[4]->text(), "1501");
+    EXPECT_EQ(app.cbreak(1, 1, 4), 1500);
+
     // An emptied break field stores 0: the next range starts at 1.
     enter(*w.originals[0], "");
     drv.key(kb::ui::keys::Backspace);
