@@ -242,5 +242,26 @@ TEST_F(ViewJobTest, StatusStaysStatusAndReadsTheJobFiles) {
     EXPECT_EQ(app.findWindow<kb::jobStatus>()->JobEF->text(), "9");
 }
 
+// A vendor's misc job, then a sheet-fed job for a customer, both by the
+// dispatch alone: the new job keeps the low 16 bits of the customer's
+// salesperson, whatever the misc job window left open holds.
+TEST_F(PendingActionTest, SpecsAfterAVendorsMiscJobKeepsTheCustomersSalesperson) {
+    app.vendorMode = true;
+    app.custdata.set_number(-25);
+    app.custdata.set_salesman(0);
+    app.pendingAction = "MISC";
+    kb::runPendingAction();
+    ASSERT_NE(app.findWindow<kb::miscJob>(), nullptr);
+    EXPECT_EQ(app.grec.vendorNumber(), -25);
+    app.vendorMode = false;
+    app.custdata.set_number(25);
+    app.custdata.set_salesman(0x10007);
+    app.pendingAction = "SPECS";
+    kb::runPendingAction();
+    ASSERT_NE(app.findWindow<kb::EnterSpecs>(), nullptr);
+    EXPECT_EQ(app.grec.salesmaker(), 7);
+    EXPECT_EQ(app.findWindow<kb::EnterSpecs>()->salesmaker->text(), "7");
+}
+
 } // namespace
 } // namespace kbtest
