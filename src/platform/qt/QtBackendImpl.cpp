@@ -658,10 +658,11 @@ void QtBackend::Impl::syncScroll(ListBox& l) {
 void QtBackend::Impl::applyWindowFlags(Window& w) {
     QMainWindow* f = frameOf(w);
     if (!f) return;
+    // No window of the program has a maximise (zoom) button, whether its
+    // size is fixed or the user may drag its edges.
     Qt::WindowFlags fl = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (w.hasCloseBox()) fl |= Qt::WindowCloseButtonHint;
     if (w.hasMinimizeBox()) fl |= Qt::WindowMinimizeButtonHint;
-    if (w.resizable()) fl |= Qt::WindowMaximizeButtonHint;
     if (f->windowFlags() == fl) return;
     bool shown = f->isVisible();
     f->setWindowFlags(fl);
@@ -674,7 +675,7 @@ void QtBackend::Impl::applyWindowGeometry(Window& w) {
     if (!f || !content) return;
     int bar = f->menuWidget() && f->menuWidget()->isVisibleTo(f) ? f->menuWidget()->sizeHint().height() : 0;
     if (w.resizable()) {
-        content->setMinimumSize(0, 0);
+        content->setMinimumSize(w.minimumSize().width, w.minimumSize().height);
         content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         f->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         f->resize(w.width(), w.height() + bar);
@@ -704,7 +705,7 @@ void QtBackend::Impl::installMenus(Window& w) {
     if (!f) return;
     bool any = false;
     for (auto& m : menus) any = any || m;
-    if (!any) {
+    if (!any || !w.menuBarVisible()) {
         if (QWidget* mw = f->menuWidget()) mw->hide();
         return;
     }

@@ -228,10 +228,9 @@ bool QtInputFilter::keyPress(QWidget* o, QKeyEvent* e) {
         // Ctrl+key is a menu shortcut when an item has it (the enabling step
         // runs first); otherwise the field's own editing key (copy, paste).
         std::string name = shortcutName(e);
-        Application* app = d_.app;
         // No KeyDown went out for it, so no KeyUp either.
         upDone_.insert(e->key());
-        if (app && app->menuBar() && app->menuBar()->itemForShortcut(name, m.shift)) {
+        if (w.menuBar() && w.menuBar()->itemForShortcut(name, m.shift)) {
             d_.input([&] { UserInput::shortcut(name, m.shift); });
             return true;
         }

@@ -8,6 +8,7 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
+#include "platform/ui/MenuBar.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QRadioButton>
 #include <QTableView>
@@ -535,6 +537,85 @@ TEST_F(QtBackendTest, ShowingAMinimisedWindowRestoresIt) {
     QCoreApplication::processEvents();
     w.show();
     EXPECT_FALSE(frame(w)->isMinimized());
+}
+
+// The frame of a window as the window system is told it: a maximise button
+// on none, a fixed window fixed, a resizable one no smaller than its minimum.
+TEST_F(QtBackendTest, NoWindowHasAMaximiseButtonAndAFixedOneKeepsItsSize) {
+    struct Framed : kb::ui::Window {
+        bool sizable = false;
+        void layout() override {
+            setBounds({0, 0, 300, 200});
+            setResizable(sizable);
+            setMinimumSize({64, 64});
+        }
+    };
+    for (bool sizable : {false, true}) {
+        SCOPED_TRACE(sizable ? "resizable" : "fixed");
+        auto* w = new Framed;
+        w->sizable = sizable;
+        app->open(std::unique_ptr<kb::ui::Window>(w));
+        QMainWindow* f = frame(*w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ASSERT_NE(f->windowHandle(), nullptr);
+        EXPECT_FALSE(f->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(f->windowHandle()->flags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(f->windowHandle()->flags() & Qt::WindowCloseButtonHint);
+        f->resize(10, 10);
+        QCoreApplication::processEvents();
+        if (sizable) {
+            EXPECT_EQ(content(*w)->size(), QSize(64, 64));
+            EXPECT_EQ(w->width(), 64);
+            EXPECT_EQ(w->height(), 64);
+        } else {
+            EXPECT_EQ(f->windowHandle()->minimumSize(), f->windowHandle()->maximumSize());
+            EXPECT_EQ(content(*w)->size(), QSize(300, 200));
+            EXPECT_EQ(w->width(), 300);
+        }
+        // Made resizable (or fixed) while open: still no maximise button.
+        w->setResizable(!sizable);
+        EXPECT_FALSE(f->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+        w->close();
+    }
+}
+
+// A window that hides the menu bar shows none, its content keeps its size,
+// and Ctrl+key in its fields is no menu shortcut.
+TEST_F(QtBackendTest, AWindowThatHidesTheMenuBarShowsNone) {
+    auto bar = std::make_unique<kb::ui::MenuBar>();
+    bar->add("FileMenu", "&File").add("FileQuit", "Quit", "Q").autoEnable = true;
+    app->setMenuBar(std::move(bar));
+    int quits = 0;
+    app->bindMenu("FileQuit", [&quits] {
+        ++quits;
+        return true;
+    });
+    struct Bare : ParityWindow {
+        void layout() override {
+            ParityWindow::layout();
+            setMenuBarVisible(false);
+        }
+    };
+    auto& w = app->openNew<Bare>();
+    QMainWindow* f = frame(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_TRUE(f->menuWidget() == nullptr || !f->menuWidget()->isVisible());
+    EXPECT_EQ(content(w)->size(), QSize(w.width(), w.height()));
+    EXPECT_EQ(content(w)->y(), 0);
+    input::clickField(*w.name);
+    ASSERT_TRUE(w.name->hasFocus());
+    input::key(w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 0);
+
+    // Shown again, the bar sits above the content, which keeps its size.
+    w.setMenuBarVisible(true);
+    QCoreApplication::processEvents();
+    ASSERT_NE(f->menuWidget(), nullptr);
+    EXPECT_TRUE(f->menuWidget()->isVisible());
+    EXPECT_EQ(content(w)->size(), QSize(w.width(), w.height()));
+    EXPECT_GT(content(w)->y(), 0);
+    input::key(w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
 }
 
 } // namespace
