@@ -19,7 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableView>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <optional>
@@ -352,7 +352,7 @@ bool QtInputFilter::mousePress(QWidget* o, QMouseEvent* e, bool dbl) {
         int at = 0;
         if (auto* le = qobject_cast<QLineEdit*>(w))
             at = qtext::toChars(le->text(), le->cursorPositionAt(pos));
-        else if (auto* te = qobject_cast<QTextEdit*>(w))
+        else if (auto* te = qobject_cast<QPlainTextEdit*>(w))
             at = qtext::toChars(te->toPlainText(), te->cursorForPosition(te->viewport()->mapFrom(w, pos)).position());
         d_.input([&] { UserInput::clickText(tc, at, 0); });
         // The click placed the caret: the widget tracks a drag from here.
