@@ -6,6 +6,7 @@
 // window's OK storing one job's stage and date and showing the list of
 // jobs in production again.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -120,9 +121,15 @@ void BM_ScheduleFirstOpeningInAFreshProcess(benchmark::State& state) {
         std::vector<char*> envp, argv{const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
         for (auto& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
+        // The child's own report would only repeat what this one says.
+        posix_spawn_file_actions_t quiet;
+        ::posix_spawn_file_actions_init(&quiet);
+        ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         pid_t pid = 0;
         int status = 0;
-        if (::posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0 ||
+        const int spawned = ::posix_spawn(&pid, self.c_str(), &quiet, nullptr, argv.data(), envp.data());
+        ::posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0 ||
             ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("the child program failed");
             break;
