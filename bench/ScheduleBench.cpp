@@ -6,16 +6,24 @@
 // window's OK storing one job's stage and date and showing the list of
 // jobs in production again.
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "BenchApp.h"
 #include "SampleJobs.h"
+#include "app/MainMenu.h"
 #include "jobs/jobStatus.h"
 #include "jobs/schedule.h"
 #include "platform/ui/ListBox.h"
@@ -84,6 +92,94 @@ void BM_ScheduleShown(benchmark::State& state) {
 BENCHMARK(BM_ScheduleShown)->Apply([](benchmark::internal::Benchmark* b) {
     kb::bench::windowSizes(b, "jobs", 30000);
 });
+
+// The first opening, as a user meets it every morning: the program has just
+// started and shows its main menu; S opens the schedule and fills it. Each
+// iteration is a process of its own (the benchmark starts itself again with
+// the data folder in its environment), so Qt's widgets, fonts and the text
+// view are all met for the first time; the time is taken in that process
+// from the key to the window painted with the report.
+constexpr const char* kFirstOpeningFolder = "KB_BENCH_SCHEDULE_FIRST_FOLDER";
+constexpr const char* kFirstOpeningResult = "KB_BENCH_SCHEDULE_FIRST_RESULT";
+
+void BM_ScheduleFirstOpeningInAFreshProcess(benchmark::State& state) {
+#if KB_BENCH_QT
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbschedulefirstbench");
+    Samples samples;
+    writeJobs(samples, n);
+    const std::string data = kb::DataFolder::path().string();
+    const std::string result = data + "/../first-opening";
+    for (auto _ : state) {
+        std::filesystem::remove(result);
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string filter = "--benchmark_filter=^ScheduleFirstOpeningChild/";
+        std::vector<std::string> env{std::string(kFirstOpeningFolder) + "=" + data,
+                                     std::string(kFirstOpeningResult) + "=" + result, "QT_QPA_PLATFORM=offscreen"};
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0) env.emplace_back(*e);
+        std::vector<char*> envp, argv{const_cast<char*>(self.c_str()), const_cast<char*>(filter.c_str()), nullptr};
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        // The child's own report would only repeat what this one says.
+        posix_spawn_file_actions_t quiet;
+        ::posix_spawn_file_actions_init(&quiet);
+        ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        pid_t pid = 0;
+        int status = 0;
+        const int spawned = ::posix_spawn(&pid, self.c_str(), &quiet, nullptr, argv.data(), envp.data());
+        ::posix_spawn_file_actions_destroy(&quiet);
+        if (spawned != 0 ||
+            ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child program failed");
+            break;
+        }
+        double seconds = 0;
+        if (!(std::ifstream(result) >> seconds) || seconds <= 0) {
+            state.SkipWithError("the child program measured nothing");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+#else
+    state.SkipWithError("needs the Qt backend");
+#endif
+}
+BENCHMARK(BM_ScheduleFirstOpeningInAFreshProcess)
+    ->ArgName("jobs")
+    ->Arg(30000)
+    ->Arg(60000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+#if KB_BENCH_QT
+// The child's side: registered only in the process started for it.
+void ScheduleFirstOpeningChild(benchmark::State& state) {
+    kb::DataFolder::setForTesting(std::getenv(kFirstOpeningFolder));
+    Samples samples;
+    kb::bench::BenchApp b(kb::bench::Screen::Qt);
+    samples.install(b.app());
+    kb::MainMenuInstance().show();
+    b.settle();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        kb::schedule& w = kb::scheduleInstance();
+        w.showdates();
+        b.settle();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (w.ef->text().find("There are ") == std::string::npos) std::_Exit(2);
+        std::ofstream(std::getenv(kFirstOpeningResult)) << took.count() << "\n";
+        // Once only: a second opening is no first one.
+        std::_Exit(0);
+    }
+}
+const bool kChildRegistered = [] {
+    if (std::getenv(kFirstOpeningFolder) && std::getenv(kFirstOpeningResult))
+        benchmark::RegisterBenchmark("ScheduleFirstOpeningChild", ScheduleFirstOpeningChild)->Iterations(1);
+    return true;
+}();
+#endif
 
 // The floor: every record of the same file read once under its shared lock.
 void BM_ScheduleJobFilePlainRead(benchmark::State& state) {

@@ -6,8 +6,11 @@ the charges column at the bottom right. A bilevel TIFF, PackBits-compressed.
 
     python3 resources/make-jjform.py resources/jjform.tif
 """
-import struct
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kbpicture import write_bilevel  # noqa: E402
 
 W, H = 720, 540
 ink = [[0] * W for _ in range(H)]
@@ -44,55 +47,4 @@ for row in range(1, 18):        # faint rules under the instruction rows
             ink[y][x] = 1
 
 
-def packbits(row):
-    out = bytearray()
-    i = 0
-    while i < len(row):
-        j = i
-        while j + 1 < len(row) and row[j + 1] == row[i] and j - i < 127:
-            j += 1
-        if j > i:
-            out += bytes([257 - (j - i + 1)]) + bytes([row[i]])
-            i = j + 1
-        else:
-            k = i
-            while k + 1 < len(row) and (k + 2 >= len(row) or row[k + 1] != row[k + 2]) and k - i < 127:
-                k += 1
-            out += bytes([k - i]) + bytes(row[i:k + 1])
-            i = k + 1
-    return out
-
-
-data = bytearray()
-for y in range(H):
-    bits = bytearray((W + 7) // 8)
-    for x in range(W):
-        if ink[y][x]:
-            bits[x // 8] |= 0x80 >> (x % 8)
-    data += packbits(bits)
-
-entries = [
-    (256, 3, 1, W), (257, 3, 1, H), (258, 3, 1, 1), (259, 3, 1, 32773), (262, 3, 1, 0),
-    (273, 4, 1, 0), (277, 3, 1, 1), (278, 3, 1, H), (279, 4, 1, len(data)),
-    (282, 5, 1, 0), (283, 5, 1, 0), (296, 3, 1, 2),
-]
-ifd_offset = 8
-ifd_size = 2 + 12 * len(entries) + 4
-res_offset = ifd_offset + ifd_size
-data_offset = res_offset + 16
-out = bytearray(b"II*\x00" + struct.pack("<I", ifd_offset))
-out += struct.pack("<H", len(entries))
-for tag, typ, count, value in entries:
-    if tag == 273:
-        value = data_offset
-    if tag in (282, 283):
-        value = res_offset if tag == 282 else res_offset + 8
-    if typ == 3:
-        out += struct.pack("<HHIHH", tag, typ, count, value, 0)
-    else:
-        out += struct.pack("<HHII", tag, typ, count, value)
-out += struct.pack("<I", 0)
-out += struct.pack("<IIII", 72, 1, 72, 1)
-out += data
-with open(sys.argv[1] if len(sys.argv) > 1 else "jjform.tif", "wb") as f:
-    f.write(out)
+write_bilevel(sys.argv[1] if len(sys.argv) > 1 else "jjform.tif", ink, W, H)

@@ -12,6 +12,7 @@ namespace kb {
 
 void schedule::layout() {
     form::resizableWindow(*this, "Production Schedule", {0, 0, 778, 550}, ui::Color::rgb(0xD1CBCD));
+    setMinimumSize({64, 64});
     CreateControls();
     AddMenuHandlers();
 }

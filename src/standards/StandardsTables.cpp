@@ -52,7 +52,10 @@ void StandardsTables::refreshDerived() {
     if (proofNames) {
         for (int k = 1; k <= 9; ++k) (*proofNames)(k) = mitem(8, k);
     }
-    if (fonts.monofont) *fonts.monofont = mitem(24, 20);
+    // The reports lay their columns out by characters: a data folder that
+    // names no monospaced font (a new one) still prints them in a
+    // fixed-pitch face, so the columns stay under one another.
+    if (fonts.monofont) *fonts.monofont = Trim(mitem(24, 20)).empty() ? std::string("Courier") : mitem(24, 20);
     if (fonts.propFontReg) *fonts.propFontReg = mitem(24, 21);
     if (fonts.propFontBold) *fonts.propFontBold = mitem(24, 22);
     // Texts compare without regard to case, as everywhere in the system.

@@ -51,7 +51,8 @@ struct StandardsTables {
     // Copies what the standards file holds out of the tables.
     StandardsData snapshot() const;
     // Sets proofNames 1..9 from mitem row 8 and the font settings from
-    // mitem row 24 entries 20..24, where this program keeps them.
+    // mitem row 24 entries 20..24, where this program keeps them; an empty
+    // monospaced font name gives the fixed-pitch "Courier".
     void refreshDerived();
 };
 

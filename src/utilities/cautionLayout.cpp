@@ -11,6 +11,7 @@ namespace kb {
 
 void caution::layout() {
     form::fixedWindow(*this, "Caution", {0, 0, 668, 580}, ui::Color::rgb(0xFF5151));
+    setMenuBarVisible(false);
     int tab = 0;
     auto text = [this, &tab](const char* name, const std::string& caption, ui::Rect r, double size) {
         auto* l = form::label(*this, name, caption, r, ui::Alignment::Left, size, tab++);

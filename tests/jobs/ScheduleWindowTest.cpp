@@ -109,6 +109,9 @@ TEST_F(ScheduleWindowTest, ControlsOfTheJobTrackingWindows) {
                         });
     EXPECT_TRUE(w->ef->styled());
     EXPECT_FALSE(w->ProgressWheel1->visible());
+    drv.resize(*w, 30, 500);
+    EXPECT_EQ(w->width(), 64) << "dragged no narrower than 64";
+    EXPECT_EQ(w->height(), 500);
 
     kb::jobStatus& s = kb::jobStatusInstance();
     EXPECT_EQ(s.title(), "Job Status");

@@ -104,6 +104,18 @@ TEST_F(DataResetTest, WindowOpensWithTheBalanceEntryDisabled) {
     EXPECT_EQ(&openCaution(), &kb::cautionInstance());
 }
 
+TEST_F(DataResetTest, TheWindowShowsNoMenuBarAndTakesNoMenuShortcut) {
+    kb::caution& w = openCaution();
+    ASSERT_NE(backend.frameOf(w), nullptr);
+    EXPECT_FALSE(backend.frameOf(w)->menuBar);
+    drv.focus(*w.password);
+    kb::ui::Modifiers ctrl;
+    ctrl.control = true;
+    drv.key("q", ctrl);
+    EXPECT_FALSE(app.quitRequested()) << "Quit is not reachable from this window";
+    EXPECT_TRUE(w.isOpen());
+}
+
 TEST_F(DataResetTest, RefusedResetsChangeNoByte) {
     struct Case {
         std::string pass, job, inv;

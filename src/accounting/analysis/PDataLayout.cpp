@@ -12,6 +12,7 @@ namespace kb {
 
 void PData::layout() {
     form::resizableWindow(*this, "Production Data", {0, 0, 778, 593}, ui::Color::rgb(0xD1CBCD));
+    setMinimumSize({64, 64});
     CreateControls();
     AddMenuHandlers();
 }

@@ -11,6 +11,7 @@ namespace kb {
 void paperOrder::layout() {
     MenuBar1Instance();
     form::resizableWindow(*this, "Paper Order", {0, 0, 759, 580}, ui::Color::rgb(0xD1CBCD));
+    setMinimumSize({64, 64});
     CreateControls();
     AddMenuHandlers();
 }

@@ -39,7 +39,7 @@ ReportFonts reportFonts() {
     f.title = a.propFontReg;
     f.titleBold = a.propFontBold;
     f.okToBoldTitle = a.okToBoldPropFont;
-    f.mono = a.monofont.empty() ? std::string("Courier") : a.monofont;
+    f.mono = a.monofont;
     f.monoOkToBold = a.MonoOkToBold;
     return f;
 }

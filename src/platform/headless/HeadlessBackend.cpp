@@ -107,9 +107,21 @@ void HeadlessBackend::timerChanged(ui::Timer& t) {
 
 // ------------------------------------------------------------------ windows and controls
 
-void HeadlessBackend::windowCreated(ui::Window& w) { note("created window " + w.title()); }
+void HeadlessBackend::windowCreated(ui::Window& w) {
+    note("created window " + w.title());
+    frames_[&w] = {w.minimumSize(), w.menuBarVisible()};
+}
 
-void HeadlessBackend::windowChanged(ui::Window& w, ui::WindowProperty) { note("changed window " + w.title()); }
+void HeadlessBackend::windowChanged(ui::Window& w, ui::WindowProperty p) {
+    note("changed window " + w.title());
+    if (p == ui::WindowProperty::MinimumSize || p == ui::WindowProperty::MenuBar)
+        frames_[&w] = {w.minimumSize(), w.menuBarVisible()};
+}
+
+const HeadlessBackend::Frame* HeadlessBackend::frameOf(const ui::Window& w) const {
+    auto it = frames_.find(&w);
+    return it == frames_.end() ? nullptr : &it->second;
+}
 
 void HeadlessBackend::windowShown(ui::Window& w) {
     note("shown " + w.title());
@@ -131,11 +143,13 @@ void HeadlessBackend::windowToFront(ui::Window& w) {
 
 void HeadlessBackend::windowClosed(ui::Window& w) {
     note("closed " + w.title());
+    frames_.erase(&w);
     shown_.erase(std::remove(shown_.begin(), shown_.end(), &w), shown_.end());
 }
 
 void HeadlessBackend::windowDestroyed(ui::Window& w) {
     note("destroyed " + w.title());
+    frames_.erase(&w);
     shown_.erase(std::remove(shown_.begin(), shown_.end(), &w), shown_.end());
 }
 

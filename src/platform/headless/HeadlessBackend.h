@@ -66,6 +66,14 @@ public:
 
     // Windows shown on the "screen", front first.
     std::vector<ui::Window*> shownWindows() const { return shown_; }
+    // What the window system was last told of an open window's frame: the
+    // smallest size the user may drag it to, and whether its menu bar shows
+    // while it is in front. Null for a window that is not open.
+    struct Frame {
+        ui::Size minimumSize;
+        bool menuBar = true;
+    };
+    const Frame* frameOf(const ui::Window& w) const;
 
     // --- ui::Backend
     void attach(ui::Application* app) override { app_ = app; }
@@ -127,6 +135,7 @@ private:
     std::vector<ui::Timer*> firing_;
     std::uint64_t seq_ = 0;
     std::vector<ui::Window*> shown_;
+    std::map<const ui::Window*, Frame> frames_;
 };
 
 } // namespace kb::headless

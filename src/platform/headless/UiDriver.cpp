@@ -70,11 +70,14 @@ void UiDriver::dragRow(ui::ListBox& l, int fromRow, int toRow) { UserInput::drag
 
 void UiDriver::closeBox(ui::Window& w) { UserInput::closeBox(w); }
 void UiDriver::activate(ui::Window& w) { UserInput::activated(w); }
+void UiDriver::resize(ui::Window& w, int width, int height) { UserInput::resized(w, width, height); }
 
 bool UiDriver::chooseMenu(const std::string& itemName) {
     if (!app_.menuBar()) return false;
     ui::MenuItem* item = app_.menuBar()->item(itemName);
     if (!item) throw std::out_of_range("no menu item " + itemName);
+    // A front window that hides the menu bar leaves no menu to choose from.
+    if (app_.activeMenuBar() != app_.menuBar()) return false;
     return UserInput::menuChoice(*item);
 }
 

@@ -68,6 +68,8 @@ public:
     // --- windows, menus, time
     void closeBox(ui::Window& w);
     void activate(ui::Window& w);
+    // Drags the window's edge until its content is width by height.
+    void resize(ui::Window& w, int width, int height);
     // Chooses a menu item by name; false when it is missing, disabled or
     // no handler took it.
     bool chooseMenu(const std::string& itemName);

@@ -114,7 +114,8 @@ void QtBackend::windowChanged(Window& w, WindowProperty p) {
     if (!f) return;
     switch (p) {
     case WindowProperty::Title: f->setWindowTitle(toQ(w.title())); break;
-    case WindowProperty::Bounds: d_->applyWindowGeometry(w); break;
+    case WindowProperty::Bounds:
+    case WindowProperty::MinimumSize: d_->applyWindowGeometry(w); break;
     case WindowProperty::BackColor:
         if (QWidget* c = Impl::contentOf(w)) c->update();
         break;
@@ -125,7 +126,10 @@ void QtBackend::windowChanged(Window& w, WindowProperty p) {
         d_->applyWindowFlags(w);
         d_->applyWindowGeometry(w);
         break;
-    case WindowProperty::MenuBar: d_->installMenus(w); break;
+    case WindowProperty::MenuBar:
+        d_->installMenus(w);
+        d_->applyWindowGeometry(w);
+        break;
     case WindowProperty::DefaultButton:
     case WindowProperty::MouseCursor: break;
     }

@@ -43,7 +43,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 
@@ -232,12 +232,14 @@ void QtBackend::Impl::createWidget(Control& c) {
         break;
     }
     case ControlKind::TextArea: {
-        auto* e = new QTextEdit(content);
-        e->setAcceptRichText(false);
+        // A plain-text view lays out only the lines it shows, so a report of
+        // tens of thousands of lines appears at once; the runs of styled
+        // text keep their own fonts, sizes and colours.
+        auto* e = new QPlainTextEdit(content);
         e->setTabChangesFocus(false);
         targets[e->viewport()] = {cp, QtTarget::Viewport};
         e->viewport()->setMouseTracking(true);
-        QObject::connect(e, &QTextEdit::textChanged, filter.get(), [this, cp, e, live] {
+        QObject::connect(e, &QPlainTextEdit::textChanged, filter.get(), [this, cp, e, live] {
             if (live(e) && delivering == 0) reconcile(*cp);
         });
         w = e;
@@ -466,9 +468,14 @@ void QtBackend::Impl::apply(Control& c, Property p) {
         }
         case ControlKind::TextArea: {
             auto& t = static_cast<TextArea&>(c);
-            auto* e = static_cast<QTextEdit*>(w);
+            auto* e = static_cast<QPlainTextEdit*>(w);
             e->setReadOnly(t.readOnly());
-            e->setAlignment(horizontal(t.alignment()));
+            // The alignment is the whole text's, as the area has one.
+            QTextOption option = e->document()->defaultTextOption();
+            if (option.alignment() != horizontal(t.alignment())) {
+                option.setAlignment(horizontal(t.alignment()));
+                e->document()->setDefaultTextOption(option);
+            }
             // Styled runs may have changed: show them again.
             if (t.styled()) {
                 e->setProperty("kbShown", QVariant());
@@ -518,7 +525,7 @@ void QtBackend::Impl::apply(Control& c, Property p) {
         break;
     case Property::Scroll:
         if (c.kind() == ControlKind::ListBox) syncScroll(static_cast<ListBox&>(c));
-        if (c.kind() == ControlKind::TextArea) static_cast<QTextEdit*>(w)->ensureCursorVisible();
+        if (c.kind() == ControlKind::TextArea) static_cast<QPlainTextEdit*>(w)->ensureCursorVisible();
         break;
     case Property::Maximum:
         if (c.kind() == ControlKind::ProgressBar) {
@@ -559,22 +566,41 @@ void QtBackend::Impl::syncText(Control& c) {
     }
     case ControlKind::TextArea: {
         auto& a = static_cast<TextArea&>(c);
-        auto* e = static_cast<QTextEdit*>(w);
-        QSignalBlocker blockDoc(e->document());
+        auto* e = static_cast<QPlainTextEdit*>(w);
+        QTextDocument* doc = e->document();
+        QSignalBlocker blockDoc(doc);
+        auto* peer = dynamic_cast<QtControlPeer*>(c.peer());
+        auto remember = [peer, doc](std::string shown) {
+            if (!peer) return;
+            if (peer->shownText != shown) peer->shownText = std::move(shown);
+            peer->shownRevision = doc->revision();
+        };
         // Text the user typed is already on screen: rewriting it would lose
         // the widget's undo and scroll position.
-        if (qtext::fromQLines(e->toPlainText()) == a.text() && e->property("kbShown").toBool()) {
-            syncSelection(a);
-            break;
+        if (e->property("kbShown").toBool()) {
+            const bool untouched = peer && peer->shownRevision == doc->revision();
+            if (untouched ? peer->shownText == a.text() : qtext::fromQLines(e->toPlainText()) == a.text()) {
+                if (!untouched) remember(a.text());
+                syncSelection(a);
+                break;
+            }
         }
         if (a.styled()) {
-            e->document()->clear();
-            QTextCursor cur(e->document());
+            // One change of the document, kept out of the widget's undo: the
+            // view lays out the new text once, when it shows it.
+            doc->clear();
+            doc->setUndoRedoEnabled(false);
+            QTextCursor cur(doc);
+            cur.beginEditBlock();
             for (const StyleRun& r : a.styledText().runs()) cur.insertText(qtext::toQLines(r.text), runFormat(r));
+            cur.endEditBlock();
+            doc->setUndoRedoEnabled(true);
         } else {
             e->setPlainText(qtext::toQLines(a.text()));
         }
         e->setProperty("kbShown", true);
+        // Styled runs may be set a moment before the text they make up.
+        remember(a.styled() ? a.styledText().text() : a.text());
         syncSelection(a);
         break;
     }
@@ -608,10 +634,10 @@ void QtBackend::Impl::syncSelection(TextControl& t) {
             e->setSelection(a, b - a);
         else
             e->setCursorPosition(a);
-    } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
-        QString text = e->toPlainText();
-        int a = qtext::toUtf16(text, t.selStart());
-        int b = qtext::toUtf16(text, t.selStart() + t.selLength());
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        // The area shows the model's text (it is synced before its selection).
+        int a = qtext::toUtf16(t.text(), t.selStart());
+        int b = qtext::toUtf16(t.text(), t.selStart() + t.selLength());
         QTextCursor cur = e->textCursor();
         if (cur.selectionStart() == a && cur.selectionEnd() == b) return;
         cur.setPosition(a);
@@ -658,10 +684,11 @@ void QtBackend::Impl::syncScroll(ListBox& l) {
 void QtBackend::Impl::applyWindowFlags(Window& w) {
     QMainWindow* f = frameOf(w);
     if (!f) return;
+    // No window of the program has a maximise (zoom) button, whether its
+    // size is fixed or the user may drag its edges.
     Qt::WindowFlags fl = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
     if (w.hasCloseBox()) fl |= Qt::WindowCloseButtonHint;
     if (w.hasMinimizeBox()) fl |= Qt::WindowMinimizeButtonHint;
-    if (w.resizable()) fl |= Qt::WindowMaximizeButtonHint;
     if (f->windowFlags() == fl) return;
     bool shown = f->isVisible();
     f->setWindowFlags(fl);
@@ -674,7 +701,7 @@ void QtBackend::Impl::applyWindowGeometry(Window& w) {
     if (!f || !content) return;
     int bar = f->menuWidget() && f->menuWidget()->isVisibleTo(f) ? f->menuWidget()->sizeHint().height() : 0;
     if (w.resizable()) {
-        content->setMinimumSize(0, 0);
+        content->setMinimumSize(w.minimumSize().width, w.minimumSize().height);
         content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         f->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
         f->resize(w.width(), w.height() + bar);
@@ -704,7 +731,7 @@ void QtBackend::Impl::installMenus(Window& w) {
     if (!f) return;
     bool any = false;
     for (auto& m : menus) any = any || m;
-    if (!any) {
+    if (!any || !w.menuBarVisible()) {
         if (QWidget* mw = f->menuWidget()) mw->hide();
         return;
     }
@@ -784,7 +811,7 @@ void QtBackend::Impl::reconcile(Control& c) {
             text = e->text();
             a = e->hasSelectedText() ? e->selectionStart() : e->cursorPosition();
             b = e->hasSelectedText() ? e->selectionEnd() : e->cursorPosition();
-        } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
+        } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
             text = e->toPlainText();
             QTextCursor cur = e->textCursor();
             a = cur.selectionStart();
@@ -810,7 +837,7 @@ void QtBackend::Impl::reconcile(Control& c) {
         // Handlers may have rewritten the text: the screen shows the model.
         if (c.window().isOpen() && widgetOf(c)) {
             if (auto* ta = dynamic_cast<TextArea*>(&c)) {
-                auto* e = static_cast<QTextEdit*>(w);
+                auto* e = static_cast<QPlainTextEdit*>(w);
                 if (qtext::fromQLines(e->toPlainText()) != ta->text()) e->setProperty("kbShown", false);
             }
             syncText(c);

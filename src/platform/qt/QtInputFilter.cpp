@@ -19,7 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableView>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <optional>
@@ -228,10 +228,9 @@ bool QtInputFilter::keyPress(QWidget* o, QKeyEvent* e) {
         // Ctrl+key is a menu shortcut when an item has it (the enabling step
         // runs first); otherwise the field's own editing key (copy, paste).
         std::string name = shortcutName(e);
-        Application* app = d_.app;
         // No KeyDown went out for it, so no KeyUp either.
         upDone_.insert(e->key());
-        if (app && app->menuBar() && app->menuBar()->itemForShortcut(name, m.shift)) {
+        if (w.menuBar() && w.menuBar()->itemForShortcut(name, m.shift)) {
             d_.input([&] { UserInput::shortcut(name, m.shift); });
             return true;
         }
@@ -353,7 +352,7 @@ bool QtInputFilter::mousePress(QWidget* o, QMouseEvent* e, bool dbl) {
         int at = 0;
         if (auto* le = qobject_cast<QLineEdit*>(w))
             at = qtext::toChars(le->text(), le->cursorPositionAt(pos));
-        else if (auto* te = qobject_cast<QTextEdit*>(w))
+        else if (auto* te = qobject_cast<QPlainTextEdit*>(w))
             at = qtext::toChars(te->toPlainText(), te->cursorForPosition(te->viewport()->mapFrom(w, pos)).position());
         d_.input([&] { UserInput::clickText(tc, at, 0); });
         // The click placed the caret: the widget tracks a drag from here.

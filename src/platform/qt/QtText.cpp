@@ -42,6 +42,18 @@ int toUtf16(const QString& s, int charPos) {
     return i;
 }
 
+int toUtf16(const std::string& utf8, int charPos) {
+    int units = 0;
+    std::size_t i = 0;
+    for (int n = 0; n < charPos && i < utf8.size(); ++n) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        units += len == 4 ? 2 : 1;   // beyond the BMP: a surrogate pair
+        i += len;
+    }
+    return units;
+}
+
 QString caption(const std::string& s) {
     QString q = toQ(s);
     q.replace(QLatin1Char('&'), QLatin1String("&&"));

@@ -18,6 +18,9 @@ std::string fromQLines(const QString& s);
 // A UTF-16 position in s as a character position, and back.
 int toChars(const QString& s, int utf16Pos);
 int toUtf16(const QString& s, int charPos);
+// The same for text as the model holds it (UTF-8), when the widget shows
+// exactly that text: no copy of a long text is made to find a position.
+int toUtf16(const std::string& utf8, int charPos);
 // Control captions: a literal '&' must not become a mnemonic.
 QString caption(const std::string& s);
 // Menu captions: there "&" marks the next letter as the access key and is

@@ -143,6 +143,11 @@ void Application::setMenuBar(std::unique_ptr<MenuBar> bar) {
     if (backend_) backend_->menuBarChanged(menuBar_.get());
 }
 
+MenuBar* Application::activeMenuBar() const {
+    if (Window* front = frontWindow()) return front->menuBar();
+    return menuBar_.get();
+}
+
 void Application::bindMenu(const std::string& itemName, std::function<bool()> handler) {
     menuHandlers_[itemName] = std::move(handler);
 }

@@ -76,6 +76,9 @@ public:
     // --- menus
     void setMenuBar(std::unique_ptr<MenuBar> bar);
     MenuBar* menuBar() const { return menuBar_.get(); }
+    // The menu bar the user reaches now: the front window's (none while
+    // that window hides it), or the application's when no window is shown.
+    MenuBar* activeMenuBar() const;
     // The application's handler for a menu item (after the front window's).
     void bindMenu(const std::string& itemName, std::function<bool()> handler);
     // The application's part of the enabling step (after the front window's).

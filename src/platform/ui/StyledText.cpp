@@ -50,7 +50,10 @@ std::vector<std::string> chars(const std::string& s) {
 } // namespace utf8
 
 std::string StyledText::text() const {
+    std::size_t size = 0;
+    for (const auto& r : runs_) size += r.text.size();
     std::string t;
+    t.reserve(size);
     for (const auto& r : runs_) t += r.text;
     return t;
 }
@@ -92,12 +95,13 @@ std::size_t StyledText::splitAt(int pos) {
 
 void StyledText::merge() {
     std::vector<StyleRun> out;
+    out.reserve(runs_.size());
     for (auto& r : runs_) {
         if (r.text.empty()) continue;
         if (!out.empty() && out.back().sameStyle(r))
             out.back().text += r.text;
         else
-            out.push_back(r);
+            out.push_back(std::move(r));
     }
     runs_ = std::move(out);
 }
@@ -132,8 +136,12 @@ void StyledText::replace(int start, int len, const std::string& s) {
 }
 
 void StyledText::appendRun(const StyleRun& run) {
-    runs_.push_back(run);
-    merge();
+    // The runs are merged already: only the last one can take the new text.
+    if (run.text.empty()) return;
+    if (!runs_.empty() && runs_.back().sameStyle(run))
+        runs_.back().text += run.text;
+    else
+        runs_.push_back(run);
 }
 
 template <class F>

@@ -20,11 +20,13 @@ void TextArea::setStyled(bool v) {
     changed(Property::Style);
 }
 
-void TextArea::setStyledText(const StyledText& st) {
+void TextArea::setStyledText(const StyledText& st) { setStyledText(StyledText(st)); }
+
+void TextArea::setStyledText(StyledText&& st) {
     if (st == styledText_) return;
-    styledText_ = st;
+    styledText_ = std::move(st);
     changed(Property::Style);
-    std::string t = st.text();
+    const std::string t = styledText_.text();
     commit(t, utf8::length(t), 0, false);
 }
 

@@ -22,6 +22,7 @@ public:
     // The runs of the text (one run in the control's font for a plain area).
     const StyledText& styledText() const { return styledText_; }
     void setStyledText(const StyledText& st);
+    void setStyledText(StyledText&& st);
     void setText(const std::string& t) override;
     void appendText(const std::string& t);
 

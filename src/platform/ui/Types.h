@@ -16,6 +16,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+// A width and height in pixels.
+struct Size {
+    int width = 0, height = 0;
+    bool operator==(const Size&) const = default;
+};
+
 // An RGB colour as the framework writes it (&cRRGGBB).
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0;
@@ -72,7 +78,7 @@ enum class Property {
 };
 
 // What changed on a window.
-enum class WindowProperty { Title, Bounds, BackColor, Backdrop, Flags, DefaultButton, MenuBar, MouseCursor };
+enum class WindowProperty { Title, Bounds, MinimumSize, BackColor, Backdrop, Flags, DefaultButton, MenuBar, MouseCursor };
 
 // A change of the rows of a popup menu, combo box or list box.
 struct RowChange {

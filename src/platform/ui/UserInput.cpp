@@ -614,6 +614,8 @@ void UserInput::activatedNow(Window& w) {
 void UserInput::resizedNow(Window& w, int width, int height) {
     if (!w.isOpen() || !w.resizable()) return;
     Application::EventScope scope;
+    width = std::max(width, w.minimumSize().width);
+    height = std::max(height, w.minimumSize().height);
     Rect old = w.bounds();
     if (old.width == width && old.height == height) return;
     int dw = width - old.width, dh = height - old.height;
@@ -645,8 +647,9 @@ bool UserInput::menuChoiceNow(MenuItem& item) {
 bool UserInput::shortcutNow(const std::string& key, bool shift) {
     if (!Application::hasCurrent()) return false;
     Application& app = Application::current();
-    if (!app.menuBar()) return false;
-    MenuItem* item = app.menuBar()->itemForShortcut(key, shift);
+    MenuBar* bar = app.activeMenuBar();
+    if (!bar) return false;
+    MenuItem* item = bar->itemForShortcut(key, shift);
     if (!item) return false;
     return app.runMenuItem(*item);
 }

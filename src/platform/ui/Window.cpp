@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MenuBar.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Timer.h"
@@ -145,6 +146,25 @@ void Window::setMinimizeBox(bool v) {
     if (v == minimizeBox_) return;
     minimizeBox_ = v;
     changed(WindowProperty::Flags);
+}
+
+void Window::setMinimumSize(const Size& s) {
+    const Size limit{std::max(0, s.width), std::max(0, s.height)};
+    if (limit == minimumSize_) return;
+    minimumSize_ = limit;
+    changed(WindowProperty::MinimumSize);
+}
+
+void Window::setMenuBarVisible(bool v) {
+    if (v == menuBarVisible_) return;
+    menuBarVisible_ = v;
+    changed(WindowProperty::MenuBar);
+}
+
+MenuBar* Window::menuBar() const {
+    if (!menuBarVisible_) return nullptr;
+    if (app_) return app_->menuBar();
+    return Application::hasCurrent() ? Application::current().menuBar() : nullptr;
 }
 
 void Window::setBackColor(const Color& c) {

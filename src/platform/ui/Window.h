@@ -16,6 +16,7 @@
 
 namespace kb::ui {
 
+class MenuBar;
 class PushButton;
 
 class Window {
@@ -72,6 +73,19 @@ public:
     void setCloseBox(bool v);
     bool hasMinimizeBox() const { return minimizeBox_; }
     void setMinimizeBox(bool v);
+    // The smallest content size the user may drag a resizable window to
+    // (0 by 0: no limit of the window's own). A user's resize never goes
+    // below it; sizes set from code are the code's to choose.
+    const Size& minimumSize() const { return minimumSize_; }
+    void setMinimumSize(const Size& s);
+    // Whether the menu bar shows while this window is in front. A window
+    // that hides it takes no menu commands: with it in front, Ctrl+key is
+    // an editing key of its fields and never a shortcut.
+    bool menuBarVisible() const { return menuBarVisible_; }
+    void setMenuBarVisible(bool v);
+    // The menu bar this window shows: the application's, or null when the
+    // window hides it (or the application has none).
+    MenuBar* menuBar() const;
     bool hasBackColor() const { return hasBackColor_; }
     const Color& backColor() const { return backColor_; }
     void setBackColor(const Color& c);
@@ -157,6 +171,8 @@ private:
     Rect bounds_{100, 100, 600, 400};
     bool resizable_ = false, closeBox_ = true, minimizeBox_ = true;
     bool placedByWindowManager_ = true;
+    Size minimumSize_;
+    bool menuBarVisible_ = true;
     bool hasBackColor_ = false;
     Color backColor_ = Color::rgb(0xFFFFFF);
     Picture backdrop_;

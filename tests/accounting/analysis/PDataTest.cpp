@@ -101,6 +101,10 @@ TEST_F(PDataTest, ControlsOfTheViewer) {
     EXPECT_EQ(v->Rectangle2->left(), 873);
     EXPECT_EQ(v->xport->left(), 349);
     EXPECT_EQ(v->xport->top(), 552);
+    // Dragged no smaller than 64 by 64.
+    drv.resize(*v, 10, 10);
+    EXPECT_EQ(v->width(), 64);
+    EXPECT_EQ(v->height(), 64);
 }
 
 TEST_F(PDataTest, PageSetupEditsTheReportSetupAndPrintUsesTheScheduleSetup) {

@@ -6,6 +6,7 @@
 #include "support/FileBytes.h"
 
 #include "app/MainMenu.h"
+#include "platform/headless/FontMetrics.h"
 #include "platform/runtime/LocaleInfo.h"
 #include "standards/StandardsApp.h"
 
@@ -96,6 +97,29 @@ TEST(AppStartUp, FontsOfPrintedDocumentsFollowTheStandardsAtEveryLoad) {
     EXPECT_EQ(h.app->propFontBold, "Optima Bold");
     EXPECT_TRUE(h.app->okToBoldPropFont);
     EXPECT_FALSE(h.app->MonoOkToBold);
+}
+
+// A new data folder names no printing fonts: the reports that lay their
+// columns out by characters still print them in a fixed-pitch face, so the
+// columns line up; the names the shop gives are kept as given.
+TEST(AppStartUp, ADataFolderThatNamesNoMonospacedFontPrintsColumnsInAFixedPitchFace) {
+    AppHarness h;
+    kb::AppState shop;
+    ASSERT_TRUE(kb::loadStandards(shop));
+    for (int e = 20; e <= 24; ++e) shop.mitem(24, e) = "";
+    ASSERT_TRUE(kb::saveRates(shop));
+    ASSERT_TRUE(h.start());
+    const std::string& mono = h.app->monofont;
+    ASSERT_FALSE(mono.empty());
+    using kb::headless::FontMetrics;
+    EXPECT_EQ(FontMetrics::stringWidth(mono, 10, false, "WWWW"), FontMetrics::stringWidth(mono, 10, false, "iiii"))
+        << mono << " is not fixed pitch";
+    EXPECT_EQ(h.app->propFontReg, "") << "only the monospaced face has a fallback";
+
+    shop.mitem(24, 20) = "Monaco";
+    ASSERT_TRUE(kb::saveRates(shop));
+    EXPECT_TRUE(kb::updatestds(*h.app, false));
+    EXPECT_EQ(h.app->monofont, "Monaco");
 }
 
 // The three data-folder failures: each tells the user and ends the program

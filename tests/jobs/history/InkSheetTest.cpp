@@ -45,6 +45,10 @@ TEST_F(InkSheetTest, TheSheetListsTheInksThreeToARow) {
     EXPECT_EQ(w.width(), 759);
     EXPECT_EQ(w.height(), 580);
     EXPECT_TRUE(w.resizable());
+    drv.resize(w, 20, 30);
+    EXPECT_EQ(w.width(), 64) << "dragged no smaller than 64 by 64";
+    EXPECT_EQ(w.height(), 64);
+    drv.resize(w, 759, 580);
     expectInventory(w, {{"EditField1", kb::ui::ControlKind::TextArea, {}, 13, 14, 733, 552}});
     EXPECT_EQ(w.EditField1->text(), heading()) << "an empty list";
 

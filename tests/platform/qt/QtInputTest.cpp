@@ -14,7 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <stdexcept>
@@ -101,7 +101,7 @@ TEST_F(QtInputTest, DraggingAndDoubleClickingInAFieldSelect) {
 
 TEST_F(QtInputTest, ATextAreaTakesClicksInItsViewport) {
     auto& w = open();
-    input::click(static_cast<QTextEdit*>(widget(*w.notes))->viewport(), QPoint(5, 5));
+    input::click(static_cast<QPlainTextEdit*>(widget(*w.notes))->viewport(), QPoint(5, 5));
     ASSERT_TRUE(w.notes->hasFocus());
     input::type(w, "ab");
     input::key(w, Qt::Key_Return);

@@ -8,6 +8,8 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
+#include "platform/qt/QtFonts.h"
+#include "platform/ui/MenuBar.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 
@@ -18,10 +20,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTableView>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 
@@ -152,7 +158,7 @@ TEST_F(QtBackendTest, ChangesFromCodeAreMirroredAndRaiseTheirEventOnce) {
     w.name->setText("Acme");
     EXPECT_EQ(static_cast<QLineEdit*>(widget(*w.name))->text(), QString("Acme"));
     w.notes->setText("line one\rline two");
-    EXPECT_EQ(static_cast<QTextEdit*>(widget(*w.notes))->toPlainText(), QString("line one\nline two"));
+    EXPECT_EQ(static_cast<QPlainTextEdit*>(widget(*w.notes))->toPlainText(), QString("line one\nline two"));
     w.rush->setValue(true);
     EXPECT_TRUE(static_cast<QCheckBox*>(widget(*w.rush))->isChecked());
     w.popup->setListIndex(1);
@@ -232,9 +238,63 @@ TEST_F(QtBackendTest, KeysWithoutAFocusedControlGoToTheWindow) {
     EXPECT_EQ(w.keysSeen, (std::vector<std::string>{"q", "1", keys::Escape}));
 }
 
+// A long styled report: the view lays out only the lines it shows, each
+// run keeps its font and size, the user reaches the last line, and typing
+// into it is the model's text as before.
+TEST_F(QtBackendTest, ALongStyledTextIsLaidOutOnlyWhereItShows) {
+    auto& w = app->openNew<ParityWindow>();
+    w.notes->setStyled(true);
+    kb::ui::StyleRun heading;
+    heading.font = "Helvetica";
+    heading.size = 18;
+    heading.text = "Schedule\r";
+    kb::ui::StyleRun body;
+    body.font = "Courier";
+    body.size = 10;
+    for (int i = 1; i <= 20000; ++i) body.text += "job " + std::to_string(i) + "\r";
+    kb::ui::StyledText st;
+    st.setText("", heading);
+    st.appendRun(heading);
+    st.appendRun(body);
+    w.notes->setStyledText(st);
+    w.notes->setSelection(0, 0);
+    auto* e = static_cast<QPlainTextEdit*>(widget(*w.notes));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame(w)));
+    QCoreApplication::processEvents();
+
+    QTextDocument* doc = e->document();
+    EXPECT_EQ(doc->blockCount(), 20002);
+    EXPECT_GT(doc->firstBlock().layout()->lineCount(), 0) << "the first line shows";
+    EXPECT_EQ(doc->findBlockByNumber(15000).layout()->lineCount(), 0) << "a line far below is not laid out";
+    QTextCursor at(doc);
+    at.setPosition(3);
+    EXPECT_EQ(at.charFormat().font().pixelSize(), 18);
+    at.setPosition(static_cast<int>(heading.text.size()) + 4);
+    EXPECT_EQ(at.charFormat().font().pixelSize(), 10);
+    EXPECT_EQ(at.charFormat().font().family(), kb::ui::qtfonts::family("Courier"));
+
+    // The same text set again leaves the widget as it is.
+    const int revision = doc->revision();
+    w.notes->setStyledText(st);
+    w.notes->setText(w.notes->text());
+    EXPECT_EQ(doc->revision(), revision);
+
+    // The end of the text is reached, and typed at.
+    QScrollBar* bar = e->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    input::click(e->viewport(), QPoint(5, 5));
+    ASSERT_TRUE(w.notes->hasFocus());
+    input::key(w, Qt::Key_End, Qt::ControlModifier);
+    input::type(w, "end");
+    EXPECT_GT(bar->value(), bar->maximum() / 2);
+    EXPECT_TRUE(e->viewport()->rect().contains(e->cursorRect().center())) << "the caret shows at the end";
+    EXPECT_EQ(w.notes->text(), st.text() + "end");
+    EXPECT_EQ(w.notes->selStart(), w.notes->length());
+}
+
 TEST_F(QtBackendTest, ATextAreaTakesReturnAsALineBreak) {
     auto& w = app->openNew<ParityWindow>();
-    QWidget* viewport = static_cast<QTextEdit*>(widget(*w.notes))->viewport();
+    QWidget* viewport = static_cast<QPlainTextEdit*>(widget(*w.notes))->viewport();
     input::click(viewport, QPoint(5, 5));
     ASSERT_TRUE(w.notes->hasFocus());
     input::type(w, "ab");
@@ -535,6 +595,85 @@ TEST_F(QtBackendTest, ShowingAMinimisedWindowRestoresIt) {
     QCoreApplication::processEvents();
     w.show();
     EXPECT_FALSE(frame(w)->isMinimized());
+}
+
+// The frame of a window as the window system is told it: a maximise button
+// on none, a fixed window fixed, a resizable one no smaller than its minimum.
+TEST_F(QtBackendTest, NoWindowHasAMaximiseButtonAndAFixedOneKeepsItsSize) {
+    struct Framed : kb::ui::Window {
+        bool sizable = false;
+        void layout() override {
+            setBounds({0, 0, 300, 200});
+            setResizable(sizable);
+            setMinimumSize({64, 64});
+        }
+    };
+    for (bool sizable : {false, true}) {
+        SCOPED_TRACE(sizable ? "resizable" : "fixed");
+        auto* w = new Framed;
+        w->sizable = sizable;
+        app->open(std::unique_ptr<kb::ui::Window>(w));
+        QMainWindow* f = frame(*w);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+        ASSERT_NE(f->windowHandle(), nullptr);
+        EXPECT_FALSE(f->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(f->windowHandle()->flags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(f->windowHandle()->flags() & Qt::WindowCloseButtonHint);
+        f->resize(10, 10);
+        QCoreApplication::processEvents();
+        if (sizable) {
+            EXPECT_EQ(content(*w)->size(), QSize(64, 64));
+            EXPECT_EQ(w->width(), 64);
+            EXPECT_EQ(w->height(), 64);
+        } else {
+            EXPECT_EQ(f->windowHandle()->minimumSize(), f->windowHandle()->maximumSize());
+            EXPECT_EQ(content(*w)->size(), QSize(300, 200));
+            EXPECT_EQ(w->width(), 300);
+        }
+        // Made resizable (or fixed) while open: still no maximise button.
+        w->setResizable(!sizable);
+        EXPECT_FALSE(f->windowHandle()->flags() & Qt::WindowMaximizeButtonHint);
+        w->close();
+    }
+}
+
+// A window that hides the menu bar shows none, its content keeps its size,
+// and Ctrl+key in its fields is no menu shortcut.
+TEST_F(QtBackendTest, AWindowThatHidesTheMenuBarShowsNone) {
+    auto bar = std::make_unique<kb::ui::MenuBar>();
+    bar->add("FileMenu", "&File").add("FileQuit", "Quit", "Q").autoEnable = true;
+    app->setMenuBar(std::move(bar));
+    int quits = 0;
+    app->bindMenu("FileQuit", [&quits] {
+        ++quits;
+        return true;
+    });
+    struct Bare : ParityWindow {
+        void layout() override {
+            ParityWindow::layout();
+            setMenuBarVisible(false);
+        }
+    };
+    auto& w = app->openNew<Bare>();
+    QMainWindow* f = frame(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    EXPECT_TRUE(f->menuWidget() == nullptr || !f->menuWidget()->isVisible());
+    EXPECT_EQ(content(w)->size(), QSize(w.width(), w.height()));
+    EXPECT_EQ(content(w)->y(), 0);
+    input::clickField(*w.name);
+    ASSERT_TRUE(w.name->hasFocus());
+    input::key(w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 0);
+
+    // Shown again, the bar sits above the content, which keeps its size.
+    w.setMenuBarVisible(true);
+    QCoreApplication::processEvents();
+    ASSERT_NE(f->menuWidget(), nullptr);
+    EXPECT_TRUE(f->menuWidget()->isVisible());
+    EXPECT_EQ(content(w)->size(), QSize(w.width(), w.height()));
+    EXPECT_GT(content(w)->y(), 0);
+    input::key(w, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quits, 1);
 }
 
 } // namespace

@@ -210,6 +210,56 @@ TEST_F(UiTest, AWindowWithNothingToFocusKeepsItsKeys) {
     EXPECT_EQ(w.seen, Log{"o"});
 }
 
+// ---------------------------------------------------------------- frames
+
+struct ResizeCase {
+    const char* name;
+    int width, height;          // where the user drags the edge to
+    int shownWidth, shownHeight;
+};
+
+class MinimumSizeTest : public UiTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+TEST_P(MinimumSizeTest, AUsersResizeStopsAtTheWindowsMinimum) {
+    struct Sizable : ui::Window {
+        ui::TextArea* text = nullptr;
+        void layout() override {
+            setBounds({0, 0, 300, 200});
+            setResizable(true);
+            setMinimumSize({64, 64});
+            text = add<ui::TextArea>("text", {10, 10, 280, 180});
+            text->lockRight = text->lockBottom = true;
+        }
+    };
+    auto& w = app.openNew<Sizable>();
+    ASSERT_NE(backend.frameOf(w), nullptr);
+    EXPECT_EQ(backend.frameOf(w)->minimumSize, (ui::Size{64, 64}));
+    drv.resize(w, GetParam().width, GetParam().height);
+    EXPECT_EQ(w.width(), GetParam().shownWidth);
+    EXPECT_EQ(w.height(), GetParam().shownHeight);
+    // The controls tied to the edges follow the size the window took.
+    EXPECT_EQ(w.text->width(), GetParam().shownWidth - 20);
+    EXPECT_EQ(w.text->height(), GetParam().shownHeight - 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinimumSizeTest,
+                         ::testing::Values(ResizeCase{"BelowBoth", 10, 10, 64, 64},
+                                           ResizeCase{"BelowInWidthOnly", 20, 300, 64, 300},
+                                           ResizeCase{"AtTheMinimum", 64, 64, 64, 64},
+                                           ResizeCase{"Larger", 500, 400, 500, 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiTest, AMinimumChangedWhileOpenReachesTheWindowSystem) {
+    auto& w = app.openNew<OtherWindow>();
+    ASSERT_NE(backend.frameOf(w), nullptr);
+    EXPECT_EQ(backend.frameOf(w)->minimumSize, (ui::Size{0, 0}));
+    w.setMinimumSize({120, -5});
+    EXPECT_EQ(w.minimumSize(), (ui::Size{120, 0}));
+    EXPECT_EQ(backend.frameOf(w)->minimumSize, (ui::Size{120, 0}));
+    w.close();
+    EXPECT_EQ(backend.frameOf(w), nullptr);
+}
+
 // ---------------------------------------------------------------- menus
 
 class MenuWindow : public ui::Window {
@@ -308,6 +358,45 @@ TEST_F(MenuTest, ShortcutRunsTheEnableStepFirst) {
     EXPECT_TRUE(drv.shortcut("Q"));   // auto-enabled
     EXPECT_TRUE(app.quitRequested());
     EXPECT_TRUE(backend.quitRequested);
+}
+
+TEST_F(MenuTest, AWindowThatHidesTheMenuBarTakesNoMenuCommands) {
+    struct Bare : ui::Window {
+        ui::TextField* field = nullptr;
+        void layout() override {
+            setTitle("Bare");
+            setMenuBarVisible(false);
+            field = add<ui::TextField>("field", {0, 0, 100, 20});
+        }
+    };
+    auto& plain = app.openNew<MenuWindow>();
+    plain.log = &log;
+    auto& bare = app.openNew<Bare>();
+    ASSERT_EQ(app.frontWindow(), &bare);
+    EXPECT_FALSE(backend.frameOf(bare)->menuBar);
+    EXPECT_TRUE(backend.frameOf(plain)->menuBar);
+    EXPECT_EQ(bare.menuBar(), nullptr);
+    EXPECT_EQ(app.activeMenuBar(), nullptr);
+    EXPECT_FALSE(drv.shortcut("p"));
+    EXPECT_FALSE(drv.shortcut("Q"));
+    EXPECT_FALSE(drv.chooseMenu("FilePrint"));
+    ui::Modifiers ctrl;
+    ctrl.control = true;
+    drv.key("q", ctrl);
+    EXPECT_EQ(log, Log{}) << "not even the enabling step ran";
+    EXPECT_FALSE(app.quitRequested());
+
+    // The other window in front has its menus again.
+    drv.activate(plain);
+    EXPECT_EQ(app.activeMenuBar(), app.menuBar());
+    EXPECT_TRUE(drv.shortcut("p"));
+    EXPECT_EQ(log, (Log{"window enable", "app enable", "window FilePrint"}));
+
+    // Shown again while open, the bar comes back for that window too.
+    bare.setMenuBarVisible(true);
+    EXPECT_TRUE(backend.frameOf(bare)->menuBar);
+    drv.activate(bare);
+    EXPECT_EQ(app.activeMenuBar(), app.menuBar());
 }
 
 TEST_F(MenuTest, EditItemsActOnTheFocusedTextControl) {

@@ -4,8 +4,8 @@
 
 main_menu_picture() {
     shot main-menu
-    # An empty part of the window, away from buttons and the version.
-    expect_pixel "Main Menu" 40 200 "$MAIN_MENU_PICTURE_COLOUR"
+    # The band across the top of the picture, away from buttons and the version.
+    expect_pixel "Main Menu" 40 20 "$MAIN_MENU_PICTURE_COLOUR"
 }
 step mainmenu.picture main_menu_picture
 

@@ -54,6 +54,9 @@ booklet2_open() {
     key_to "Main Menu" ctrl+3
     wait_window "$B2"
     shot booklet2
+    # The colour rows' mark, centred in its well (20, 347, 28 x 53): a point
+    # of its first band of colour.
+    expect_pixel "$B2" 31 367 "#$("$SMOKE_CONVERT" "$APP_DIR/resources/color.tif" -format '%[hex:p{10,19}]' info:)"
 }
 step booklet2.open booklet2_open
 

@@ -13,7 +13,7 @@
 #include "platform/ui/TextArea.h"
 
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST_F(PDataQtTest, TheReportShowsAndTakesTheUsersTyping) {
     ASSERT_TRUE(analysis.panalysis(first, last));
     kb::PData* v = app->findWindow<kb::PData>();
     ASSERT_NE(v, nullptr);
-    auto* edit = qobject_cast<QTextEdit*>(input::widgetOf(*v->ef));
+    auto* edit = qobject_cast<QPlainTextEdit*>(input::widgetOf(*v->ef));
     ASSERT_NE(edit, nullptr);
     const QString shown = edit->toPlainText();
     EXPECT_TRUE(shown.contains(QString::fromStdString("Production Report for " + first)));
