@@ -7,6 +7,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 #include <stdexcept>
@@ -117,6 +118,41 @@ bool foldedStartsWith(std::string_view text, std::string_view key) {
     const std::string folded = Lowercase(text.substr(0, cut));
     return folded.compare(0, key.size(), key) == 0;
 }
+
+// The places 0..n-1 ordered by their numbers (in the direction), equal
+// numbers keeping their places' order: a radix sort of the numbers' bits
+// turned so that unsigned order is number order, which passes over digits
+// that every number shares (whole numbers leave most low bits alike).
+std::vector<int> orderByNumbers(const std::vector<double>& numbers, int direction) {
+    const std::size_t n = numbers.size();
+    std::vector<std::uint64_t> keys(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double d = numbers[i] == 0 ? 0.0 : numbers[i];   // -0 sorts as 0
+        std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+        u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
+        keys[i] = direction < 0 ? ~u : u;
+    }
+    std::vector<int> order(n), other(n);
+    std::iota(order.begin(), order.end(), 0);
+    constexpr int kBits = 11, kDigits = (64 + kBits - 1) / kBits;
+    constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+    std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
+    for (std::uint64_t k : keys)
+        for (int d = 0; d < kDigits; ++d) ++counts[d * kBuckets + ((k >> (d * kBits)) & (kBuckets - 1))];
+    for (int d = 0; d < kDigits; ++d) {
+        std::uint32_t* c = &counts[d * kBuckets];
+        if (std::find(c, c + kBuckets, static_cast<std::uint32_t>(n)) != c + kBuckets) continue;   // one digit for all
+        std::uint32_t at = 0;
+        for (std::size_t b = 0; b < kBuckets; ++b) {
+            const std::uint32_t k = c[b];
+            c[b] = at;
+            at += k;
+        }
+        for (int i : order) other[c[(keys[static_cast<std::size_t>(i)] >> (d * kBits)) & (kBuckets - 1)]++] = i;
+        order.swap(other);
+    }
+    return order;
+}
 } // namespace
 
 // ------------------------------------------------------------------ columns
@@ -127,11 +163,12 @@ void ListBox::setColumnCount(int n) {
     columnCount_ = n;
     const auto count = static_cast<std::size_t>(n);
     columns_.resize(count);
-    // Texts of columns that go are dropped with them.
+    // Texts of columns that go are dropped with them (the ListRows' too).
     for (auto& r : rows_) {
         if (packedCount(r.text.get()) > count) r.text = packTexts(unpackTexts(r.text.get(), count), count);
         if (r.extra && r.extra->cells.size() > count) r.extra->cells.resize(count);
     }
+    sourceColumns_ = std::min(sourceColumns_, n);
     dropKeys();
     if (sortedColumn_ >= n) sortedColumn_ = -1;
     if (headColumn_ >= n) {
@@ -312,6 +349,8 @@ void ListBox::deleteAllRows() {
     if (editRow_ >= 0) endEdit(false);
     bool hadSelection = selCount() > 0;
     rows_.clear();
+    source_.reset();
+    sourceColumns_ = 0;
     selCount_ = 0;
     firstSelected_ = -1;
     firstSelectedKnown_ = true;
@@ -328,14 +367,67 @@ void ListBox::deleteAllRows() {
     }
 }
 
+void ListBox::setRows(std::unique_ptr<ListRows> rows) {
+    deleteAllRows();
+    const int n = rows ? rows->count() : 0;
+    if (n <= 0) return;
+    source_ = std::move(rows);
+    sourceColumns_ = columnCount_;
+    rows_.resize(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].source = static_cast<std::uint32_t>(i);
+    lastIndex_ = n - 1;
+    // Keys are made when first asked for; the backend hears of the rows as
+    // of rows added (inside a batch, with the batch).
+    if (batchDepth_ > 0)
+        pendingFrom_ = 0;
+    else
+        notifyRows({RowChange::Inserted, 0, n});
+}
+
+std::string_view ListBox::textOf(const Row& r, int column, std::string& scratch) const {
+    if (r.source == kOwnTexts || r.formatted) return packedText(r.text.get(), static_cast<std::size_t>(column));
+    if (column >= sourceColumns_) return {};
+    return source_->text(static_cast<int>(r.source), column, scratch);
+}
+
+void ListBox::keepTexts(const Row& r) const {
+    if (r.source == kOwnTexts || r.formatted) return;
+    std::vector<std::string> scratch(static_cast<std::size_t>(sourceColumns_));
+    std::vector<std::string_view> texts(scratch.size());
+    // Each cell has a scratch of its own, so every text stays put until packed.
+    for (int c = 0; c < sourceColumns_; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        texts[k] = source_->text(static_cast<int>(r.source), c, scratch[k]);
+    }
+    r.text = packTexts(texts, texts.size());
+    r.formatted = true;
+}
+
+void ListBox::ownTexts(Row& r) {
+    keepTexts(r);
+    r.source = kOwnTexts;
+    r.formatted = false;
+}
+
+std::string ListBox::cell(int row, int column) const {
+    checkColumn(column);
+    std::string scratch;
+    const std::string_view t = textOf(rowAt(row), column, scratch);
+    if (t.data() == scratch.data() && t.size() == scratch.size()) return scratch;
+    return std::string(t);
+}
+
 std::string_view ListBox::cellText(int row, int column) const {
     checkColumn(column);
-    return packedText(rowAt(row).text.get(), static_cast<std::size_t>(column));
+    const Row& r = rowAt(row);
+    keepTexts(r);
+    return packedText(r.text.get(), static_cast<std::size_t>(column));
 }
 
 void ListBox::setCell(int row, int column, const std::string& text) {
     checkColumn(column);
     Row& r = rowAt(row);
+    ownTexts(r);
     const auto c = static_cast<std::size_t>(column);
     if (packedText(r.text.get(), c) == text) return;
     std::vector<std::string_view> texts = unpackTexts(r.text.get(), static_cast<std::size_t>(columnCount_));
@@ -410,19 +502,28 @@ void ListBox::setCellBold(int row, int column, bool v) {
 double ListBox::cellValue(int row, int column) const {
     checkColumn(column);
     rowAt(row);
-    keepKeys(rows_.size(), column, valueColumn_, values_, [&](int r) { return Val(cellText(r, column)); });
+    keepKeys(rows_.size(), column, valueColumn_, values_, [&](int r) { return valueOf(r, column); });
     return values_[static_cast<std::size_t>(row)];
+}
+
+double ListBox::valueOf(int row, int column) const {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    if (r.source != kOwnTexts) return column < sourceColumns_ ? source_->number(static_cast<int>(r.source), column) : 0.0;
+    std::string scratch;
+    return Val(textOf(r, column, scratch));
 }
 
 int ListBox::findRowStartingWith(int column, std::string_view text, int from) const {
     checkColumn(column);
     const std::string key = Lowercase(text);
     from = std::max(0, from);
-    if (column != headColumn_ || heads_.size() != rows_.size()) {
+    std::string scratch;
+    if (column != headColumn_) {
         for (int r = from; r < listCount(); ++r)
-            if (foldedStartsWith(cellText(r, column), key)) return r;
+            if (foldedStartsWith(textOf(r, column, scratch), key)) return r;
         return -1;
     }
+    keepHeads(column);
     // The kept first bytes decide for a key of up to eight bytes (a key byte
     // 0 aside, which a short text's missing bytes would match); a longer key
     // is read in the row only where they agree.
@@ -435,23 +536,31 @@ int ListBox::findRowStartingWith(int column, std::string_view text, int from) co
     const bool headsDecide = key.size() <= 8 && key.find('\0') == std::string::npos;
     for (int r = from; r < listCount(); ++r) {
         if ((heads_[static_cast<std::size_t>(r)] & mask) != want) continue;
-        if (headsDecide || foldedStartsWith(cellText(r, column), key)) return r;
+        if (headsDecide || foldedStartsWith(textOf(r, column, scratch), key)) return r;
     }
     return -1;
 }
 
-void ListBox::makeHeads() {
+void ListBox::makeHeads() const {
     heads_.clear();
     if (headColumn_ < 0) return;
     heads_.reserve(rows_.size());
-    for (int r = 0; r < listCount(); ++r) heads_.push_back(headOf(cellText(r, headColumn_)));
+    std::string scratch;
+    for (int r = 0; r < listCount(); ++r) heads_.push_back(headOf(textOf(r, headColumn_, scratch)));
+}
+
+void ListBox::keepHeads(int column) const {
+    if (headColumn_ == column && heads_.size() == rows_.size()) return;
+    headColumn_ = column;
+    makeHeads();
 }
 
 void ListBox::keysAdded(int row) {
+    std::string scratch;
     if (headColumn_ >= 0 && heads_.size() + 1 == rows_.size())
-        heads_.insert(heads_.begin() + row, headOf(cellText(row, headColumn_)));
+        heads_.insert(heads_.begin() + row, headOf(textOf(row, headColumn_, scratch)));
     if (valueColumn_ >= 0 && values_.size() + 1 == rows_.size())
-        values_.insert(values_.begin() + row, Val(cellText(row, valueColumn_)));
+        values_.insert(values_.begin() + row, valueOf(row, valueColumn_));
 }
 
 void ListBox::keysRemoved(int row) {
@@ -460,7 +569,8 @@ void ListBox::keysRemoved(int row) {
 }
 
 void ListBox::keysChanged(int row, int column) {
-    const std::string_view text = cellText(row, column);
+    std::string scratch;
+    const std::string_view text = textOf(row, column, scratch);
     if (column == headColumn_ && row < static_cast<int>(heads_.size())) heads_[static_cast<std::size_t>(row)] = headOf(text);
     if (column == valueColumn_ && row < static_cast<int>(values_.size())) values_[static_cast<std::size_t>(row)] = Val(text);
 }
@@ -473,7 +583,7 @@ void ListBox::keysReordered(const std::vector<int>& order) {
         for (int i : order) keys.push_back(heads_[static_cast<std::size_t>(i)]);
         heads_ = std::move(keys);
     } else {
-        makeHeads();
+        heads_.clear();   // made again when next needed
     }
     if (valueColumn_ >= 0 && values_.size() == order.size()) {
         std::vector<double> keys;
@@ -600,9 +710,9 @@ void ListBox::setSortedColumn(int column) {
     if (column != -1) checkColumn(column);
     if (column == sortedColumn_) return;
     sortedColumn_ = column;
-    // A search by the sorted column reads its kept first bytes.
+    // A search by the sorted column reads its first bytes, kept once made.
     headColumn_ = column;
-    makeHeads();
+    heads_.clear();
     notify(Property::Columns);
 }
 
@@ -619,40 +729,72 @@ void ListBox::setColumnSortDirection(int column, int direction) {
     notify(Property::Columns);
 }
 
+std::vector<int> ListBox::sortedOrder(int col, int dir) {
+    const std::size_t n = rows_.size();
+    // The list's own compare: the texts lower-cased, by the kept first eight
+    // bytes as one number, which decide most pairs, and where they agree by
+    // the lower-cased cells, made once per row when first needed.
+    bool headsMade = false;
+    std::vector<std::string> folded;
+    auto own = [&](int a, int b) {
+        if (!headsMade) {
+            keepHeads(col);
+            headsMade = true;
+        }
+        const std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
+        if (x != y) return x < y ? -1 : 1;
+        if (folded.empty()) {
+            folded.reserve(n);
+            std::string scratch;
+            for (int i = 0; i < listCount(); ++i) folded.push_back(Lowercase(textOf(i, col, scratch)));
+        }
+        return kb::compareExact(folded[static_cast<std::size_t>(a)], folded[static_cast<std::size_t>(b)]);
+    };
+    // The window's compare sees the rows by their places before the sort,
+    // so it can read any cell or tag.
+    auto less = [&](int a, int b) {
+        int result = 0;
+        if (!onCompareRows(a, b, col, result)) result = own(a, b);
+        return result * dir < 0;
+    };
+    // The sorted order is the one where no row is less than the row before
+    // it and rows that are equal keep their places' order: that is asked of
+    // neighbours only.
+    auto isSorted = [&](const std::vector<int>& order, auto&& lessThan) {
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const int a = order[i - 1], b = order[i];
+            if (lessThan(b, a)) return false;
+            if (a > b && !lessThan(a, b)) return false;
+        }
+        return true;
+    };
+
+    // The likely order first: by the numbers of a column whose rows give
+    // them (the window's compare is expected to order by them), else by the
+    // list's own compare.
+    std::vector<int> order;
+    if (source_ && col < sourceColumns_ && source_->hasNumbers(col)) {
+        keepKeys(n, col, valueColumn_, values_, [&](int r) { return valueOf(r, col); });
+        order = orderByNumbers(values_, dir);
+    } else {
+        order.resize(n);
+        std::iota(order.begin(), order.end(), 0);
+        auto ownLess = [&](int a, int b) { return own(a, b) * dir < 0; };
+        if (!isSorted(order, ownLess)) std::stable_sort(order.begin(), order.end(), ownLess);
+    }
+    if (isSorted(order, less)) return order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
 void ListBox::sort() {
     if (sortedColumn_ < 0 || sortedColumn_ >= columnCount_ || rows_.size() < 2) return;
     Application::EventScope scope;
     if (editRow_ >= 0) endEdit(true);
     const int col = sortedColumn_;
     const int dir = columns_[static_cast<std::size_t>(col)].direction == SortDescending ? -1 : 1;
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    // The window's compare sees the rows by their indices before the sort, so
-    // it can read any cell or tag; equal rows keep their order either way.
-    // Text compares use the kept first eight bytes of each row's lower-cased
-    // cell as one number, which decide most pairs without reading the texts
-    // themselves; where they agree, the lower-cased cells, made once per row
-    // (only if the window's compare leaves a pair to the list).
-    if (headColumn_ != col || heads_.size() != rows_.size()) {
-        headColumn_ = col;
-        makeHeads();
-    }
-    std::vector<std::string> folded;
-    auto foldedCell = [&](int r) -> const std::string& {
-        if (folded.empty()) {
-            folded.reserve(rows_.size());
-            for (int i = 0; i < listCount(); ++i) folded.push_back(Lowercase(cellText(i, col)));
-        }
-        return folded[static_cast<std::size_t>(r)];
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        int result = 0;
-        if (!onCompareRows(a, b, col, result)) {
-            std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
-            result = x != y ? (x < y ? -1 : 1) : kb::compareExact(foldedCell(a), foldedCell(b));
-        }
-        return result * dir < 0;
-    });
+    const std::vector<int> order = sortedOrder(col, dir);
     std::vector<Row> sorted;
     sorted.reserve(rows_.size());
     for (int i : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(i)]));
@@ -680,7 +822,7 @@ void ListBox::editCell(int row, int column) {
     if (window().focus() != this) window().setFocus(this);
     editRow_ = row;
     editColumn_ = column;
-    editText_ = cellText(row, column);
+    editText_ = cell(row, column);
     editAllSelected_ = true;
     if (Backend* b = backend()) b->cellEditChanged(*this, row, column);
     if (live()) onCellGotFocus(row, column);
@@ -706,7 +848,7 @@ void ListBox::moveRow(int from, int to) {
     rows_.insert(rows_.begin() + to, std::move(r));
     if (selCount_ > 0) firstSelectedKnown_ = false;
     dropKeys();
-    makeHeads();
+    heads_.clear();
     notifyRows({RowChange::AllRows, 0, listCount()});
     notify(Property::ListIndex);
 }

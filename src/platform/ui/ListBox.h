@@ -22,17 +22,31 @@
 // CellTextChange while typing, CellLostFocus and CellAction when the edit ends.
 // Rows may be dragged to a new place when enableDragReorder is set.
 //
+// Rows kept by the window: setRows gives the list a ListRows, whose cells
+// are formatted only when something reads or shows them (the screen asks
+// for the rows it shows). Such rows behave in every way as rows added with
+// their texts: cell reads the same, and selection, tags, editing, sorting
+// and searching work alike; a row whose cell is set keeps its own texts from
+// then on.
+//
 // Size: every operation costs time in proportion to the rows it touches, so
 // lists of any length stay quick. A row keeps its texts packed in one block
 // (tags, check marks and bold cells apart, only where set), so a long list
 // takes little memory. Rows added inside a Batch reach the backend as one
-// insertion; a sort lower-cases each cell of its column once, not per
-// comparison; cellValue keeps each cell's number once read. The sorted
-// column's first letters are kept beside the rows, so a search by it reads
-// no row; the selection is counted as it changes, so selecting a row touches
-// only the rows whose state changes.
+// insertion; cellValue keeps each cell's number once read (from the
+// ListRows' numbers where it has them). A sort first puts the rows in the
+// order of kept keys (the numbers of a column the ListRows names, else the
+// lower-cased texts), then asks CompareRows only of neighbouring rows
+// whether that is the order: when it is, a sort costs one question a row;
+// when it is not, the rows are sorted again asking CompareRows of every
+// pair, so the result is always the one the compare and the text order
+// give. The sorted column's first letters are kept beside the rows once
+// searched or sorted by, so a search by it reads no row; the selection is
+// counted as it changes, so selecting a row touches only the rows whose
+// state changes.
 
 #include "platform/ui/Control.h"
+#include "platform/ui/ListRows.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -87,6 +101,9 @@ public:
     void removeRow(int row);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }   // the row added or inserted last
+    // Replaces every row, as deleteAllRows and one addRow a row would, with
+    // the rows the window keeps (null: none). The list owns them from now on.
+    void setRows(std::unique_ptr<ListRows> rows);
 
     // Rows added while a Batch lives are shown by the backend in one step
     // when the outermost Batch ends, or earlier, before any other change of
@@ -105,7 +122,7 @@ public:
     };
 
     // Cells; row or column out of range throws std::out_of_range.
-    std::string cell(int row, int column) const { return std::string(cellText(row, column)); }
+    std::string cell(int row, int column) const;
     // The cell's text without a copy, good until the row changes.
     std::string_view cellText(int row, int column) const;
     void setCell(int row, int column, const std::string& text);
@@ -197,9 +214,14 @@ private:
         std::string tag;
         std::vector<CellExtra> cells;
     };
+    static constexpr std::uint32_t kOwnTexts = 0xFFFFFFFF;
     struct Row {
-        std::unique_ptr<char[]> text;     // the cells' texts packed; null: every cell empty
+        // The cells' texts packed; null: every cell empty. A row of the
+        // ListRows keeps them here once shown (formatted).
+        mutable std::unique_ptr<char[]> text;
         std::unique_ptr<RowExtra> extra;  // null: no tags, checks or bold cells
+        std::uint32_t source = kOwnTexts;  // the row of rows_ it shows, or its own texts
+        mutable bool formatted = false;
         bool selected = false;
     };
     struct Column {
@@ -210,6 +232,16 @@ private:
     };
     Row& rowAt(int row);
     const Row& rowAt(int row) const;
+    // A cell's text: the row's own, or the ListRows' (in scratch, maybe).
+    std::string_view textOf(const Row& r, int column, std::string& scratch) const;
+    std::string_view textOf(int row, int column, std::string& scratch) const {
+        return textOf(rows_[static_cast<std::size_t>(row)], column, scratch);
+    }
+    double valueOf(int row, int column) const;
+    // A row of the ListRows formats its cells into its texts once.
+    void keepTexts(const Row& r) const;
+    // The row takes its texts as its own: later changes are its alone.
+    void ownTexts(Row& r);
     void checkColumn(int column) const;
     CellExtra* cellExtra(int row, int column);
     const CellExtra* cellExtra(int row, int column) const;
@@ -237,7 +269,11 @@ private:
     void keysChanged(int row, int column);
     void keysReordered(const std::vector<int>& order);
     void dropKeys() const;
-    void makeHeads();
+    void makeHeads() const;
+    // The heads of the column, made when first needed.
+    void keepHeads(int column) const;
+    // The order of the rows (old places) that the sort gives.
+    std::vector<int> sortedOrder(int column, int direction);
     int columnCount_ = 1;
     std::string columnWidths_;
     bool hasHeading_ = false;
@@ -256,10 +292,12 @@ private:
     int selCount_ = 0;
     mutable int firstSelected_ = -1;   // the first selected row, when known
     mutable bool firstSelectedKnown_ = true;
-    int headColumn_ = -1;
-    std::vector<std::uint64_t> heads_;
+    mutable int headColumn_ = -1;
+    mutable std::vector<std::uint64_t> heads_;
     mutable int valueColumn_ = -1;
     mutable std::vector<double> values_;
+    std::unique_ptr<ListRows> source_;
+    int sourceColumns_ = 0;   // the columns whose texts come from source_; later ones are empty
 };
 
 } // namespace kb::ui
