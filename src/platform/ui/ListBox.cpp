@@ -119,21 +119,40 @@ bool foldedStartsWith(std::string_view text, std::string_view key) {
     return folded.compare(0, key.size(), key) == 0;
 }
 
-// The places 0..n-1 ordered by their numbers (in the direction), equal
-// numbers keeping their places' order: a radix sort of the numbers' bits
-// turned so that unsigned order is number order, which passes over digits
-// that every number shares (whole numbers leave most low bits alike).
-std::vector<int> orderByNumbers(const std::vector<double>& numbers, int direction) {
-    const std::size_t n = numbers.size();
-    std::vector<std::uint64_t> keys(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double d = numbers[i] == 0 ? 0.0 : numbers[i];   // -0 sorts as 0
-        std::uint64_t u = std::bit_cast<std::uint64_t>(d);
-        u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
-        keys[i] = direction < 0 ? ~u : u;
+// A number as a key whose unsigned order is the numbers' order (in the
+// direction: -1 reverses it).
+std::uint64_t numberKey(double number, int direction) {
+    const double d = number == 0 ? 0.0 : number;   // -0 sorts as 0
+    std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+    u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
+    return direction < 0 ? ~u : u;
+}
+
+// The places 0..n-1 in ascending order of their keys, equal keys in the
+// order of their places. Rows often come in order already, or in the
+// reverse order (a file kept by date or number): one look at neighbours
+// finds that; otherwise a radix sort, which passes over the digits that
+// every key shares.
+std::vector<int> orderByKeys(const std::vector<std::uint64_t>& keys) {
+    const std::size_t n = keys.size();
+    std::vector<int> order(n);
+    if (std::is_sorted(keys.begin(), keys.end())) {
+        std::iota(order.begin(), order.end(), 0);
+        return order;
     }
-    std::vector<int> order(n), other(n);
+    if (std::is_sorted(keys.rbegin(), keys.rend())) {
+        // Runs of equal keys from the last, each in its own order.
+        std::size_t at = 0;
+        for (std::size_t end = n; end > 0;) {
+            std::size_t begin = end - 1;
+            while (begin > 0 && keys[begin - 1] == keys[end - 1]) --begin;
+            for (std::size_t k = begin; k < end; ++k) order[at++] = static_cast<int>(k);
+            end = begin;
+        }
+        return order;
+    }
     std::iota(order.begin(), order.end(), 0);
+    std::vector<int> other(n);
     constexpr int kBits = 11, kDigits = (64 + kBits - 1) / kBits;
     constexpr std::size_t kBuckets = std::size_t{1} << kBits;
     std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
@@ -152,6 +171,44 @@ std::vector<int> orderByNumbers(const std::vector<double>& numbers, int directio
         order.swap(other);
     }
     return order;
+}
+
+// Two texts compared as the list compares them: lower-cased, then byte by
+// byte. ASCII letters are lower-cased in place; from the first other
+// character on, the rest of both texts is lower-cased as Lowercase does.
+int compareFolded(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) & 0x80) return kb::compareExact(Lowercase(a.substr(i)), Lowercase(b.substr(i)));
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// Puts the elements in the order given (order[i]: the old place of the
+// element that goes to i), moving each once, cycle by cycle.
+template <class T>
+void permute(std::vector<T>& v, const std::vector<int>& order) {
+    std::vector<bool> placed(v.size(), false);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (placed[i] || static_cast<std::size_t>(order[i]) == i) continue;
+        T held = std::move(v[i]);
+        std::size_t at = i;
+        while (true) {
+            placed[at] = true;
+            const auto from = static_cast<std::size_t>(order[at]);
+            if (from == i) {
+                v[at] = std::move(held);
+                break;
+            }
+            v[at] = std::move(v[from]);
+            at = from;
+        }
+    }
 }
 } // namespace
 
@@ -577,19 +634,12 @@ void ListBox::keysChanged(int row, int column) {
 
 void ListBox::keysReordered(const std::vector<int>& order) {
     // order[i] is the old place of the row now at i.
-    if (headColumn_ >= 0 && heads_.size() == order.size()) {
-        std::vector<std::uint64_t> keys;
-        keys.reserve(order.size());
-        for (int i : order) keys.push_back(heads_[static_cast<std::size_t>(i)]);
-        heads_ = std::move(keys);
-    } else {
+    if (headColumn_ >= 0 && heads_.size() == order.size())
+        permute(heads_, order);
+    else
         heads_.clear();   // made again when next needed
-    }
     if (valueColumn_ >= 0 && values_.size() == order.size()) {
-        std::vector<double> keys;
-        keys.reserve(order.size());
-        for (int i : order) keys.push_back(values_[static_cast<std::size_t>(i)]);
-        values_ = std::move(keys);
+        permute(values_, order);
     } else {
         valueColumn_ = -1;
         values_.clear();
@@ -733,22 +783,13 @@ std::vector<int> ListBox::sortedOrder(int col, int dir) {
     const std::size_t n = rows_.size();
     // The list's own compare: the texts lower-cased, by the kept first eight
     // bytes as one number, which decide most pairs, and where they agree by
-    // the lower-cased cells, made once per row when first needed.
-    bool headsMade = false;
-    std::vector<std::string> folded;
+    // the texts themselves.
     auto own = [&](int a, int b) {
-        if (!headsMade) {
-            keepHeads(col);
-            headsMade = true;
-        }
+        keepHeads(col);
         const std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
         if (x != y) return x < y ? -1 : 1;
-        if (folded.empty()) {
-            folded.reserve(n);
-            std::string scratch;
-            for (int i = 0; i < listCount(); ++i) folded.push_back(Lowercase(textOf(i, col, scratch)));
-        }
-        return kb::compareExact(folded[static_cast<std::size_t>(a)], folded[static_cast<std::size_t>(b)]);
+        std::string s, t;
+        return compareFolded(textOf(a, col, s), textOf(b, col, t));
     };
     // The window's compare sees the rows by their places before the sort,
     // so it can read any cell or tag.
@@ -757,32 +798,43 @@ std::vector<int> ListBox::sortedOrder(int col, int dir) {
         if (!onCompareRows(a, b, col, result)) result = own(a, b);
         return result * dir < 0;
     };
-    // The sorted order is the one where no row is less than the row before
-    // it and rows that are equal keep their places' order: that is asked of
-    // neighbours only.
-    auto isSorted = [&](const std::vector<int>& order, auto&& lessThan) {
-        for (std::size_t i = 1; i < order.size(); ++i) {
-            const int a = order[i - 1], b = order[i];
-            if (lessThan(b, a)) return false;
-            if (a > b && !lessThan(a, b)) return false;
-        }
-        return true;
-    };
 
     // The likely order first: by the numbers of a column whose rows give
     // them (the window's compare is expected to order by them), else by the
     // list's own compare.
     std::vector<int> order;
-    if (source_ && col < sourceColumns_ && source_->hasNumbers(col)) {
-        keepKeys(n, col, valueColumn_, values_, [&](int r) { return valueOf(r, col); });
-        order = orderByNumbers(values_, dir);
-    } else {
-        order.resize(n);
-        std::iota(order.begin(), order.end(), 0);
-        auto ownLess = [&](int a, int b) { return own(a, b) * dir < 0; };
-        if (!isSorted(order, ownLess)) std::stable_sort(order.begin(), order.end(), ownLess);
+    {
+        std::vector<std::uint64_t> keys(n);
+        const bool byNumbers = source_ && col < sourceColumns_ && source_->hasNumbers(col);
+        if (byNumbers) {
+            keepKeys(n, col, valueColumn_, values_, [&](int r) { return valueOf(r, col); });
+            for (std::size_t i = 0; i < n; ++i) keys[i] = numberKey(values_[i], dir);
+        } else {
+            keepHeads(col);
+            for (std::size_t i = 0; i < n; ++i) keys[i] = dir < 0 ? ~heads_[i] : heads_[i];
+        }
+        order = orderByKeys(keys);
+        if (!byNumbers) {
+            // Rows whose first bytes agree go by their whole texts.
+            for (std::size_t begin = 0; begin < n;) {
+                std::size_t end = begin + 1;
+                while (end < n && keys[static_cast<std::size_t>(order[end])] == keys[static_cast<std::size_t>(order[begin])]) ++end;
+                if (end - begin > 1)
+                    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [&](int a, int b) { return own(a, b) * dir < 0; });
+                begin = end;
+            }
+        }
     }
-    if (isSorted(order, less)) return order;
+    // The sorted order is the one where no row is less than the row before
+    // it and rows that are equal keep their places' order: that is asked of
+    // neighbours only.
+    bool sorted = true;
+    for (std::size_t i = 1; i < n && sorted; ++i) {
+        const int a = order[i - 1], b = order[i];
+        sorted = !less(b, a) && (a < b || less(a, b));
+    }
+    if (sorted) return order;
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), less);
     return order;
@@ -795,10 +847,7 @@ void ListBox::sort() {
     const int col = sortedColumn_;
     const int dir = columns_[static_cast<std::size_t>(col)].direction == SortDescending ? -1 : 1;
     const std::vector<int> order = sortedOrder(col, dir);
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
-    for (int i : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(i)]));
-    rows_ = std::move(sorted);
+    permute(rows_, order);
     if (selCount_ > 0) firstSelectedKnown_ = false;
     keysReordered(order);
     notifyRows({RowChange::AllRows, 0, listCount()});
