@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/ui/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
@@ -22,12 +23,13 @@ public:
                                    kTexts[] = {recordField<xCompany>("company"), recordField<xCompany>("city"),
                                                recordField<xCompany>("st"), recordField<xCompany>("contact"),
                                                recordField<xCompany>("phone")};
-        rows_.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, index.length()) / xCompany::kSize));
+        reserveReady(rows_, RecordBlocks::count(index, xCompany::kSize));
         RecordBlocks::forEach(index, xCompany::kSize, [&](const std::uint8_t* e, std::size_t) {
             const std::int32_t number = imageNumber<std::int32_t>(e, kNumberField);
             if (vendors ? number >= 0 : number <= 0) return;
             rows_.push_back({number < 0 ? -static_cast<std::int64_t>(number) : number, texts_.end()});
             for (const FieldDesc& f : kTexts) texts_.addStored(imageText(e, f));
+            texts_.rowsDone(rows_.size(), rows_.capacity());
         });
     }
     int count() const override { return static_cast<int>(rows_.size()); }

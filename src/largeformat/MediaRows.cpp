@@ -2,6 +2,7 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/ListBox.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/ui/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
@@ -40,8 +41,9 @@ public:
         texts_.addStored(imageText(m, kStock));
         texts_.addStored(imageText(m, kDesc));
         texts_.addStored(imageText(m, kSupplier));
+        texts_.rowsDone(rows_.size(), rows_.capacity());
     }
-    void reserve(std::size_t n) { rows_.reserve(n); }
+    void reserve(std::size_t n) { reserveReady(rows_, n); }
 
     int count() const override { return static_cast<int>(rows_.size()); }
     std::string_view text(int row, int column, std::string& scratch) const override {
@@ -98,7 +100,7 @@ std::unique_ptr<ui::ListRows> readMediaRows(MediaColumns columns) {
     auto file = openLFMediaFile(false);
     if (!file) return nullptr;
     auto rows = std::make_unique<MediaList>(columns);
-    rows->reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, file->length()) / materialRec::kSize));
+    rows->reserve(RecordBlocks::count(*file, materialRec::kSize));
     RecordBlocks::forEach(*file, materialRec::kSize, [&](const std::uint8_t* m, std::size_t) { rows->add(m); });
     return rows;
 }

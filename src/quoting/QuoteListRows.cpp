@@ -8,6 +8,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/ui/ListRows.h"
 #include "records/store/DataStream.h"
 #include "records/store/JobIndexScan.h"
@@ -68,7 +69,7 @@ public:
                                    kStatus = recordField<xnJobRec>("status"),
                                    kDescription = recordField<xnJobRec>("description"),
                                    kCompany = recordField<xnJobRec>("companyName");
-        rows_.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, index.length()) / xnJobRec::kSize));
+        reserveReady(rows_, RecordBlocks::count(index, xnJobRec::kSize));
         RecordBlocks::forEach(index, xnJobRec::kSize, [&](const std::uint8_t* e, std::size_t i) {
             const std::int32_t number = imageNumber<std::int32_t>(e, kNumber);
             if (number <= 0) return;
@@ -77,6 +78,7 @@ public:
                              imageNumber<std::int8_t>(e, kStatus)});
             texts_.addStored(imageText(e, kDescription));
             texts_.addStored(imageText(e, kCompany));
+            texts_.rowsDone(rows_.size(), rows_.capacity());
         });
     }
     int count() const override { return static_cast<int>(rows_.size()); }

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/ui/ListRows.h"
 #include "records/store/JobIndexScan.h"
 #include "records/store/PackedTexts.h"
@@ -32,7 +33,8 @@ public:
                                    kDescription = recordField<xnJobRec>("description"),
                                    kInk = recordField<xnJobRec>("inkSides"), kPO = recordField<xnJobRec>("poNumber");
         const std::string wanted = Lowercase(search);
-        rows_.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, index.length()) / xnJobRec::kSize));
+        // Without a search nearly every entry is listed: room for all, made ready.
+        if (wanted.empty()) reserveReady(rows_, RecordBlocks::count(index, xnJobRec::kSize));
         RecordBlocks::forEach(index, xnJobRec::kSize, [&](const std::uint8_t* e, std::size_t) {
             const std::int32_t number = imageNumber<std::int32_t>(e, kNumber);
             if (number <= 0) return;
@@ -47,6 +49,7 @@ public:
             else
                 texts_.addStored(imageText(e, kInk));
             texts_.addStored(imageText(e, kPO));
+            texts_.rowsDone(rows_.size(), rows_.capacity());
         });
     }
     int count() const override { return static_cast<int>(rows_.size()); }

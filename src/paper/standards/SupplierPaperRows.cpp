@@ -6,6 +6,7 @@
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/ui/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
@@ -28,7 +29,7 @@ public:
         const std::string wanted = Lowercase(search);
         const std::int64_t length = file.length();
         const std::int64_t count = supplierPaperCount(length);
-        rows_.reserve(static_cast<std::size_t>(count));
+        if (wanted.empty()) reserveReady(rows_, static_cast<std::size_t>(count));
         auto add = [&](std::int64_t i, const std::uint8_t* e) {
             const std::string_view desc = e ? imageText(e, kDesc) : std::string_view();
             // Only the description is searched, as typed.
@@ -46,6 +47,7 @@ public:
             texts_.addStored(e ? imageText(e, kStock) : std::string_view());
             texts_.addStored(desc);
             texts_.addStored(e ? imageText(e, kSupplier) : std::string_view());
+            texts_.rowsDone(rows_.size(), rows_.capacity());
         };
         std::int64_t whole = 0;
         RecordBlocks::forEach(file, materialRec::kSize, [&](const std::uint8_t* e, std::size_t i) {

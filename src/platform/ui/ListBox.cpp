@@ -1,6 +1,7 @@
 #include "platform/ui/ListBox.h"
 
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
@@ -128,31 +129,49 @@ std::uint64_t numberKey(double number, int direction) {
     return direction < 0 ? ~u : u;
 }
 
-// The places 0..n-1 in ascending order of their keys, equal keys in the
-// order of their places. Rows often come in order already, or in the
-// reverse order (a file kept by date or number): one look at neighbours
-// finds that; otherwise a radix sort, which passes over the digits that
-// every key shares.
-std::vector<int> orderByKeys(const std::vector<std::uint64_t>& keys) {
-    const std::size_t n = keys.size();
-    std::vector<int> order(n);
-    if (std::is_sorted(keys.begin(), keys.end())) {
+// A vector of n elements in memory made ready at once.
+template <class T>
+std::vector<T> readyVector(std::size_t n) {
+    std::vector<T> v;
+    reserveReady(v, n);
+    v.resize(n);
+    return v;
+}
+
+// The places 0..n-1 in ascending order of their keys (key(i) of place i),
+// equal keys in the order of their places. Rows often come in order
+// already, or in the reverse order (a file kept by date or number): one
+// look at neighbours finds that, and no key is kept; otherwise a radix sort
+// of the keys, which passes over the digits that every key shares.
+template <class Key>
+std::vector<int> orderByKeys(std::size_t n, Key key) {
+    std::vector<int> order = readyVector<int>(n);
+    bool up = true, down = true;
+    for (std::size_t i = 1; i < n && (up || down); ++i) {
+        const std::uint64_t a = key(i - 1), b = key(i);
+        up = up && a <= b;
+        down = down && a >= b;
+    }
+    if (up) {
         std::iota(order.begin(), order.end(), 0);
         return order;
     }
-    if (std::is_sorted(keys.rbegin(), keys.rend())) {
+    if (down) {
         // Runs of equal keys from the last, each in its own order.
         std::size_t at = 0;
         for (std::size_t end = n; end > 0;) {
+            const std::uint64_t k = key(end - 1);
             std::size_t begin = end - 1;
-            while (begin > 0 && keys[begin - 1] == keys[end - 1]) --begin;
-            for (std::size_t k = begin; k < end; ++k) order[at++] = static_cast<int>(k);
+            while (begin > 0 && key(begin - 1) == k) --begin;
+            for (std::size_t i = begin; i < end; ++i) order[at++] = static_cast<int>(i);
             end = begin;
         }
         return order;
     }
+    std::vector<std::uint64_t> keys = readyVector<std::uint64_t>(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = key(i);
     std::iota(order.begin(), order.end(), 0);
-    std::vector<int> other(n);
+    std::vector<int> other = readyVector<int>(n);
     constexpr int kBits = 11, kDigits = (64 + kBits - 1) / kBits;
     constexpr std::size_t kBuckets = std::size_t{1} << kBits;
     std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
@@ -221,9 +240,9 @@ void ListBox::setColumnCount(int n) {
     const auto count = static_cast<std::size_t>(n);
     columns_.resize(count);
     // Texts of columns that go are dropped with them (the ListRows' too).
-    for (auto& r : rows_) {
-        if (packedCount(r.text.get()) > count) r.text = packTexts(unpackTexts(r.text.get(), count), count);
-        if (r.extra && r.extra->cells.size() > count) r.extra->cells.resize(count);
+    for (RowData& d : data_) {
+        if (packedCount(d.text.get()) > count) d.text = packTexts(unpackTexts(d.text.get(), count), count);
+        if (d.extra && d.extra->cells.size() > count) d.extra->cells.resize(count);
     }
     sourceColumns_ = std::min(sourceColumns_, n);
     dropKeys();
@@ -348,20 +367,37 @@ ListBox::Row& ListBox::rowAt(int row) {
 
 const ListBox::Row& ListBox::rowAt(int row) const { return const_cast<ListBox*>(this)->rowAt(row); }
 
-int ListBox::addRow(const std::string& firstCell) {
-    Row r;
-    r.text = packTexts(&firstCell, 1);
-    return appendRow(std::move(r));
+ListBox::RowData& ListBox::dataFor(const Row& r) const {
+    if (r.slot()) return data_[r.slot() - 1];
+    std::uint32_t slot;
+    if (!freeData_.empty()) {
+        slot = freeData_.back();
+        freeData_.pop_back();
+    } else {
+        data_.emplace_back();
+        slot = static_cast<std::uint32_t>(data_.size());
+    }
+    r.data = (r.data & kSelected) | slot;
+    return data_[slot - 1];
 }
+
+void ListBox::dropData(Row& r) {
+    if (!r.slot()) return;
+    data_[r.slot() - 1] = RowData{};
+    freeData_.push_back(r.slot());
+    r.data &= kSelected;
+}
+
+int ListBox::addRow(const std::string& firstCell) { return appendRow(packTexts(&firstCell, 1)); }
 
 int ListBox::addRow(std::span<const std::string> cells) {
-    Row r;
-    r.text = packTexts(cells, std::min(cells.size(), static_cast<std::size_t>(columnCount_)));
-    return appendRow(std::move(r));
+    return appendRow(packTexts(cells, std::min(cells.size(), static_cast<std::size_t>(columnCount_))));
 }
 
-int ListBox::appendRow(Row&& r) {
-    rows_.push_back(std::move(r));
+int ListBox::appendRow(std::unique_ptr<char[]> text) {
+    Row r;
+    if (text) dataFor(r).text = std::move(text);
+    rows_.push_back(r);
     lastIndex_ = listCount() - 1;
     keysAdded(lastIndex_);
     if (batchDepth_ > 0) {
@@ -377,8 +413,8 @@ void ListBox::insertRow(int row, const std::string& firstCell) {
     row = std::clamp(row, 0, listCount());
     if (editRow_ >= row) endEdit(true);
     Row r;
-    r.text = packTexts(&firstCell, 1);
-    rows_.insert(rows_.begin() + row, std::move(r));
+    if (auto text = packTexts(&firstCell, 1)) dataFor(r).text = std::move(text);
+    rows_.insert(rows_.begin() + row, r);
     if (firstSelected_ >= row) ++firstSelected_;
     keysAdded(row);
     lastIndex_ = row;
@@ -390,8 +426,9 @@ void ListBox::removeRow(int row) {
     rowAt(row);
     Application::EventScope scope;
     if (editRow_ == row) endEdit(false);
-    bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
+    bool wasSelected = rows_[static_cast<std::size_t>(row)].selected();
     if (wasSelected) markSelected(row, false);
+    dropData(rows_[static_cast<std::size_t>(row)]);
     rows_.erase(rows_.begin() + row);
     if (firstSelected_ > row) --firstSelected_;
     keysRemoved(row);
@@ -406,6 +443,8 @@ void ListBox::deleteAllRows() {
     if (editRow_ >= 0) endEdit(false);
     bool hadSelection = selCount() > 0;
     rows_.clear();
+    data_.clear();
+    freeData_.clear();
     source_.reset();
     sourceColumns_ = 0;
     selCount_ = 0;
@@ -430,6 +469,7 @@ void ListBox::setRows(std::unique_ptr<ListRows> rows) {
     if (n <= 0) return;
     source_ = std::move(rows);
     sourceColumns_ = columnCount_;
+    reserveReady(rows_, static_cast<std::size_t>(n));
     rows_.resize(static_cast<std::size_t>(n));
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].source = static_cast<std::uint32_t>(i);
     lastIndex_ = n - 1;
@@ -442,13 +482,16 @@ void ListBox::setRows(std::unique_ptr<ListRows> rows) {
 }
 
 std::string_view ListBox::textOf(const Row& r, int column, std::string& scratch) const {
-    if (r.source == kOwnTexts || r.formatted) return packedText(r.text.get(), static_cast<std::size_t>(column));
+    const RowData* d = dataOf(r);
+    if (r.source == kOwnTexts || (d && d->formatted))
+        return packedText(d ? d->text.get() : nullptr, static_cast<std::size_t>(column));
     if (column >= sourceColumns_) return {};
     return source_->text(static_cast<int>(r.source), column, scratch);
 }
 
 void ListBox::keepTexts(const Row& r) const {
-    if (r.source == kOwnTexts || r.formatted) return;
+    const RowData* d = dataOf(r);
+    if (r.source == kOwnTexts || (d && d->formatted)) return;
     std::vector<std::string> scratch(static_cast<std::size_t>(sourceColumns_));
     std::vector<std::string_view> texts(scratch.size());
     // Each cell has a scratch of its own, so every text stays put until packed.
@@ -456,14 +499,15 @@ void ListBox::keepTexts(const Row& r) const {
         const auto k = static_cast<std::size_t>(c);
         texts[k] = source_->text(static_cast<int>(r.source), c, scratch[k]);
     }
-    r.text = packTexts(texts, texts.size());
-    r.formatted = true;
+    RowData& kept = dataFor(r);
+    kept.text = packTexts(texts, texts.size());
+    kept.formatted = true;
 }
 
 void ListBox::ownTexts(Row& r) {
     keepTexts(r);
     r.source = kOwnTexts;
-    r.formatted = false;
+    if (r.slot()) data_[r.slot() - 1].formatted = false;
 }
 
 std::string ListBox::cell(int row, int column) const {
@@ -478,7 +522,7 @@ std::string_view ListBox::cellText(int row, int column) const {
     checkColumn(column);
     const Row& r = rowAt(row);
     keepTexts(r);
-    return packedText(r.text.get(), static_cast<std::size_t>(column));
+    return packedText(packedOf(r), static_cast<std::size_t>(column));
 }
 
 void ListBox::setCell(int row, int column, const std::string& text) {
@@ -486,17 +530,19 @@ void ListBox::setCell(int row, int column, const std::string& text) {
     Row& r = rowAt(row);
     ownTexts(r);
     const auto c = static_cast<std::size_t>(column);
-    if (packedText(r.text.get(), c) == text) return;
-    std::vector<std::string_view> texts = unpackTexts(r.text.get(), static_cast<std::size_t>(columnCount_));
+    if (packedText(packedOf(r), c) == text) return;
+    std::vector<std::string_view> texts = unpackTexts(packedOf(r), static_cast<std::size_t>(columnCount_));
     texts[c] = text;
-    r.text = packTexts(texts, texts.size());
+    auto packed = packTexts(texts, texts.size());
+    dataFor(r).text = std::move(packed);
     keysChanged(row, column);
     notifyRows({RowChange::CellText, row, 1, column});
 }
 
 ListBox::CellExtra* ListBox::cellExtra(int row, int column) {
     checkColumn(column);
-    RowExtra* e = rowAt(row).extra.get();
+    const RowData* d = dataOf(rowAt(row));
+    RowExtra* e = d ? d->extra.get() : nullptr;
     const auto c = static_cast<std::size_t>(column);
     return e && c < e->cells.size() ? &e->cells[c] : nullptr;
 }
@@ -506,11 +552,11 @@ const ListBox::CellExtra* ListBox::cellExtra(int row, int column) const {
 }
 
 ListBox::RowExtra& ListBox::rowExtra(int row) {
-    Row& r = rowAt(row);
-    if (!r.extra) r.extra = std::make_unique<RowExtra>();
-    if (r.extra->cells.size() < static_cast<std::size_t>(columnCount_))
-        r.extra->cells.resize(static_cast<std::size_t>(columnCount_));
-    return *r.extra;
+    RowData& d = dataFor(rowAt(row));
+    if (!d.extra) d.extra = std::make_unique<RowExtra>();
+    if (d.extra->cells.size() < static_cast<std::size_t>(columnCount_))
+        d.extra->cells.resize(static_cast<std::size_t>(columnCount_));
+    return *d.extra;
 }
 
 bool ListBox::cellCheck(int row, int column) const {
@@ -526,12 +572,14 @@ void ListBox::setCellCheck(int row, int column, bool v) {
 
 const std::string& ListBox::rowTag(int row) const {
     static const std::string none;
-    const RowExtra* e = rowAt(row).extra.get();
+    const RowData* d = dataOf(rowAt(row));
+    const RowExtra* e = d ? d->extra.get() : nullptr;
     return e ? e->tag : none;
 }
 
 void ListBox::setRowTag(int row, const std::string& tag) {
-    if (tag.empty() && !rowAt(row).extra) return;
+    const RowData* d = dataOf(rowAt(row));
+    if (tag.empty() && !(d && d->extra)) return;
     rowExtra(row).tag = tag;
 }
 
@@ -558,7 +606,8 @@ void ListBox::setCellBold(int row, int column, bool v) {
 
 double ListBox::cellValue(int row, int column) const {
     checkColumn(column);
-    rowAt(row);
+    // The ListRows keep their numbers: asked each time, nothing is kept here.
+    if (rowAt(row).source != kOwnTexts) return valueOf(row, column);
     keepKeys(rows_.size(), column, valueColumn_, values_, [&](int r) { return valueOf(r, column); });
     return values_[static_cast<std::size_t>(row)];
 }
@@ -688,7 +737,7 @@ int ListBox::listIndex() const {
     if (!firstSelectedKnown_) {
         firstSelected_ = -1;
         for (int i = 0; i < listCount() && firstSelected_ < 0; ++i)
-            if (rows_[static_cast<std::size_t>(i)].selected) firstSelected_ = i;
+            if (rows_[static_cast<std::size_t>(i)].selected()) firstSelected_ = i;
         firstSelectedKnown_ = true;
     }
     return firstSelected_;
@@ -698,8 +747,8 @@ int ListBox::selCount() const { return selCount_; }
 
 void ListBox::markSelected(int row, bool v) {
     Row& r = rows_[static_cast<std::size_t>(row)];
-    if (r.selected == v) return;
-    r.selected = v;
+    if (r.selected() == v) return;
+    r.data = v ? (r.data | kSelected) : (r.data & ~kSelected);
     selCount_ += v ? 1 : -1;
     if (selCount_ == 0) {
         firstSelected_ = -1;
@@ -716,7 +765,7 @@ void ListBox::selectOnly(int row, bool raise) {
     if (selCount_ > 1) {
         // Several rows selected (a multiple list): each one is looked at.
         for (int i = 0; i < listCount(); ++i) {
-            if (rows_[static_cast<std::size_t>(i)].selected == (i == row)) continue;
+            if (rows_[static_cast<std::size_t>(i)].selected() == (i == row)) continue;
             markSelected(i, i == row);
             changedAny = true;
         }
@@ -739,15 +788,15 @@ void ListBox::setListIndex(int row) {
     selectOnly(row, true);
 }
 
-bool ListBox::selected(int row) const { return rowAt(row).selected; }
+bool ListBox::selected(int row) const { return rowAt(row).selected(); }
 
 void ListBox::setSelected(int row, bool v) {
-    Row& r = rowAt(row);
+    const Row& r = rowAt(row);
     if (v && selectionType_ == SelectionType::Single) {
         selectOnly(row, true);
         return;
     }
-    if (r.selected == v) return;
+    if (r.selected() == v) return;
     Application::EventScope scope;
     markSelected(row, v);
     notify(Property::ListIndex);
@@ -803,27 +852,21 @@ std::vector<int> ListBox::sortedOrder(int col, int dir) {
     // them (the window's compare is expected to order by them), else by the
     // list's own compare.
     std::vector<int> order;
-    {
-        std::vector<std::uint64_t> keys(n);
-        const bool byNumbers = source_ && col < sourceColumns_ && source_->hasNumbers(col);
-        if (byNumbers) {
-            keepKeys(n, col, valueColumn_, values_, [&](int r) { return valueOf(r, col); });
-            for (std::size_t i = 0; i < n; ++i) keys[i] = numberKey(values_[i], dir);
-        } else {
-            keepHeads(col);
-            for (std::size_t i = 0; i < n; ++i) keys[i] = dir < 0 ? ~heads_[i] : heads_[i];
-        }
-        order = orderByKeys(keys);
-        if (!byNumbers) {
-            // Rows whose first bytes agree go by their whole texts.
-            for (std::size_t begin = 0; begin < n;) {
-                std::size_t end = begin + 1;
-                while (end < n && keys[static_cast<std::size_t>(order[end])] == keys[static_cast<std::size_t>(order[begin])]) ++end;
-                if (end - begin > 1)
-                    std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
-                                     [&](int a, int b) { return own(a, b) * dir < 0; });
-                begin = end;
-            }
+    if (source_ && col < sourceColumns_ && source_->hasNumbers(col)) {
+        order = orderByKeys(n, [&](std::size_t i) { return numberKey(valueOf(static_cast<int>(i), col), dir); });
+    } else {
+        keepHeads(col);
+        auto head = [&](std::size_t i) { return dir < 0 ? ~heads_[i] : heads_[i]; };
+        order = orderByKeys(n, head);
+        // Rows whose first bytes agree go by their whole texts.
+        for (std::size_t begin = 0; begin < n;) {
+            std::size_t end = begin + 1;
+            while (end < n && heads_[static_cast<std::size_t>(order[end])] == heads_[static_cast<std::size_t>(order[begin])])
+                ++end;
+            if (end - begin > 1)
+                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [&](int a, int b) { return own(a, b) * dir < 0; });
+            begin = end;
         }
     }
     // The sorted order is the one where no row is less than the row before
@@ -891,10 +934,10 @@ void ListBox::endEdit(bool commit) {
 }
 
 void ListBox::moveRow(int from, int to) {
-    Row r = std::move(rows_[static_cast<std::size_t>(from)]);
+    const Row r = rows_[static_cast<std::size_t>(from)];
     rows_.erase(rows_.begin() + from);
     to = std::clamp(to, 0, listCount());
-    rows_.insert(rows_.begin() + to, std::move(r));
+    rows_.insert(rows_.begin() + to, r);
     if (selCount_ > 0) firstSelectedKnown_ = false;
     dropKeys();
     heads_.clear();

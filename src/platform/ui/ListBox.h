@@ -135,7 +135,8 @@ public:
     bool cellBold(int row, int column) const;
     void setCellBold(int row, int column, bool v);
     // The number the cell's text begins with (0 when none), as Val reads it;
-    // read once per cell and kept, so a compare by a number column stays cheap.
+    // read once per cell and kept (a row of ListRows gives it straight), so a
+    // compare by a number column stays cheap.
     double cellValue(int row, int column) const;
     // The first row from `from` on whose cell in column begins with text,
     // letter case ignored (an empty text matches the first row); -1 when none.
@@ -214,15 +215,19 @@ private:
         std::string tag;
         std::vector<CellExtra> cells;
     };
-    static constexpr std::uint32_t kOwnTexts = 0xFFFFFFFF;
-    struct Row {
-        // The cells' texts packed; null: every cell empty. A row of the
-        // ListRows keeps them here once shown (formatted).
-        mutable std::unique_ptr<char[]> text;
+    // What a row carries beside its place, kept apart so that a row of the
+    // ListRows that is only listed costs eight bytes.
+    struct RowData {
+        std::unique_ptr<char[]> text;     // the cells' texts packed; null: every cell empty
         std::unique_ptr<RowExtra> extra;  // null: no tags, checks or bold cells
-        std::uint32_t source = kOwnTexts;  // the row of rows_ it shows, or its own texts
-        mutable bool formatted = false;
-        bool selected = false;
+        bool formatted = false;           // a row of the ListRows whose texts are in text
+    };
+    static constexpr std::uint32_t kOwnTexts = 0xFFFFFFFF, kSelected = 0x80000000;
+    struct Row {
+        std::uint32_t source = kOwnTexts;   // the row of source_ it shows, or kOwnTexts
+        mutable std::uint32_t data = 0;     // kSelected, and 1 + the slot of its RowData (0: none)
+        bool selected() const { return (data & kSelected) != 0; }
+        std::uint32_t slot() const { return data & ~kSelected; }
     };
     struct Column {
         std::string heading;
@@ -232,6 +237,14 @@ private:
     };
     Row& rowAt(int row);
     const Row& rowAt(int row) const;
+    const RowData* dataOf(const Row& r) const { return r.slot() ? &data_[r.slot() - 1] : nullptr; }
+    // The row's RowData, made when it has none.
+    RowData& dataFor(const Row& r) const;
+    void dropData(Row& r);
+    const char* packedOf(const Row& r) const {
+        const RowData* d = dataOf(r);
+        return d ? d->text.get() : nullptr;
+    }
     // A cell's text: the row's own, or the ListRows' (in scratch, maybe).
     std::string_view textOf(const Row& r, int column, std::string& scratch) const;
     std::string_view textOf(int row, int column, std::string& scratch) const {
@@ -246,7 +259,7 @@ private:
     CellExtra* cellExtra(int row, int column);
     const CellExtra* cellExtra(int row, int column) const;
     RowExtra& rowExtra(int row);
-    int appendRow(Row&& r);
+    int appendRow(std::unique_ptr<char[]> text);
     // Ends an open cell edit; commit keeps the edited text (CellLostFocus, CellAction).
     void endEdit(bool commit);
     void moveRow(int from, int to);
@@ -280,6 +293,8 @@ private:
     bool hasBorder_ = true;
     std::vector<Column> columns_ = std::vector<Column>(1);
     std::vector<Row> rows_;
+    mutable std::vector<RowData> data_;
+    mutable std::vector<std::uint32_t> freeData_;   // slots of data_ no row uses
     int lastIndex_ = -1;
     SelectionType selectionType_ = SelectionType::Single;
     int sortedColumn_ = -1;

@@ -5,17 +5,32 @@
 #include <new>
 
 #include "platform/runtime/MacRoman.h"
+#include "platform/runtime/Prefault.h"
 
 namespace kb {
 
+void PackedTexts::rowsDone(std::size_t done, std::size_t total) {
+    if (done != kSampleRows || total <= done) return;
+    const std::size_t want = size_ / done * total / 2 * 3 + 4096;
+    if (want > capacity_) grow(want);
+}
+
+void PackedTexts::grow(std::size_t want) {
+    char* p = static_cast<char*>(std::realloc(bytes_.get(), want));
+    if (!p) throw std::bad_alloc();
+    bytes_.release();
+    bytes_.reset(p);
+    capacity_ = want;
+    ready_ = std::min(ready_, size_);
+}
+
 char* PackedTexts::room(std::size_t n) {
-    if (size_ + n > capacity_) {
-        const std::size_t want = std::max<std::size_t>({size_ + n, capacity_ * 2, 4096});
-        char* p = static_cast<char*>(std::realloc(bytes_.get(), want));
-        if (!p) throw std::bad_alloc();
-        bytes_.release();
-        bytes_.reset(p);
-        capacity_ = want;
+    if (size_ + n > capacity_) grow(std::max<std::size_t>({size_ + n, capacity_ * 2, 4096}));
+    // The pages ahead are made ready a run at a time.
+    if (size_ + n > ready_) {
+        const std::size_t upTo = std::min(capacity_, std::max(size_ + n, ready_ + kReadyAhead));
+        prefault(bytes_.get() + ready_, upTo - ready_);
+        ready_ = upTo;
     }
     char* at = bytes_.get() + size_;
     size_ += n;

@@ -1,6 +1,6 @@
 #pragma once
 // Reading a data file's records for a list: whole records, in file order,
-// in blocks of about a megabyte read into one buffer, each record handed
+// in blocks of a quarter megabyte read into one buffer, each record handed
 // over as its image where it lies in the block (no record object is made
 // and nothing is cleared first). Only whole records count (the torn tail of
 // a damaged file is no record), and a file that shrinks while it is read
@@ -21,12 +21,16 @@ namespace kb {
 
 class RecordBlocks {
 public:
+    // The whole records of `size` bytes the open file holds.
+    static std::size_t count(const DataStream& s, std::size_t size) {
+        const std::int64_t length = s.length();
+        return size && length > 0 ? static_cast<std::size_t>(length) / size : 0;
+    }
+
     // Calls visit(image, i) for records 0, 1, ... of `size` bytes.
     template <class Visit>
     static void forEach(DataStream& s, std::size_t size, Visit&& visit) {
-        if (size == 0) return;
-        const std::int64_t length = s.length();
-        const std::size_t whole = length > 0 ? static_cast<std::size_t>(length) / size : 0;
+        const std::size_t whole = count(s, size);
         if (whole == 0) return;
         const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / size);
         const std::size_t blockRecords = std::min(perBlock, whole);
@@ -41,7 +45,7 @@ public:
         }
     }
 
-    static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
 };
 
 // A field of record type R by its name in R's field table; a name R does
