@@ -103,10 +103,20 @@ std::vector<std::string_view> unpackTexts(const char* block, std::size_t count) 
 // count as 0). Case mapping keeps each character's length in bytes, so the
 // text cut after a whole character maps to the start of the mapped text.
 std::uint64_t headOf(std::string_view text) {
+    // ASCII letters are lower-cased here, without a copy of the text.
+    std::uint64_t h = 0;
+    bool ascii = true;
+    for (std::size_t i = 0; i < 8 && ascii; ++i) {
+        auto b = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+        ascii = b < 0x80;
+        if (b >= 'A' && b <= 'Z') b += 32;
+        h = h << 8 | b;
+    }
+    if (ascii) return h;
     std::size_t cut = std::min<std::size_t>(8, text.size());
     while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
     const std::string folded = Lowercase(text.substr(0, cut));
-    std::uint64_t h = 0;
+    h = 0;
     for (std::size_t i = 0; i < 8; ++i) h = h << 8 | (i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0u);
     return h;
 }

@@ -24,7 +24,7 @@ void PackedTexts::grow(std::size_t want) {
     ready_ = std::min(ready_, size_);
 }
 
-char* PackedTexts::room(std::size_t n) {
+void PackedTexts::makeRoom(std::size_t n) {
     if (size_ + n > capacity_) grow(std::max<std::size_t>({size_ + n, capacity_ * 2, 4096}));
     // The pages ahead are made ready a run at a time.
     if (size_ + n > ready_) {
@@ -32,14 +32,17 @@ char* PackedTexts::room(std::size_t n) {
         prefault(bytes_.get() + ready_, upTo - ready_);
         ready_ = upTo;
     }
-    char* at = bytes_.get() + size_;
-    size_ += n;
-    return at;
 }
 
 void PackedTexts::add(std::string_view utf8) {
     // The length 7 bits a byte, low bits first: one byte for every text a
     // record holds.
+    if (utf8.size() < 0x80) {
+        char* p = room(1 + utf8.size());
+        *p = static_cast<char>(utf8.size());
+        if (!utf8.empty()) std::memcpy(p + 1, utf8.data(), utf8.size());
+        return;
+    }
     char head[10];
     std::size_t k = 0;
     for (std::size_t n = utf8.size();; n >>= 7) {

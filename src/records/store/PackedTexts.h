@@ -37,7 +37,13 @@ private:
     struct Free {
         void operator()(char* p) const { std::free(p); }
     };
-    char* room(std::size_t n);
+    char* room(std::size_t n) {
+        if (size_ + n > ready_) makeRoom(n);
+        char* at = bytes_.get() + size_;
+        size_ += n;
+        return at;
+    }
+    void makeRoom(std::size_t n);
     void grow(std::size_t capacity);
 
     static constexpr std::size_t kReadyAhead = 256 * 1024;
