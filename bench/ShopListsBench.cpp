@@ -82,10 +82,10 @@ struct Opening {
     long faults = 0;
 };
 
-// Runs kb_first_open on the shop.
-bool firstOpening(const Shop& shop, const char* list, bool qt, Opening& o) {
+// Runs kb_first_open on the shop to open list number `list`.
+bool firstOpening(const Shop& shop, int list, bool qt, Opening& o) {
     std::vector<char> buffer(std::size_t{1} << 20);
-    readInBlocks(shop.file(kShopLists[0].file), buffer);   // the page cache as warm as for the floor
+    readInBlocks(shop.file(kShopLists[list].file), buffer);   // the page cache as warm as for the floor
     int out[2];
     if (::pipe(out) != 0) return false;
     posix_spawn_file_actions_t actions;
@@ -103,7 +103,8 @@ bool firstOpening(const Shop& shop, const char* list, bool qt, Opening& o) {
     std::vector<char*> envp;
     for (std::string& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
-    std::string program = KB_FIRST_OPEN_PATH, data = shop.data().string(), name = list, screen = qt ? "qt" : "headless";
+    std::string program = KB_FIRST_OPEN_PATH, data = shop.data().string(), name = kShopLists[list].name,
+                screen = qt ? "qt" : "headless";
     char* argv[] = {program.data(), data.data(), name.data(), screen.data(), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data());
@@ -124,7 +125,7 @@ void BM_ShopListFirstOpen(benchmark::State& state) {
     double cpu = 0, faults = 0;
     for (auto _ : state) {
         Opening o;
-        if (!firstOpening(shop, kShopLists[list].name, state.range(2) != 0, o)) {
+        if (!firstOpening(shop, list, state.range(2) != 0, o)) {
             state.SkipWithError("the program did not open the list");
             break;
         }

@@ -32,9 +32,10 @@
 // Size: every operation costs time in proportion to the rows it touches, so
 // lists of any length stay quick. A row keeps its texts packed in one block
 // (tags, check marks and bold cells apart, only where set), so a long list
-// takes little memory. Rows added inside a Batch reach the backend as one
-// insertion; cellValue keeps each cell's number once read (from the
-// ListRows' numbers where it has them). A sort first puts the rows in the
+// takes little memory; a row of a ListRows takes eight bytes until it is
+// shown. Rows added inside a Batch reach the backend as one insertion;
+// cellValue keeps each cell's number once read (a row of a ListRows gives
+// its own, without a text). A sort first puts the rows in the
 // order of kept keys (the numbers of a column the ListRows names, else the
 // lower-cased texts), then asks CompareRows only of neighbouring rows
 // whether that is the order: when it is, a sort costs one question a row;
@@ -135,7 +136,7 @@ public:
     bool cellBold(int row, int column) const;
     void setCellBold(int row, int column, bool v);
     // The number the cell's text begins with (0 when none), as Val reads it;
-    // read once per cell and kept (a row of ListRows gives it straight), so a
+    // read once per cell and kept (a row of a ListRows gives its own), so a
     // compare by a number column stays cheap.
     double cellValue(int row, int column) const;
     // The first row from `from` on whose cell in column begins with text,
