@@ -873,7 +873,10 @@ std::vector<int> ListBox::sortedOrder(int col, int dir) {
             std::size_t end = begin + 1;
             while (end < n && heads_[static_cast<std::size_t>(order[end])] == heads_[static_cast<std::size_t>(order[begin])])
                 ++end;
-            if (end - begin > 1)
+            // A run of one text (a city, a state) is in order as it stands.
+            bool alike = true;
+            for (std::size_t i = begin + 1; i < end && alike; ++i) alike = own(order[begin], order[i]) == 0;
+            if (!alike)
                 std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
                                  [&](int a, int b) { return own(a, b) * dir < 0; });
             begin = end;
