@@ -8,6 +8,8 @@
 #include "platform/ui/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
+#include "records/store/RecordFile.h"
 #include "records/xCompany.h"
 
 namespace kb {
@@ -19,16 +21,15 @@ constexpr int kCompany = 0, kNumber = 1;
 class CustomerIndexRows : public ui::ListRows {
 public:
     CustomerIndexRows(DataStream& index, bool vendors) {
-        static constexpr FieldDesc kNumberField = recordField<xCompany>("number"),
-                                   kTexts[] = {recordField<xCompany>("company"), recordField<xCompany>("city"),
+        static constexpr FieldDesc kTexts[] = {recordField<xCompany>("company"), recordField<xCompany>("city"),
                                                recordField<xCompany>("st"), recordField<xCompany>("contact"),
                                                recordField<xCompany>("phone")};
-        reserveReady(rows_, RecordBlocks::count(index, xCompany::kSize));
-        RecordBlocks::forEach(index, xCompany::kSize, [&](const std::uint8_t* e, std::size_t) {
-            const std::int32_t number = imageNumber<std::int32_t>(e, kNumberField);
+        reserveReady(rows_, static_cast<std::size_t>(RecordFile::count(index, xCompany::kSize)));
+        forEachRecord<xCompany>(index, [&](const xCompany& e, std::int64_t) {
+            const std::int32_t number = e.number();
             if (vendors ? number >= 0 : number <= 0) return;
             rows_.push_back({number < 0 ? -static_cast<std::int64_t>(number) : number, texts_.end()});
-            for (const FieldDesc& f : kTexts) texts_.addStored(imageText(e, f));
+            for (const FieldDesc& f : kTexts) texts_.addStored(imageText(e.data(), f));
             texts_.rowsDone(rows_.size(), rows_.capacity());
         });
     }

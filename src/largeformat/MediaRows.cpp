@@ -6,6 +6,8 @@
 #include "platform/ui/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
+#include "records/store/RecordFile.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
@@ -17,30 +19,25 @@ class MediaList : public ui::ListRows {
 public:
     explicit MediaList(MediaColumns columns) : columns_(columns == MediaColumns::Organize ? 16 : 13) {}
 
-    void add(const std::uint8_t* m) {
-        static constexpr FieldDesc kWidth = recordField<materialRec>("parentWidth"),
-                                   kLength = recordField<materialRec>("parentLength"),
-                                   kPrice = recordField<materialRec>("price"),
-                                   kKind = recordField<materialRec>("mediaKind"),
-                                   kCounts[] = {recordField<materialRec>("sheetsAvail"),
-                                                recordField<materialRec>("sheetsCol8"),
-                                                recordField<materialRec>("sheetsRequired"),
-                                                recordField<materialRec>("reorderPoint"),
-                                                recordField<materialRec>("reorderQty")},
-                                   kStock = recordField<materialRec>("stockNum"),
+    void add(const materialRec& m) {
+        static constexpr FieldDesc kStock = recordField<materialRec>("stockNum"),
                                    kDesc = recordField<materialRec>("desc"),
                                    kSupplier = recordField<materialRec>("supplier");
         Row r{};
-        r.width = imageNumber<std::int64_t>(m, kWidth);
-        r.length = imageNumber<std::int64_t>(m, kLength);
-        for (int e = 0; e < 4; ++e) r.price[e] = detail::loadBE<std::int64_t>(m + kPrice.offset + 8 * e);
-        for (int k = 0; k < 5; ++k) r.counts[k] = imageNumber<std::int32_t>(m, kCounts[k]);
-        r.roll = imageNumber<std::int8_t>(m, kKind) == 1;
+        r.width = m.parentWidth().raw();
+        r.length = m.parentLength().raw();
+        for (int e = 0; e < 4; ++e) r.price[e] = m.price(e).raw();
+        r.counts[0] = m.sheetsAvail();
+        r.counts[1] = m.sheetsCol8();
+        r.counts[2] = m.sheetsRequired();
+        r.counts[3] = m.reorderPoint();
+        r.counts[4] = m.reorderQty();
+        r.roll = m.mediaKind() == 1;
         r.texts = texts_.end();
         rows_.push_back(r);
-        texts_.addStored(imageText(m, kStock));
-        texts_.addStored(imageText(m, kDesc));
-        texts_.addStored(imageText(m, kSupplier));
+        texts_.addStored(imageText(m.data(), kStock));
+        texts_.addStored(imageText(m.data(), kDesc));
+        texts_.addStored(imageText(m.data(), kSupplier));
         texts_.rowsDone(rows_.size(), rows_.capacity());
     }
     void reserve(std::size_t n) { reserveReady(rows_, n); }
@@ -81,7 +78,7 @@ private:
 
 std::vector<std::string> mediaRow(const materialRec& m, int number, MediaColumns columns) {
     MediaList one(columns);
-    one.add(m.data());
+    one.add(m);
     std::vector<std::string> cells(columns == MediaColumns::Organize ? 16 : 13);
     std::string scratch;
     for (std::size_t c = 0; c < cells.size(); ++c) cells[c] = one.text(0, static_cast<int>(c), scratch);
@@ -92,7 +89,7 @@ std::vector<std::string> mediaRow(const materialRec& m, int number, MediaColumns
 std::unique_ptr<ui::ListRows> mediaRows(const std::vector<materialRec>& media, MediaColumns columns) {
     auto rows = std::make_unique<MediaList>(columns);
     rows->reserve(media.size());
-    for (const materialRec& m : media) rows->add(m.data());
+    for (const materialRec& m : media) rows->add(m);
     return rows;
 }
 
@@ -100,8 +97,8 @@ std::unique_ptr<ui::ListRows> readMediaRows(MediaColumns columns) {
     auto file = openLFMediaFile(false);
     if (!file) return nullptr;
     auto rows = std::make_unique<MediaList>(columns);
-    rows->reserve(RecordBlocks::count(*file, materialRec::kSize));
-    RecordBlocks::forEach(*file, materialRec::kSize, [&](const std::uint8_t* m, std::size_t) { rows->add(m); });
+    rows->reserve(static_cast<std::size_t>(RecordFile::count(*file, materialRec::kSize)));
+    forEachRecord<materialRec>(*file, [&](const materialRec& m, std::int64_t) { rows->add(m); });
     return rows;
 }
 

@@ -14,6 +14,8 @@
 #include "records/store/JobIndexScan.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
+#include "records/store/RecordFile.h"
 #include "records/xnJobRec.h"
 
 namespace kb {
@@ -64,20 +66,15 @@ std::string quoteListCell(const xnJobRec& e, std::int64_t position, int column, 
 class QuoteIndexRows : public ui::ListRows {
 public:
     QuoteIndexRows(DataStream& index, bool quotes) : quotes_(quotes) {
-        static constexpr FieldDesc kNumber = recordField<xnJobRec>("jobNumber"), kDue = recordField<xnJobRec>("dueDate"),
-                                   kQty = recordField<xnJobRec>("quantity"), kCents = recordField<xnJobRec>("priceCents"),
-                                   kStatus = recordField<xnJobRec>("status"),
-                                   kDescription = recordField<xnJobRec>("description"),
+        static constexpr FieldDesc kDescription = recordField<xnJobRec>("description"),
                                    kCompany = recordField<xnJobRec>("companyName");
-        reserveReady(rows_, RecordBlocks::count(index, xnJobRec::kSize));
-        RecordBlocks::forEach(index, xnJobRec::kSize, [&](const std::uint8_t* e, std::size_t i) {
-            const std::int32_t number = imageNumber<std::int32_t>(e, kNumber);
-            if (number <= 0) return;
-            rows_.push_back({imageNumber<std::uint32_t>(e, kDue), imageNumber<std::int32_t>(e, kQty),
-                             imageNumber<std::int32_t>(e, kCents), number, static_cast<std::uint32_t>(i), texts_.end(),
-                             imageNumber<std::int8_t>(e, kStatus)});
-            texts_.addStored(imageText(e, kDescription));
-            texts_.addStored(imageText(e, kCompany));
+        reserveReady(rows_, static_cast<std::size_t>(RecordFile::count(index, xnJobRec::kSize)));
+        forEachRecord<xnJobRec>(index, [&](const xnJobRec& e, std::int64_t i) {
+            if (e.jobNumber() <= 0) return;
+            rows_.push_back({e.dueDate(), e.quantity(), e.priceCents(), e.jobNumber(), static_cast<std::uint32_t>(i),
+                             texts_.end(), e.status()});
+            texts_.addStored(imageText(e.data(), kDescription));
+            texts_.addStored(imageText(e.data(), kCompany));
             texts_.rowsDone(rows_.size(), rows_.capacity());
         });
     }

@@ -8,6 +8,8 @@
 #include "records/nbillRec.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
+#include "records/store/RecordFile.h"
 
 namespace kb {
 
@@ -16,17 +18,12 @@ namespace {
 class OutstandingInvoices : public ui::ListRows {
 public:
     explicit OutstandingInvoices(DataStream* ledger) {
-        static constexpr FieldDesc kDate = recordField<nbillRec>("entryDate"), kAmount = recordField<nbillRec>("amount"),
-                                   kDue = recordField<nbillRec>("dueAmount"),
-                                   kInvoice = recordField<nbillRec>("invoiceNumber"),
-                                   kPO = recordField<nbillRec>("poNumber");
+        static constexpr FieldDesc kPO = recordField<nbillRec>("poNumber");
         if (!ledger) return;
-        RecordBlocks::forEach(*ledger, nbillRec::kSize, [&](const std::uint8_t* e, std::size_t) {
-            const std::int64_t due = imageNumber<std::int64_t>(e, kDue);
-            if (due <= 0) return;
-            rows_.push_back({imageNumber<std::int64_t>(e, kAmount), due, imageNumber<std::uint32_t>(e, kDate),
-                             imageNumber<std::int32_t>(e, kInvoice), texts_.end()});
-            texts_.addStored(imageText(e, kPO));
+        forEachRecord<nbillRec>(*ledger, [&](const nbillRec& e, std::int64_t) {
+            if (e.dueAmount() <= Currency()) return;
+            rows_.push_back({e.amount().raw(), e.dueAmount().raw(), e.entryDate(), e.invoiceNumber(), texts_.end()});
+            texts_.addStored(imageText(e.data(), kPO));
         });
     }
     int count() const override { return static_cast<int>(rows_.size()) + 1; }

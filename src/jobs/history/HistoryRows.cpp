@@ -11,6 +11,8 @@
 #include "records/store/JobIndexScan.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
+#include "records/store/RecordFile.h"
 #include "platform/runtime/MacRoman.h"
 #include "records/xnJobRec.h"
 
@@ -27,28 +29,24 @@ std::string sellText(std::int32_t cents) { return Format(static_cast<double>(cen
 class HistoryIndexRows : public ui::ListRows {
 public:
     HistoryIndexRows(DataStream& index, const std::string& search) {
-        static constexpr FieldDesc kNumber = recordField<xnJobRec>("jobNumber"), kDue = recordField<xnJobRec>("dueDate"),
-                                   kQty = recordField<xnJobRec>("quantity"), kCents = recordField<xnJobRec>("priceCents"),
-                                   kType = recordField<xnJobRec>("jobType"),
+        static constexpr FieldDesc kType = recordField<xnJobRec>("jobType"),
                                    kDescription = recordField<xnJobRec>("description"),
                                    kInk = recordField<xnJobRec>("inkSides"), kPO = recordField<xnJobRec>("poNumber");
         const std::string wanted = Lowercase(search);
         // Without a search nearly every entry is listed: room for all, made ready.
-        if (wanted.empty()) reserveReady(rows_, RecordBlocks::count(index, xnJobRec::kSize));
-        RecordBlocks::forEach(index, xnJobRec::kSize, [&](const std::uint8_t* e, std::size_t) {
-            const std::int32_t number = imageNumber<std::int32_t>(e, kNumber);
-            if (number <= 0) return;
-            const std::string_view description = imageText(e, kDescription);
+        if (wanted.empty()) reserveReady(rows_, static_cast<std::size_t>(RecordFile::count(index, xnJobRec::kSize)));
+        forEachRecord<xnJobRec>(index, [&](const xnJobRec& e, std::int64_t) {
+            if (e.jobNumber() <= 0) return;
+            const std::string_view description = imageText(e.data(), kDescription);
             if (!wanted.empty() && Lowercase(macRomanToUtf8(description)).find(wanted) == std::string::npos) return;
-            rows_.push_back({imageNumber<std::uint32_t>(e, kDue), imageNumber<std::int32_t>(e, kQty),
-                             imageNumber<std::int32_t>(e, kCents), number, texts_.end()});
+            rows_.push_back({e.dueDate(), e.quantity(), e.priceCents(), e.jobNumber(), texts_.end()});
             texts_.addStored(description);
             // A combined ticket has no inks of its own.
-            if (equalsText(macRomanToUtf8(imageText(e, kType)), "C"))
+            if (equalsText(macRomanToUtf8(imageText(e.data(), kType)), "C"))
                 texts_.add(" ");
             else
-                texts_.addStored(imageText(e, kInk));
-            texts_.addStored(imageText(e, kPO));
+                texts_.addStored(imageText(e.data(), kInk));
+            texts_.addStored(imageText(e.data(), kPO));
             texts_.rowsDone(rows_.size(), rows_.capacity());
         });
     }

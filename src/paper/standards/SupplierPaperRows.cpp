@@ -10,6 +10,7 @@
 #include "platform/ui/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {
@@ -21,41 +22,26 @@ constexpr int kSupplierColumn = 4;
 class SupplierPaperList : public ui::ListRows {
 public:
     SupplierPaperList(DataStream& file, const std::string& search) {
-        static constexpr FieldDesc kWidth = recordField<materialRec>("parentWidth"),
-                                   kLength = recordField<materialRec>("parentLength"),
-                                   kPrice = recordField<materialRec>("price"), kDesc = recordField<materialRec>("desc"),
-                                   kStock = recordField<materialRec>("stockNum"),
+        static constexpr FieldDesc kDesc = recordField<materialRec>("desc"), kStock = recordField<materialRec>("stockNum"),
                                    kSupplier = recordField<materialRec>("supplier");
         const std::string wanted = Lowercase(search);
-        const std::int64_t length = file.length();
-        const std::int64_t count = supplierPaperCount(length);
+        const std::int64_t count = supplierPaperCount(file.length());
         if (wanted.empty()) reserveReady(rows_, static_cast<std::size_t>(count));
-        auto add = [&](std::int64_t i, const std::uint8_t* e) {
-            const std::string_view desc = e ? imageText(e, kDesc) : std::string_view();
+        // A last record of half a record or more reads as an empty paper.
+        const materialRec empty;
+        auto add = [&](const materialRec& m, std::int64_t i) {
+            const std::string_view desc = imageText(m.data(), kDesc);
             // Only the description is searched, as typed.
             if (!wanted.empty() && Lowercase(macRomanToUtf8(desc)).find(wanted) == std::string::npos) return;
-            Row r{};
-            r.number = i + 1;
-            r.texts = texts_.end();
-            if (e) {
-                r.width = imageNumber<std::int64_t>(e, kWidth);
-                r.length = imageNumber<std::int64_t>(e, kLength);
-                r.price[0] = imageNumber<std::int64_t>(e, kPrice);
-                r.price[1] = detail::loadBE<std::int64_t>(e + kPrice.offset + 8);
-            }
-            rows_.push_back(r);
-            texts_.addStored(e ? imageText(e, kStock) : std::string_view());
+            rows_.push_back({m.parentWidth().raw(), m.parentLength().raw(), {m.price(0).raw(), m.price(1).raw()}, i + 1,
+                             texts_.end()});
+            texts_.addStored(imageText(m.data(), kStock));
             texts_.addStored(desc);
-            texts_.addStored(e ? imageText(e, kSupplier) : std::string_view());
+            texts_.addStored(imageText(m.data(), kSupplier));
             texts_.rowsDone(rows_.size(), rows_.capacity());
         };
-        std::int64_t whole = 0;
-        RecordBlocks::forEach(file, materialRec::kSize, [&](const std::uint8_t* e, std::size_t i) {
-            add(static_cast<std::int64_t>(i), e);
-            whole = static_cast<std::int64_t>(i) + 1;
-        });
-        // A last record of half a record or more reads as an empty paper.
-        for (std::int64_t i = whole; i < count; ++i) add(i, nullptr);
+        const std::int64_t whole = forEachRecord<materialRec>(file, add);
+        for (std::int64_t i = whole; i < count; ++i) add(empty, i);
     }
     int count() const override { return static_cast<int>(rows_.size()); }
     std::string_view text(int row, int column, std::string& scratch) const override {

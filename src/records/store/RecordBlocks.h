@@ -1,75 +1,53 @@
 #pragma once
-// Reading a data file's records for a list: whole records, in file order,
-// in blocks of a quarter megabyte read into one buffer, each record handed
-// over as its image where it lies in the block (no record object is made
-// and nothing is cleared first). Only whole records count (the torn tail of
-// a damaged file is no record), and a file that shrinks while it is read
-// ends the records where it ended. The fields of an image are read by the
-// record type's own field table, so a list takes from each record only
-// what it shows.
+// Reading a record file from its first record to its last, as the lists and
+// reports do: a block of records at a time is read straight into one buffer
+// of records, used again for every block, so no record is copied on the way
+// and the file's length is asked once. Only whole records count: the partial
+// tail of a damaged file is never handed out as a record.
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string_view>
+#include <type_traits>
+#include <vector>
 
-#include "records/RecordImage.h"
 #include "records/store/DataStream.h"
 
 namespace kb {
 
-class RecordBlocks {
-public:
-    // The whole records of `size` bytes the open file holds.
-    static std::size_t count(const DataStream& s, std::size_t size) {
-        const std::int64_t length = s.length();
-        return size && length > 0 ? static_cast<std::size_t>(length) / size : 0;
-    }
+// About this many bytes are read at a time.
+inline constexpr std::size_t kRecordBlockBytes = 256 * 1024;
 
-    // Calls visit(image, i) for records 0, 1, ... of `size` bytes.
-    template <class Visit>
-    static void forEach(DataStream& s, std::size_t size, Visit&& visit) {
-        const std::size_t whole = count(s, size);
-        if (whole == 0) return;
-        const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / size);
-        const std::size_t blockRecords = std::min(perBlock, whole);
-        auto block = std::make_unique_for_overwrite<std::uint8_t[]>(blockRecords * size);
-        for (std::size_t first = 0; first < whole;) {
-            const std::size_t want = std::min(blockRecords, whole - first);
-            s.setPosition(static_cast<std::int64_t>(first * size));
-            const std::size_t got = s.readInto(block.get(), want * size) / size;
-            for (std::size_t k = 0; k < got; ++k) visit(static_cast<const std::uint8_t*>(block.get() + k * size), first + k);
-            if (got < want) return;   // the file shrank under us: what exists is read
-            first += got;
+// Calls visit(rec, n) for records 0 .. count - 1 of the open file, in file
+// order, count being the whole records the file holds (at most limit when
+// limit is 0 or more). visit returns nothing, or true to stop. rec lives
+// until the next block is read: a caller that keeps a record keeps a copy.
+// Returns the number of records visited.
+template <typename R, typename Visit>
+std::int64_t forEachRecord(DataStream& s, Visit&& visit, std::int64_t limit = -1) {
+    static_assert(sizeof(R) == R::kSize && std::is_trivially_copyable_v<R>,
+                  "a record is read as its image, straight into its place");
+    const auto size = static_cast<std::int64_t>(R::kSize);
+    std::int64_t count = s.length() / size;
+    if (limit >= 0) count = std::min(count, limit);
+    if (count <= 0) return 0;
+    const auto perBlock = static_cast<std::int64_t>(std::max<std::size_t>(1, kRecordBlockBytes / R::kSize));
+    std::vector<R> rows(static_cast<std::size_t>(std::min(count, perBlock)));
+    std::int64_t n = 0;
+    while (n < count) {
+        const auto want = static_cast<std::size_t>(std::min(count - n, perBlock));
+        s.setPosition(n * size);
+        const std::size_t whole = s.readInto(static_cast<void*>(rows.data()), want * R::kSize) / R::kSize;
+        for (std::size_t k = 0; k < whole; ++k, ++n) {
+            const R& rec = rows[k];
+            if constexpr (std::is_same_v<std::invoke_result_t<Visit&, const R&, std::int64_t>, bool>) {
+                if (visit(rec, n)) return n + 1;
+            } else {
+                visit(rec, n);
+            }
         }
+        if (whole < want) break;  // the file was cut short meanwhile: what exists is read
     }
-
-    static constexpr std::size_t kBlockBytes = std::size_t{1} << 18;
-};
-
-// A field of record type R by its name in R's field table; a name R does
-// not have is a compile error.
-template <class R>
-consteval FieldDesc recordField(std::string_view name) {
-    for (const FieldDesc& f : R::kFields)
-        if (std::string_view(f.name) == name) return f;
-    throw "no such field";
-}
-
-// A number field of an image.
-template <class T>
-T imageNumber(const std::uint8_t* image, const FieldDesc& f) {
-    return detail::loadBE<T>(image + f.offset);
-}
-
-// The stored (Mac Roman) bytes of a text field of an image, as the
-// record's accessor reads them: cut to the length byte, if it has one, and
-// at a zero byte.
-inline std::string_view imageText(const std::uint8_t* image, const FieldDesc& f) {
-    if (f.kind == FieldKind::LText)
-        return detail::storedText(image + f.offset + 1, std::min<std::size_t>(image[f.offset], f.width));
-    return detail::storedText(image + f.offset, f.width);
+    return n;
 }
 
 } // namespace kb

@@ -1,5 +1,5 @@
 // Reading a file's records for a list: whole records only, in file order,
-// across block ends, and their fields read from the images as the records'
+// across block ends, their text fields read in place as the records'
 // accessors read them; the packed texts the lists keep of them.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "records/store/DataOpener.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
 #include "records/xnJobRec.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -43,30 +44,24 @@ protected:
     kb::test::TempFolder tmp;
 };
 
-// Every whole record once, in order, its fields as the accessors read them;
-// a torn tail is no record. 2,000 entries span several blocks.
+// Every whole record once, in order, a text field's bytes read in place as
+// the accessor reads them; a torn tail is no record. 2,000 entries span
+// several blocks.
 TEST_P(RecordBlocksTest, EveryWholeRecordInFileOrder) {
     const auto file = tmp / "index";
     kb::test::putFileBytes(file, entries(GetParam().records) + std::string(GetParam().tail, '\x01'));
     auto s = kb::openDataStream(false, file);
     ASSERT_TRUE(s);
-    EXPECT_EQ(kb::RecordBlocks::count(*s, xnJobRec::kSize), static_cast<std::size_t>(GetParam().records));
-    static constexpr kb::FieldDesc kNumber = kb::recordField<xnJobRec>("jobNumber"),
-                                   kDue = kb::recordField<xnJobRec>("dueDate"), kQty = kb::recordField<xnJobRec>("quantity"),
-                                   kDescription = kb::recordField<xnJobRec>("description");
-    std::vector<std::size_t> seen;
-    kb::RecordBlocks::forEach(*s, xnJobRec::kSize, [&](const std::uint8_t* image, std::size_t i) {
-        xnJobRec r;
-        r.setStringValue(false, std::string_view(reinterpret_cast<const char*>(image), xnJobRec::kSize));
-        EXPECT_EQ(kb::imageNumber<std::int32_t>(image, kNumber), r.jobNumber());
-        EXPECT_EQ(kb::imageNumber<std::uint32_t>(image, kDue), r.dueDate());
-        EXPECT_EQ(kb::imageNumber<std::int32_t>(image, kQty), r.quantity());
-        EXPECT_EQ(kb::macRomanToUtf8(kb::imageText(image, kDescription)), r.description());
-        EXPECT_EQ(r.jobNumber(), static_cast<std::int32_t>(i) + 1);
+    static constexpr kb::FieldDesc kDescription = kb::recordField<xnJobRec>("description");
+    std::vector<std::int64_t> seen;
+    const std::int64_t visited = kb::forEachRecord<xnJobRec>(*s, [&](const xnJobRec& r, std::int64_t i) {
+        EXPECT_EQ(kb::macRomanToUtf8(kb::imageText(r.data(), kDescription)), r.description());
+        EXPECT_EQ(r.jobNumber(), i + 1);
         seen.push_back(i);
     });
+    EXPECT_EQ(visited, GetParam().records);
     ASSERT_EQ(seen.size(), static_cast<std::size_t>(GetParam().records));
-    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i);
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], static_cast<std::int64_t>(i));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, RecordBlocksTest,
