@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "BenchApp.h"
 #include "paper/standards/PaperLists.h"
@@ -94,10 +95,15 @@ void BM_SplrstockPlainRead(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbsplrplainbench");
     writePapers("Splrstock", n);
+    // In 1 MB blocks into one buffer.
+    std::vector<char> buffer(std::size_t{1} << 20);
     for (auto _ : state) {
-        auto papers = kb::readSupplierPapers();
-        benchmark::DoNotOptimize(papers);
-        if (!papers || static_cast<int>(papers->size()) != n) state.SkipWithError("not every paper read");
+        std::ifstream in(kb::DataFolder::file("Splrstock"), std::ios::binary);
+        std::size_t total = 0;
+        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+            total += static_cast<std::size_t>(in.gcount());
+        benchmark::DoNotOptimize(total);
+        if (total != static_cast<std::size_t>(n) * kb::materialRec::kSize) state.SkipWithError("not every paper read");
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/PendingAction.h"
 #include "controls/SharedControls.h"
 #include "customers/CustomerDefaults.h"
+#include "customers/CustomerRows.h"
 #include "customers/customerData.h"
 #include "customers/lists/massEmail.h"
 #include "platform/runtime/NumConvert.h"
@@ -20,6 +21,7 @@
 #include "records/AppState.h"
 #include "records/store/CustomerStore.h"
 #include "records/store/DataFolder.h"
+#include "records/store/DataOpener.h"
 
 namespace kb {
 
@@ -105,19 +107,12 @@ void findCustomer::showFindCustomer() {
         CustomerListBox->deleteAllRows();
         setTitle(a.vendorMode ? "Find Vendor" : "Find Customer");
         {
-            // The rows reach the screen in one step, not one at a time.
-            ui::ListBox::Batch batch(*CustomerListBox);
-            // The index is read in one block; whole entries only, so a torn
+            // The rows reach the screen in one step, not one at a time; the
+            // list formats those it shows. Whole entries only, so a torn
             // last entry (a write cut short) is not listed.
-            for (const xCompany& entry : CustomerStore::readIndex(indexFile)) {
-                lcustdata = entry;
-                std::int32_t number = lcustdata.number();
-                bool listed = a.vendorMode ? number < 0 : number > 0;
-                if (!listed) continue;
-                std::int64_t shown = number < 0 ? -static_cast<std::int64_t>(number) : number;
-                CustomerListBox->addRow({lcustdata.company(), Str(shown), lcustdata.city(), lcustdata.st(),
-                                         lcustdata.contact(), lcustdata.phone()});
-            }
+            ui::ListBox::Batch batch(*CustomerListBox);
+            if (auto index = openDataStream(false, indexFile))
+                CustomerListBox->setRows(readCustomerRows(*index, a.vendorMode));
             CustomerListBox->setSortedColumn(0);
             CustomerListBox->setColumnSortDirection(0, ui::ListBox::SortAscending);
             CustomerListBox->sort();

@@ -181,9 +181,10 @@ void LFpaper::ShowList() {
     StaticText5->setText(metric ? "linear meters req." : "linear ft. req.");
     StaticText4->setText(metric ? "Sq mm trim waste" : "Sq in trim waste");
     // A file that cannot be read leaves the list as it was.
-    const auto media = readLFMedia();
+    auto media = readMediaRows(MediaColumns::MediaWindow);
     if (!media) return;
-    fillMediaList(*sPapersList, *media, MediaColumns::MediaWindow);
+    ui::ListBox::Batch batch(*sPapersList);
+    sPapersList->setRows(std::move(media));
 }
 
 void LFpaper::lNumOutKey() {

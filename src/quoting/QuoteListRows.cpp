@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
+#include "platform/runtime/Prefault.h"
+#include "platform/ui/ListRows.h"
 #include "records/store/DataStream.h"
 #include "records/store/JobIndexScan.h"
+#include "records/store/PackedTexts.h"
+#include "records/store/RecordBlocks.h"
+#include "records/store/RecordFields.h"
+#include "records/store/RecordFile.h"
 #include "records/xnJobRec.h"
 
 namespace kb {
@@ -36,6 +43,86 @@ std::string lower(std::string s) {
     return s;
 }
 
+constexpr int kColumns = std::tuple_size_v<QuoteListRow>;
+
+// The text of one column of an index entry's row.
+std::string quoteListCell(const xnJobRec& e, std::int64_t position, int column, bool quotes, DueDayTexts& days) {
+    switch (column) {
+    case 0: return Str(e.dueDate());
+    case 1: return days.of(e.dueDate());
+    case 2: return Str(e.quantity());
+    case 3: return e.description();
+    case 4: return e.companyName();
+    case 5: return Str(e.jobNumber());
+    case 6: return priceText(e.priceCents());
+    case 7: return quotes ? std::string("outstanding") : quoteListStatusName(e.status());
+    case 8: return Str(position);
+    default: return {};
+    }
+}
+
+// The live entries of an index, each as the few numbers and texts its row
+// shows, read in one pass; a row's texts are made when the list asks.
+class QuoteIndexRows : public ui::ListRows {
+public:
+    QuoteIndexRows(DataStream& index, bool quotes) : quotes_(quotes) {
+        static constexpr FieldDesc kDescription = recordField<xnJobRec>("description"),
+                                   kCompany = recordField<xnJobRec>("companyName");
+        reserveReady(rows_, static_cast<std::size_t>(RecordFile::count(index, xnJobRec::kSize)));
+        forEachRecord<xnJobRec>(index, [&](const xnJobRec& e, std::int64_t i) {
+            if (e.jobNumber() <= 0) return;
+            rows_.push_back({e.dueDate(), e.quantity(), e.priceCents(), e.jobNumber(), static_cast<std::uint32_t>(i),
+                             texts_.end(), e.status()});
+            texts_.addStored(imageText(e.data(), kDescription));
+            texts_.addStored(imageText(e.data(), kCompany));
+            texts_.rowsDone(rows_.size(), rows_.capacity());
+        });
+    }
+    int count() const override { return static_cast<int>(rows_.size()); }
+    std::string_view text(int row, int column, std::string& scratch) const override {
+        const Row& r = rows_[static_cast<std::size_t>(row)];
+        switch (column) {
+        case 0: scratch = Str(r.due); break;
+        case 1: return days_.of(r.due);
+        case 2: scratch = Str(r.quantity); break;
+        case 3: return texts_.at(r.texts, 0);
+        case 4: return texts_.at(r.texts, 1);
+        case 5: scratch = Str(r.number); break;
+        case 6: scratch = priceText(r.cents); break;
+        case 7: return quotes_ ? "outstanding" : kStatusNames[r.status >= 0 && r.status <= 9 ? r.status : 0];
+        case 8: scratch = Str(static_cast<std::int64_t>(r.position)); break;
+        default: return {};
+        }
+        return scratch;
+    }
+    bool hasNumbers(int column) const override { return quoteListNumericColumn(column); }
+    double number(int row, int column) const override {
+        const Row& r = rows_[static_cast<std::size_t>(row)];
+        switch (column) {
+        case 0: return r.due;
+        case 2: return r.quantity;
+        case 5: return r.number;
+        // The price's text is the cents with the point two places in.
+        case 6: return r.cents / 100.0;
+        case 8: return r.position;
+        default: return ListRows::number(row, column);
+        }
+    }
+
+private:
+    struct Row {
+        std::uint32_t due;
+        std::int32_t quantity, cents, number;
+        std::uint32_t position;   // the entry's place in the index
+        std::uint32_t texts;      // the description, then the company
+        std::int8_t status;
+    };
+    std::vector<Row> rows_;
+    PackedTexts texts_;
+    bool quotes_;
+    mutable DueDayTexts days_;
+};
+
 } // namespace
 
 bool quoteListShowsQuotes(const std::string& pendingAction) {
@@ -57,12 +144,13 @@ void readQuoteListRows(DataStream& index, bool quotes, const std::function<void(
     DueDayTexts days;
     QuoteListRow row;
     forEachJobIndexEntry(index, [&](const xnJobRec& e, std::int64_t position) {
-        const std::uint32_t due = e.dueDate();
-        row = {Str(due), days.of(due), Str(e.quantity()), e.description(), e.companyName(), Str(e.jobNumber()),
-               priceText(e.priceCents()), quotes ? std::string("outstanding") : quoteListStatusName(e.status()),
-               Str(position)};
+        for (int c = 0; c < kColumns; ++c) row[static_cast<std::size_t>(c)] = quoteListCell(e, position, c, quotes, days);
         each(row);
     });
+}
+
+std::unique_ptr<ui::ListRows> quoteListRows(DataStream& index, bool quotes) {
+    return std::make_unique<QuoteIndexRows>(index, quotes);
 }
 
 bool quoteListNumericColumn(int column) { return column == 0 || column == 2 || column == 5 || column == 6; }

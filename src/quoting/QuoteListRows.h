@@ -9,10 +9,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kb {
+
+namespace ui {
+class ListRows;
+}
 
 class DataStream;
 
@@ -30,6 +35,9 @@ std::vector<QuoteListRow> readQuoteListRows(DataStream& index, bool quotes);
 // The same rows handed one at a time to `each`, which may take their texts:
 // a long index is read without holding all its rows twice.
 void readQuoteListRows(DataStream& index, bool quotes, const std::function<void(QuoteListRow&)>& each);
+// The same rows for the list, which formats a row's texts only when it is
+// read or shown: the index entries are read whole and kept as they are.
+std::unique_ptr<ui::ListRows> quoteListRows(DataStream& index, bool quotes);
 
 // The columns compared as numbers: the due-date key, quantity, number, price.
 bool quoteListNumericColumn(int column);

@@ -67,17 +67,16 @@ void loadQuote::showQuotes() {
     app.historyJobLoaded = false;
     setTitle(quotes ? "Quotes Outstanding" : "Jobs in Production");
 
-    // The rows go from the index straight into the list, in one step for the
-    // screen, and are put in their first order there: by number (newest
-    // first) or by due date (earliest first). A long index is held once.
+    // The index entries go into the list as they are, in one step for the
+    // screen, which formats the rows it shows; they are put in their first
+    // order there: by number (newest first) or by due date (earliest first).
     const int firstOrder = quotes ? kNumberColumn : 0;
     {
         ui::ListBox::Batch batch(*quoteList);
         quoteList->deleteAllRows();
         // No index at all (the opener gave up on it) leaves the list empty.
-        if (auto index = openDataStream(false, JobStore::pair(fileSel()).index)) {
-            readQuoteListRows(*index, quotes, [this](QuoteListRow& r) { quoteList->addRow(std::span<const std::string>(r)); });
-        }
+        if (auto index = openDataStream(false, JobStore::pair(fileSel()).index))
+            quoteList->setRows(quoteListRows(*index, quotes));
         quoteList->setColumnSortDirection(firstOrder, quotes ? ui::ListBox::SortDescending : ui::ListBox::SortAscending);
         quoteList->setSortedColumn(firstOrder);
         quoteList->sort();

@@ -8,7 +8,10 @@
 #include "support/ControlInventory.h"
 
 #include "controls/MenuBar1.h"
+#include "largeformat/MediaRows.h"
 #include "largeformat/organizeLFPapers.h"
+#include "platform/ui/ListRows.h"
+#include "support/ListRowsChecks.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ListBox.h"
 #include "records/store/LFMedia.h"
@@ -66,6 +69,38 @@ protected:
         return backend.printJobs.back();
     }
 };
+
+// The media lists' rows, read from the file or given as records, are the
+// cells of each medium, numbered from 1 in file order; a torn last record
+// is no medium.
+TEST_F(OrganizeLFPapersTest, MediaRowsAreTheCellsOfEachMedium) {
+    auto media = numbered(3);
+    media[1].set_desc("Caf\xc3\xa9 satin");
+    media[1].set_price(2, kb::Currency::fromRaw(-12345));
+    media[2].set_sheetsCol8(-4);
+    mediaFile(media);
+    {
+        auto s = kb::openLFMediaFile(true);
+        ASSERT_TRUE(s);
+        s->setPosition(s->length());
+        ASSERT_TRUE(s->write(std::string(100, '\1')));
+    }
+    for (kb::MediaColumns columns : {kb::MediaColumns::MediaWindow, kb::MediaColumns::Organize}) {
+        const int n = columns == kb::MediaColumns::Organize ? 16 : 13;
+        auto read = kb::readMediaRows(columns);
+        auto given = kb::mediaRows(media, columns);
+        ASSERT_TRUE(read);
+        ASSERT_EQ(read->count(), 3);
+        ASSERT_EQ(given->count(), 3);
+        for (int r = 0; r < 3; ++r) {
+            const std::vector<std::string> cells = kb::mediaRow(media[static_cast<std::size_t>(r)], r + 1, columns);
+            EXPECT_EQ(kb::test::rowTexts(*read, r, n), cells) << r;
+            EXPECT_EQ(kb::test::rowTexts(*given, r, n), cells) << r;
+        }
+        EXPECT_EQ(kb::test::rowTexts(*read, 1, n)[4], "Caf\xc3\xa9 satin");
+        kb::test::expectNumbersReadAsTheirTexts(*read, n);
+    }
+}
 
 TEST_F(OrganizeLFPapersTest, TheWindowListsEveryMediumOfTheFile) {
     auto media = numbered(2);

@@ -8,7 +8,9 @@
 #include "platform/runtime/LocaleInfo.h"
 #include "platform/runtime/NumberText.h"
 #include "records/store/DataOpener.h"
+#include "platform/ui/ListRows.h"
 #include "records/xnJobRec.h"
+#include "support/ListRowsChecks.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,29 @@ TEST_F(QuoteListRowsTest, PricesAndDatesAsThePatternsWriteThem) {
     EXPECT_EQ(q[t][1], "12/20/2026");
     EXPECT_EQ(q[t + 1][1], "12/21/2026");
     EXPECT_EQ(q[t + 2][1], "12/19/2026");
+}
+
+// The rows the list formats as it shows them are the rows read whole, and
+// their numbers are their texts'.
+TEST_F(QuoteListRowsTest, RowsFormattedWhenShownReadAsTheRowsReadWhole) {
+    const std::uint32_t d1 = *kb::Date::fromParts(2026, 12, 20, 9).toStored();
+    auto p = write({{7, "Letterhead", "Acme Press", 1000, 25000, 1, d1},
+                    {0, "freed", "gone", 1, 1, 0, d1},
+                    {12, "Caf\xc3\xa9 cards", "B\xc3\xa9ta Print", 500, 250, 0, d1 - 86400},
+                    {9, "Flyers", "Acme Press", 999, -2147483647 - 1, 42, d1 + 1},
+                    {2147483647, "", "", -5, -1, 9, 0}},
+                   std::string(177, '\1'));
+    for (bool quotes : {true, false}) {
+        const auto whole = rows(p, quotes);
+        auto s = kb::openDataStream(false, p);
+        const auto shown = kb::quoteListRows(*s, quotes);
+        ASSERT_EQ(shown->count(), static_cast<int>(whole.size()));
+        for (int r = 0; r < shown->count(); ++r) {
+            const auto& w = whole[static_cast<std::size_t>(r)];
+            EXPECT_EQ(kb::test::rowTexts(*shown, r, 9), std::vector<std::string>(w.begin(), w.end())) << r;
+        }
+        kb::test::expectNumbersReadAsTheirTexts(*shown, 9);
+    }
 }
 
 TEST_F(QuoteListRowsTest, EmptyIndexGivesNoRows) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "accounting/receivables/OutstandingRows.h"
 #include "accounting/receivables/ReceivablesReports.h"
 #include "accounting/receivables/accountRec.h"
 #include "accounting/receivables/checkProblem.h"
@@ -97,20 +98,9 @@ bool checkDep::CustomerListBox1_CompareRows(int row1, int row2, int column, int&
 void checkDep::ShowOutstanding() {
     const std::int32_t n = payerNumber_;
     if (n < 1) return;
-    outstand->deleteAllRows();
     std::optional<DataStream> ledger = AccountFiles::open(n, false);
-    outstand->addRow({" ", "Deposit", "1", "", "", ""});
-    if (!ledger) return;
     ui::ListBox::Batch batch(*outstand);
-    nbillRec e;
-    RecordFile::scan(*ledger, nbillRec::kSize, AccountFiles::count(*ledger), [&](const std::uint8_t* image, std::int64_t) {
-        std::memcpy(e.data(), image, nbillRec::kSize);
-        if (e.dueAmount() > Currency())
-            outstand->addRow({std::to_string(e.entryDate()), Date::fromStored(e.entryDate()).shortDate(),
-                              std::to_string(e.invoiceNumber()), e.poNumber(), Format(e.amount().toDouble(), "-#####.00"),
-                              Format(e.dueAmount().toDouble(), "-#####.00")});
-        return false;
-    });
+    outstand->setRows(readOutstandingRows(ledger ? &*ledger : nullptr));
 }
 
 bool checkDep::outstand_CellClick(int row, int) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "controls/SharedControls.h"
 #include "jobs/history/HistoryRecall.h"
@@ -66,8 +65,7 @@ void history::fill(const std::string& searchText) {
         // file (they select the quote and job files in the store).
         if (customer > 0) {
             if (auto index = openDataStream(false, DataFolder::file("oldjobs", DataFolder::numbered("c", customer, "x"))))
-                readHistoryRows(*index, searchText,
-                                [this](HistoryRow& r) { quoteList->addRow(std::span<const std::string>(r)); });
+                quoteList->setRows(readHistoryRows(*index, searchText));
         }
         quoteList->setColumnSortDirection(historyColumn::kDateKey, ui::ListBox::SortDescending);
         quoteList->setSortedColumn(historyColumn::kDateKey);

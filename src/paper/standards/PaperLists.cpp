@@ -65,14 +65,16 @@ std::string matchKey(const materialRec& m) { return Lowercase(m.stockNum()) + '\
 } // namespace
 
 std::vector<std::string> paperListCells(const materialRec& m, std::int64_t number) {
-    return {std::to_string(number),
-            m.stockNum(),
-            Format(m.parentWidth().toDouble(), "####0.00") + " x " + Format(m.parentLength().toDouble(), "####0.00"),
-            m.desc(),
-            m.supplier(),
-            Format(m.price(0).toDouble(), "###0.00"),
-            Format(m.price(1).toDouble(), "###0.00")};
+    return {std::to_string(number), m.stockNum(), paperSizeText(m.parentWidth(), m.parentLength()),
+            m.desc(),               m.supplier(), paperPriceText(m.price(0)),
+            paperPriceText(m.price(1))};
 }
+
+std::string paperSizeText(Currency width, Currency length) {
+    return Format(width.toDouble(), "####0.00") + " x " + Format(length.toDouble(), "####0.00");
+}
+
+std::string paperPriceText(Currency price) { return Format(price.toDouble(), "###0.00"); }
 
 void copyPaperIntoJob(njobRec& g, std::int32_t slot, const materialRec& m) {
     copyStockPaper(g, m, slot, g.stdPaperNum(slot));
@@ -81,20 +83,6 @@ void copyPaperIntoJob(njobRec& g, std::int32_t slot, const materialRec& m) {
 std::int64_t supplierPaperCount(std::int64_t length) {
     if (length <= 0) return 0;
     return (length + kRec / 2) / kRec;
-}
-
-std::optional<std::vector<materialRec>> readSupplierPapers() {
-    auto s = openSupplierPaperFile(false);
-    if (!s) return std::nullopt;
-    const std::string image = readWhole(*s);
-    s.reset();
-    const std::int64_t count = supplierPaperCount(static_cast<std::int64_t>(image.size()));
-    std::vector<materialRec> out(static_cast<std::size_t>(count));
-    for (std::int64_t i = 0; i < count; ++i) {
-        if ((i + 1) * kRec <= static_cast<std::int64_t>(image.size()))
-            std::memcpy(out[static_cast<std::size_t>(i)].data(), image.data() + i * kRec, materialRec::kSize);
-    }
-    return out;
 }
 
 std::optional<materialRec> readSupplierPaper(std::int64_t index) {

@@ -22,6 +22,9 @@ class njobRec;
 // number, "width x length", description, supplier code and the two bracket
 // prices.
 std::vector<std::string> paperListCells(const materialRec& m, std::int64_t number);
+// The size cell ("width x length") and a price cell of those.
+std::string paperSizeText(Currency width, Currency length);
+std::string paperPriceText(Currency price);
 
 // Copies a stored paper into paper slot `slot` of a job: description,
 // supplier, parent sheet, bracket prices, kind, bracket-2 quantity, stock
@@ -34,9 +37,6 @@ void copyPaperIntoJob(njobRec& job, std::int32_t slot, const materialRec& m);
 // and reads as an empty paper).
 std::int64_t supplierPaperCount(std::int64_t length);
 
-// Every supplier paper in file order, or nothing when the file could not be
-// opened (the opener has said why).
-std::optional<std::vector<materialRec>> readSupplierPapers();
 
 // One supplier paper (index from 0); nothing when the file could not be
 // opened. A paper past the end reads as an empty one.

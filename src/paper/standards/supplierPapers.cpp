@@ -2,6 +2,7 @@
 
 #include "digital/digBklt2.h"
 #include "paper/standards/PaperLists.h"
+#include "paper/standards/SupplierPaperRows.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
@@ -26,18 +27,12 @@ void showSupplierPapers() {
 }
 
 void supplierPapers::fillList(const std::string& search, bool filtered) {
-    auto papers = readSupplierPapers();
+    auto rows = readSupplierPaperRows(filtered ? search : std::string());
     // A file that cannot be read leaves the list as it was.
-    if (!papers) return;
-    const std::string wanted = Lowercase(search);
-    sPapersList->deleteAllRows();
-    for (std::size_t i = 0; i < papers->size(); ++i) {
-        const materialRec& m = (*papers)[i];
-        // Only the description is searched, as typed; an empty search
-        // matches every paper.
-        if (filtered && !wanted.empty() && Lowercase(m.desc()).find(wanted) == std::string::npos) continue;
-        sPapersList->addRow(paperListCells(m, static_cast<std::int64_t>(i) + 1));
-    }
+    if (!rows) return;
+    // The papers reach the screen in one step; the list formats those it shows.
+    ui::ListBox::Batch batch(*sPapersList);
+    sPapersList->setRows(std::move(rows));
 }
 
 void supplierPapers::ShowSStandard() { fillList({}, false); }

@@ -1,12 +1,14 @@
 #include "platform/ui/ListBox.h"
 
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/Prefault.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <numeric>
 #include <stdexcept>
@@ -101,10 +103,20 @@ std::vector<std::string_view> unpackTexts(const char* block, std::size_t count) 
 // count as 0). Case mapping keeps each character's length in bytes, so the
 // text cut after a whole character maps to the start of the mapped text.
 std::uint64_t headOf(std::string_view text) {
+    // ASCII letters are lower-cased here, without a copy of the text.
+    std::uint64_t h = 0;
+    bool ascii = true;
+    for (std::size_t i = 0; i < 8 && ascii; ++i) {
+        auto b = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+        ascii = b < 0x80;
+        if (b >= 'A' && b <= 'Z') b += 32;
+        h = h << 8 | b;
+    }
+    if (ascii) return h;
     std::size_t cut = std::min<std::size_t>(8, text.size());
     while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
     const std::string folded = Lowercase(text.substr(0, cut));
-    std::uint64_t h = 0;
+    h = 0;
     for (std::size_t i = 0; i < 8; ++i) h = h << 8 | (i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0u);
     return h;
 }
@@ -117,6 +129,116 @@ bool foldedStartsWith(std::string_view text, std::string_view key) {
     const std::string folded = Lowercase(text.substr(0, cut));
     return folded.compare(0, key.size(), key) == 0;
 }
+
+// A number as a key whose unsigned order is the numbers' order (in the
+// direction: -1 reverses it).
+std::uint64_t numberKey(double number, int direction) {
+    const double d = number == 0 ? 0.0 : number;   // -0 sorts as 0
+    std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+    u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
+    return direction < 0 ? ~u : u;
+}
+
+// A vector of n elements in memory made ready at once.
+template <class T>
+std::vector<T> readyVector(std::size_t n) {
+    std::vector<T> v;
+    reserveReady(v, n);
+    v.resize(n);
+    return v;
+}
+
+// The places 0..n-1 in ascending order of their keys (key(i) of place i),
+// equal keys in the order of their places. Rows often come in order
+// already, or in the reverse order (a file kept by date or number): one
+// look at neighbours finds that, and no key is kept; otherwise a radix sort
+// of the keys, which passes over the digits that every key shares.
+template <class Key>
+std::vector<int> orderByKeys(std::size_t n, Key key) {
+    std::vector<int> order = readyVector<int>(n);
+    bool up = true, down = true;
+    for (std::size_t i = 1; i < n && (up || down); ++i) {
+        const std::uint64_t a = key(i - 1), b = key(i);
+        up = up && a <= b;
+        down = down && a >= b;
+    }
+    if (up) {
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    if (down) {
+        // Runs of equal keys from the last, each in its own order.
+        std::size_t at = 0;
+        for (std::size_t end = n; end > 0;) {
+            const std::uint64_t k = key(end - 1);
+            std::size_t begin = end - 1;
+            while (begin > 0 && key(begin - 1) == k) --begin;
+            for (std::size_t i = begin; i < end; ++i) order[at++] = static_cast<int>(i);
+            end = begin;
+        }
+        return order;
+    }
+    std::vector<std::uint64_t> keys = readyVector<std::uint64_t>(n);
+    for (std::size_t i = 0; i < n; ++i) keys[i] = key(i);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> other = readyVector<int>(n);
+    constexpr int kBits = 11, kDigits = (64 + kBits - 1) / kBits;
+    constexpr std::size_t kBuckets = std::size_t{1} << kBits;
+    std::vector<std::uint32_t> counts(kDigits * kBuckets, 0);
+    for (std::uint64_t k : keys)
+        for (int d = 0; d < kDigits; ++d) ++counts[d * kBuckets + ((k >> (d * kBits)) & (kBuckets - 1))];
+    for (int d = 0; d < kDigits; ++d) {
+        std::uint32_t* c = &counts[d * kBuckets];
+        if (std::find(c, c + kBuckets, static_cast<std::uint32_t>(n)) != c + kBuckets) continue;   // one digit for all
+        std::uint32_t at = 0;
+        for (std::size_t b = 0; b < kBuckets; ++b) {
+            const std::uint32_t k = c[b];
+            c[b] = at;
+            at += k;
+        }
+        for (int i : order) other[c[(keys[static_cast<std::size_t>(i)] >> (d * kBits)) & (kBuckets - 1)]++] = i;
+        order.swap(other);
+    }
+    return order;
+}
+
+// Two texts compared as the list compares them: lower-cased, then byte by
+// byte. ASCII letters are lower-cased in place; from the first other
+// character on, the rest of both texts is lower-cased as Lowercase does.
+int compareFolded(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) & 0x80) return kb::compareExact(Lowercase(a.substr(i)), Lowercase(b.substr(i)));
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
+        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+// Puts the elements in the order given (order[i]: the old place of the
+// element that goes to i), moving each once, cycle by cycle.
+template <class T>
+void permute(std::vector<T>& v, const std::vector<int>& order) {
+    std::vector<bool> placed(v.size(), false);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (placed[i] || static_cast<std::size_t>(order[i]) == i) continue;
+        T held = std::move(v[i]);
+        std::size_t at = i;
+        while (true) {
+            placed[at] = true;
+            const auto from = static_cast<std::size_t>(order[at]);
+            if (from == i) {
+                v[at] = std::move(held);
+                break;
+            }
+            v[at] = std::move(v[from]);
+            at = from;
+        }
+    }
+}
 } // namespace
 
 // ------------------------------------------------------------------ columns
@@ -127,11 +249,12 @@ void ListBox::setColumnCount(int n) {
     columnCount_ = n;
     const auto count = static_cast<std::size_t>(n);
     columns_.resize(count);
-    // Texts of columns that go are dropped with them.
-    for (auto& r : rows_) {
-        if (packedCount(r.text.get()) > count) r.text = packTexts(unpackTexts(r.text.get(), count), count);
-        if (r.extra && r.extra->cells.size() > count) r.extra->cells.resize(count);
+    // Texts of columns that go are dropped with them (the ListRows' too).
+    for (RowData& d : data_) {
+        if (packedCount(d.text.get()) > count) d.text = packTexts(unpackTexts(d.text.get(), count), count);
+        if (d.extra && d.extra->cells.size() > count) d.extra->cells.resize(count);
     }
+    sourceColumns_ = std::min(sourceColumns_, n);
     dropKeys();
     if (sortedColumn_ >= n) sortedColumn_ = -1;
     if (headColumn_ >= n) {
@@ -254,20 +377,37 @@ ListBox::Row& ListBox::rowAt(int row) {
 
 const ListBox::Row& ListBox::rowAt(int row) const { return const_cast<ListBox*>(this)->rowAt(row); }
 
-int ListBox::addRow(const std::string& firstCell) {
-    Row r;
-    r.text = packTexts(&firstCell, 1);
-    return appendRow(std::move(r));
+ListBox::RowData& ListBox::dataFor(const Row& r) const {
+    if (r.slot()) return data_[r.slot() - 1];
+    std::uint32_t slot;
+    if (!freeData_.empty()) {
+        slot = freeData_.back();
+        freeData_.pop_back();
+    } else {
+        data_.emplace_back();
+        slot = static_cast<std::uint32_t>(data_.size());
+    }
+    r.data = (r.data & kSelected) | slot;
+    return data_[slot - 1];
 }
+
+void ListBox::dropData(Row& r) {
+    if (!r.slot()) return;
+    data_[r.slot() - 1] = RowData{};
+    freeData_.push_back(r.slot());
+    r.data &= kSelected;
+}
+
+int ListBox::addRow(const std::string& firstCell) { return appendRow(packTexts(&firstCell, 1)); }
 
 int ListBox::addRow(std::span<const std::string> cells) {
-    Row r;
-    r.text = packTexts(cells, std::min(cells.size(), static_cast<std::size_t>(columnCount_)));
-    return appendRow(std::move(r));
+    return appendRow(packTexts(cells, std::min(cells.size(), static_cast<std::size_t>(columnCount_))));
 }
 
-int ListBox::appendRow(Row&& r) {
-    rows_.push_back(std::move(r));
+int ListBox::appendRow(std::unique_ptr<char[]> text) {
+    Row r;
+    if (text) dataFor(r).text = std::move(text);
+    rows_.push_back(r);
     lastIndex_ = listCount() - 1;
     keysAdded(lastIndex_);
     if (batchDepth_ > 0) {
@@ -283,8 +423,8 @@ void ListBox::insertRow(int row, const std::string& firstCell) {
     row = std::clamp(row, 0, listCount());
     if (editRow_ >= row) endEdit(true);
     Row r;
-    r.text = packTexts(&firstCell, 1);
-    rows_.insert(rows_.begin() + row, std::move(r));
+    if (auto text = packTexts(&firstCell, 1)) dataFor(r).text = std::move(text);
+    rows_.insert(rows_.begin() + row, r);
     if (firstSelected_ >= row) ++firstSelected_;
     keysAdded(row);
     lastIndex_ = row;
@@ -296,8 +436,9 @@ void ListBox::removeRow(int row) {
     rowAt(row);
     Application::EventScope scope;
     if (editRow_ == row) endEdit(false);
-    bool wasSelected = rows_[static_cast<std::size_t>(row)].selected;
+    bool wasSelected = rows_[static_cast<std::size_t>(row)].selected();
     if (wasSelected) markSelected(row, false);
+    dropData(rows_[static_cast<std::size_t>(row)]);
     rows_.erase(rows_.begin() + row);
     if (firstSelected_ > row) --firstSelected_;
     keysRemoved(row);
@@ -312,6 +453,10 @@ void ListBox::deleteAllRows() {
     if (editRow_ >= 0) endEdit(false);
     bool hadSelection = selCount() > 0;
     rows_.clear();
+    data_.clear();
+    freeData_.clear();
+    source_.reset();
+    sourceColumns_ = 0;
     selCount_ = 0;
     firstSelected_ = -1;
     firstSelectedKnown_ = true;
@@ -328,26 +473,86 @@ void ListBox::deleteAllRows() {
     }
 }
 
+void ListBox::setRows(std::unique_ptr<ListRows> rows) {
+    deleteAllRows();
+    const int n = rows ? rows->count() : 0;
+    if (n <= 0) return;
+    source_ = std::move(rows);
+    sourceColumns_ = columnCount_;
+    reserveReady(rows_, static_cast<std::size_t>(n));
+    rows_.resize(static_cast<std::size_t>(n));
+    for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i].source = static_cast<std::uint32_t>(i);
+    lastIndex_ = n - 1;
+    // Keys are made when first asked for; the backend hears of the rows as
+    // of rows added (inside a batch, with the batch).
+    if (batchDepth_ > 0)
+        pendingFrom_ = 0;
+    else
+        notifyRows({RowChange::Inserted, 0, n});
+}
+
+std::string_view ListBox::textOf(const Row& r, int column, std::string& scratch) const {
+    const RowData* d = dataOf(r);
+    if (r.source == kOwnTexts || (d && d->formatted))
+        return packedText(d ? d->text.get() : nullptr, static_cast<std::size_t>(column));
+    if (column >= sourceColumns_) return {};
+    return source_->text(static_cast<int>(r.source), column, scratch);
+}
+
+void ListBox::keepTexts(const Row& r) const {
+    const RowData* d = dataOf(r);
+    if (r.source == kOwnTexts || (d && d->formatted)) return;
+    std::vector<std::string> scratch(static_cast<std::size_t>(sourceColumns_));
+    std::vector<std::string_view> texts(scratch.size());
+    // Each cell has a scratch of its own, so every text stays put until packed.
+    for (int c = 0; c < sourceColumns_; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        texts[k] = source_->text(static_cast<int>(r.source), c, scratch[k]);
+    }
+    RowData& kept = dataFor(r);
+    kept.text = packTexts(texts, texts.size());
+    kept.formatted = true;
+}
+
+void ListBox::ownTexts(Row& r) {
+    keepTexts(r);
+    r.source = kOwnTexts;
+    if (r.slot()) data_[r.slot() - 1].formatted = false;
+}
+
+std::string ListBox::cell(int row, int column) const {
+    checkColumn(column);
+    std::string scratch;
+    const std::string_view t = textOf(rowAt(row), column, scratch);
+    if (t.data() == scratch.data() && t.size() == scratch.size()) return scratch;
+    return std::string(t);
+}
+
 std::string_view ListBox::cellText(int row, int column) const {
     checkColumn(column);
-    return packedText(rowAt(row).text.get(), static_cast<std::size_t>(column));
+    const Row& r = rowAt(row);
+    keepTexts(r);
+    return packedText(packedOf(r), static_cast<std::size_t>(column));
 }
 
 void ListBox::setCell(int row, int column, const std::string& text) {
     checkColumn(column);
     Row& r = rowAt(row);
+    ownTexts(r);
     const auto c = static_cast<std::size_t>(column);
-    if (packedText(r.text.get(), c) == text) return;
-    std::vector<std::string_view> texts = unpackTexts(r.text.get(), static_cast<std::size_t>(columnCount_));
+    if (packedText(packedOf(r), c) == text) return;
+    std::vector<std::string_view> texts = unpackTexts(packedOf(r), static_cast<std::size_t>(columnCount_));
     texts[c] = text;
-    r.text = packTexts(texts, texts.size());
+    auto packed = packTexts(texts, texts.size());
+    dataFor(r).text = std::move(packed);
     keysChanged(row, column);
     notifyRows({RowChange::CellText, row, 1, column});
 }
 
 ListBox::CellExtra* ListBox::cellExtra(int row, int column) {
     checkColumn(column);
-    RowExtra* e = rowAt(row).extra.get();
+    const RowData* d = dataOf(rowAt(row));
+    RowExtra* e = d ? d->extra.get() : nullptr;
     const auto c = static_cast<std::size_t>(column);
     return e && c < e->cells.size() ? &e->cells[c] : nullptr;
 }
@@ -357,11 +562,11 @@ const ListBox::CellExtra* ListBox::cellExtra(int row, int column) const {
 }
 
 ListBox::RowExtra& ListBox::rowExtra(int row) {
-    Row& r = rowAt(row);
-    if (!r.extra) r.extra = std::make_unique<RowExtra>();
-    if (r.extra->cells.size() < static_cast<std::size_t>(columnCount_))
-        r.extra->cells.resize(static_cast<std::size_t>(columnCount_));
-    return *r.extra;
+    RowData& d = dataFor(rowAt(row));
+    if (!d.extra) d.extra = std::make_unique<RowExtra>();
+    if (d.extra->cells.size() < static_cast<std::size_t>(columnCount_))
+        d.extra->cells.resize(static_cast<std::size_t>(columnCount_));
+    return *d.extra;
 }
 
 bool ListBox::cellCheck(int row, int column) const {
@@ -377,12 +582,14 @@ void ListBox::setCellCheck(int row, int column, bool v) {
 
 const std::string& ListBox::rowTag(int row) const {
     static const std::string none;
-    const RowExtra* e = rowAt(row).extra.get();
+    const RowData* d = dataOf(rowAt(row));
+    const RowExtra* e = d ? d->extra.get() : nullptr;
     return e ? e->tag : none;
 }
 
 void ListBox::setRowTag(int row, const std::string& tag) {
-    if (tag.empty() && !rowAt(row).extra) return;
+    const RowData* d = dataOf(rowAt(row));
+    if (tag.empty() && !(d && d->extra)) return;
     rowExtra(row).tag = tag;
 }
 
@@ -409,20 +616,30 @@ void ListBox::setCellBold(int row, int column, bool v) {
 
 double ListBox::cellValue(int row, int column) const {
     checkColumn(column);
-    rowAt(row);
-    keepKeys(rows_.size(), column, valueColumn_, values_, [&](int r) { return Val(cellText(r, column)); });
+    // The ListRows keep their numbers: asked each time, nothing is kept here.
+    if (rowAt(row).source != kOwnTexts) return valueOf(row, column);
+    keepKeys(rows_.size(), column, valueColumn_, values_, [&](int r) { return valueOf(r, column); });
     return values_[static_cast<std::size_t>(row)];
+}
+
+double ListBox::valueOf(int row, int column) const {
+    const Row& r = rows_[static_cast<std::size_t>(row)];
+    if (r.source != kOwnTexts) return column < sourceColumns_ ? source_->number(static_cast<int>(r.source), column) : 0.0;
+    std::string scratch;
+    return Val(textOf(r, column, scratch));
 }
 
 int ListBox::findRowStartingWith(int column, std::string_view text, int from) const {
     checkColumn(column);
     const std::string key = Lowercase(text);
     from = std::max(0, from);
-    if (column != headColumn_ || heads_.size() != rows_.size()) {
+    std::string scratch;
+    if (column != headColumn_) {
         for (int r = from; r < listCount(); ++r)
-            if (foldedStartsWith(cellText(r, column), key)) return r;
+            if (foldedStartsWith(textOf(r, column, scratch), key)) return r;
         return -1;
     }
+    keepHeads(column);
     // The kept first bytes decide for a key of up to eight bytes (a key byte
     // 0 aside, which a short text's missing bytes would match); a longer key
     // is read in the row only where they agree.
@@ -435,23 +652,31 @@ int ListBox::findRowStartingWith(int column, std::string_view text, int from) co
     const bool headsDecide = key.size() <= 8 && key.find('\0') == std::string::npos;
     for (int r = from; r < listCount(); ++r) {
         if ((heads_[static_cast<std::size_t>(r)] & mask) != want) continue;
-        if (headsDecide || foldedStartsWith(cellText(r, column), key)) return r;
+        if (headsDecide || foldedStartsWith(textOf(r, column, scratch), key)) return r;
     }
     return -1;
 }
 
-void ListBox::makeHeads() {
+void ListBox::makeHeads() const {
     heads_.clear();
     if (headColumn_ < 0) return;
     heads_.reserve(rows_.size());
-    for (int r = 0; r < listCount(); ++r) heads_.push_back(headOf(cellText(r, headColumn_)));
+    std::string scratch;
+    for (int r = 0; r < listCount(); ++r) heads_.push_back(headOf(textOf(r, headColumn_, scratch)));
+}
+
+void ListBox::keepHeads(int column) const {
+    if (headColumn_ == column && heads_.size() == rows_.size()) return;
+    headColumn_ = column;
+    makeHeads();
 }
 
 void ListBox::keysAdded(int row) {
+    std::string scratch;
     if (headColumn_ >= 0 && heads_.size() + 1 == rows_.size())
-        heads_.insert(heads_.begin() + row, headOf(cellText(row, headColumn_)));
+        heads_.insert(heads_.begin() + row, headOf(textOf(row, headColumn_, scratch)));
     if (valueColumn_ >= 0 && values_.size() + 1 == rows_.size())
-        values_.insert(values_.begin() + row, Val(cellText(row, valueColumn_)));
+        values_.insert(values_.begin() + row, valueOf(row, valueColumn_));
 }
 
 void ListBox::keysRemoved(int row) {
@@ -460,26 +685,20 @@ void ListBox::keysRemoved(int row) {
 }
 
 void ListBox::keysChanged(int row, int column) {
-    const std::string_view text = cellText(row, column);
+    std::string scratch;
+    const std::string_view text = textOf(row, column, scratch);
     if (column == headColumn_ && row < static_cast<int>(heads_.size())) heads_[static_cast<std::size_t>(row)] = headOf(text);
     if (column == valueColumn_ && row < static_cast<int>(values_.size())) values_[static_cast<std::size_t>(row)] = Val(text);
 }
 
 void ListBox::keysReordered(const std::vector<int>& order) {
     // order[i] is the old place of the row now at i.
-    if (headColumn_ >= 0 && heads_.size() == order.size()) {
-        std::vector<std::uint64_t> keys;
-        keys.reserve(order.size());
-        for (int i : order) keys.push_back(heads_[static_cast<std::size_t>(i)]);
-        heads_ = std::move(keys);
-    } else {
-        makeHeads();
-    }
+    if (headColumn_ >= 0 && heads_.size() == order.size())
+        permute(heads_, order);
+    else
+        heads_.clear();   // made again when next needed
     if (valueColumn_ >= 0 && values_.size() == order.size()) {
-        std::vector<double> keys;
-        keys.reserve(order.size());
-        for (int i : order) keys.push_back(values_[static_cast<std::size_t>(i)]);
-        values_ = std::move(keys);
+        permute(values_, order);
     } else {
         valueColumn_ = -1;
         values_.clear();
@@ -528,7 +747,7 @@ int ListBox::listIndex() const {
     if (!firstSelectedKnown_) {
         firstSelected_ = -1;
         for (int i = 0; i < listCount() && firstSelected_ < 0; ++i)
-            if (rows_[static_cast<std::size_t>(i)].selected) firstSelected_ = i;
+            if (rows_[static_cast<std::size_t>(i)].selected()) firstSelected_ = i;
         firstSelectedKnown_ = true;
     }
     return firstSelected_;
@@ -538,8 +757,8 @@ int ListBox::selCount() const { return selCount_; }
 
 void ListBox::markSelected(int row, bool v) {
     Row& r = rows_[static_cast<std::size_t>(row)];
-    if (r.selected == v) return;
-    r.selected = v;
+    if (r.selected() == v) return;
+    r.data = v ? (r.data | kSelected) : (r.data & ~kSelected);
     selCount_ += v ? 1 : -1;
     if (selCount_ == 0) {
         firstSelected_ = -1;
@@ -556,7 +775,7 @@ void ListBox::selectOnly(int row, bool raise) {
     if (selCount_ > 1) {
         // Several rows selected (a multiple list): each one is looked at.
         for (int i = 0; i < listCount(); ++i) {
-            if (rows_[static_cast<std::size_t>(i)].selected == (i == row)) continue;
+            if (rows_[static_cast<std::size_t>(i)].selected() == (i == row)) continue;
             markSelected(i, i == row);
             changedAny = true;
         }
@@ -579,15 +798,15 @@ void ListBox::setListIndex(int row) {
     selectOnly(row, true);
 }
 
-bool ListBox::selected(int row) const { return rowAt(row).selected; }
+bool ListBox::selected(int row) const { return rowAt(row).selected(); }
 
 void ListBox::setSelected(int row, bool v) {
-    Row& r = rowAt(row);
+    const Row& r = rowAt(row);
     if (v && selectionType_ == SelectionType::Single) {
         selectOnly(row, true);
         return;
     }
-    if (r.selected == v) return;
+    if (r.selected() == v) return;
     Application::EventScope scope;
     markSelected(row, v);
     notify(Property::ListIndex);
@@ -600,9 +819,9 @@ void ListBox::setSortedColumn(int column) {
     if (column != -1) checkColumn(column);
     if (column == sortedColumn_) return;
     sortedColumn_ = column;
-    // A search by the sorted column reads its kept first bytes.
+    // A search by the sorted column reads its first bytes, kept once made.
     headColumn_ = column;
-    makeHeads();
+    heads_.clear();
     notify(Property::Columns);
 }
 
@@ -619,44 +838,72 @@ void ListBox::setColumnSortDirection(int column, int direction) {
     notify(Property::Columns);
 }
 
+std::vector<int> ListBox::sortedOrder(int col, int dir) {
+    const std::size_t n = rows_.size();
+    // The list's own compare: the texts lower-cased, by the kept first eight
+    // bytes as one number, which decide most pairs, and where they agree by
+    // the texts themselves.
+    auto own = [&](int a, int b) {
+        keepHeads(col);
+        const std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
+        if (x != y) return x < y ? -1 : 1;
+        std::string s, t;
+        return compareFolded(textOf(a, col, s), textOf(b, col, t));
+    };
+    // The window's compare sees the rows by their places before the sort,
+    // so it can read any cell or tag.
+    auto less = [&](int a, int b) {
+        int result = 0;
+        if (!onCompareRows(a, b, col, result)) result = own(a, b);
+        return result * dir < 0;
+    };
+
+    // The likely order first: by the numbers of a column whose rows give
+    // them (the window's compare is expected to order by them), else by the
+    // list's own compare.
+    std::vector<int> order;
+    if (source_ && col < sourceColumns_ && source_->hasNumbers(col)) {
+        order = orderByKeys(n, [&](std::size_t i) { return numberKey(valueOf(static_cast<int>(i), col), dir); });
+    } else {
+        keepHeads(col);
+        auto head = [&](std::size_t i) { return dir < 0 ? ~heads_[i] : heads_[i]; };
+        order = orderByKeys(n, head);
+        // Rows whose first bytes agree go by their whole texts.
+        for (std::size_t begin = 0; begin < n;) {
+            std::size_t end = begin + 1;
+            while (end < n && heads_[static_cast<std::size_t>(order[end])] == heads_[static_cast<std::size_t>(order[begin])])
+                ++end;
+            // A run of one text (a city, a state) is in order as it stands.
+            bool alike = true;
+            for (std::size_t i = begin + 1; i < end && alike; ++i) alike = own(order[begin], order[i]) == 0;
+            if (!alike)
+                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
+                                 [&](int a, int b) { return own(a, b) * dir < 0; });
+            begin = end;
+        }
+    }
+    // The sorted order is the one where no row is less than the row before
+    // it and rows that are equal keep their places' order: that is asked of
+    // neighbours only.
+    bool sorted = true;
+    for (std::size_t i = 1; i < n && sorted; ++i) {
+        const int a = order[i - 1], b = order[i];
+        sorted = !less(b, a) && (a < b || less(a, b));
+    }
+    if (sorted) return order;
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), less);
+    return order;
+}
+
 void ListBox::sort() {
     if (sortedColumn_ < 0 || sortedColumn_ >= columnCount_ || rows_.size() < 2) return;
     Application::EventScope scope;
     if (editRow_ >= 0) endEdit(true);
     const int col = sortedColumn_;
     const int dir = columns_[static_cast<std::size_t>(col)].direction == SortDescending ? -1 : 1;
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    // The window's compare sees the rows by their indices before the sort, so
-    // it can read any cell or tag; equal rows keep their order either way.
-    // Text compares use the kept first eight bytes of each row's lower-cased
-    // cell as one number, which decide most pairs without reading the texts
-    // themselves; where they agree, the lower-cased cells, made once per row
-    // (only if the window's compare leaves a pair to the list).
-    if (headColumn_ != col || heads_.size() != rows_.size()) {
-        headColumn_ = col;
-        makeHeads();
-    }
-    std::vector<std::string> folded;
-    auto foldedCell = [&](int r) -> const std::string& {
-        if (folded.empty()) {
-            folded.reserve(rows_.size());
-            for (int i = 0; i < listCount(); ++i) folded.push_back(Lowercase(cellText(i, col)));
-        }
-        return folded[static_cast<std::size_t>(r)];
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        int result = 0;
-        if (!onCompareRows(a, b, col, result)) {
-            std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
-            result = x != y ? (x < y ? -1 : 1) : kb::compareExact(foldedCell(a), foldedCell(b));
-        }
-        return result * dir < 0;
-    });
-    std::vector<Row> sorted;
-    sorted.reserve(rows_.size());
-    for (int i : order) sorted.push_back(std::move(rows_[static_cast<std::size_t>(i)]));
-    rows_ = std::move(sorted);
+    const std::vector<int> order = sortedOrder(col, dir);
+    permute(rows_, order);
     if (selCount_ > 0) firstSelectedKnown_ = false;
     keysReordered(order);
     notifyRows({RowChange::AllRows, 0, listCount()});
@@ -680,7 +927,7 @@ void ListBox::editCell(int row, int column) {
     if (window().focus() != this) window().setFocus(this);
     editRow_ = row;
     editColumn_ = column;
-    editText_ = cellText(row, column);
+    editText_ = cell(row, column);
     editAllSelected_ = true;
     if (Backend* b = backend()) b->cellEditChanged(*this, row, column);
     if (live()) onCellGotFocus(row, column);
@@ -700,13 +947,13 @@ void ListBox::endEdit(bool commit) {
 }
 
 void ListBox::moveRow(int from, int to) {
-    Row r = std::move(rows_[static_cast<std::size_t>(from)]);
+    const Row r = rows_[static_cast<std::size_t>(from)];
     rows_.erase(rows_.begin() + from);
     to = std::clamp(to, 0, listCount());
-    rows_.insert(rows_.begin() + to, std::move(r));
+    rows_.insert(rows_.begin() + to, r);
     if (selCount_ > 0) firstSelectedKnown_ = false;
     dropKeys();
-    makeHeads();
+    heads_.clear();
     notifyRows({RowChange::AllRows, 0, listCount()});
     notify(Property::ListIndex);
 }

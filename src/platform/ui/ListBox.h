@@ -22,17 +22,32 @@
 // CellTextChange while typing, CellLostFocus and CellAction when the edit ends.
 // Rows may be dragged to a new place when enableDragReorder is set.
 //
+// Rows kept by the window: setRows gives the list a ListRows, whose cells
+// are formatted only when something reads or shows them (the screen asks
+// for the rows it shows). Such rows behave in every way as rows added with
+// their texts: cell reads the same, and selection, tags, editing, sorting
+// and searching work alike; a row whose cell is set keeps its own texts from
+// then on.
+//
 // Size: every operation costs time in proportion to the rows it touches, so
 // lists of any length stay quick. A row keeps its texts packed in one block
 // (tags, check marks and bold cells apart, only where set), so a long list
-// takes little memory. Rows added inside a Batch reach the backend as one
-// insertion; a sort lower-cases each cell of its column once, not per
-// comparison; cellValue keeps each cell's number once read. The sorted
-// column's first letters are kept beside the rows, so a search by it reads
-// no row; the selection is counted as it changes, so selecting a row touches
-// only the rows whose state changes.
+// takes little memory; a row of a ListRows takes eight bytes until it is
+// shown. Rows added inside a Batch reach the backend as one insertion;
+// cellValue keeps each cell's number once read (a row of a ListRows gives
+// its own, without a text). A sort first puts the rows in the
+// order of kept keys (the numbers of a column the ListRows names, else the
+// lower-cased texts), then asks CompareRows only of neighbouring rows
+// whether that is the order: when it is, a sort costs one question a row;
+// when it is not, the rows are sorted again asking CompareRows of every
+// pair, so the result is always the one the compare and the text order
+// give. The sorted column's first letters are kept beside the rows once
+// searched or sorted by, so a search by it reads no row; the selection is
+// counted as it changes, so selecting a row touches only the rows whose
+// state changes.
 
 #include "platform/ui/Control.h"
+#include "platform/ui/ListRows.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -87,6 +102,9 @@ public:
     void removeRow(int row);
     void deleteAllRows();
     int lastIndex() const { return lastIndex_; }   // the row added or inserted last
+    // Replaces every row, as deleteAllRows and one addRow a row would, with
+    // the rows the window keeps (null: none). The list owns them from now on.
+    void setRows(std::unique_ptr<ListRows> rows);
 
     // Rows added while a Batch lives are shown by the backend in one step
     // when the outermost Batch ends, or earlier, before any other change of
@@ -105,7 +123,7 @@ public:
     };
 
     // Cells; row or column out of range throws std::out_of_range.
-    std::string cell(int row, int column) const { return std::string(cellText(row, column)); }
+    std::string cell(int row, int column) const;
     // The cell's text without a copy, good until the row changes.
     std::string_view cellText(int row, int column) const;
     void setCell(int row, int column, const std::string& text);
@@ -118,7 +136,8 @@ public:
     bool cellBold(int row, int column) const;
     void setCellBold(int row, int column, bool v);
     // The number the cell's text begins with (0 when none), as Val reads it;
-    // read once per cell and kept, so a compare by a number column stays cheap.
+    // read once per cell and kept (a row of a ListRows gives its own), so a
+    // compare by a number column stays cheap.
     double cellValue(int row, int column) const;
     // The first row from `from` on whose cell in column begins with text,
     // letter case ignored (an empty text matches the first row); -1 when none.
@@ -197,10 +216,19 @@ private:
         std::string tag;
         std::vector<CellExtra> cells;
     };
-    struct Row {
+    // What a row carries beside its place, kept apart so that a row of the
+    // ListRows that is only listed costs eight bytes.
+    struct RowData {
         std::unique_ptr<char[]> text;     // the cells' texts packed; null: every cell empty
         std::unique_ptr<RowExtra> extra;  // null: no tags, checks or bold cells
-        bool selected = false;
+        bool formatted = false;           // a row of the ListRows whose texts are in text
+    };
+    static constexpr std::uint32_t kOwnTexts = 0xFFFFFFFF, kSelected = 0x80000000;
+    struct Row {
+        std::uint32_t source = kOwnTexts;   // the row of source_ it shows, or kOwnTexts
+        mutable std::uint32_t data = 0;     // kSelected, and 1 + the slot of its RowData (0: none)
+        bool selected() const { return (data & kSelected) != 0; }
+        std::uint32_t slot() const { return data & ~kSelected; }
     };
     struct Column {
         std::string heading;
@@ -210,11 +238,29 @@ private:
     };
     Row& rowAt(int row);
     const Row& rowAt(int row) const;
+    const RowData* dataOf(const Row& r) const { return r.slot() ? &data_[r.slot() - 1] : nullptr; }
+    // The row's RowData, made when it has none.
+    RowData& dataFor(const Row& r) const;
+    void dropData(Row& r);
+    const char* packedOf(const Row& r) const {
+        const RowData* d = dataOf(r);
+        return d ? d->text.get() : nullptr;
+    }
+    // A cell's text: the row's own, or the ListRows' (in scratch, maybe).
+    std::string_view textOf(const Row& r, int column, std::string& scratch) const;
+    std::string_view textOf(int row, int column, std::string& scratch) const {
+        return textOf(rows_[static_cast<std::size_t>(row)], column, scratch);
+    }
+    double valueOf(int row, int column) const;
+    // A row of the ListRows formats its cells into its texts once.
+    void keepTexts(const Row& r) const;
+    // The row takes its texts as its own: later changes are its alone.
+    void ownTexts(Row& r);
     void checkColumn(int column) const;
     CellExtra* cellExtra(int row, int column);
     const CellExtra* cellExtra(int row, int column) const;
     RowExtra& rowExtra(int row);
-    int appendRow(Row&& r);
+    int appendRow(std::unique_ptr<char[]> text);
     // Ends an open cell edit; commit keeps the edited text (CellLostFocus, CellAction).
     void endEdit(bool commit);
     void moveRow(int from, int to);
@@ -237,13 +283,19 @@ private:
     void keysChanged(int row, int column);
     void keysReordered(const std::vector<int>& order);
     void dropKeys() const;
-    void makeHeads();
+    void makeHeads() const;
+    // The heads of the column, made when first needed.
+    void keepHeads(int column) const;
+    // The order of the rows (old places) that the sort gives.
+    std::vector<int> sortedOrder(int column, int direction);
     int columnCount_ = 1;
     std::string columnWidths_;
     bool hasHeading_ = false;
     bool hasBorder_ = true;
     std::vector<Column> columns_ = std::vector<Column>(1);
     std::vector<Row> rows_;
+    mutable std::vector<RowData> data_;
+    mutable std::vector<std::uint32_t> freeData_;   // slots of data_ no row uses
     int lastIndex_ = -1;
     SelectionType selectionType_ = SelectionType::Single;
     int sortedColumn_ = -1;
@@ -256,10 +308,12 @@ private:
     int selCount_ = 0;
     mutable int firstSelected_ = -1;   // the first selected row, when known
     mutable bool firstSelectedKnown_ = true;
-    int headColumn_ = -1;
-    std::vector<std::uint64_t> heads_;
+    mutable int headColumn_ = -1;
+    mutable std::vector<std::uint64_t> heads_;
     mutable int valueColumn_ = -1;
     mutable std::vector<double> values_;
+    std::unique_ptr<ListRows> source_;
+    int sourceColumns_ = 0;   // the columns whose texts come from source_; later ones are empty
 };
 
 } // namespace kb::ui

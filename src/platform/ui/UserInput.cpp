@@ -519,7 +519,7 @@ void UserInput::clickListCellNow(ListBox& l, int row, int column, Modifiers m) {
         bool any = false;
         for (int i = 0; i < l.listCount(); ++i) {
             bool want = i >= a && i <= b;
-            if (l.rows_[static_cast<std::size_t>(i)].selected != want) {
+            if (l.rows_[static_cast<std::size_t>(i)].selected() != want) {
                 l.markSelected(i, want);
                 any = true;
             }

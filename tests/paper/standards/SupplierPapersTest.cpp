@@ -5,7 +5,10 @@
 #include "PaperListsTestSupport.h"
 
 #include "digital/digBklt2.h"
+#include "paper/standards/SupplierPaperRows.h"
 #include "paper/standards/supplierPapers.h"
+#include "platform/ui/ListRows.h"
+#include "support/ListRowsChecks.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ProgressWheel.h"
@@ -95,6 +98,24 @@ TEST_F(SupplierPapersTest, ControlsAndRows) {
         EXPECT_EQ(l.cell(0, c), first[c]) << c;
         EXPECT_EQ(l.cell(1, c), empty[c]) << c;
     }
+}
+
+// The rows the list formats as it shows them: a last record cut short by
+// more than half reads as an empty paper, one cut by less is no paper; the
+// numbers the window's compare orders by read as the texts shown.
+TEST_F(SupplierPapersTest, RowsOfTheFileAndTheirNumbers) {
+    std::vector<materialRec> papers = threePapers();
+    papers.push_back(stockPaper("SP-9", "-12 Kraft", "AB", 12.345, 18.005, -1999));
+    putPapers(splr(), papers);
+    std::string bytes = kb::test::fileBytes(splr());
+    kb::test::putFileBytes(splr(), bytes + std::string(materialRec::kSize / 2, '\1'));
+    auto rows = kb::readSupplierPaperRows("");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->count(), 5);
+    EXPECT_EQ(kb::test::rowTexts(*rows, 4, 7), (std::vector<std::string>{"5", "", "0.00 x 0.00", "", "", "0.00", "0.00"}));
+    kb::test::expectNumbersReadAsTheirTexts(*rows, 7);
+    kb::test::putFileBytes(splr(), bytes + std::string(materialRec::kSize / 2 - 1, '\1'));
+    EXPECT_EQ(kb::readSupplierPaperRows("")->count(), 4);
 }
 
 TEST_F(SupplierPapersTest, ShowMatchesSearchesTheDescriptionOnly) {

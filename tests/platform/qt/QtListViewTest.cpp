@@ -9,6 +9,7 @@
 
 #include "platform/qt/QtListModel.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ListRows.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 
@@ -19,6 +20,8 @@
 #include <QTableView>
 #include <QWindow>
 
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,20 @@ namespace kbtest {
 namespace {
 
 using namespace kb::ui;
+
+// A hundred thousand rows kept by the window, noting each row asked for.
+class CountedRows : public ListRows {
+public:
+    explicit CountedRows(std::set<int>& asked) : asked_(asked) {}
+    int count() const override { return 100000; }
+    std::string_view text(int row, int column, std::string& scratch) const override {
+        asked_.insert(row);
+        return scratch = (column == 0 ? "Job " : "") + std::to_string(row);
+    }
+
+private:
+    std::set<int>& asked_;
+};
 
 // A search field over a long list, as the customer finder has: typing
 // selects the first row that begins with the text and scrolls it to the top.
@@ -238,6 +255,35 @@ TEST_F(QtListViewTest, ContextualClickCellEditAndRowDragOnTheWindow) {
     EXPECT_EQ(w.log.back(), "Drag 0>3");
     EXPECT_EQ(w.list->cell(3, 0), moved);
     EXPECT_EQ(view()->model()->index(3, 0).data().toString().toStdString(), moved);
+}
+
+} // namespace
+} // namespace kbtest
+
+namespace kbtest {
+namespace {
+
+// The view asks for the rows it shows and for no others: a list of rows
+// kept by the window formats only those, however long it is.
+TEST_F(QtListViewTest, TheViewAsksOnlyForTheRowsItShows) {
+    std::set<int> asked;
+    w.list->setRows(std::make_unique<CountedRows>(asked));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view()->model()->rowCount(), 100000);
+    const int shown = view()->viewport()->height() / 18 + 2;
+    EXPECT_FALSE(asked.empty());
+    EXPECT_LE(static_cast<int>(asked.size()), shown);
+    EXPECT_LE(*asked.rbegin(), shown);
+
+    asked.clear();
+    view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.list->scrollPosition(), view()->verticalScrollBar()->maximum());
+    EXPECT_LE(static_cast<int>(asked.size()), shown);
+    EXPECT_GE(*asked.begin(), 100000 - shown);
+    QTest::mouseClick(topWindow(), Qt::LeftButton, {}, cellPoint(99999, 0));
+    EXPECT_EQ(w.list->listIndex(), 99999);
+    EXPECT_EQ(w.list->cell(99999, 0), "Job 99999");
 }
 
 } // namespace
