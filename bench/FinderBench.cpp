@@ -15,8 +15,8 @@
 
 #include "BenchApp.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
 #include "records/store/CustomerStore.h"
 #include "records/store/DataOpener.h"

@@ -14,7 +14,7 @@
 #include "largeformat/LFpaper.h"
 #include "largeformat/organizeLFPapers.h"
 #include "platform/runtime/NumConvert.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/ui/UserInput.h"
 #include "records/materialRec.h"
 #include "records/store/LFMedia.h"

@@ -17,10 +17,10 @@
 #include <string>
 
 #include "BenchApp.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
-#include "quoting/loadQuote.h"
+#include "quoting/summary/loadQuote.h"
 #include "records/AppState.h"
 #include "records/xnJobRec.h"
 

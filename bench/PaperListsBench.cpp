@@ -16,8 +16,8 @@
 #include "paper/standards/organizePapers.h"
 #include "paper/standards/supplierPapers.h"
 #include "platform/runtime/NumConvert.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
 #include "records/materialRec.h"
 

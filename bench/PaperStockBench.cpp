@@ -17,7 +17,7 @@
 #include "paper/stock/paperManage.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/TextInputStream.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "records/materialRec.h"
 #include "records/nragRec.h"
 #include "records/store/PaperOrders.h"

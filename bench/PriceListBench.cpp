@@ -13,7 +13,7 @@
 
 #include "../tests/support/JobRecords.h"
 #include "engine/EngineNotifier.h"
-#include "quoting/WrittenQuote.h"
+#include "quoting/documents/WrittenQuote.h"
 #include "quoting/pricelist/PriceListDocument.h"
 #include "quoting/pricelist/PriceListGap.h"
 #include "quoting/pricelist/PriceListRun.h"

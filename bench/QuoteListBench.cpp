@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "../tests/support/TempFolder.h"
-#include "quoting/QuoteListRows.h"
+#include "quoting/summary/QuoteListRows.h"
 #include "records/store/DataOpener.h"
 #include "records/xnJobRec.h"
 

@@ -7,7 +7,7 @@
 
 #include "../tests/support/JobRecords.h"
 #include "engine/JobPriceRefresh.h"
-#include "quoting/SummaryBlocks.h"
+#include "quoting/summary/SummaryBlocks.h"
 
 namespace {
 

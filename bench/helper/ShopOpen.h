@@ -16,10 +16,10 @@
 #include "jobs/history/history.h"
 #include "largeformat/LFpaper.h"
 #include "paper/standards/supplierPapers.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
-#include "quoting/loadQuote.h"
+#include "quoting/summary/loadQuote.h"
 
 namespace kb::bench {
 

@@ -7,9 +7,9 @@
 #include "app/PrinterSettings.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 #include "records/AppState.h"
 
 namespace kb {

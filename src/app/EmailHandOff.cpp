@@ -8,10 +8,10 @@
 #include "app/MainMenu.h"
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/Timer.h"
-#include "quoting/WrittenQuote.h"
+#include "platform/ui/controls/Timer.h"
+#include "quoting/documents/WrittenQuote.h"
 #include "records/AppState.h"
 #include "records/store/DataFolder.h"
 

@@ -7,10 +7,10 @@
 #include "largeformat/LFpaper.h"
 #include "largeformat/largeFormat.h"
 #include "platform/ui/Application.h"
-#include "quoting/EnterSpecs.h"
-#include "quoting/calcSummary.h"
-#include "quoting/miscCharges.h"
-#include "quoting/paperSpecs.h"
+#include "quoting/entry/EnterSpecs.h"
+#include "quoting/summary/calcSummary.h"
+#include "quoting/charges/miscCharges.h"
+#include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
 
 namespace kb {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/EmailHandOff.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

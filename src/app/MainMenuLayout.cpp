@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "controls/cursorBevBtn.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/controls/Timer.h"
 
 namespace kb {
 

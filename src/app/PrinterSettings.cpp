@@ -3,7 +3,7 @@
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Base64.h"
 #include "platform/runtime/FileModes.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 #include "records/ModuleState.h"
 
 #include <fcntl.h>

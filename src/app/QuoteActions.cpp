@@ -3,14 +3,14 @@
 #include "app/MainMenu.h"
 #include "jobs/printCombined.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Window.h"
-#include "quoting/calcSummary.h"
-#include "quoting/combineQuotes.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/windows/Window.h"
+#include "quoting/summary/calcSummary.h"
+#include "quoting/combined/combineQuotes.h"
 #include "records/AppState.h"
 #include "records/store/JobStore.h"
 #include "records/store/JobDocuments.h"
-#include "quoting/WrittenQuote.h"
+#include "quoting/documents/WrittenQuote.h"
 
 namespace kb {
 

@@ -2,7 +2,7 @@
 // The application object's save actions as the windows call them: each runs
 // the records layer's routine on the running application object and leads
 // on to the windows and documents that follow (the main menu in front, the
-// summary closed; the written quotation (quoting/WrittenQuote.h) or the
+// summary closed; the written quotation (quoting/documents/WrittenQuote.h) or the
 // e-mailed estimate; the combined job ticket window).
 
 #include <cstdint>

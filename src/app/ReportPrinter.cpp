@@ -1,9 +1,9 @@
 #include "app/ReportPrinter.h"
 
 #include "platform/runtime/Base64.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 #include "records/ModuleState.h"
 
 namespace kb {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "jobs/history/jobImport.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/AppState.h"
 
 namespace kb {

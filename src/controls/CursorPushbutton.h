@@ -2,7 +2,7 @@
 // A push button that shows the pointing-hand cursor while the pointer is
 // over it.
 
-#include "platform/ui/PushButton.h"
+#include "platform/ui/controls/PushButton.h"
 
 namespace kb {
 

@@ -1,7 +1,7 @@
 #include "controls/FileWaitWindow.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/PushButton.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PushButton.h"
 
 namespace kb {
 

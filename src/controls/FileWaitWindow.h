@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -2,7 +2,7 @@
 // The press picture "KB Press.tif" of the program's resources, which the
 // list windows show as a backdrop; an empty picture when the resources lack it.
 
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Picture.h"
 
 namespace kb {
 

@@ -4,7 +4,7 @@
 // window's handler for that name runs when the window bound one, otherwise
 // the application's.
 
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/windows/MenuBar.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "controls/PatternedNumber.h"
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kb {
 

@@ -1,7 +1,7 @@
 #include "controls/StoredText.h"
 
 #include "platform/runtime/MacRoman.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 
 namespace kb {
 

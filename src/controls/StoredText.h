@@ -7,8 +7,8 @@
 // Text the program puts into the field is not checked: it comes from the
 // records and can always be stored.
 
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "controls/FileWaitWindow.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 
 namespace kb {
 

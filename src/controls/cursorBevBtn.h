@@ -2,7 +2,7 @@
 // A bevel button that shows the pointing-hand cursor while the pointer is
 // over it.
 
-#include "platform/ui/BevelButton.h"
+#include "platform/ui/controls/BevelButton.h"
 
 namespace kb {
 

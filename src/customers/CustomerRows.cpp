@@ -5,7 +5,7 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/Prefault.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFields.h"

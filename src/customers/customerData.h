@@ -10,7 +10,7 @@
 #include <string>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
 #include "records/xCompany.h"

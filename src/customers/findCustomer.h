@@ -11,7 +11,7 @@
 #include <string>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/ncompanyRec.h"
 #include "records/xCompany.h"
 

@@ -3,11 +3,11 @@
 #include "customers/findCustomer.h"
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/Canvas.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <filesystem>
 

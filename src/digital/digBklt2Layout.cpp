@@ -9,17 +9,17 @@
 #include <filesystem>
 
 #include "controls/MenuBar1.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/ImageWell.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Line.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/Rectangle.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/ImageWell.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Line.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/TextField.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/TextField.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

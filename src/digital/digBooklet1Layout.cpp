@@ -4,15 +4,15 @@
 // in their frame and take their turn at the frame's own place.
 
 #include "digital/digBooklet1.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kb {
 

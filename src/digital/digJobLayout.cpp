@@ -4,17 +4,17 @@
 // their place in the keyboard order at the frame's own place.
 
 #include "digital/digJob.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kb {
 

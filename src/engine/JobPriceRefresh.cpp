@@ -4,10 +4,10 @@
 #include <limits>
 #include <string>
 
-#include "engine/CopyJob.h"
-#include "engine/DigitalJob.h"
-#include "engine/LargeFormatJob.h"
-#include "engine/OffsetJob.h"
+#include "engine/copy/CopyJob.h"
+#include "engine/digital/DigitalJob.h"
+#include "engine/largeformat/LargeFormatJob.h"
+#include "engine/offset/OffsetJob.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/NumConvert.h"
 #include "records/ModuleState.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/EngineMath.h"
-#include "engine/Imagesetting.h"
+#include "engine/offset/Imagesetting.h"
 #include "records/ModuleState.h"
 #include "records/njobRec.h"
 #include "records/productionRec.h"

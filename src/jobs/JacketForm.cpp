@@ -6,8 +6,8 @@
 #include "jobs/JacketPage.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/Picture.h"
 #include "records/TextFormat.h"
 
 namespace kb::jacket {

@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "engine/EngineOutputs.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/Picture.h"
 #include "platform/ui/Services.h"
 #include "records/TextFormat.h"
 

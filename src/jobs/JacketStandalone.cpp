@@ -8,7 +8,7 @@
 #include "jobs/JacketPage.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/TextFormat.h"
 
 namespace kb::jacket {

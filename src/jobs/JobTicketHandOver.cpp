@@ -6,7 +6,7 @@
 
 #include "app/App.h"
 #include "app/QuoteActions.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/materialRec.h"
 #include "records/store/InkFile.h"
 #include "records/store/JobDocuments.h"

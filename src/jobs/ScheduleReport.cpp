@@ -4,11 +4,11 @@
 #include <array>
 #include <cstring>
 
-#include "engine/CopyJob.h"
+#include "engine/copy/CopyJob.h"
 #include "engine/EngineNotifier.h"
 #include "engine/EngineOutputs.h"
 #include "engine/JobPriceRefresh.h"
-#include "engine/LargeFormatJob.h"
+#include "engine/largeformat/LargeFormatJob.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/NumberText.h"

@@ -4,11 +4,11 @@
 
 #include "app/EmailHandOff.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/Services.h"
-#include "quoting/WrittenQuote.h"
+#include "quoting/documents/WrittenQuote.h"
 #include "records/AppState.h"
 #include "records/store/CustomerStore.h"
 

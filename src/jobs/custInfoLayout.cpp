@@ -4,10 +4,10 @@
 
 #include "jobs/custInfo.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RoundRectangle.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RoundRectangle.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

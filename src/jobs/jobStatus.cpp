@@ -5,9 +5,9 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextField.h"
-#include "quoting/loadQuote.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/loadQuote.h"
 #include "records/AppState.h"
 #include "records/store/JobDocuments.h"
 

@@ -4,11 +4,11 @@
 
 #include "jobs/jobStatus.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -16,8 +16,8 @@
 
 #include "controls/SharedControls.h"
 #include "platform/runtime/Currency.h"
-#include "platform/ui/Window.h"
-#include "quoting/JobOwner.h"
+#include "platform/ui/windows/Window.h"
+#include "quoting/entry/JobOwner.h"
 #include "records/ncompanyRec.h"
 #include "records/njobRec.h"
 

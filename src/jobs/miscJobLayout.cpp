@@ -7,13 +7,13 @@
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

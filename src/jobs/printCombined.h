@@ -5,8 +5,8 @@
 // job from the quotes into the jobs.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
-#include "quoting/JobOwner.h"
+#include "platform/ui/windows/Window.h"
+#include "quoting/entry/JobOwner.h"
 
 namespace kb {
 

@@ -3,9 +3,9 @@
 
 #include "jobs/printCombined.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/Rectangle.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

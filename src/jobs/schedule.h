@@ -4,7 +4,7 @@
 // page setup kept for the schedule alone. The main menu's "Schedule" button
 // and its S key rebuild the report into the one open window.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -3,10 +3,10 @@
 
 #include "jobs/schedule.h"
 
-#include "platform/ui/ProgressWheel.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextArea.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/ProgressWheel.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextArea.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

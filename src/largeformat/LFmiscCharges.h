@@ -14,10 +14,10 @@
 #include <string>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
-#include "quoting/AAChargeGroup.h"
-#include "quoting/DesignChargeFields.h"
-#include "quoting/JobOwner.h"
+#include "platform/ui/windows/Window.h"
+#include "quoting/charges/AAChargeGroup.h"
+#include "quoting/charges/DesignChargeFields.h"
+#include "quoting/entry/JobOwner.h"
 
 namespace kb {
 

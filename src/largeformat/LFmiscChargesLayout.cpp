@@ -5,17 +5,17 @@
 // place; labels, rectangles, the line and the buttons never take the focus.
 
 #include "largeformat/LFmiscCharges.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 #include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Line.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Line.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kb {
 

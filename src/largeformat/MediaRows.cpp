@@ -1,9 +1,9 @@
 #include "largeformat/MediaRows.h"
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/runtime/Prefault.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFields.h"

@@ -14,12 +14,12 @@
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
-#include "quoting/EntryReader.h"
-#include "quoting/JobCustomer.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EntryReader.h"
+#include "quoting/entry/JobCustomer.h"
 #include "records/AppState.h"
 
 namespace kb {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
-#include "quoting/JobOwner.h"
+#include "platform/ui/windows/Window.h"
+#include "quoting/entry/JobOwner.h"
 
 namespace kb {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/materialRec.h"
 
 namespace kb {

@@ -4,11 +4,11 @@
 #include "largeformat/organizeLFPapers.h"
 
 #include "controls/MenuBar1.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Rectangle.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/UserInput.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

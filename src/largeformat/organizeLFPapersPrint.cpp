@@ -11,10 +11,10 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
-#include "quoting/ListPrinting.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "controls/ListPrinting.h"
 #include "records/store/LFMedia.h"
 
 namespace kb {

@@ -2,9 +2,9 @@
 
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/windows/Window.h"
 
 #include <cmath>
 #include <limits>

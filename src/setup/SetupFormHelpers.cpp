@@ -1,10 +1,10 @@
 #include "setup/SetupFormHelpers.h"
 
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 #include "setup/SetupWindowStyle.h"
 

@@ -8,7 +8,7 @@
 // windows are one of a kind: their buttons bring the open one forward and
 // fill it afresh.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 #include <string>
 #include <vector>

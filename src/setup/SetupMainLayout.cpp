@@ -3,7 +3,7 @@
 #include "setup/SetupMain.h"
 
 #include "controls/cursorBevBtn.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/Services.h"
 
 #include <filesystem>

@@ -2,8 +2,8 @@
 
 #include "controls/MenuBar1.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuItem.h"
+#include "platform/ui/windows/Menu.h"
+#include "platform/ui/windows/MenuItem.h"
 
 namespace kb::setup {
 

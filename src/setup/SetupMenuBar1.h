@@ -5,7 +5,7 @@
 // object for whichever window is in front. Item names are those of the main
 // program's bar (controls/MenuBar1.h), so both programs bind the same names.
 
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/windows/MenuBar.h"
 
 #include <memory>
 

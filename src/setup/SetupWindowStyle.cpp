@@ -1,7 +1,7 @@
 #include "setup/SetupWindowStyle.h"
 
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb::setup {
 

@@ -4,10 +4,10 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
 #include "utilities/DataReset.h"
 
 namespace kb {

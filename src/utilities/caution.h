@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/ncompanyRec.h"
 
 namespace kb {

@@ -4,8 +4,8 @@
 
 #include "utilities/fileUtilities.h"
 
-#include "platform/ui/CheckBox.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -10,10 +10,10 @@
 #include "controls/SharedControls.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/Line.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/Line.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "customers/CustomerRows.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "records/ncompanyRec.h"
 #include "records/store/CustomerStore.h"
 #include "records/store/DataOpener.h"

@@ -6,10 +6,10 @@
 
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/Types.h"
 
 namespace kbtest {

@@ -8,12 +8,12 @@
 #include "customers/CustomerTestSupport.h"
 
 #include "jobs/printCombined.h"
-#include "quoting/JobOwner.h"
+#include "quoting/entry/JobOwner.h"
 #include "platform/runtime/Currency.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/controls/Label.h"
 #include "records/store/JobStore.h"
 
 namespace kbtest {

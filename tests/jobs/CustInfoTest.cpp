@@ -6,8 +6,8 @@
 
 #include "app/PendingAction.h"
 #include "jobs/custInfo.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
 #include "records/store/CustomerStore.h"
 
 namespace kbtest {

@@ -11,8 +11,8 @@
 #include "jobs/JacketForm.h"
 #include "jobs/JacketStandalone.h"
 #include "platform/runtime/Currency.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
 
 #include <filesystem>
 #include <fstream>

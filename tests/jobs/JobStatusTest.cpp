@@ -10,9 +10,9 @@
 #include "jobs/jobStatus.h"
 #include "support/FileBytes.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextField.h"
-#include "quoting/loadQuote.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/loadQuote.h"
 #include "records/AppState.h"
 
 namespace kbtest {

@@ -10,12 +10,12 @@
 #include <fstream>
 
 #include "app/MainMenu.h"
-#include "platform/ui/ProgressWheel.h"
+#include "platform/ui/controls/ProgressWheel.h"
 
 #include "jobs/ScheduleReport.h"
 #include "jobs/schedule.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/controls/TextArea.h"
 #include "records/TextFormat.h"
 
 namespace kbtest {

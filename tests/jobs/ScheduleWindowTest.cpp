@@ -12,11 +12,11 @@
 #include "jobs/jobStatus.h"
 #include "jobs/schedule.h"
 #include "platform/runtime/Base64.h"
-#include "platform/ui/PrinterSetup.h"
-#include "platform/ui/ProgressWheel.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "platform/ui/controls/ProgressWheel.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/controls/TextArea.h"
 
 namespace kbtest {
 namespace {

@@ -5,7 +5,7 @@
 // hands the job to production.
 
 #include "accounting/invoicing/invoiceJobNum.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "support/AppTestFixture.h"
 #include "quoting/QuotingTestSupport.h"
 #include "support/ControlInventory.h"
@@ -17,13 +17,13 @@
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "jobs/miscJob.h"
-#include "quoting/EnterSpecs.h"
+#include "quoting/entry/EnterSpecs.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/store/JobStore.h"
 
 namespace kbtest {

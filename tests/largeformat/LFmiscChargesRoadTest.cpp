@@ -12,10 +12,10 @@
 
 #include "app/App.h"
 #include "largeformat/LFmiscCharges.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
-#include "quoting/calcSummary.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/calcSummary.h"
 #include "records/store/CustomerStore.h"
 
 namespace kbtest {

@@ -14,13 +14,13 @@
 #include "largeformat/LFpaper.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
-#include "quoting/calcSummary.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/calcSummary.h"
 
 #include <tuple>
 

@@ -9,12 +9,12 @@
 #include "controls/CursorPushbutton.h"
 #include "controls/MenuBar1.h"
 #include "largeformat/LFmiscCharges.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/store/LFMedia.h"
 
 #include <cmath>

@@ -9,11 +9,11 @@
 #include "app/PendingAction.h"
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
 
 namespace kbtest {

@@ -10,10 +10,10 @@
 #include "controls/MenuBar1.h"
 #include "largeformat/MediaRows.h"
 #include "largeformat/organizeLFPapers.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "support/ListRowsChecks.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
 #include "records/store/LFMedia.h"
 
 namespace kbtest {

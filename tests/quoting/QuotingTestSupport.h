@@ -5,7 +5,7 @@
 #include "customers/findCustomer.h"
 #include "platform/headless/UiDriver.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,14 @@
 
 #include "controls/cursorBevBtn.h"
 #include "platform/runtime/LocaleInfo.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/MenuBar.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/windows/MenuBar.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/TextField.h"
 #include "setup/SetupMain.h"
-#include "setup/difficulty.h"
-#include "setup/offsetPresses.h"
-#include "setup/pressprep.h"
+#include "setup/offset/difficulty.h"
+#include "setup/offset/offsetPresses.h"
+#include "setup/offset/pressprep.h"
 #include "support/ControlInventory.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
-#include "platform/ui/TextControl.h"
+#include "platform/ui/controls/TextControl.h"
 #include "setup/SetupApp.h"
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kbtest {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 
 namespace kb::test {
 

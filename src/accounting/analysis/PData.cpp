@@ -10,11 +10,11 @@
 #include "controls/MenuBar1.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
-#include "platform/ui/StyledTextPrinter.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "platform/ui/styledtext/StyledTextPrinter.h"
+#include "platform/ui/controls/TextArea.h"
 
 namespace kb {
 

@@ -4,9 +4,9 @@
 
 #include "accounting/analysis/PData.h"
 
-#include "platform/ui/Rectangle.h"
-#include "platform/ui/TextArea.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "platform/ui/controls/TextArea.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -9,9 +9,9 @@
 #include "app/App.h"
 #include "engine/EngineNotifier.h"
 #include "platform/runtime/AtomicFile.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/StyledText.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/styledtext/StyledText.h"
+#include "platform/ui/controls/TextArea.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "quoting/CombinedQuote.h"
+#include "quoting/combined/CombinedQuote.h"
 #include "records/ModuleState.h"
 #include "records/TextFormat.h"
 #include "records/productionRec.h"

@@ -5,9 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "engine/CopyJob.h"
+#include "engine/copy/CopyJob.h"
 #include "engine/JobPriceRefresh.h"
-#include "engine/LargeFormatJob.h"
+#include "engine/largeformat/LargeFormatJob.h"
 #include "engine/PricingContext.h"
 #include "records/njobRec.h"
 

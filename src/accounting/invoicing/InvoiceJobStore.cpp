@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/njobRec.h"
 #include "records/store/JobPosting.h"
 #include "records/store/JobStore.h"

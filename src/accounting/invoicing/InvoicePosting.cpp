@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/runtime/Date.h"
-#include "platform/ui/Dialogs.h"
-#include "quoting/EntryReader.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "quoting/entry/EntryReader.h"
 #include "records/AppState.h"
 #include "records/ncompanyRec.h"
 #include "records/store/AccountFiles.h"

@@ -4,8 +4,8 @@
 
 #include "accounting/invoicing/invoiceJobNum.h"
 
-#include "platform/ui/ListBox.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/ListBox.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

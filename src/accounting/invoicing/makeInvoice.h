@@ -14,7 +14,7 @@
 #include <string>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/nbillRec.h"
 
 namespace kb {

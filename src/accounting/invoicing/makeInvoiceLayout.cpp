@@ -5,12 +5,12 @@
 
 #include "accounting/invoicing/makeInvoice.h"
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextArea.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextArea.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -6,12 +6,12 @@
 #include "accounting/invoicing/receiptForDeposit.h"
 #include "app/EmailHandOff.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Rectangle.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/Timer.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Timer.h"
+#include "controls/FormParts.h"
 #include "records/AppState.h"
 
 namespace kb {

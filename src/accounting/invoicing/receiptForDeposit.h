@@ -5,7 +5,7 @@
 // invoice window, which prints the receipt with that job as its one line.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

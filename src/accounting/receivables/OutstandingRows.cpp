@@ -4,7 +4,7 @@
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "records/nbillRec.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"

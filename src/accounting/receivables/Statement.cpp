@@ -9,7 +9,7 @@
 #include "accounting/receivables/LedgerEntry.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/TextFormat.h"

@@ -12,7 +12,7 @@
 #include "accounting/receivables/ReceivablesReports.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Picture.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
 

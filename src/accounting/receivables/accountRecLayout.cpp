@@ -4,10 +4,10 @@
 
 #include "accounting/receivables/accountRec.h"
 
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RadioButton.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -10,10 +10,10 @@
 #include "app/MainMenu.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/controls/Canvas.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/Services.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 #include "records/TextFormat.h"
 
 namespace kb {

@@ -13,7 +13,7 @@
 
 #include "accounting/receivables/Deposit.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

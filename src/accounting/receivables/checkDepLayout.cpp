@@ -4,9 +4,9 @@
 
 #include "accounting/receivables/checkDep.h"
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/ListBox.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

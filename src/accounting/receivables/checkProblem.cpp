@@ -4,8 +4,8 @@
 #include "app/App.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/RadioButton.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

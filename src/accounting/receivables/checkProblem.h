@@ -5,7 +5,7 @@
 // forgiven); Cancel/Re-enter goes back to correct it.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -8,7 +8,7 @@
 
 #include "accounting/receivables/Statement.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
 

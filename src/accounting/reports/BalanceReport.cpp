@@ -5,7 +5,7 @@
 #include "accounting/reports/Reports.h"
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/nbillRec.h"
 
 namespace kb::reports {

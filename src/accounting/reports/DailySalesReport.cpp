@@ -8,8 +8,8 @@
 #include <array>
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/Graphics.h"
-#include "quoting/CombinedQuote.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "quoting/combined/CombinedQuote.h"
 #include "records/nbillRec.h"
 
 namespace kb::reports {

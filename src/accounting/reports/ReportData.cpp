@@ -5,9 +5,9 @@
 
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "quoting/CombinedQuote.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "quoting/combined/CombinedQuote.h"
 #include "records/TextFormat.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 
 namespace kb::reports {
 

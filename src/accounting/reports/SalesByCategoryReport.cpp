@@ -6,7 +6,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/njobRec.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"

@@ -4,13 +4,13 @@
 #include "accounting/reports/Reports.h"
 #include "app/App.h"
 #include "accounting/analysis/PData.h"
-#include "platform/ui/ProgressBar.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/controls/TextField.h"
 #include "platform/runtime/Base64.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 
 namespace kb {
 

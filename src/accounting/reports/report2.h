@@ -14,7 +14,7 @@
 
 #include "controls/SharedControls.h"
 #include "accounting/analysis/ProductionAnalysis.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ProgressBar.h"
-#include "platform/ui/Rectangle.h"
+#include "platform/ui/controls/Canvas.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ProgressBar.h"
+#include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/Services.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

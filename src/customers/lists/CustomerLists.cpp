@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/runtime/AtomicFile.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/productionRec.h"
 #include "records/store/CustomerStore.h"
 

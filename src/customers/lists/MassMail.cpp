@@ -1,6 +1,6 @@
 #include "customers/lists/MassMail.h"
 
-#include "quoting/WrittenQuote.h"
+#include "quoting/documents/WrittenQuote.h"
 
 namespace kb {
 

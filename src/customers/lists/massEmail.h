@@ -8,7 +8,7 @@
 // report page setup.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/ncompanyRec.h"
 
 namespace kb {

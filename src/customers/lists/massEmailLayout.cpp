@@ -4,9 +4,9 @@
 
 #include "customers/lists/massEmail.h"
 
-#include "platform/ui/ProgressWheel.h"
-#include "platform/ui/TextArea.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/ProgressWheel.h"
+#include "platform/ui/controls/TextArea.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -6,10 +6,10 @@
 #include "customers/lists/massEmail.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/controls/RadioButton.h"
 
 namespace kb {
 

@@ -7,7 +7,7 @@
 // recipients one by one) and closes.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -3,9 +3,9 @@
 
 #include "customers/lists/selectCustomers.h"
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/RadioButton.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

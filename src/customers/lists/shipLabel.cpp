@@ -6,8 +6,8 @@
 #include "customers/lists/CustomerLists.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kb {
 

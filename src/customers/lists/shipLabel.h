@@ -4,7 +4,7 @@
 // from or written to the data files; the texts stay for another print.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

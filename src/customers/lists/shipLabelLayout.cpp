@@ -3,7 +3,7 @@
 
 #include "customers/lists/shipLabel.h"
 
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

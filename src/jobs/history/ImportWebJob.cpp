@@ -9,7 +9,7 @@
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/AppState.h"
 
 namespace kb {

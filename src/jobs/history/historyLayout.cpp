@@ -5,10 +5,10 @@
 #include "jobs/history/history.h"
 
 #include "controls/KBPressPicture.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ListBox.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Canvas.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

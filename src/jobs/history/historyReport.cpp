@@ -12,11 +12,11 @@
 #include "app/ReportPrinter.h"
 #include "jobs/history/history.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PrinterSetup.h"
-#include "quoting/ListPrinting.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "controls/ListPrinting.h"
 
 namespace kb {
 

@@ -5,9 +5,9 @@
 #include "jobs/history/ImportWebJob.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/AppState.h"
 
 namespace kb {

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -3,9 +3,9 @@
 
 #include "jobs/history/jobImport.h"
 
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextArea.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextArea.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -7,8 +7,8 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/AppState.h"
 
 namespace kb {

@@ -3,7 +3,7 @@
 
 #include "jobs/history/otherQty.h"
 
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -9,11 +9,11 @@
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
-#include "platform/ui/StyledTextPrinter.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "platform/ui/styledtext/StyledTextPrinter.h"
+#include "platform/ui/controls/TextArea.h"
 #include "records/store/InkFile.h"
 
 namespace kb {

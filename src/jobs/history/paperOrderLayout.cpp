@@ -3,8 +3,8 @@
 #include "jobs/history/paperOrder.h"
 
 #include "controls/MenuBar1.h"
-#include "platform/ui/TextArea.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/TextArea.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -4,9 +4,9 @@
 
 #include "paper/standards/StdDigPaper.h"
 
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RadioButton.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

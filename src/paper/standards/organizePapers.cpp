@@ -4,8 +4,8 @@
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ListBox.h"
-#include "quoting/EntryReader.h"
+#include "platform/ui/controls/ListBox.h"
+#include "quoting/entry/EntryReader.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {

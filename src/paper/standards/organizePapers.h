@@ -5,7 +5,7 @@
 // order of its rows.
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

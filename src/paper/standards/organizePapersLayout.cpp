@@ -4,9 +4,9 @@
 #include "paper/standards/organizePapers.h"
 
 #include "controls/MenuBar1.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "platform/ui/UserInput.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -3,9 +3,9 @@
 #include "platform/runtime/NumConvert.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "quoting/EntryReader.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "quoting/entry/EntryReader.h"
 #include "records/AppState.h"
 #include "standards/StandardsApp.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "controls/SharedControls.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 namespace kb {
 

@@ -4,9 +4,9 @@
 
 #include "paper/standards/pCatName.h"
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -4,11 +4,11 @@
 
 #include "paper/standards/supplierPapers.h"
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ProgressWheel.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ProgressWheel.h"
 #include "platform/ui/UserInput.h"
-#include "quoting/FormParts.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

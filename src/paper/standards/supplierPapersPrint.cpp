@@ -12,11 +12,11 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
-#include "quoting/ListPrinting.h"
-#include "quoting/standardPapers.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "controls/ListPrinting.h"
+#include "quoting/paper/standardPapers.h"
 #include "records/store/StockPapers.h"
 
 namespace kb {

@@ -12,7 +12,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/runtime/TextInputStream.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/store/DataFolder.h"
 #include "records/store/StockPapers.h"
 

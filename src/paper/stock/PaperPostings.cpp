@@ -8,7 +8,7 @@
 
 #include "paper/stock/PaperStock.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/materialRec.h"
 #include "records/store/Counters.h"
 #include "records/store/DataFolder.h"

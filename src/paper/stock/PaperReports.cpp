@@ -3,7 +3,7 @@
 #include "paper/stock/PaperStock.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
-#include "quoting/ListPrinting.h"
+#include "controls/ListPrinting.h"
 
 namespace kb {
 

@@ -15,7 +15,7 @@
 
 #include "controls/SharedControls.h"
 #include "paper/stock/PaperPostings.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "records/materialRec.h"
 #include "records/nragRec.h"
 

@@ -5,10 +5,10 @@
 #include "paper/stock/paperManage.h"
 
 #include "controls/MenuBar1.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Rectangle.h"
-#include "quoting/FormParts.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/Rectangle.h"
+#include "controls/FormParts.h"
 
 namespace kb {
 

@@ -5,7 +5,7 @@
 // fails the test: the responder throws UnexpectedDialog naming the dialog
 // and its text, which GoogleTest reports as the test's failure.
 
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 
 #include <deque>
 #include <optional>

@@ -2,11 +2,11 @@
 
 #include "platform/headless/RecordingGraphics.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/MenuItem.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/windows/MenuItem.h"
+#include "platform/ui/controls/Timer.h"
 #include "platform/ui/UserInput.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // list of drawing operations with the font, size, bold and position they were
 // drawn with, so a test can check what would be on paper.
 
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 #include "platform/ui/Types.h"
 
 #include <string>

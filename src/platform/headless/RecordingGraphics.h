@@ -3,7 +3,7 @@
 // the current page of a PrintJob record; widths come from FontMetrics.
 
 #include "platform/headless/PrintRecord.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 
 namespace kb::headless {
 

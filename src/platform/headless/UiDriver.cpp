@@ -1,10 +1,10 @@
 #include "platform/headless/UiDriver.h"
 
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/MenuBar.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextControl.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/windows/MenuBar.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextControl.h"
 #include "platform/ui/UserInput.h"
 
 namespace kb::headless {

@@ -7,7 +7,7 @@
 
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 #include <stdexcept>
 #include <string>

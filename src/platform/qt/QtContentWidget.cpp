@@ -1,7 +1,7 @@
 #include "platform/qt/QtContentWidget.h"
 
 #include "platform/qt/QtImages.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "platform/qt/QtFonts.h"
 
 #include "platform/qt/QtText.h"
-#include "platform/ui/Control.h"
+#include "platform/ui/controls/Control.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -2,7 +2,7 @@
 // A print job's pages on a QPrinter (a printer or a PDF file), drawn with
 // QPainter at 72 units per inch from the printable area's top-left corner.
 
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 
 #include <QPainter>
 #include <QPrinter>

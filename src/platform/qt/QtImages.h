@@ -1,7 +1,7 @@
 #pragma once
 // Pictures between the model (0xAARRGGBB pixels, maybe a source file) and Qt.
 
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Picture.h"
 
 #include <QImage>
 

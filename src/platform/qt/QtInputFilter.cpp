@@ -3,11 +3,11 @@
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/qt/QtText.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/MenuBar.h"
-#include "platform/ui/TextControl.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/windows/MenuBar.h"
+#include "platform/ui/controls/TextControl.h"
 #include "platform/ui/UserInput.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 #include <QAbstractButton>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "platform/qt/QtListModel.h"
 
 #include "platform/qt/QtText.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 
 #include <QHeaderView>
 #include <QItemSelection>

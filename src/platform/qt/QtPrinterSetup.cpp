@@ -1,7 +1,7 @@
 #include "platform/qt/QtPrinterSetup.h"
 
 #include "platform/qt/QtText.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 
 #include <QLocale>
 #include <QPageLayout>

@@ -1,10 +1,10 @@
 #include "platform/qt/QtShapeWidget.h"
 
 #include "platform/qt/QtImages.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/ImageWell.h"
-#include "platform/ui/Line.h"
-#include "platform/ui/RoundRectangle.h"
+#include "platform/ui/controls/Canvas.h"
+#include "platform/ui/controls/ImageWell.h"
+#include "platform/ui/controls/Line.h"
+#include "platform/ui/controls/RoundRectangle.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -2,9 +2,9 @@
 
 #include "platform/runtime/Clock.h"
 #include "platform/ui/Backend.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/windows/MenuBar.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/TextControl.h"
+#include "platform/ui/controls/TextControl.h"
 #include "platform/ui/UserInput.h"
 
 #include <algorithm>

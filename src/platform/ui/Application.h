@@ -11,7 +11,7 @@
 // the backend's clock is the process clock (kb::currentClock), so the
 // runtime's waits let timers run.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 
 #include <typeinfo>
 

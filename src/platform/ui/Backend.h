@@ -40,7 +40,7 @@
 // Geometry is in pixels; control bounds are relative to the window's content
 // area; window bounds are the content area's place on the screen.
 
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Picture.h"
 #include "platform/ui/Types.h"
 
 #include <memory>

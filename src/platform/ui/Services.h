@@ -2,7 +2,7 @@
 // The desktop's services the program uses besides windows, all through the
 // current application's backend (the headless backend records each call).
 
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Picture.h"
 
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 
 #include "quoting/pricelist/PriceListGap.h"
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kb {
 

@@ -7,9 +7,9 @@
 #include "controls/SATextField.h"
 #include "controls/StoredText.h"
 #include "platform/runtime/StringUtil.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
 #include "setup/SetupApp.h"
 
 namespace kb::setup {

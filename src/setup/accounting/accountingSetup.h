@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 namespace kb {

@@ -4,7 +4,7 @@
 // prices, held x500) from the digital standards. OK stores what was edited
 // and writes the whole standards file; the close box stores nothing.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 namespace kb {

@@ -6,9 +6,9 @@
 #include "setup/bindery/bindery.h"
 
 #include "controls/SATextField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/Rectangle.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/Rectangle.h"
 #include "setup/SetupFormHelpers.h"
 #include "setup/SetupWindowStyle.h"
 

@@ -6,7 +6,7 @@
 // from them. OK stores what was edited and writes the whole standards file;
 // the close box stores nothing.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 #include <array>

@@ -2,9 +2,9 @@
 
 #include "controls/SATextField.h"
 #include "controls/StoredText.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RadioButton.h"
 #include "setup/SetupApp.h"
 
 namespace kb::setup {

@@ -12,7 +12,7 @@
 // Not the job's misc charges window of the estimating program: this one
 // edits the presets that window offers.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 // shown and not edited here). OK stores what was edited and writes the whole
 // standards file; the close box stores nothing.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 #include <array>

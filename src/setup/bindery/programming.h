@@ -15,7 +15,7 @@
 // was edited and writes the whole standards file. Row 0 stands for the
 // booklet page's "Auto" choice, whose charges are the five automatic ones.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 #include <array>

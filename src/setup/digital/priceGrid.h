@@ -19,7 +19,7 @@
 // excepted), so showing and pressing OK changes no byte of a typed grid. OK
 // writes the whole standards file; the close box stores nothing more.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 #include <array>

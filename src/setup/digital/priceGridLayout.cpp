@@ -6,16 +6,16 @@
 
 #include "controls/SATextField.h"
 #include "controls/StoredText.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Line.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Line.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextField.h"
 #include "setup/SetupWindowStyle.h"
-#include "setup/digitalCommon.h"
+#include "setup/digital/digitalCommon.h"
 
 namespace kb::setup {
 

@@ -1,6 +1,6 @@
 #include "setup/largeformat/EntryPopup.h"
 
-#include "platform/ui/PopupMenu.h"
+#include "platform/ui/controls/PopupMenu.h"
 
 namespace kb::setup {
 

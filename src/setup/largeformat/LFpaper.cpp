@@ -2,8 +2,8 @@
 
 #include "controls/SATextField.h"
 #include "controls/StoredText.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
 #include "setup/SetupApp.h"
 #include "setup/largeformat/EntryPopup.h"
 

@@ -11,7 +11,7 @@
 // Not the large-format media window of the estimating program, which has
 // the same name: this one edits the presets that the job windows offer.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 
 #include <cstdint>

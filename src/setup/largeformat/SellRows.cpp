@@ -1,7 +1,7 @@
 #include "setup/largeformat/SellRows.h"
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextField.h"
 #include "setup/SetupFields.h"
 #include "setup/SetupFormHelpers.h"
 

@@ -13,7 +13,7 @@
 // the popup is changed; OK stores it and writes the whole standards file;
 // the close box drops only the edits of the operation on screen.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 #include "setup/largeformat/SellRows.h"
 

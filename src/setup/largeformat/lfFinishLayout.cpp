@@ -6,12 +6,12 @@
 
 #include "controls/SATextField.h"
 #include "controls/StoredText.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/Rectangle.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/Rectangle.h"
 #include "setup/SetupFormHelpers.h"
 #include "setup/SetupWindowStyle.h"
 

@@ -18,7 +18,7 @@
 // markup of 100 or more leaves no sell price at all: it shows none, and is
 // refused when it would be stored.
 
-#include "platform/ui/Window.h"
+#include "platform/ui/windows/Window.h"
 #include "setup/SetupFields.h"
 #include "setup/largeformat/SellRows.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "accounting/analysis/PData.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/controls/TextArea.h"
 #include "records/store/DataFolder.h"
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"

@@ -7,7 +7,7 @@
 #include "accounting/LedgerInvariant.h"
 
 #include "accounting/invoicing/InvoicePosting.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/store/Posting.h"
 
 namespace kbtest {

@@ -9,7 +9,7 @@
 #include <limits>
 #include "accounting/receivables/statements.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/controls/RadioButton.h"
 
 #include "accounting/invoicing/Cmemo.h"
 #include "accounting/invoicing/invoiceJobNum.h"
@@ -19,11 +19,11 @@
 #include "app/MainMenu.h"
 #include "app/PendingAction.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/store/Counters.h"
 #include "support/ControlInventory.h"
 

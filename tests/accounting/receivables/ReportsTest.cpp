@@ -7,7 +7,7 @@
 
 #include "accounting/receivables/ReceivablesReports.h"
 #include "accounting/receivables/accountingMenu.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 
 namespace kbtest {
 namespace {

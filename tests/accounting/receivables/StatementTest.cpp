@@ -10,7 +10,7 @@
 
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/Statement.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "records/store/Posting.h"
 
 namespace kbtest {

@@ -5,7 +5,7 @@
 
 #include "accounting/reports/ReportPager.h"
 #include "platform/headless/RecordingGraphics.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {

@@ -6,7 +6,7 @@
 #include "controls/MenuBar1.h"
 #include "app/PrinterSettings.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 
 #include <string>
 

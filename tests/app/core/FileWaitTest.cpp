@@ -5,9 +5,9 @@
 
 #include "controls/FileWaitWindow.h"
 #include "app/MainMenu.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/Timer.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

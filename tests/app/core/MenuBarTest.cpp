@@ -7,9 +7,9 @@
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
 #include "controls/cursorBevBtn.h"
-#include "platform/ui/Menu.h"
-#include "platform/ui/MenuBar.h"
-#include "platform/ui/MenuItem.h"
+#include "platform/ui/windows/Menu.h"
+#include "platform/ui/windows/MenuBar.h"
+#include "platform/ui/windows/MenuItem.h"
 
 #include <fstream>
 #include <set>

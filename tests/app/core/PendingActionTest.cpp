@@ -4,14 +4,14 @@
 
 #include "jobs/history/history.h"
 #include "jobs/jobStatus.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextField.h"
 #include "support/AppTestFixture.h"
 
 #include "app/PendingAction.h"
 #include "customers/customerData.h"
 #include "customers/findCustomer.h"
-#include "quoting/EnterSpecs.h"
-#include "quoting/calcSummary.h"
+#include "quoting/entry/EnterSpecs.h"
+#include "quoting/summary/calcSummary.h"
 #include "records/store/JobStore.h"
 #include "jobs/miscJob.h"
 

@@ -7,7 +7,7 @@
 #include "controls/MenuBar1.h"
 #include "app/PrinterSettings.h"
 #include "platform/runtime/Base64.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 
 #include <sys/stat.h>
 

@@ -7,7 +7,7 @@
 #include "app/MainMenu.h"
 #include "app/QuoteActions.h"
 #include "controls/LimitEditField.h"
-#include "quoting/combineQuotes.h"
+#include "quoting/combined/combineQuotes.h"
 #include "jobs/printCombined.h"
 #include "records/store/JobStore.h"
 

@@ -6,8 +6,8 @@
 
 #include "controls/SharedControls.h"
 #include "platform/runtime/MacRoman.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 #include "accounting/receivables/statements.h"
 #include "app/MainMenu.h"
 #include "jobs/PurchaseOrder.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/controls/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "app/MainMenu.h"
 #include "controls/cursorBevBtn.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/Services.h"
 
 #include <map>

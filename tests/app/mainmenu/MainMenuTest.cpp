@@ -9,9 +9,9 @@
 #include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Clock.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Timer.h"
-#include "quoting/loadQuote.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/Timer.h"
+#include "quoting/summary/loadQuote.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/PushButton.h"
+#include "platform/ui/controls/PushButton.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

@@ -7,7 +7,7 @@
 #include "platform/qt/QtTestApp.h"
 
 #include "platform/qt/QtBackend.h"
-#include "platform/ui/Picture.h"
+#include "platform/ui/drawing/Picture.h"
 
 #include <QCoreApplication>
 

@@ -12,8 +12,8 @@
 #include "customers/findCustomer.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/store/CustomerStore.h"
 
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "customers/lists/massEmail.h"
 #include "customers/lists/selectCustomers.h"
 #include "customers/lists/shipLabel.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/controls/TextArea.h"
 
 namespace kbtest {
 namespace {

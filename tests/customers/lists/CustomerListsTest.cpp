@@ -15,13 +15,13 @@
 #include "customers/lists/massEmail.h"
 #include "customers/lists/selectCustomers.h"
 #include "customers/lists/shipLabel.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ProgressWheel.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ProgressWheel.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kbtest {
 namespace {

@@ -11,9 +11,9 @@
 #include "customers/findCustomer.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <QComboBox>
 #include <QLineEdit>

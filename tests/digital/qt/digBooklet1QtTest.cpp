@@ -13,8 +13,8 @@
 #include "app/MainMenu.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <QApplication>
 #include <QMessageBox>

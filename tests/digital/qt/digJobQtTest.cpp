@@ -11,11 +11,11 @@
 #include "app/App.h"
 #include "app/MainMenu.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
-#include "quoting/paperSpecs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/paper/paperSpecs.h"
 #include "digital/digJob.h"
-#include "platform/ui/RadioButton.h"
+#include "platform/ui/controls/RadioButton.h"
 
 #include <QApplication>
 #include <QMessageBox>

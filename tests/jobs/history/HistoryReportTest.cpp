@@ -6,8 +6,8 @@
 
 #include "app/PendingAction.h"
 #include "jobs/history/history.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kbtest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "jobs/history/HistoryRows.h"
 #include "platform/runtime/Date.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "records/store/DataOpener.h"
 #include "records/xnJobRec.h"
 #include "support/ListRowsChecks.h"

@@ -7,9 +7,9 @@
 
 #include "app/PendingAction.h"
 #include "jobs/history/history.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
 #include "records/store/DataOpener.h"
 #include "records/xnJobRec.h"
 

@@ -8,7 +8,7 @@
 
 #include "controls/MenuBar1.h"
 #include "jobs/history/paperOrder.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/controls/TextArea.h"
 #include "records/store/DataOpener.h"
 #include "records/store/InkFile.h"
 

@@ -11,9 +11,9 @@
 #include "customers/findCustomer.h"
 #include "jobs/history/ImportWebJob.h"
 #include "jobs/history/jobImport.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kbtest {
 namespace {

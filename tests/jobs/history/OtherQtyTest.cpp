@@ -7,8 +7,8 @@
 
 #include "controls/MenuBar1.h"
 #include "jobs/history/otherQty.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/TextField.h"
 
 namespace kbtest {
 namespace {

@@ -9,11 +9,11 @@
 #include "jobs/history/HistoryRecall.h"
 #include "jobs/history/history.h"
 #include "jobs/miscJob.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
-#include "quoting/QuoteListRows.h"
-#include "quoting/calcSummary.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/QuoteListRows.h"
+#include "quoting/summary/calcSummary.h"
 
 namespace kbtest {
 namespace {

@@ -7,8 +7,8 @@
 #include "controls/MenuBar1.h"
 #include "app/MainMenu.h"
 #include "paper/standards/organizePapers.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
 
 namespace kbtest {
 namespace {

@@ -8,9 +8,9 @@
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
 #include "paper/standards/pCatName.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/controls/Label.h"
 #include "quoting/QuotingTestSupport.h"
 #include "standards/StandardsApp.h"
 

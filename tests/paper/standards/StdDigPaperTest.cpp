@@ -7,12 +7,12 @@
 
 #include "digital/digBklt2.h"
 #include "paper/standards/StdDigPaper.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextField.h"
-#include "quoting/paperSpecs.h"
-#include "quoting/standardPapers.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/paper/paperSpecs.h"
+#include "quoting/paper/standardPapers.h"
 #include "standards/StandardsApp.h"
 
 namespace kbtest {

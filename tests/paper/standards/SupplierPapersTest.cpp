@@ -7,14 +7,14 @@
 #include "digital/digBklt2.h"
 #include "paper/standards/SupplierPaperRows.h"
 #include "paper/standards/supplierPapers.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 #include "support/ListRowsChecks.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ProgressWheel.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ProgressWheel.h"
+#include "platform/ui/controls/TextField.h"
 #include "quoting/QuotingTestSupport.h"
-#include "quoting/paperSpecs.h"
+#include "quoting/paper/paperSpecs.h"
 
 namespace kbtest {
 namespace {

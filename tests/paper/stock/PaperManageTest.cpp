@@ -6,11 +6,11 @@
 #include "support/ControlInventory.h"
 
 #include "jobs/history/paperOrder.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/controls/TextArea.h"
 
 #include "platform/runtime/Date.h"
 #include "platform/runtime/FolderItem.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 
 namespace kbtest {
 namespace {

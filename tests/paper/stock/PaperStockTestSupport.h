@@ -9,7 +9,7 @@
 #include "paper/stock/paperManage.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/NumConvert.h"
-#include "platform/ui/ListBox.h"
+#include "platform/ui/controls/ListBox.h"
 #include "records/materialRec.h"
 #include "records/nragRec.h"
 

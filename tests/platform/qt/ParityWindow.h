@@ -2,16 +2,16 @@
 // One window, written once, that runs on both backends: every event its
 // controls raise goes into one log, so a test compares the order of events.
 
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/GroupBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PopupMenu.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/GroupBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/PopupMenu.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/windows/Window.h"
 
 #include <string>
 #include <vector>

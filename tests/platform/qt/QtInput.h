@@ -9,8 +9,8 @@
 
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/controls/Control.h"
+#include "platform/ui/windows/Window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "QtBackendFixture.h"
 #include "QtInput.h"
 
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/windows/MenuBar.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 

@@ -5,7 +5,7 @@
 #include "QtBackendFixture.h"
 #include "QtInput.h"
 
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/controls/ComboBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>

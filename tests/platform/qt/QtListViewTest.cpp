@@ -8,10 +8,10 @@
 #include "QtInput.h"
 
 #include "platform/qt/QtListModel.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/ListRows.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/ListRows.h"
+#include "platform/ui/controls/TextField.h"
+#include "platform/ui/windows/Window.h"
 
 #include <QAbstractItemModel>
 #include <QHeaderView>

@@ -5,8 +5,8 @@
 #include "QtBackendFixture.h"
 
 #include "platform/qt/QtPrinterSetup.h"
-#include "platform/ui/Graphics.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/drawing/Graphics.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 
 #include <QLocale>
 #include <QPrinterInfo>

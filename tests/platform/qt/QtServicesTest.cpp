@@ -5,11 +5,11 @@
 #include "QtInput.h"
 
 #include "platform/qt/QtFonts.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/windows/MenuBar.h"
 #include "platform/ui/Services.h"
-#include "platform/ui/Timer.h"
+#include "platform/ui/controls/Timer.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

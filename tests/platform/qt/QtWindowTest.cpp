@@ -9,7 +9,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
 #include "platform/qt/QtFonts.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/windows/MenuBar.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 

@@ -3,8 +3,8 @@
 
 #include "UiFixture.h"
 
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
 #include "platform/ui/UserInput.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "UiFixture.h"
 
 #include "support/DecimalCommaLocale.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/PrinterSetup.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/drawing/PrinterSetup.h"
 
 using namespace kbtest;
 namespace ui = kb::ui;

@@ -4,7 +4,7 @@
 
 #include "UiFixture.h"
 
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/UserInput.h"
 
 #include <functional>

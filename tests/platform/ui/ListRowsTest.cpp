@@ -6,7 +6,7 @@
 #include "UiFixture.h"
 
 #include "platform/runtime/NumberText.h"
-#include "platform/ui/ListRows.h"
+#include "platform/ui/controls/ListRows.h"
 
 #include <memory>
 #include <random>

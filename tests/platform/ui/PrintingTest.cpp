@@ -4,9 +4,9 @@
 #include "UiFixture.h"
 
 #include "platform/headless/FontMetrics.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/PrinterSetup.h"
-#include "platform/ui/StyledTextPrinter.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/drawing/PrinterSetup.h"
+#include "platform/ui/styledtext/StyledTextPrinter.h"
 
 using namespace kbtest;
 namespace ui = kb::ui;

@@ -5,9 +5,9 @@
 #include "UiFixture.h"
 
 #include "platform/runtime/Clock.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/MenuBar.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/windows/MenuBar.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 

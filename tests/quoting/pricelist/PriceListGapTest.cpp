@@ -9,11 +9,11 @@
 
 #include "app/PendingAction.h"
 #include "engine/EngineNotifier.h"
-#include "platform/ui/BevelButton.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
-#include "quoting/calcSummary.h"
+#include "platform/ui/controls/BevelButton.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/calcSummary.h"
 #include "quoting/pricelist/PriceListGap.h"
 #include "quoting/pricelist/PriceListRun.h"
 

@@ -11,13 +11,13 @@
 #include "app/MainMenu.h"
 #include "app/PendingAction.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
-#include "quoting/EnterSpecs.h"
-#include "quoting/calcSummary.h"
-#include "quoting/miscCharges.h"
-#include "quoting/paperCut.h"
-#include "quoting/paperSpecs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EnterSpecs.h"
+#include "quoting/summary/calcSummary.h"
+#include "quoting/charges/miscCharges.h"
+#include "quoting/paper/paperCut.h"
+#include "quoting/paper/paperSpecs.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -6,10 +6,10 @@
 
 #include "app/MainMenu.h"
 #include "customers/findCustomer.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
-#include "quoting/EnterSpecs.h"
-#include "quoting/paperSpecs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EnterSpecs.h"
+#include "quoting/paper/paperSpecs.h"
 
 #include <QLineEdit>
 

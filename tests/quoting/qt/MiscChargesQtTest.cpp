@@ -9,10 +9,10 @@
 
 #include "app/App.h"
 #include "app/MainMenu.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/TextField.h"
-#include "quoting/calcSummary.h"
-#include "quoting/miscCharges.h"
+#include "platform/ui/controls/ListBox.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/summary/calcSummary.h"
+#include "quoting/charges/miscCharges.h"
 
 #include <QApplication>
 #include <QMessageBox>

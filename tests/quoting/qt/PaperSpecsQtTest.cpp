@@ -6,11 +6,11 @@
 #include "quoting/qt/QuotingQtFixture.h"
 
 #include "platform/runtime/Currency.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/RadioButton.h"
-#include "platform/ui/TextField.h"
-#include "quoting/paperCut.h"
-#include "quoting/paperSpecs.h"
+#include "platform/ui/controls/Label.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/TextField.h"
+#include "quoting/paper/paperCut.h"
+#include "quoting/paper/paperSpecs.h"
 #include "jobs/miscJob.h"
 
 namespace kbtest {

@@ -5,8 +5,8 @@
 #include "quoting/qt/QuotingQtFixture.h"
 
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/ListBox.h"
-#include "quoting/standardPapers.h"
+#include "platform/ui/controls/ListBox.h"
+#include "quoting/paper/standardPapers.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -12,12 +12,12 @@
 #include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/PushButton.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/CheckBox.h"
+#include "platform/ui/controls/PushButton.h"
+#include "platform/ui/controls/TextField.h"
 #include "setup/SetupApp.h"
 #include "setup/SetupMain.h"
-#include "setup/digitalSetup.h"
+#include "setup/digital/digitalSetup.h"
 
 #include <QMainWindow>
 

@@ -13,12 +13,12 @@
 #include "controls/cursorBevBtn.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/PushButton.h"
+#include "platform/ui/controls/PushButton.h"
 #include "setup/SetupApp.h"
 #include "setup/SetupMain.h"
 #include "setup/bindery/programming.h"
-#include "setup/fileHandling.h"
-#include "setup/offsetPresses.h"
+#include "setup/prepress/fileHandling.h"
+#include "setup/offset/offsetPresses.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

@@ -4,21 +4,21 @@
 
 window_size "Main Menu" 514 483            # src/app/MainMenuLayout.cpp
 window_size "Find Customer" 685 550        # src/customers/findCustomerLayout.cpp
-window_size "Quotes Outstanding" 795 567   # src/quoting/loadQuoteLayout.cpp
-window_size "Jobs in Production" 795 567   # src/quoting/loadQuoteLayout.cpp
+window_size "Quotes Outstanding" 795 567   # src/quoting/summary/loadQuoteLayout.cpp
+window_size "Jobs in Production" 795 567   # src/quoting/summary/loadQuoteLayout.cpp
 window_size "Customer Information" 715 545 # src/customers/customerDataLayout.cpp
-window_size "Enter Specs" 649 512          # src/quoting/EnterSpecsLayout.cpp
-window_size "Paper Specs" 722 379          # src/quoting/paperSpecsLayout.cpp
-window_size "Paper Category" 588 363       # src/quoting/choosePaperCatLayout.cpp
-window_size "Standard Papers" 840 553      # src/quoting/standardPapersLayout.cpp
-window_size "Paper Cut" 715 304            # src/quoting/paperCutLayout.cpp
+window_size "Enter Specs" 649 512          # src/quoting/entry/EnterSpecsLayout.cpp
+window_size "Paper Specs" 722 379          # src/quoting/paper/paperSpecsLayout.cpp
+window_size "Paper Category" 588 363       # src/quoting/paper/choosePaperCatLayout.cpp
+window_size "Standard Papers" 840 553      # src/quoting/paper/standardPapersLayout.cpp
+window_size "Paper Cut" 715 304            # src/quoting/paper/paperCutLayout.cpp
 window_size "Misc. Job" 748 589            # src/jobs/miscJobLayout.cpp
-window_size "Force Cut" 317 160            # src/quoting/paperCutLayout.cpp
+window_size "Force Cut" 317 160            # src/quoting/paper/paperCutLayout.cpp
 window_size "Report" 415 432               # src/accounting/reports/report2Layout.cpp
-window_size "Misc Charges" 718 554         # src/quoting/miscChargesLayout.cpp
+window_size "Misc Charges" 718 554         # src/quoting/charges/miscChargesLayout.cpp
 window_size "Digital Copy Job" 675 473     # src/digital/digJobLayout.cpp
 window_size "Digital Booklet 1" 684 356    # src/digital/digBooklet1Layout.cpp
-window_size "Calculation Summary" 793 686  # src/quoting/calcSummaryLayout.cpp
+window_size "Calculation Summary" 793 686  # src/quoting/summary/calcSummaryLayout.cpp
 window_size "Large Format Misc Charges" 721 530  # src/largeformat/LFmiscChargesLayout.cpp
 window_size "Large Format Estimating" 717 379  # src/largeformat/largeFormatLayout.cpp
 window_size "Large Format Paper" 800 550       # src/largeformat/LFpaperLayout.cpp

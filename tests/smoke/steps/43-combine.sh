@@ -5,7 +5,7 @@
 # sales category 20, and the missing letter template is reported.
 
 CQ="Booklet/Job Merge"
-window_size "$CQ" 647 519   # src/quoting/combineQuotesLayout.cpp
+window_size "$CQ" 647 519   # src/quoting/combined/combineQuotesLayout.cpp
 # Bounds from the combined-quote window's layout.
 CQ_SELECT_2="542 100 80 22"
 CQ_CREATE="488 474 134 22"

@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/controls/TextArea.h"
 
 #include <QTextCursor>
 #include <QPlainTextEdit>

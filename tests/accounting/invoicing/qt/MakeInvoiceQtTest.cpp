@@ -6,8 +6,8 @@
 
 #include "accounting/invoicing/makeInvoice.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/TextArea.h"
-#include "platform/ui/TextField.h"
+#include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/controls/Label.h"
 #include "records/nbillRec.h"
 #include "records/store/AccountFiles.h"
 

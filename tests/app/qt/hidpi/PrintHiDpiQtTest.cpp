@@ -10,7 +10,7 @@
 #include "app/MainMenu.h"
 #include "platform/qt/QtBackend.h"
 #include "platform/qt/QtBackendImpl.h"
-#include "platform/ui/Graphics.h"
+#include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/Services.h"
 
 #include <QProcess>
