@@ -38,9 +38,11 @@ BalanceRun recomputeBalances(std::vector<nbillRec>& ledger) {
         running = balances[i] = *next;
     }
     for (std::size_t i = 0; i < ledger.size(); ++i) {
-        if (ledger[i].balance() == balances[i]) continue;
+        const Currency was = ledger[i].balance();
+        if (was == balances[i]) continue;
         ledger[i].set_balance(balances[i]);
         run.changed.push_back(i);
+        run.before.push_back(was);
     }
     return run;
 }

@@ -18,6 +18,7 @@ class AppState;
 // it (payments subtract); the stored balances play no part.
 struct BalanceRun {
     std::vector<std::size_t> changed;    // the entries whose balance changed
+    std::vector<Currency> before;         // their balances as they stood, in the same order
     std::optional<std::size_t> tooLarge;  // a damaged amount: the entry whose balance money cannot hold
 };
 // When a balance would lie beyond what money can hold, no entry is changed

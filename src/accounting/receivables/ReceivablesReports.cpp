@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "app/App.h"
 #include "app/PrinterSettings.h"
@@ -74,16 +75,37 @@ std::vector<ReportCustomer> reportCustomers(int nameWidth, std::int64_t* records
     return out;
 }
 
+// A ledger's entries lie in the file exactly as a vector of entries lies in
+// memory, so the file is read straight into the entries, with no buffer
+// between.
+static_assert(sizeof(nbillRec) == nbillRec::kSize && std::is_trivially_copyable_v<nbillRec>);
+
+namespace {
+// The block a ledger is compared in: small, so it comes from memory the
+// program already holds rather than pages fresh from the system.
+constexpr std::size_t kCompareBlock = std::size_t{64} << 10;
+} // namespace
+
 std::vector<nbillRec> readLedger(DataStream& ledger) {
-    std::vector<nbillRec> out;
-    const std::int64_t n = AccountFiles::count(ledger);
-    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, n)));
-    RecordFile::scan(ledger, nbillRec::kSize, n, [&](const std::uint8_t* image, std::int64_t) {
-        out.emplace_back();
-        std::memcpy(out.back().data(), image, nbillRec::kSize);
-        return false;
-    });
+    std::vector<nbillRec> out(static_cast<std::size_t>(std::max<std::int64_t>(0, AccountFiles::count(ledger))));
+    if (out.empty()) return out;
+    ledger.setPosition(0);
+    const std::size_t got = ledger.readInto(out.data(), out.size() * nbillRec::kSize);
+    out.resize(got / nbillRec::kSize);  // the file shrank under us: what exists
     return out;
+}
+
+bool ledgerHolds(DataStream& ledger, const std::vector<nbillRec>& entries) {
+    if (AccountFiles::count(ledger) != static_cast<std::int64_t>(entries.size())) return false;
+    const auto* known = reinterpret_cast<const char*>(entries.data());
+    const std::size_t total = entries.size() * nbillRec::kSize;
+    std::vector<char> block(std::min<std::size_t>(total, kCompareBlock));
+    ledger.setPosition(0);
+    for (std::size_t at = 0; at < total; at += block.size()) {
+        const std::size_t want = std::min(block.size(), total - at);
+        if (ledger.readInto(block.data(), want) != want || std::memcmp(block.data(), known + at, want) != 0) return false;
+    }
+    return true;
 }
 
 bool forEachLedgerEntry(std::int32_t customer, const std::function<void(const nbillRec&, std::int64_t)>& visit) {

@@ -70,6 +70,9 @@ std::vector<ReportCustomer> reportCustomers(int nameWidth = 0, std::int64_t* rec
 bool forEachLedgerEntry(std::int32_t customer, const std::function<void(const nbillRec&, std::int64_t)>& visit);
 // Every whole entry of an open ledger.
 std::vector<nbillRec> readLedger(DataStream& ledger);
+// Whether an open ledger's whole entries are exactly these, byte for byte;
+// read in small blocks, so the ledger is never held twice.
+bool ledgerHolds(DataStream& ledger, const std::vector<nbillRec>& entries);
 
 // The line printer of the reports: draws a text at (x, y), first breaking the
 // page when the line would pass the foot (y + 24 > 720): the finished page

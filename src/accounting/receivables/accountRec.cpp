@@ -22,7 +22,33 @@ namespace kb {
 
 namespace {
 constexpr int kTaxRows = 12;
-}
+
+// A save planned in the window's own copy of the ledger: unless kept, the
+// entry at `at` and the balances the run moved are put back as they were
+// read, so a save that does not go through leaves the window's ledger as it
+// was.
+class PlannedInPlace {
+public:
+    PlannedInPlace(std::vector<nbillRec>& ledger, std::size_t at, const BalanceRun& run)
+        : ledger_(ledger), at_(at), entry_(ledger[at]), run_(run) {}
+    ~PlannedInPlace() {
+        if (kept_) return;
+        for (std::size_t k = 0; k < run_.changed.size(); ++k) ledger_[run_.changed[k]].set_balance(run_.before[k]);
+        ledger_[at_] = entry_;
+    }
+    PlannedInPlace(const PlannedInPlace&) = delete;
+    PlannedInPlace& operator=(const PlannedInPlace&) = delete;
+
+    void keep() { kept_ = true; }
+
+private:
+    std::vector<nbillRec>& ledger_;
+    std::size_t at_;
+    nbillRec entry_;
+    const BalanceRun& run_;
+    bool kept_ = false;
+};
+} // namespace
 
 accountRec& accountRecInstance() { return ui::Application::current().instance<accountRec>(); }
 
@@ -176,14 +202,24 @@ bool accountRec::saveAcct() {
     {
         Posting posting("Ledger of customer " + std::to_string(customer_) + ", entry " + std::to_string(place + 1));
         if (posting.lock({path})) {
-            std::vector<nbillRec> ledger = readLedger(posting.file(path));
+            // Most often the ledger is still as the window read it: the save is
+            // then planned in the window's own copy (put back as it was should
+            // it not go through), and the ledger is never held twice. One
+            // changed meanwhile is read again whole.
+            DataStream& file = posting.file(path);
+            std::optional<std::vector<nbillRec>> reread;
+            if (!ledgerHolds(file, ledger_)) reread = readLedger(file);
+            std::vector<nbillRec>& ledger = reread ? *reread : ledger_;
             const std::optional<std::size_t> at = whereIsShownEntry(ledger, static_cast<std::size_t>(place), shownEntry_);
             if (!at) {
                 lost = true;
-                ledger_ = std::move(ledger);
+                if (reread) ledger_ = std::move(*reread);
                 numRec = static_cast<std::int32_t>(ledger_.size());
             } else {
                 place = static_cast<std::int32_t>(*at);
+                BalanceRun run;  // outlives the plan, which puts back what it moved
+                std::optional<PlannedInPlace> planned;
+                if (!reread) planned.emplace(ledger_, *at, run);
                 const nbillRec& stored = ledger[*at];
                 // A choice is written when the user made it, or when the entry
                 // still holds what the window showed (so a stored "y" is saved
@@ -193,7 +229,7 @@ bool accountRec::saveAcct() {
                 if (row1 != shownTax1_ || stored.taxCode(1) == shownEntry_.taxCode(1)) f.taxRow1 = row1;
                 if (row2 != shownTax2_ || stored.taxCode(2) == shownEntry_.taxCode(2)) f.taxRow2 = row2;
                 overlayLedgerFields(ledger[*at], f);
-                const BalanceRun run = recomputeBalances(ledger);
+                run = recomputeBalances(ledger);
                 tooLarge = run.tooLarge;
                 if (!tooLarge) {
                     // The entry and the balances it moves, as one run of
@@ -203,14 +239,13 @@ bool accountRec::saveAcct() {
                         lo = std::min(lo, i);
                         hi = std::max(hi, i);
                     }
-                    std::string image;
-                    image.reserve((hi - lo + 1) * nbillRec::kSize);
-                    for (std::size_t i = lo; i <= hi; ++i)
-                        image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
-                    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+                    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize),
+                                  std::string(reinterpret_cast<const char*>(ledger.data() + lo),
+                                              (hi - lo + 1) * nbillRec::kSize));
                     ok = posting.commit();
                     if (ok) {
-                        ledger_ = std::move(ledger);
+                        if (planned) planned->keep();
+                        if (reread) ledger_ = std::move(*reread);
                         numRec = static_cast<std::int32_t>(ledger_.size());
                     }
                 }
