@@ -23,7 +23,7 @@ std::string cut(std::string s, std::size_t n) {
 
 } // namespace
 
-BalanceRun recomputeBalances(std::vector<nbillRec>& ledger) {
+BalanceRun recomputeBalances(std::span<nbillRec> ledger) {
     BalanceRun run;
     std::vector<Currency> balances(ledger.size());
     Currency running;
@@ -85,7 +85,7 @@ bool sameEntry(const nbillRec& a, const nbillRec& b) {
 
 } // namespace
 
-std::optional<std::size_t> whereIsShownEntry(const std::vector<nbillRec>& ledger, std::size_t place,
+std::optional<std::size_t> whereIsShownEntry(std::span<const nbillRec> ledger, std::size_t place,
                                              const nbillRec& shown) {
     if (place < ledger.size() && sameEntry(ledger[place], shown)) return place;
     std::optional<std::size_t> found;

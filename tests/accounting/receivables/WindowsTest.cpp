@@ -532,15 +532,19 @@ TEST_F(LedgerWindowTest, AnOpenLedgerHoldsUpNothingAndASaveKeepsWhatOthersWrote)
 
 // A save that does not go through leaves the window's ledger as it was read:
 // stepping away and back shows the stored entries, not the refused change,
-// and the next save starts from the ledger on disk.
+// and the next save starts from the ledger on disk. Done, which hands the
+// window's ledger to the posting, takes it back.
 TEST_F(LedgerWindowTest, ASaveThatDoesNotGoThroughLeavesTheShownLedgerAsRead) {
     struct Case {
         const char* why;
+        const char* button;
         const char* told;
         bool damaged;  // the second entry's amount is too large for any balance
     };
-    const Case cases[] = {{"the posting record cannot be placed", "Nothing was saved", false},
-                          {"a balance too large to hold", "holds an amount too large", true}};
+    const Case cases[] = {{"the posting record cannot be placed", "saveBtn", "Nothing was saved", false},
+                          {"the posting record cannot be placed, Done", "doneBtn", "Nothing was saved", false},
+                          {"a balance too large to hold", "saveBtn", "holds an amount too large", true},
+                          {"a balance too large to hold, Done", "doneBtn", "holds an amount too large", true}};
     std::int32_t number = 70;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -555,17 +559,20 @@ TEST_F(LedgerWindowTest, ASaveThatDoesNotGoThroughLeavesTheShownLedgerAsRead) {
         if (!c.damaged) {
             // A file where the folder of posting records belongs: reported
             // when the save takes its locks, and the record cannot be written.
+            std::filesystem::remove_all(kb::postingFolder());
             std::ofstream(kb::postingFolder()) << "in the way";
             backend.dialogs.expectMsgBox("were not used");
         }
         backend.dialogs.expectMsgBox(c.told);
-        drv.click(w, "saveBtn");
+        drv.click(w, c.button);
         if (!c.damaged) std::filesystem::remove(kb::postingFolder());
         const auto after = ledgerOf(number);
         ASSERT_EQ(after.size(), before.size());
         for (std::size_t i = 0; i < after.size(); ++i)
             EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
-        EXPECT_EQ(w.amount->text(), "120.00") << "the user's change stays in the window";
+        ASSERT_EQ(app.findWindow<kb::accountRec>(), &w) << "the window stays with the user's entries";
+        EXPECT_EQ(w.amount->text(), "120.00");
+        EXPECT_EQ(w.entryCount(), 2);
         drv.click(w, "nextBtn");
         EXPECT_EQ(w.balance->text(), "60.00");
         drv.click(w, "prevBtn");
@@ -574,14 +581,14 @@ TEST_F(LedgerWindowTest, ASaveThatDoesNotGoThroughLeavesTheShownLedgerAsRead) {
         EXPECT_EQ(w.balance->text(), "100.00");
         if (!c.damaged) {
             w.amount->setText("130.00");
-            drv.click(w, "saveBtn");
+            drv.click(w, c.button);
             const auto l = ledgerOf(number);
             EXPECT_EQ(l[0].amount(), kb::Currency::fromCents(13000));
             EXPECT_EQ(l[0].poNumber(), "") << "the refused change is not saved later";
             EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(9000));
             EXPECT_TRUE(runningBalancesHold(l));
         }
-        drv.click(w, "cancelBtn");
+        if (app.findWindow<kb::accountRec>()) drv.click(w, "cancelBtn");
         ++number;
     }
     EXPECT_EQ(backend.dialogs.pending(), 0u);
