@@ -204,6 +204,22 @@ struct OneLedger {
 
 void ledgerSizes(benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "entries", 10000); }
 
+// Whether customer 8's ledger on disk holds the amount (in cents) at entry
+// `at` and every running balance follows from the amounts before it: the
+// saves timed really went through.
+bool savedAsTyped(std::size_t at, std::int64_t cents) {
+    auto s = kb::AccountFiles::open(8, false);
+    if (!s) return false;
+    const std::vector<kb::nbillRec> ledger = kb::readLedger(*s);
+    if (at >= ledger.size() || ledger[at].amount() != kb::Currency::fromCents(cents)) return false;
+    kb::Currency running;
+    for (const kb::nbillRec& e : ledger) {
+        running = kb::balanceAfter(running, e);
+        if (e.balance() != running) return false;
+    }
+    return true;
+}
+
 // Opening the ledger window alone: the ledger read whole and let go, the
 // last entry shown.
 void BM_LedgerWindowOpen(benchmark::State& state) {
@@ -232,6 +248,7 @@ void BM_LedgerWindowSaveEveryBalance(benchmark::State& state) {
         l.app.settle();
     }
     w.cancelBtn_Action();
+    if (!savedAsTyped(0, odd ? 67890 : 12345)) state.SkipWithError("the saves did not reach the ledger");
 }
 BENCHMARK(BM_LedgerWindowSaveEveryBalance)->Apply(ledgerSizes);
 
@@ -266,6 +283,8 @@ void BM_LedgerWindowOpenAndSave(benchmark::State& state) {
         l.app.settle();
         ++round;
     }
+    if (round > 0 && !savedAsTyped(static_cast<std::size_t>((round - 1) % 8), (200 + round - 1) * 100 + 45))
+        state.SkipWithError("the saves did not reach the ledger");
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(n) * kb::nbillRec::kSize);
 }
 BENCHMARK(BM_LedgerWindowOpenAndSave)->Apply(ledgerSizes);

@@ -23,7 +23,7 @@ std::string cut(std::string s, std::size_t n) {
 
 } // namespace
 
-BalanceRun recomputeBalances(std::vector<nbillRec>& ledger) {
+BalanceRun recomputeBalances(std::span<nbillRec> ledger) {
     BalanceRun run;
     std::vector<Currency> balances(ledger.size());
     Currency running;
@@ -38,9 +38,11 @@ BalanceRun recomputeBalances(std::vector<nbillRec>& ledger) {
         running = balances[i] = *next;
     }
     for (std::size_t i = 0; i < ledger.size(); ++i) {
-        if (ledger[i].balance() == balances[i]) continue;
+        const Currency was = ledger[i].balance();
+        if (was == balances[i]) continue;
         ledger[i].set_balance(balances[i]);
         run.changed.push_back(i);
+        run.before.push_back(was);
     }
     return run;
 }
@@ -83,7 +85,7 @@ bool sameEntry(const nbillRec& a, const nbillRec& b) {
 
 } // namespace
 
-std::optional<std::size_t> whereIsShownEntry(const std::vector<nbillRec>& ledger, std::size_t place,
+std::optional<std::size_t> whereIsShownEntry(std::span<const nbillRec> ledger, std::size_t place,
                                              const nbillRec& shown) {
     if (place < ledger.size() && sameEntry(ledger[place], shown)) return place;
     std::optional<std::size_t> found;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,12 @@ class AppState;
 // it (payments subtract); the stored balances play no part.
 struct BalanceRun {
     std::vector<std::size_t> changed;    // the entries whose balance changed
+    std::vector<Currency> before;         // their balances as they stood, in the same order
     std::optional<std::size_t> tooLarge;  // a damaged amount: the entry whose balance money cannot hold
 };
 // When a balance would lie beyond what money can hold, no entry is changed
 // and the run names the entry.
-BalanceRun recomputeBalances(std::vector<nbillRec>& ledger);
+BalanceRun recomputeBalances(std::span<nbillRec> ledger);
 // "Entry n of customer c's ledger holds an amount too large ..." for a run
 // that could not be made.
 std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone);
@@ -49,7 +51,7 @@ void overlayLedgerFields(nbillRec& entry, const LedgerFields& fields);
 // one entry elsewhere with its date, number, amount, purchase order and first
 // line. Nothing when it cannot be told (changed or moved by another
 // workstation in a way that leaves it ambiguous).
-std::optional<std::size_t> whereIsShownEntry(const std::vector<nbillRec>& ledger, std::size_t place,
+std::optional<std::size_t> whereIsShownEntry(std::span<const nbillRec> ledger, std::size_t place,
                                              const nbillRec& shown);
 
 // The invoice a reprint prints: the stored entry whole (its taxes and its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "app/App.h"
 #include "app/PrinterSettings.h"
@@ -74,16 +75,63 @@ std::vector<ReportCustomer> reportCustomers(int nameWidth, std::int64_t* records
     return out;
 }
 
+// A ledger's entries lie in memory exactly as in the file, so the file is
+// read straight into them, with no buffer between.
+static_assert(sizeof(nbillRec) == nbillRec::kSize && alignof(nbillRec) == 1 && std::is_trivially_copyable_v<nbillRec>);
+
+namespace {
+
+// The block a ledger is compared in: small, so it comes from memory the
+// program already holds rather than pages fresh from the system.
+constexpr std::size_t kCompareBlock = std::size_t{64} << 10;
+
+std::size_t wholeEntries(const DataStream& ledger) {
+    return static_cast<std::size_t>(std::max<std::int64_t>(0, AccountFiles::count(ledger)));
+}
+
+// Reads up to count whole entries into `into`; how many it holds (fewer
+// when the file shrank under us).
+std::size_t readEntriesInto(DataStream& ledger, void* into, std::size_t count) {
+    if (count == 0) return 0;
+    ledger.setPosition(0);
+    return ledger.readInto(into, count * nbillRec::kSize) / nbillRec::kSize;
+}
+
+} // namespace
+
 std::vector<nbillRec> readLedger(DataStream& ledger) {
-    std::vector<nbillRec> out;
-    const std::int64_t n = AccountFiles::count(ledger);
-    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(0, n)));
-    RecordFile::scan(ledger, nbillRec::kSize, n, [&](const std::uint8_t* image, std::int64_t) {
-        out.emplace_back();
-        std::memcpy(out.back().data(), image, nbillRec::kSize);
-        return false;
-    });
+    std::vector<nbillRec> out(wholeEntries(ledger));
+    out.resize(readEntriesInto(ledger, out.data(), out.size()));
     return out;
+}
+
+std::string readLedgerImage(DataStream& ledger) {
+    std::string image(wholeEntries(ledger) * nbillRec::kSize, '\0');
+    image.resize(readEntriesInto(ledger, image.data(), image.size() / nbillRec::kSize) * nbillRec::kSize);
+    return image;
+}
+
+std::span<nbillRec> ledgerEntries(std::string& image) {
+    return {reinterpret_cast<nbillRec*>(image.data()), image.size() / nbillRec::kSize};
+}
+
+std::span<const nbillRec> ledgerEntries(const std::string& image) {
+    return {reinterpret_cast<const nbillRec*>(image.data()), image.size() / nbillRec::kSize};
+}
+
+bool ledgerHolds(DataStream& ledger, std::string_view image) {
+    const std::size_t total = image.size();
+    if (total % nbillRec::kSize != 0 ||
+        AccountFiles::count(ledger) * static_cast<std::int64_t>(nbillRec::kSize) != static_cast<std::int64_t>(total))
+        return false;
+    std::vector<char> block(std::min<std::size_t>(total, kCompareBlock));
+    ledger.setPosition(0);
+    for (std::size_t at = 0; at < total; at += block.size()) {
+        const std::size_t want = std::min(block.size(), total - at);
+        if (ledger.readInto(block.data(), want) != want || std::memcmp(block.data(), image.data() + at, want) != 0)
+            return false;
+    }
+    return true;
 }
 
 bool forEachLedgerEntry(std::int32_t customer, const std::function<void(const nbillRec&, std::int64_t)>& visit) {

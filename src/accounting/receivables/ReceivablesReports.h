@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/Currency.h"
@@ -70,6 +72,16 @@ std::vector<ReportCustomer> reportCustomers(int nameWidth = 0, std::int64_t* rec
 bool forEachLedgerEntry(std::int32_t customer, const std::function<void(const nbillRec&, std::int64_t)>& visit);
 // Every whole entry of an open ledger.
 std::vector<nbillRec> readLedger(DataStream& ledger);
+// A ledger held as its file's image: every whole entry, one after another,
+// as the file holds them (an entry lies in memory as it lies on disk), so a
+// ledger read for a save can be handed on to be written without a copy.
+std::string readLedgerImage(DataStream& ledger);
+// The entries of such an image.
+std::span<nbillRec> ledgerEntries(std::string& image);
+std::span<const nbillRec> ledgerEntries(const std::string& image);
+// Whether an open ledger's whole entries are exactly those of the image;
+// read in small blocks, so the ledger is never held twice.
+bool ledgerHolds(DataStream& ledger, std::string_view image);
 
 // The line printer of the reports: draws a text at (x, y), first breaking the
 // page when the line would pass the foot (y + 24 > 720): the finished page

@@ -22,15 +22,91 @@ namespace kb {
 
 namespace {
 constexpr int kTaxRows = 12;
+
+std::int32_t entryCountOf(const std::string& ledger) {
+    return static_cast<std::int32_t>(ledgerEntries(ledger).size());
 }
+
+// The bytes [first, first + length) of an image, cut out of it in place.
+std::string cutOut(std::string image, std::size_t first, std::size_t length) {
+    image.resize(first + length);
+    image.erase(0, first);
+    return image;
+}
+
+// A save planned in the window's own ledger: unless kept, the entry at `at`
+// and the balances the run moved are put back as they were read, so a save
+// that does not go through leaves the window's ledger as it was. A ledger
+// handed to the posting as its image is first taken back from the posting's
+// step (a posting not committed keeps its planned steps), with the entries
+// kept aside around it; should even that fail, the window is left holding no
+// ledger, and its next save reads the ledger again.
+class PlannedInPlace {
+public:
+    PlannedInPlace(std::string& ledger, std::size_t at, const BalanceRun& run)
+        : ledger_(ledger), at_(at), entry_(ledgerEntries(ledger)[at]), run_(run) {}
+    ~PlannedInPlace() {
+        if (kept_) return;
+        if (posting_ && !takeBack()) {
+            ledger_.clear();
+            return;
+        }
+        const std::span<nbillRec> entries = ledgerEntries(ledger_);
+        for (std::size_t k = 0; k < run_.changed.size(); ++k) entries[run_.changed[k]].set_balance(run_.before[k]);
+        entries[at_] = entry_;
+    }
+    PlannedInPlace(const PlannedInPlace&) = delete;
+    PlannedInPlace& operator=(const PlannedInPlace&) = delete;
+
+    // Plans the bytes [first, first + length) of the ledger as the posting's
+    // one step, giving it the ledger itself.
+    void handOver(Posting& posting, const std::filesystem::path& path, std::size_t first, std::size_t length) {
+        before_ = ledger_.substr(0, first);
+        after_ = ledger_.substr(first + length);
+        first_ = first;
+        length_ = length;
+        posting_ = &posting;
+        posting.write(path, static_cast<std::int64_t>(first), cutOut(std::move(ledger_), first, length));
+        ledger_.clear();
+    }
+    void keep() { kept_ = true; }
+
+private:
+    bool takeBack() noexcept {
+        try {
+            const std::vector<Posting::Step>& steps = posting_->steps();
+            if (steps.size() != 1 || steps[0].offset != static_cast<std::int64_t>(first_) ||
+                steps[0].after.size() != length_)
+                return false;
+            std::string whole;
+            whole.reserve(before_.size() + length_ + after_.size());
+            whole.append(before_).append(steps[0].after).append(after_);
+            ledger_ = std::move(whole);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    std::string& ledger_;
+    std::size_t at_;
+    nbillRec entry_;
+    const BalanceRun& run_;
+    bool kept_ = false;
+    Posting* posting_ = nullptr;  // handed over to it
+    std::string before_, after_;
+    std::size_t first_ = 0, length_ = 0;
+};
+
+} // namespace
 
 accountRec& accountRecInstance() { return ui::Application::current().instance<accountRec>(); }
 
 bool accountRec::readLedgerNow() {
     std::optional<DataStream> s = AccountFiles::open(customer_, false);
     if (!s) return false;
-    ledger_ = readLedger(*s);
-    numRec = static_cast<std::int32_t>(ledger_.size());
+    ledger_ = readLedgerImage(*s);
+    numRec = entryCountOf(ledger_);
     return true;
 }
 
@@ -60,9 +136,9 @@ void accountRec::initViewAcct() {
 }
 
 void accountRec::showAt(std::int32_t index) {
-    if (index < 0 || index >= numRec) return;
+    if (index < 0 || index >= numRec || index >= entryCountOf(ledger_)) return;
     place = index;
-    showacct(ledger_[static_cast<std::size_t>(place)]);
+    showacct(ledgerEntries(ledger_)[static_cast<std::size_t>(place)]);
 }
 
 void accountRec::showacct(const nbillRec& e) {
@@ -144,7 +220,7 @@ void accountRec::lastBtn_Action() {
     if (numRec > 0) showAt(numRec - 1);
 }
 
-bool accountRec::saveAcct() {
+bool accountRec::saveAcct(bool thenClose) {
     if (numRec < 1) return true;
     LedgerFields f;
     auto changed = [this](ui::TextField* c) -> std::optional<std::string> {
@@ -176,14 +252,25 @@ bool accountRec::saveAcct() {
     {
         Posting posting("Ledger of customer " + std::to_string(customer_) + ", entry " + std::to_string(place + 1));
         if (posting.lock({path})) {
-            std::vector<nbillRec> ledger = readLedger(posting.file(path));
+            // Most often the ledger is still as the window read it: the save is
+            // then planned in the window's own ledger (put back as it was should
+            // it not go through), and the ledger is never held twice. One
+            // changed meanwhile is read again whole.
+            DataStream& file = posting.file(path);
+            std::optional<std::string> reread;
+            if (!ledgerHolds(file, ledger_)) reread = readLedgerImage(file);
+            std::string& image = reread ? *reread : ledger_;
+            const std::span<nbillRec> ledger = ledgerEntries(image);
             const std::optional<std::size_t> at = whereIsShownEntry(ledger, static_cast<std::size_t>(place), shownEntry_);
             if (!at) {
                 lost = true;
-                ledger_ = std::move(ledger);
-                numRec = static_cast<std::int32_t>(ledger_.size());
+                if (reread) ledger_ = std::move(*reread);
+                numRec = entryCountOf(ledger_);
             } else {
                 place = static_cast<std::int32_t>(*at);
+                BalanceRun run;  // outlives the plan, which puts back what it moved
+                std::optional<PlannedInPlace> planned;
+                if (!reread) planned.emplace(ledger_, *at, run);
                 const nbillRec& stored = ledger[*at];
                 // A choice is written when the user made it, or when the entry
                 // still holds what the window showed (so a stored "y" is saved
@@ -193,7 +280,7 @@ bool accountRec::saveAcct() {
                 if (row1 != shownTax1_ || stored.taxCode(1) == shownEntry_.taxCode(1)) f.taxRow1 = row1;
                 if (row2 != shownTax2_ || stored.taxCode(2) == shownEntry_.taxCode(2)) f.taxRow2 = row2;
                 overlayLedgerFields(ledger[*at], f);
-                const BalanceRun run = recomputeBalances(ledger);
+                run = recomputeBalances(ledger);
                 tooLarge = run.tooLarge;
                 if (!tooLarge) {
                     // The entry and the balances it moves, as one run of
@@ -203,15 +290,20 @@ bool accountRec::saveAcct() {
                         lo = std::min(lo, i);
                         hi = std::max(hi, i);
                     }
-                    std::string image;
-                    image.reserve((hi - lo + 1) * nbillRec::kSize);
-                    for (std::size_t i = lo; i <= hi; ++i)
-                        image.append(reinterpret_cast<const char*>(ledger[i].data()), nbillRec::kSize);
-                    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+                    const std::size_t first = lo * nbillRec::kSize, length = (hi - lo + 1) * nbillRec::kSize;
+                    // A window that closes after the save lets its ledger go:
+                    // when the run is most of it, the ledger itself becomes the
+                    // posting's image rather than a copy of it.
+                    const bool handOver = thenClose && 2 * length > image.size();
+                    if (!handOver) posting.write(path, static_cast<std::int64_t>(first), image.substr(first, length));
+                    else if (planned) planned->handOver(posting, path, first, length);
+                    else posting.write(path, static_cast<std::int64_t>(first), cutOut(std::move(*reread), first, length));
                     ok = posting.commit();
                     if (ok) {
-                        ledger_ = std::move(ledger);
-                        numRec = static_cast<std::int32_t>(ledger_.size());
+                        if (planned) planned->keep();
+                        if (handOver) ledger_.clear();
+                        else if (reread) ledger_ = std::move(*reread);
+                        numRec = entryCountOf(ledger_);
                     }
                 }
             }
@@ -237,7 +329,7 @@ void accountRec::saveBtn_Action() {
 }
 
 void accountRec::doneBtn_Action() {
-    if (!saveAcct()) return;  // told; the window stays with the user's entries
+    if (!saveAcct(true)) return;  // told; the window stays with the user's entries
     close();
 }
 

@@ -106,8 +106,10 @@ public:
     // Writes the entry shown (the stored entry, read again under the lock,
     // overlaid with what the user changed in the window) and recomputes every
     // running balance, as one posting. False when the ledger could not be
-    // written (the user has been told).
-    bool saveAcct();
+    // written (the user has been told). thenClose: the window closes once the
+    // save goes through (Done), so the ledger it holds may go to the posting
+    // as its image instead of being copied; it is left empty then.
+    bool saveAcct(bool thenClose = false);
 
     std::int32_t entryIndex() const { return place; }
     std::int32_t entryCount() const { return numRec; }
@@ -122,8 +124,9 @@ private:
     std::int32_t place = 0;
     std::int32_t numRec = 0;
     std::int32_t customer_ = 0;
-    // The ledger as read when the window filled or last saved.
-    std::vector<nbillRec> ledger_;
+    // The ledger as read when the window filled or last saved, as the file
+    // holds it (see readLedgerImage).
+    std::string ledger_;
     // The entry shown as it was read, the texts showacct put into each field
     // and the choices it made, to tell what the user changed.
     nbillRec shownEntry_;

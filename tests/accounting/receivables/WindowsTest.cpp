@@ -4,6 +4,8 @@
 
 #include "accounting/receivables/ReceivablesTestSupport.h"
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include "accounting/LedgerInvariant.h"
 
@@ -27,6 +29,7 @@
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/TextField.h"
+#include "records/store/Posting.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {
@@ -524,6 +527,96 @@ TEST_F(LedgerWindowTest, AnOpenLedgerHoldsUpNothingAndASaveKeepsWhatOthersWrote)
     EXPECT_EQ(w.entryCount(), 3);
     EXPECT_EQ(w.entry->text(), "1");
     EXPECT_TRUE(w.pdBtn->value()) << "the window shows the entry as saved";
+    drv.click(w, "cancelBtn");
+}
+
+// A save that does not go through leaves the window's ledger as it was read:
+// stepping away and back shows the stored entries, not the refused change,
+// and the next save starts from the ledger on disk. Done, which hands the
+// window's ledger to the posting, takes it back.
+TEST_F(LedgerWindowTest, ASaveThatDoesNotGoThroughLeavesTheShownLedgerAsRead) {
+    struct Case {
+        const char* why;
+        const char* button;
+        const char* told;
+        bool damaged;  // the second entry's amount is too large for any balance
+    };
+    const Case cases[] = {{"the posting record cannot be placed", "saveBtn", "Nothing was saved", false},
+                          {"the posting record cannot be placed, Done", "doneBtn", "Nothing was saved", false},
+                          {"a balance too large to hold", "saveBtn", "holds an amount too large", true},
+                          {"a balance too large to hold, Done", "doneBtn", "holds an amount too large", true}};
+    std::int32_t number = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        kb::nbillRec second = makeEntry({testNow() - 4 * kDay, 0, 40, 0, "P", "", "", 60});
+        if (c.damaged) second.set_amount(kb::Currency::fromRaw(std::numeric_limits<std::int64_t>::min() + 10));
+        writeLedger(number, {makeEntry({testNow() - 5 * kDay, 700, 100, 100, "N", "", "", 100}), second});
+        const auto before = ledgerOf(number);
+        kb::accountRec& w = open(number);
+        drv.click(w, "firstBtn");
+        w.amount->setText("120.00");
+        w.purchNum->setText("PO-REFUSED");
+        if (!c.damaged) {
+            // A file where the folder of posting records belongs: reported
+            // when the save takes its locks, and the record cannot be written.
+            std::filesystem::remove_all(kb::postingFolder());
+            std::ofstream(kb::postingFolder()) << "in the way";
+            backend.dialogs.expectMsgBox("were not used");
+        }
+        backend.dialogs.expectMsgBox(c.told);
+        drv.click(w, c.button);
+        if (!c.damaged) std::filesystem::remove(kb::postingFolder());
+        const auto after = ledgerOf(number);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+        ASSERT_EQ(app.findWindow<kb::accountRec>(), &w) << "the window stays with the user's entries";
+        EXPECT_EQ(w.amount->text(), "120.00");
+        EXPECT_EQ(w.entryCount(), 2);
+        drv.click(w, "nextBtn");
+        EXPECT_EQ(w.balance->text(), "60.00");
+        drv.click(w, "prevBtn");
+        EXPECT_EQ(w.amount->text(), "100.00");
+        EXPECT_EQ(w.purchNum->text(), "");
+        EXPECT_EQ(w.balance->text(), "100.00");
+        if (!c.damaged) {
+            w.amount->setText("130.00");
+            drv.click(w, c.button);
+            const auto l = ledgerOf(number);
+            EXPECT_EQ(l[0].amount(), kb::Currency::fromCents(13000));
+            EXPECT_EQ(l[0].poNumber(), "") << "the refused change is not saved later";
+            EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(9000));
+            EXPECT_TRUE(runningBalancesHold(l));
+        }
+        if (app.findWindow<kb::accountRec>()) drv.click(w, "cancelBtn");
+        ++number;
+    }
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
+// An entry another workstation changed after the window showed it is not
+// overwritten: the user is told, the window shows the ledger as it now is,
+// and a save from there goes through.
+TEST_F(LedgerWindowTest, AnEntryChangedElsewhereIsNotOverwritten) {
+    const kb::nbillRec first = makeEntry({testNow() - 5 * kDay, 710, 100, 100, "N", "", "", 100});
+    writeLedger(72, {first, makeEntry({testNow() - 4 * kDay, 711, 50, 50, "N", "", "", 150})});
+    kb::accountRec& w = open(72);
+    drv.click(w, "firstBtn");
+    w.purchNum->setText("PO-MINE");
+    kb::nbillRec theirs = first;
+    theirs.set_amount(kb::Currency::fromCents(11000));
+    theirs.set_balance(kb::Currency::fromCents(11000));
+    writeLedger(72, {theirs, makeEntry({testNow() - 4 * kDay, 711, 50, 50, "N", "", "", 160})});
+    backend.dialogs.expectMsgBox("Entry 1 was changed on another workstation since it was shown here");
+    drv.click(w, "saveBtn");
+    EXPECT_EQ(ledgerOf(72)[0].poNumber(), "");
+    EXPECT_EQ(w.amount->text(), "110.00") << "shown again as it is now";
+    w.purchNum->setText("PO-MINE");
+    drv.click(w, "saveBtn");
+    const auto l = ledgerOf(72);
+    EXPECT_EQ(l[0].poNumber(), "PO-MINE");
+    EXPECT_EQ(l[0].amount(), kb::Currency::fromCents(11000));
+    EXPECT_TRUE(runningBalancesHold(l));
     drv.click(w, "cancelBtn");
 }
 
