@@ -18,7 +18,7 @@
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
 #include "records/njobRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

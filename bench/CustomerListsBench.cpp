@@ -19,7 +19,7 @@
 #include "customers/lists/MassMail.h"
 #include "platform/headless/RecordingGraphics.h"
 #include "records/productionRec.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
 
 namespace {

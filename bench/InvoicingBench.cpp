@@ -16,10 +16,10 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
 #include "records/AppState.h"
-#include "records/store/AccountFiles.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/AccountFiles.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/xnJobRec.h"
 
 namespace {

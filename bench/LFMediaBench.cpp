@@ -17,7 +17,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/UserInput.h"
 #include "records/materialRec.h"
-#include "records/store/LFMedia.h"
+#include "records/store/stock/LFMedia.h"
 
 namespace {
 

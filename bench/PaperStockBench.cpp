@@ -20,7 +20,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "records/materialRec.h"
 #include "records/nragRec.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperOrders.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "accounting/analysis/ProductionAnalysis.h"
 #include "accounting/analysis/ProductionText.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/RecordFile.h"
 
 namespace {

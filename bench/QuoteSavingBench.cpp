@@ -18,8 +18,8 @@
 #include "records/Notifier.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/jobs/QuoteSaving.h"
 
 namespace {
 

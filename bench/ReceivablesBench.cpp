@@ -24,8 +24,8 @@
 #include "platform/headless/RecordingGraphics.h"
 #include "platform/runtime/Date.h"
 #include "records/ncompanyRec.h"
-#include "records/store/AccountFiles.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/AccountFiles.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
 #include "records/store/RecordFile.h"
 

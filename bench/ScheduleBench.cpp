@@ -32,7 +32,7 @@
 #include "platform/ui/controls/TextField.h"
 #include "quoting/summary/loadQuote.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/RecordFile.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "records/materialRec.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/xCompany.h"
 #include "records/xnJobRec.h"
 

@@ -16,10 +16,10 @@
 
 #include "records/AppState.h"
 #include "records/Notifier.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/RecordFile.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/ui/dialogs/Dialogs.h"
 #include "quoting/summary/calcSummary.h"
 #include "records/ncompanyRec.h"
-#include "records/store/CustomerStore.h"
-#include "records/store/JobRemoval.h"
-#include "records/store/JobStore.h"
+#include "records/store/customers/CustomerStore.h"
+#include "records/store/jobs/JobRemoval.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/Posting.h"
 
 namespace kb {

@@ -22,9 +22,9 @@
 #include "platform/ui/Application.h"
 #include "records/AppState.h"
 #include "platform/runtime/Date.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "jobs/miscJob.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include "quoting/summary/calcSummary.h"
 #include "quoting/combined/combineQuotes.h"
 #include "records/AppState.h"
-#include "records/store/JobStore.h"
-#include "records/store/JobDocuments.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/jobs/JobDocuments.h"
 #include "quoting/documents/WrittenQuote.h"
 
 namespace kb {

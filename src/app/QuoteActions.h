@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/QuoteSaving.h"
 
 namespace kb {
 

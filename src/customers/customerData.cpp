@@ -22,8 +22,8 @@
 #include "platform/ui/controls/TextField.h"
 #include "quoting/entry/EntryReader.h"
 #include "records/AppState.h"
-#include "records/store/AccountFiles.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/AccountFiles.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

@@ -19,7 +19,7 @@
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/UserInput.h"
 #include "records/AppState.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

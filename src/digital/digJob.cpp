@@ -33,7 +33,7 @@
 #include "quoting/entry/JobCustomer.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

@@ -15,8 +15,8 @@
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "quoting/summary/calcSummary.h"
-#include "records/store/CustomerStore.h"
-#include "records/store/JobStore.h"
+#include "records/store/customers/CustomerStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

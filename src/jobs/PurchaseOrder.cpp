@@ -17,9 +17,9 @@
 #include "quoting/documents/WrittenQuote.h"
 #include "records/AppState.h"
 #include "records/TextFormat.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
-#include "records/store/JobDocuments.h"
+#include "records/store/jobs/JobDocuments.h"
 
 namespace kb {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Services.h"
 #include "quoting/documents/WrittenQuote.h"
 #include "records/AppState.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 namespace kb {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/controls/TextField.h"
 #include "quoting/summary/loadQuote.h"
 #include "records/AppState.h"
-#include "records/store/JobDocuments.h"
+#include "records/store/jobs/JobDocuments.h"
 
 namespace kb {
 

@@ -30,9 +30,9 @@
 #include "quoting/charges/miscCharges.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
-#include "records/store/CustomerStore.h"
-#include "records/store/JobDocuments.h"
-#include "records/store/JobStore.h"
+#include "records/store/customers/CustomerStore.h"
+#include "records/store/jobs/JobDocuments.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

@@ -6,10 +6,10 @@
 
 #include "records/AppState.h"
 #include "records/materialRec.h"
-#include "records/store/JobPosting.h"
-#include "records/store/JobStore.h"
-#include "records/store/PaperAvailability.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/jobs/JobPosting.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/PaperAvailability.h"
+#include "records/store/stock/PaperOrders.h"
 #include "records/store/Posting.h"
 #include "records/store/RecordAccess.h"
 

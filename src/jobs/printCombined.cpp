@@ -12,7 +12,7 @@
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/drawing/PrinterSetup.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

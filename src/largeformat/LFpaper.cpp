@@ -28,8 +28,8 @@
 #include "platform/ui/UserInput.h"
 #include "quoting/entry/EntryReader.h"
 #include "records/AppState.h"
-#include "records/store/LFMedia.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/LFMedia.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

@@ -8,7 +8,7 @@
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFields.h"
 #include "records/store/RecordFile.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/ListBox.h"
 #include "quoting/entry/EntryReader.h"
-#include "records/store/LFMedia.h"
+#include "records/store/stock/LFMedia.h"
 
 namespace kb {
 

@@ -15,7 +15,7 @@
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "controls/ListPrinting.h"
-#include "records/store/LFMedia.h"
+#include "records/store/stock/LFMedia.h"
 
 namespace kb {
 

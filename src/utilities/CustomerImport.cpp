@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/Posting.h"

@@ -10,8 +10,8 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/drawing/Graphics.h"
 #include "controls/ListPrinting.h"
-#include "records/store/AccountFiles.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/AccountFiles.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

@@ -16,7 +16,7 @@
 
 #include "platform/runtime/Currency.h"
 #include "records/nbillRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 
 namespace kbtest {
 

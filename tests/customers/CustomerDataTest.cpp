@@ -14,7 +14,7 @@
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/TextArea.h"
 #include "platform/ui/controls/TextField.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "jobs/miscJob.h"
 
 namespace kbtest {

@@ -8,7 +8,7 @@
 #include "customers/CustomerRows.h"
 #include "platform/ui/controls/ListRows.h"
 #include "records/ncompanyRec.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
 #include "support/FileBytes.h"
 #include "support/ListRowsChecks.h"

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Date.h"
 #include "records/ncompanyRec.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/xCompany.h"

@@ -32,7 +32,7 @@
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextField.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kbtest {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/controls/Label.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kbtest {
 namespace {

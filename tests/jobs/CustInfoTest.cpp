@@ -8,7 +8,7 @@
 #include "jobs/custInfo.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 namespace kbtest {
 namespace {

@@ -14,9 +14,9 @@
 #include "jobs/JobTicketHandOver.h"
 #include "records/materialRec.h"
 #include "records/store/DataOpener.h"
-#include "records/store/InkFile.h"
-#include "records/store/JobStore.h"
-#include "records/store/PaperAvailability.h"
+#include "records/store/stock/InkFile.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/PaperAvailability.h"
 #include "records/store/Posting.h"
 #include "records/store/RecordFile.h"
 

@@ -17,8 +17,8 @@
 #include "quoting/summary/calcSummary.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/InkFile.h"
-#include "records/store/JobStore.h"
+#include "records/store/stock/InkFile.h"
+#include "records/store/jobs/JobStore.h"
 
 #include <filesystem>
 

@@ -9,7 +9,7 @@
 #include "records/njobRec.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kbtest {
 

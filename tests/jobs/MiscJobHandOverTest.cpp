@@ -24,8 +24,8 @@
 #include "records/materialRec.h"
 #include "records/nragRec.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/PaperOrders.h"
 #include "records/store/Posting.h"
 
 namespace kbtest {

@@ -24,7 +24,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/TextField.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kbtest {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/TextField.h"
 #include "quoting/summary/calcSummary.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 namespace kbtest {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextArea.h"
 #include "platform/ui/controls/TextField.h"
-#include "records/store/LFMedia.h"
+#include "records/store/stock/LFMedia.h"
 
 #include <cmath>
 #include <fstream>

@@ -14,7 +14,7 @@
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumConvert.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 #include <string>
 #include <vector>

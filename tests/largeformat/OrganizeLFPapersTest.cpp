@@ -14,7 +14,7 @@
 #include "support/ListRowsChecks.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ListBox.h"
-#include "records/store/LFMedia.h"
+#include "records/store/stock/LFMedia.h"
 
 namespace kbtest {
 namespace {

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "platform/runtime/Clock.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/Posting.h"
 #include "utilities/CustomerImport.h"
 

@@ -16,7 +16,7 @@
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/TextField.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
 #include "records/store/ResetPassword.h"
 #include "setup/ResetPasswordCommand.h"

@@ -15,7 +15,7 @@
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/FieldOffset.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/RecordFile.h"
 
 namespace kb {

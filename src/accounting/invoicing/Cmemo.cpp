@@ -22,7 +22,7 @@
 #include "controls/FormParts.h"
 #include "quoting/entry/EntryReader.h"
 #include "records/AppState.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
 
 namespace kb {

@@ -14,8 +14,8 @@
 #include "records/TextFormat.h"
 #include "records/ncompanyRec.h"
 #include "records/store/DataFolder.h"
-#include "records/store/JobDocuments.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobDocuments.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

@@ -6,7 +6,7 @@
 #include "platform/runtime/NumberText.h"
 #include "records/njobRec.h"
 #include "records/store/DataStream.h"
-#include "records/store/JobIndexScan.h"
+#include "records/store/jobs/JobIndexScan.h"
 #include "records/xnJobRec.h"
 
 namespace kb {

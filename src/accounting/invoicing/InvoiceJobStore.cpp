@@ -4,8 +4,8 @@
 
 #include "platform/ui/dialogs/Dialogs.h"
 #include "records/njobRec.h"
-#include "records/store/JobPosting.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobPosting.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/Posting.h"
 
 namespace kb {

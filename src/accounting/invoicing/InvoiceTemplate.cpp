@@ -21,8 +21,8 @@
 #include "records/ncompanyRec.h"
 #include "records/store/Counters.h"
 #include "records/store/DataFolder.h"
-#include "records/store/JobDocuments.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobDocuments.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

@@ -23,10 +23,10 @@
 #include "platform/ui/controls/Timer.h"
 #include "quoting/entry/EntryReader.h"
 #include "records/TextFormat.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
-#include "records/store/CustomerStore.h"
-#include "records/store/JobStore.h"
+#include "records/store/customers/CustomerStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

@@ -14,7 +14,7 @@
 #include "controls/FormParts.h"
 #include "platform/runtime/MacRoman.h"
 #include "records/AppState.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
 
 namespace kb {

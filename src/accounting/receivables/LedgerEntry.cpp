@@ -8,7 +8,7 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "records/AppState.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 
 namespace kb {
 

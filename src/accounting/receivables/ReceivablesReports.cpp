@@ -13,7 +13,7 @@
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "quoting/combined/CombinedQuote.h"
 #include "records/ncompanyRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/RecordFile.h"

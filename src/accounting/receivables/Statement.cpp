@@ -13,7 +13,7 @@
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/TextFormat.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
 #include "records/store/Posting.h"
 

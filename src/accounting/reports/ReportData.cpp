@@ -11,7 +11,7 @@
 #include "records/TextFormat.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 #include "records/store/RecordFile.h"

@@ -6,7 +6,7 @@
 #include "platform/runtime/AtomicFile.h"
 #include "platform/ui/drawing/Graphics.h"
 #include "records/productionRec.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 namespace kb {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "records/ModuleState.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
 #include "records/store/RecordBlocks.h"
 

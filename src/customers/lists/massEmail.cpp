@@ -21,7 +21,7 @@
 #include "platform/ui/styledtext/StyledTextPrinter.h"
 #include "platform/ui/controls/TextArea.h"
 #include "platform/ui/controls/TextField.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 namespace kb {
 

@@ -14,10 +14,10 @@
 #include "records/AppState.h"
 #include "records/TextFormat.h"
 #include "records/store/Counters.h"
-#include "records/store/LFMedia.h"
-#include "records/store/PaperMatch.h"
-#include "records/store/StockPaperCopy.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/LFMedia.h"
+#include "records/store/stock/PaperMatch.h"
+#include "records/store/stock/StockPaperCopy.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

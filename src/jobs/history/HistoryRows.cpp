@@ -8,7 +8,7 @@
 #include "platform/runtime/StringUtil.h"
 #include "platform/runtime/Prefault.h"
 #include "platform/ui/controls/ListRows.h"
-#include "records/store/JobIndexScan.h"
+#include "records/store/jobs/JobIndexScan.h"
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFields.h"

@@ -19,7 +19,7 @@
 #include "records/AppState.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

@@ -14,7 +14,7 @@
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "platform/ui/styledtext/StyledTextPrinter.h"
 #include "platform/ui/controls/TextArea.h"
-#include "records/store/InkFile.h"
+#include "records/store/stock/InkFile.h"
 
 namespace kb {
 

@@ -10,8 +10,8 @@
 #include "platform/runtime/StringUtil.h"
 #include "records/Notifier.h"
 #include "records/njobRec.h"
-#include "records/store/StockPaperCopy.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPaperCopy.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

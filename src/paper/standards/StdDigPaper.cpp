@@ -18,7 +18,7 @@
 #include "quoting/paper/paperSpecs.h"
 #include "quoting/paper/standardPapers.h"
 #include "records/AppState.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 #include "standards/StandardsApp.h"
 
 namespace kb {

@@ -11,7 +11,7 @@
 #include "records/store/PackedTexts.h"
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFields.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

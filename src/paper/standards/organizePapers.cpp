@@ -6,7 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/ListBox.h"
 #include "quoting/entry/EntryReader.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

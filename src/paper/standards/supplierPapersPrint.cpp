@@ -17,7 +17,7 @@
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "controls/ListPrinting.h"
 #include "quoting/paper/standardPapers.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

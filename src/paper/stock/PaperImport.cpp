@@ -14,7 +14,7 @@
 #include "platform/runtime/TextInputStream.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "records/store/DataFolder.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

@@ -13,10 +13,10 @@
 #include "records/store/Counters.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperOrders.h"
 #include "records/store/Posting.h"
 #include "records/store/PostingTemporary.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

@@ -9,11 +9,11 @@
 #include "platform/runtime/StringUtil.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/PaperMatch.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperMatch.h"
+#include "records/store/stock/PaperOrders.h"
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFile.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

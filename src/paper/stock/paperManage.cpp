@@ -20,7 +20,7 @@
 #include "platform/ui/UserInput.h"
 #include "quoting/paper/standardPapers.h"
 #include "records/AppState.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperOrders.h"
 
 namespace kb {
 

@@ -21,7 +21,7 @@
 #include "quoting/summary/loadQuote.h"
 #include "records/AppState.h"
 #include "records/store/Counters.h"
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/QuoteSaving.h"
 
 namespace kb {
 

@@ -15,7 +15,7 @@
 #include "quoting/documents/TemplateText.h"
 #include "records/AppState.h"
 #include "records/TextFormat.h"
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/QuoteSaving.h"
 
 namespace kb {
 

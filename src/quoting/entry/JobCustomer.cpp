@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "records/AppState.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 namespace kb {
 

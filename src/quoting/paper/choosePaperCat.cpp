@@ -12,7 +12,7 @@
 #include "platform/ui/controls/TextField.h"
 #include "quoting/entry/EntryCalc.h"
 #include "records/AppState.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

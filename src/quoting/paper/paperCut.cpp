@@ -14,7 +14,7 @@
 #include "quoting/charges/miscCharges.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
-#include "records/store/PaperAvailability.h"
+#include "records/store/stock/PaperAvailability.h"
 #include "jobs/miscJob.h"
 
 namespace kb {

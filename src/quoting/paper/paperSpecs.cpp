@@ -35,7 +35,7 @@
 #include "quoting/paper/standardPapers.h"
 #include "records/AppState.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 #include "jobs/miscJob.h"
 
 namespace kb {

@@ -15,9 +15,9 @@
 #include "quoting/paper/paperCut.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
-#include "records/store/PaperAvailability.h"
-#include "records/store/StockPaperCopy.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/PaperAvailability.h"
+#include "records/store/stock/StockPaperCopy.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

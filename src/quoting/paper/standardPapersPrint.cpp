@@ -15,7 +15,7 @@
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "controls/ListPrinting.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

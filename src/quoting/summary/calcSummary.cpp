@@ -32,8 +32,8 @@
 #include "records/AppState.h"
 #include "records/materialRec.h"
 #include "records/store/Counters.h"
-#include "records/store/JobStore.h"
-#include "records/store/PaperAvailability.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/PaperAvailability.h"
 #include "standards/StandardsApp.h"
 
 namespace kb {

@@ -17,9 +17,9 @@
 #include "platform/ui/UserInput.h"
 #include "quoting/summary/QuoteListRows.h"
 #include "records/AppState.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "jobs/miscJob.h"
 
 namespace kb {

@@ -5,7 +5,7 @@
 
 #include "records/ModuleState.h"
 #include "records/Notifier.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 
 namespace kb {

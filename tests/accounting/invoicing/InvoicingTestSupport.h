@@ -11,8 +11,8 @@
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
 
-#include "records/store/AccountFiles.h"
-#include "records/store/JobStore.h"
+#include "records/store/customers/AccountFiles.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kbtest {
 

@@ -13,7 +13,7 @@
 #include "platform/headless/PrintRecord.h"
 #include "platform/runtime/Date.h"
 #include "records/nbillRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/RecordFile.h"
 #include "support/AppTestFixture.h"
 

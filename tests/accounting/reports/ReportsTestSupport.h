@@ -12,10 +12,10 @@
 #include "platform/runtime/Date.h"
 #include "records/nbillRec.h"
 #include "records/njobRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 #include <string>
 #include <vector>

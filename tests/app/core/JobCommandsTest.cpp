@@ -15,10 +15,10 @@
 #include "quoting/combined/combineQuotes.h"
 #include "records/store/Counters.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobRemoval.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobRemoval.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/Posting.h"
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/QuoteSaving.h"
 #include "support/AppTestFixture.h"
 
 #include <gtest/gtest.h>

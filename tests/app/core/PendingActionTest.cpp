@@ -12,7 +12,7 @@
 #include "customers/findCustomer.h"
 #include "quoting/entry/EnterSpecs.h"
 #include "quoting/summary/calcSummary.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "jobs/miscJob.h"
 
 #include <fstream>

@@ -9,7 +9,7 @@
 #include "controls/LimitEditField.h"
 #include "quoting/combined/combineQuotes.h"
 #include "jobs/printCombined.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kbtest {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/TextField.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 #include <QLineEdit>
 #include <QMainWindow>

@@ -13,9 +13,9 @@
 #include "platform/runtime/Date.h"
 #include "records/materialRec.h"
 #include "records/njobRec.h"
-#include "records/store/CustomerStore.h"
-#include "records/store/JobStore.h"
-#include "records/store/StockPapers.h"
+#include "records/store/customers/CustomerStore.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kbtest {
 

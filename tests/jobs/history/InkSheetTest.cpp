@@ -10,7 +10,7 @@
 #include "jobs/history/paperOrder.h"
 #include "platform/ui/controls/TextArea.h"
 #include "records/store/DataOpener.h"
-#include "records/store/InkFile.h"
+#include "records/store/stock/InkFile.h"
 
 namespace kbtest {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Currency.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 #include <cstring>
 #include <string>

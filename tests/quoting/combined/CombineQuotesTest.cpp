@@ -20,7 +20,7 @@
 #include "quoting/combined/CombinedQuote.h"
 #include "quoting/combined/combineQuotes.h"
 #include "quoting/summary/loadQuote.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 #include <fstream>
 

@@ -8,7 +8,7 @@
 
 #include "quoting/documents/CombinedQuoteLetter.h"
 #include "quoting/documents/WrittenQuote.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 #include <fstream>
 

@@ -7,7 +7,7 @@
 #include "app/MainMenu.h"
 #include "app/QuoteActions.h"
 #include "quoting/documents/WrittenQuote.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 #include <fstream>
 #include <sstream>

@@ -14,7 +14,7 @@
 #include "quoting/paper/choosePaperCat.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kbtest {
 namespace {

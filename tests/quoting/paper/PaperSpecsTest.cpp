@@ -26,7 +26,7 @@
 #include "quoting/paper/standardPapers.h"
 #include "platform/ui/controls/ListBox.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 #include "jobs/miscJob.h"
 
 namespace kbtest {

@@ -8,7 +8,7 @@
 #include "platform/ui/controls/BevelButton.h"
 #include "quoting/paper/standardPapers.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 #include <filesystem>
 

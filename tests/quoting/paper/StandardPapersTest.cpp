@@ -15,7 +15,7 @@
 #include "quoting/paper/paperSpecs.h"
 #include "quoting/paper/standardPapers.h"
 #include "records/materialRec.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 #include <filesystem>
 

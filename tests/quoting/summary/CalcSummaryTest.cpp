@@ -20,7 +20,7 @@
 #include "quoting/entry/EnterSpecs.h"
 #include "quoting/summary/calcSummary.h"
 #include "quoting/pricelist/PriceListGap.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "standards/StandardsApp.h"
 
 #include <fstream>

@@ -15,7 +15,7 @@
 #include "quoting/summary/QuoteListRows.h"
 #include "quoting/summary/calcSummary.h"
 #include "quoting/summary/loadQuote.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "jobs/miscJob.h"
 
 namespace kbtest {

@@ -7,7 +7,7 @@
 #include "support/FileBytes.h"
 
 #include "records/ncompanyRec.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
 

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "platform/runtime/Date.h"
-#include "records/store/JobDocuments.h"
-#include "records/store/PaperAvailability.h"
+#include "records/store/jobs/JobDocuments.h"
+#include "records/store/stock/PaperAvailability.h"
 
 namespace kb::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "platform/runtime/NumConvert.h"
-#include "records/store/PaperAvailability.h"
-#include "records/store/PaperOrders.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/PaperAvailability.h"
+#include "records/store/stock/PaperOrders.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "SavingFixture.h"
 
-#include "records/store/InkFile.h"
+#include "records/store/stock/InkFile.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/jobs/QuoteSaving.h"
 #include "records/store/RecordFile.h"
 #include "support/DataFolderTest.h"
 #include "support/FileBytes.h"

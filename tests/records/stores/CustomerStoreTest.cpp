@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 #include "records/store/DataOpener.h"
 
 namespace kb::test {

@@ -6,7 +6,7 @@
 
 #include "StoreFixture.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/RecordFile.h"
 
 namespace kb::test {

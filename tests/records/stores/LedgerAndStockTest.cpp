@@ -1,11 +1,11 @@
 #include <vector>
 
 #include "StoreFixture.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/DataOpener.h"
-#include "records/store/InkFile.h"
-#include "records/store/JobStore.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/InkFile.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb::test {
 namespace {

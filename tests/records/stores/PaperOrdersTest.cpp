@@ -1,6 +1,6 @@
 #include "StoreFixture.h"
 #include "records/store/DataOpener.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperOrders.h"
 
 namespace kb::test {
 namespace {

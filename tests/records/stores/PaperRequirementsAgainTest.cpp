@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "StoreFixture.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperOrders.h"
 #include "records/store/Posting.h"
 
 namespace kb::test {

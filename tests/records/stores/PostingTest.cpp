@@ -6,8 +6,8 @@
 
 #include "PostingFixture.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobPosting.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobPosting.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/Posting.h"
 #include "support/ChildProcess.h"
 

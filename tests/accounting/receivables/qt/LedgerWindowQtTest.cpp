@@ -10,7 +10,7 @@
 #include "platform/qt/QtBackendImpl.h"
 #include "platform/ui/controls/Label.h"
 #include "records/nbillRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

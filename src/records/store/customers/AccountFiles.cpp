@@ -1,4 +1,4 @@
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 
 #include <cstring>
 

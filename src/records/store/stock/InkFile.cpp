@@ -1,11 +1,11 @@
-#include "records/store/InkFile.h"
+#include "records/store/stock/InkFile.h"
 
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/inkRec.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 #include "records/store/RecordAccess.h"
 #include "records/store/RecordFile.h"
 

@@ -1,4 +1,4 @@
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/QuoteSaving.h"
 
 #include <optional>
 #include <string>
@@ -7,10 +7,10 @@
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/materialRec.h"
-#include "records/store/AccountFiles.h"
+#include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
-#include "records/store/JobStore.h"
-#include "records/store/PaperAvailability.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/PaperAvailability.h"
 
 namespace kb {
 

@@ -1,4 +1,4 @@
-#include "records/store/JobDocuments.h"
+#include "records/store/jobs/JobDocuments.h"
 
 #include <filesystem>
 #include <system_error>
@@ -8,9 +8,9 @@
 #include "records/Notifier.h"
 #include "records/materialRec.h"
 #include "records/store/DataFolder.h"
-#include "records/store/JobStore.h"
-#include "records/store/PaperAvailability.h"
-#include "records/store/QuoteSaving.h"
+#include "records/store/jobs/JobStore.h"
+#include "records/store/stock/PaperAvailability.h"
+#include "records/store/jobs/QuoteSaving.h"
 
 namespace kb {
 

@@ -1,4 +1,4 @@
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperOrders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 #include "records/Notifier.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/PaperMatch.h"
+#include "records/store/stock/PaperMatch.h"
 #include "records/store/Posting.h"
 #include "records/store/PostingTemporary.h"
 #include "records/store/RecordAccess.h"

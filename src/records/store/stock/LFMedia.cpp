@@ -1,4 +1,4 @@
-#include "records/store/LFMedia.h"
+#include "records/store/stock/LFMedia.h"
 
 #include <cstring>
 
@@ -6,7 +6,7 @@
 #include "records/Notifier.h"
 #include "records/store/DataOpener.h"
 #include "records/store/RecordFile.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

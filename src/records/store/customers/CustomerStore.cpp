@@ -1,4 +1,4 @@
-#include "records/store/CustomerStore.h"
+#include "records/store/customers/CustomerStore.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "records/store/PaperAvailability.h"
+#include "records/store/stock/PaperAvailability.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +12,10 @@
 #include "records/RecordNumbers.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/PaperMatch.h"
-#include "records/store/PaperOrders.h"
+#include "records/store/stock/PaperMatch.h"
+#include "records/store/stock/PaperOrders.h"
 #include "records/store/RecordAccess.h"
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 namespace kb {
 

@@ -1,4 +1,4 @@
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobStore.h"
 
 #include <limits>
 #include <string>
@@ -9,7 +9,7 @@
 #include "records/store/DataOpener.h"
 #include "records/store/FieldOffset.h"
 #include "records/store/RecordFile.h"
-#include "records/store/JobPosting.h"
+#include "records/store/jobs/JobPosting.h"
 
 namespace kb {
 

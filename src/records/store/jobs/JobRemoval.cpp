@@ -1,4 +1,4 @@
-#include "records/store/JobRemoval.h"
+#include "records/store/jobs/JobRemoval.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/runtime/Currency.h"
-#include "records/store/JobPosting.h"
-#include "records/store/JobStore.h"
+#include "records/store/jobs/JobPosting.h"
+#include "records/store/jobs/JobStore.h"
 
 namespace kb {
 

@@ -1,4 +1,4 @@
-#include "records/store/StockPapers.h"
+#include "records/store/stock/StockPapers.h"
 
 #include "records/AppState.h"
 #include "records/Notifier.h"
