@@ -86,7 +86,9 @@ bool namesACountry(const char* name) {
 // millimetres): Letter for en_CA or fr_CA, A4 for de_DE. Nothing when the
 // locale is the plain C one, which names no country.
 std::optional<QPageSize> localePaper() {
-#ifdef _NL_PAPER_WIDTH
+    // _NL_PAPER_WIDTH is an enumerator of glibc's <langinfo.h>, not a macro,
+    // so the C library is what decides whether it can be asked.
+#ifdef __GLIBC__
     if (!namesACountry(std::setlocale(LC_PAPER, nullptr))) return std::nullopt;
     union {
         char* string;

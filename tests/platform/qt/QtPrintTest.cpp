@@ -3,6 +3,7 @@
 // the setup string written for a setup reads back to the same setup.
 
 #include "QtBackendFixture.h"
+#include "support/DecimalCommaLocale.h"
 
 #include "platform/qt/QtPrinterSetup.h"
 #include "platform/ui/drawing/Graphics.h"
@@ -104,6 +105,22 @@ TEST_F(QtPrintTest, WithNoSetupThePaperIsTheLocalesOwn) {
     auto g = backend->openPdfJob((dir.path() + "/letter.pdf").toStdString(), &letter);
     ASSERT_NE(g, nullptr);
     EXPECT_NEAR(g->width() + letter.pageLeft * 2, 612, 1);
+    g->finish();
+}
+
+// Where the C library knows the country's paper (LC_PAPER), that paper wins
+// over Qt's guess from the measurement system: a German desktop prints on A4
+// even where Qt's own locale would say Letter.
+TEST_F(QtPrintTest, WithNoSetupTheCLibrarysPaperWinsOverQtsGuess) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a default printer decides the paper here";
+    kb::test::DecimalCommaLocale german;
+    KB_UNDER_DECIMAL_COMMA(german);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    PrinterSetup none;
+    auto g = backend->openPdfJob((dir.path() + "/german.pdf").toStdString(), &none);
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(g->width(), 595.28 - 72, 0.5);
+    EXPECT_NEAR(g->height(), 841.89 - 72, 0.5);
     g->finish();
 }
 
