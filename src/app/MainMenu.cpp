@@ -7,7 +7,7 @@
 #include "accounting/receivables/accountingMenu.h"
 #include "app/JobStart.h"
 #include "controls/MenuBar1.h"
-#include "app/WebImport.h"
+#include "services/WebImport.h"
 #include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
 #include "jobs/schedule.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "platform/ui/windows/Window.h"
 
 namespace kb {

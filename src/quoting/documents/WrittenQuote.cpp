@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "app/MainMenu.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Date.h"

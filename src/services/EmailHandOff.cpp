@@ -1,4 +1,4 @@
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 
 #include <algorithm>
 #include <system_error>

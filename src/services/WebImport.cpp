@@ -1,4 +1,4 @@
-#include "app/WebImport.h"
+#include "services/WebImport.h"
 
 #include <algorithm>
 #include <cctype>
