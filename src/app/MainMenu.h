@@ -118,4 +118,8 @@ private:
 // The one main menu window, created on first use.
 MainMenu& MainMenuInstance();
 
+// emailPreparedFile on the application object, switching off the timer of the
+// main menu when one is open.
+bool emailPreparedFile();
+
 } // namespace kb

@@ -8,6 +8,7 @@
 #include "quoting/summary/QuoteActions.h"
 #include "quoting/documents/WrittenQuote.h"
 #include "records/store/jobs/JobStore.h"
+#include "services/EmailHandOff.h"
 
 #include <fstream>
 #include <sstream>
