@@ -14,7 +14,7 @@
 
 #include "BenchApp.h"
 #include "PlainRead.h"
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "customers/lists/CustomerLists.h"
 #include "customers/lists/MassMail.h"
 #include "platform/headless/RecordingGraphics.h"

@@ -7,9 +7,9 @@
 #include "accounting/receivables/accountingMenu.h"
 #include "app/JobStart.h"
 #include "controls/MenuBar1.h"
-#include "app/WebImport.h"
 #include "controls/cursorBevBtn.h"
 #include "customers/findCustomer.h"
+#include "jobs/history/jobImport.h"
 #include "jobs/schedule.h"
 #include "paper/stock/paperManage.h"
 #include "platform/runtime/Clock.h"
@@ -205,6 +205,11 @@ void MainMenu::DelTktBtn_Action() {
 void MainMenu::fileReady_Action() { emailWatcherTick(AppInstance(), *fileReady, emailSnapshot_); }
 
 void MainMenu::awaitDocument(MailDocument kind) { beginEmailWait(AppInstance(), kind, *fileReady, emailSnapshot_); }
+
+bool emailPreparedFile() {
+    MainMenu* menu = ui::Application::hasCurrent() ? ui::Application::current().findWindow<MainMenu>() : nullptr;
+    return emailPreparedFile(AppInstance(), menu ? menu->fileReady : nullptr);
+}
 
 // ---- keys -------------------------------------------------------------------
 

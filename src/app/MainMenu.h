@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "platform/ui/windows/Window.h"
 
 namespace kb {
@@ -117,5 +117,9 @@ private:
 
 // The one main menu window, created on first use.
 MainMenu& MainMenuInstance();
+
+// emailPreparedFile on the application object, switching off the timer of the
+// main menu when one is open.
+bool emailPreparedFile();
 
 } // namespace kb

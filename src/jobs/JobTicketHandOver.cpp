@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "records/materialRec.h"
 #include "records/store/stock/InkFile.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "jobs/JacketForm.h"
 #include "jobs/JacketStandalone.h"
 #include "jobs/JobTicketHandOver.h"

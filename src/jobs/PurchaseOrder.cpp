@@ -5,7 +5,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "app/MainMenu.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/MacRoman.h"

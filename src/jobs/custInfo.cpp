@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"

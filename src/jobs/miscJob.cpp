@@ -7,7 +7,7 @@
 #include "accounting/invoicing/printOK.h"
 #include "app/App.h"
 #include "app/MainMenu.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "jobs/PurchaseOrder.h"

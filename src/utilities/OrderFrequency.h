@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReportPrinter.h"
+#include "services/ReportPrinter.h"
 
 namespace kb {
 

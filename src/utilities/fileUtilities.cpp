@@ -2,8 +2,8 @@
 
 #include "app/App.h"
 #include "app/MainMenu.h"
-#include "app/PrinterSettings.h"
-#include "app/ReportPrinter.h"
+#include "services/PrinterSettings.h"
+#include "services/ReportPrinter.h"
 #include "accounting/reports/report2.h"
 #include "customers/findCustomer.h"
 #include "customers/lists/selectCustomers.h"

@@ -1,6 +1,6 @@
 #include "accounting/analysis/PData.h"
 
-#include "app/ReportPrinter.h"
+#include "services/ReportPrinter.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/App.h"
-#include "app/PrinterSettings.h"
+#include "services/PrinterSettings.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/drawing/Graphics.h"

@@ -4,7 +4,7 @@
 #include "accounting/invoicing/invoiceJobNum.h"
 #include "accounting/invoicing/makeInvoice.h"
 #include "accounting/invoicing/receiptForDeposit.h"
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "app/App.h"
-#include "app/PrinterSettings.h"
+#include "services/PrinterSettings.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/dialogs/Dialogs.h"

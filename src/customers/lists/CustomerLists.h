@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReportPrinter.h"
+#include "services/ReportPrinter.h"
 #include "customers/lists/CustomerSelection.h"
 
 namespace kb {

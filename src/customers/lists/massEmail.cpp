@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/EmailHandOff.h"
-#include "app/ReportPrinter.h"
+#include "services/EmailHandOff.h"
+#include "services/ReportPrinter.h"
 #include "controls/MenuBar1.h"
 #include "customers/findCustomer.h"
 #include "customers/lists/MassMail.h"

@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "jobs/history/HistoryRows.h"
-#include "app/ReportPrinter.h"
+#include "services/ReportPrinter.h"
 #include "jobs/history/history.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/dialogs/Dialogs.h"

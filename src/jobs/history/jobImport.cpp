@@ -1,5 +1,9 @@
 #include "jobs/history/jobImport.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
+
 #include "app/MainMenu.h"
 #include "controls/SharedControls.h"
 #include "jobs/history/ImportWebJob.h"
@@ -8,13 +12,36 @@
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/TextArea.h"
 #include "platform/ui/controls/TextField.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/AppState.h"
+#include "services/WebImport.h"
 
 namespace kb {
 
 jobImport& jobImportInstance() { return ui::Application::current().instance<jobImport>(); }
 
 void showJobImport() { jobImportInstance().showJobImport(); }
+
+bool importJobFromWebSite(AppState& app) {
+    const ui::FileType textFiles{"Text Files", {"txt", "tab", "tsv", "csv", "asc"}};
+    std::optional<std::string> chosen = ui::GetOpenFile({textFiles});
+    if (!chosen) {
+        ui::MsgBox("No file imported");
+        return false;
+    }
+    WebRequestRead read = readWebRequest(*chosen);
+    if (!read.ok()) {
+        ui::MsgBox(read.error, ui::mb::Caution, "Important");
+        return false;
+    }
+    // The array holds positions 0 to 75; a longer line's surplus is read by nothing.
+    const int n = static_cast<int>(std::min<std::size_t>(read.fields.size(), app.webImportFields.size()));
+    for (int i = 0; i < static_cast<int>(app.webImportFields.size()); ++i) {
+        app.webImportFields[i] = i < n ? read.fields[static_cast<std::size_t>(i)] : std::string();
+    }
+    showJobImport();
+    return true;
+}
 
 void jobImport::showJobImport() {
     const AppState& app = AppInstance();

@@ -11,6 +11,8 @@
 
 namespace kb {
 
+class AppState;
+
 namespace ui {
 class Label;
 class RadioButton;
@@ -56,5 +58,10 @@ jobImport& jobImportInstance();
 // The window filled from the request in hand (File > "Import Job From Web
 // Site..." after reading a file, and Window > "Import Job Info").
 void showJobImport();
+
+// The menu command File > "Import Job From Web Site...": asks for the file,
+// reads it into app.webImportFields and hands on to the job import window.
+// False when nothing was imported.
+bool importJobFromWebSite(AppState& app);
 
 } // namespace kb

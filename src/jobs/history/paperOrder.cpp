@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "app/ReportPrinter.h"
+#include "services/ReportPrinter.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/MacRoman.h"
 #include "platform/runtime/StringUtil.h"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "app/MainMenu.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Date.h"
@@ -150,24 +150,6 @@ WrittenQuoteResult makeWrittenQuote(AppState& app) {
 }
 
 WrittenQuoteResult makeWrittenQuote() { return makeWrittenQuote(AppInstance()); }
-
-std::string mailtoEncode(std::string_view utf8, bool keepAt) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (char ch : utf8) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || (keepAt && c == '@');
-        if (plain) {
-            out += ch;
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
 
 std::string estimateMailto(std::string_view address, std::string_view subject, std::string_view body) {
     return "mailto:" + mailtoEncode(address, true) + "?subject=" + mailtoEncode(subject) + "&body=" + mailtoEncode(body);

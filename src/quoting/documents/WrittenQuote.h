@@ -47,9 +47,6 @@ inline constexpr const char* kRecallMessage =
 WrittenQuoteResult makeWrittenQuote(AppState& app);
 WrittenQuoteResult makeWrittenQuote();
 
-// RFC 6068 percent-encoding of one mailto: component: every byte outside
-// letters, digits and "-._~" (and "@" when keepAt) as %XX.
-std::string mailtoEncode(std::string_view utf8, bool keepAt = false);
 // The estimate's mailto: URL from its address, subject and body (UTF-8).
 std::string estimateMailto(std::string_view address, std::string_view subject, std::string_view body);
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <optional>
 
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "engine/EngineNotifier.h"
 #include "platform/runtime/FolderItem.h"
 #include "platform/runtime/NumberText.h"

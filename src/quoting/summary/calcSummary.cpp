@@ -8,7 +8,7 @@
 #include "app/App.h"
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
 #include "digital/digJob.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/PendingAction.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "customers/findCustomer.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"

@@ -2,7 +2,7 @@
 // be moved stay where they are and the quit says so, naming them.
 #include "support/AppTestFixture.h"
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 
 #include <fstream>
 

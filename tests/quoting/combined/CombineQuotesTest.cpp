@@ -10,7 +10,7 @@
 #include "customers/CustomerTestSupport.h"
 
 #include "app/MainMenu.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/windows/MenuBar.h"
 #include "platform/ui/windows/MenuItem.h"

@@ -5,9 +5,10 @@
 #include "support/AppTestFixture.h"
 
 #include "app/MainMenu.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "quoting/documents/WrittenQuote.h"
 #include "records/store/jobs/JobStore.h"
+#include "services/EmailHandOff.h"
 
 #include <fstream>
 #include <sstream>

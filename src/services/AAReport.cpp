@@ -1,10 +1,10 @@
-#include "app/AAReport.h"
+#include "services/AAReport.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "app/PrinterSettings.h"
+#include "services/PrinterSettings.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/dialogs/Dialogs.h"

@@ -4,7 +4,7 @@
 #include "support/AppTestFixture.h"
 
 #include "controls/MenuBar1.h"
-#include "app/PrinterSettings.h"
+#include "services/PrinterSettings.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/drawing/PrinterSetup.h"
 

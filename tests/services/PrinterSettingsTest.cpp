@@ -5,7 +5,7 @@
 #include "support/FileBytes.h"
 
 #include "controls/MenuBar1.h"
-#include "app/PrinterSettings.h"
+#include "services/PrinterSettings.h"
 #include "platform/runtime/Base64.h"
 #include "platform/ui/drawing/PrinterSetup.h"
 

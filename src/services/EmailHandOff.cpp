@@ -1,17 +1,14 @@
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 
 #include <algorithm>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
 
-#include "app/MainMenu.h"
 #include "platform/runtime/Clock.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/Services.h"
 #include "platform/ui/controls/Timer.h"
-#include "quoting/documents/WrittenQuote.h"
 #include "records/AppState.h"
 #include "records/store/DataFolder.h"
 
@@ -45,12 +42,6 @@ std::vector<fs::path> filesOf(const fs::path& folder) {
         return a.filename().string() < b.filename().string();
     });
     return out;
-}
-
-ui::Timer* mainMenuTimer() {
-    if (!ui::Application::hasCurrent()) return nullptr;
-    MainMenu* menu = ui::Application::current().findWindow<MainMenu>();
-    return menu ? menu->fileReady : nullptr;
 }
 
 bool isAsciiAlnum(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
@@ -168,6 +159,24 @@ bool checkMailAddress(AppState& app) {
     return false;
 }
 
+std::string mailtoEncode(std::string_view utf8, bool keepAt) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (char ch : utf8) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                           c == '.' || c == '_' || c == '~' || (keepAt && c == '@');
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
 fs::path emailFolder() { return DataFolder::file("KBtext", "Email to Customer"); }
 
 bool ensureEmailFolder() {
@@ -247,8 +256,6 @@ bool emailPreparedFile(AppState& app, ui::Timer* fileReady) {
     app.emailFileFound = true;
     return ok;
 }
-
-bool emailPreparedFile() { return emailPreparedFile(AppInstance(), mainMenuTimer()); }
 
 bool discardPrintFile(AppState& app) {
     if (app.preparedFile.empty()) return true;

@@ -1,4 +1,4 @@
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 
 #include "app/MainMenu.h"
 #include "jobs/printCombined.h"

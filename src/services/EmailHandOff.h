@@ -65,6 +65,10 @@ std::optional<std::filesystem::path> findAwaitedDocument(const std::filesystem::
 // address goes into a URL it is percent-encoded (mailtoEncode).
 bool isPlainEmailAddress(std::string_view address);
 
+// RFC 6068 percent-encoding of one mailto: component: every byte outside
+// letters, digits and "-._~" (and "@" when keepAt) as %XX.
+std::string mailtoEncode(std::string_view utf8, bool keepAt = false);
+
 // A mail address that is not plain is refused: the user is told, naming the
 // current customer (or vendor), and mailAddress is emptied, so the message
 // opens without an address. True when the address may be used (or is empty).
@@ -76,8 +80,6 @@ bool checkMailAddress(AppState& app);
 // fileReady off, emailFileFound True).
 // True when the mail program was started.
 bool emailPreparedFile(AppState& app, ui::Timer* fileReady);
-// The same on the application object and the main menu's timer.
-bool emailPreparedFile();
 
 // Moves preparedFile to the Trash when it is set and writable, and ends the
 // wait. False when the file is still there (not writable, or the Trash of

@@ -1,4 +1,4 @@
-#include "app/ReportPrinter.h"
+#include "services/ReportPrinter.h"
 
 #include "platform/runtime/Base64.h"
 #include "platform/ui/dialogs/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "app/PrinterSettings.h"
+#include "services/PrinterSettings.h"
 
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Base64.h"

@@ -13,8 +13,6 @@
 
 namespace kb {
 
-class AppState;
-
 // The fields the job import window and its conversion read: positions 0 to 70.
 constexpr int kWebRequestMinFields = 71;
 
@@ -35,9 +33,5 @@ char webRequestSeparator(const std::string& fileName);
 // Reads a request file: its second record, checked for the fields the import
 // reads. The file is only read.
 WebRequestRead readWebRequest(const std::string& path);
-
-// The menu command: asks for the file, reads it into app.webImportFields and
-// hands on to the job import window. False when nothing was imported.
-bool importJobFromWebSite(AppState& app);
 
 } // namespace kb

@@ -5,7 +5,7 @@
 
 #include "app/MainMenu.h"
 #include "controls/MenuBar1.h"
-#include "app/WebImport.h"
+#include "services/WebImport.h"
 
 #include <gtest/gtest.h>
 

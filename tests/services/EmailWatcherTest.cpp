@@ -5,7 +5,7 @@
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
 
-#include "app/EmailHandOff.h"
+#include "services/EmailHandOff.h"
 #include "accounting/receivables/statements.h"
 #include "app/MainMenu.h"
 #include "jobs/PurchaseOrder.h"

@@ -5,7 +5,7 @@
 #include "support/AppTestFixture.h"
 
 #include "app/MainMenu.h"
-#include "app/QuoteActions.h"
+#include "quoting/summary/QuoteActions.h"
 #include "controls/LimitEditField.h"
 #include "quoting/combined/combineQuotes.h"
 #include "jobs/printCombined.h"

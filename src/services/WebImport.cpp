@@ -1,4 +1,4 @@
-#include "app/WebImport.h"
+#include "services/WebImport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
-
-#include "jobs/history/jobImport.h"
-#include "platform/ui/dialogs/Dialogs.h"
-#include "records/AppState.h"
 
 namespace kb {
 
@@ -177,27 +173,6 @@ WebRequestRead readWebRequest(const std::string& path) {
     for (std::string& f : fields) f = withoutControlCharacters(f);
     r.fields = std::move(fields);
     return r;
-}
-
-bool importJobFromWebSite(AppState& app) {
-    const ui::FileType textFiles{"Text Files", {"txt", "tab", "tsv", "csv", "asc"}};
-    std::optional<std::string> chosen = ui::GetOpenFile({textFiles});
-    if (!chosen) {
-        ui::MsgBox("No file imported");
-        return false;
-    }
-    WebRequestRead read = readWebRequest(*chosen);
-    if (!read.ok()) {
-        ui::MsgBox(read.error, ui::mb::Caution, "Important");
-        return false;
-    }
-    // The array holds positions 0 to 75; a longer line's surplus is read by nothing.
-    const int n = static_cast<int>(std::min<std::size_t>(read.fields.size(), app.webImportFields.size()));
-    for (int i = 0; i < static_cast<int>(app.webImportFields.size()); ++i) {
-        app.webImportFields[i] = i < n ? read.fields[static_cast<std::size_t>(i)] : std::string();
-    }
-    showJobImport();
-    return true;
 }
 
 } // namespace kb
