@@ -14,6 +14,8 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
+#include "quoting/entry/SheetSizes.h"
+#include "quoting/entry/ShownText.h"
 
 namespace kb {
 
@@ -107,9 +109,11 @@ private:
     bool buildJob(njobRec& job, bool forOk);
 
     JobOwner owner_;
-    // Texts the fields were shown with: a field still showing its text keeps
-    // the value stored, whatever the rounding of the display.
-    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownDue_;
+    // The finished and run sizes, and the text the due date was shown with:
+    // a field still showing its text keeps the value stored, whatever the
+    // rounding of the display.
+    SheetSizes sheet_;
+    ShownText shownDue_;
     // The orientation the sheet cut chose for sizes changed on the page:
     // stored with the page.
     std::optional<float> orientation_;

@@ -15,6 +15,8 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
+#include "quoting/entry/SheetSizes.h"
+#include "quoting/entry/ShownText.h"
 
 namespace kb {
 
@@ -189,10 +191,11 @@ private:
     // messages shown) when a check fails.
     bool buildJob(njobRec& job);
 
-    // Texts the sizes and the multiplier were shown with: a field still
-    // showing its text keeps the value stored, whatever the rounding of the
-    // display.
-    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownMultiplier_;
+    // The sizes, bleeds and gripper margins; and the text the multiplier was
+    // shown with, which keeps the tenths of versions stored until it is typed
+    // over.
+    SheetSizes sheet_;
+    ShownText shownMultiplier_;
 };
 
 EnterSpecs& EnterSpecsInstance();
