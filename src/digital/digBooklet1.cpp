@@ -81,35 +81,14 @@ void digBooklet1::bindHandlers() {
     AddMenuHandlers();
 }
 
-void digBooklet1::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
+void digBooklet1::AddMenuHandlers() { bindEntryMenus(*this); }
+
+// ---------------------------------------------------------------- showing
 
 void digBooklet1::Event_Open() {
     owner_.take();
     SetHelp();
 }
-
-bool digBooklet1::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return false;
-}
-
-bool digBooklet1::_HelpToggleHelpTags_Action() {
-    return toggleHelpTags([this] { SetHelp(); });
-}
-
-void digBooklet1::SetHelp() {
-    giveHelpTags({
-        {category, 5},       {changeCust, 6},   {description, 11}, {duedate, 14},     {fileTypePop, 15},
-        {finishedPop, 16},   {noRip, 112},      {numFiles, 24},    {numPapers, 126},  {numUp, 114},
-        {orig, 128},         {ponum, 28},       {printerPop, 118}, {proof1Qty, 33},   {proofPop, 35},
-        {quantity, 129},     {runSize, 122},    {rush, 43},        {salesmaker, 44},  {variableData, 124},
-    });
-}
-
-// ---------------------------------------------------------------- showing
 
 void digBooklet1::fillLists() {
     fillCategories(*category);
@@ -161,6 +140,15 @@ void digBooklet1::showDigBook(bool takeCustomer) {
     orientation_.reset();
 }
 
+void digBooklet1::SetHelp() {
+    giveHelpTags({
+        {category, 5},       {changeCust, 6},   {description, 11}, {duedate, 14},     {fileTypePop, 15},
+        {finishedPop, 16},   {noRip, 112},      {numFiles, 24},    {numPapers, 126},  {numUp, 114},
+        {orig, 128},         {ponum, 28},       {printerPop, 118}, {proof1Qty, 33},   {proofPop, 35},
+        {quantity, 129},     {runSize, 122},    {rush, 43},        {salesmaker, 44},  {variableData, 124},
+    });
+}
+
 // ---------------------------------------------------------------- number up
 
 void digBooklet1::bnumOutKey() {
@@ -188,6 +176,13 @@ void digBooklet1::bnumOutKey() {
 }
 
 // ---------------------------------------------------------------- handlers
+
+bool digBooklet1::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return false;
+}
+
+bool digBooklet1::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
 
 void digBooklet1::duedate_LostFocus() { warnBadDueDate(*duedate); }
 

@@ -150,42 +150,19 @@ void digJob::bindHandlers() {
     AddMenuHandlers();
 }
 
-void digJob::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
-
-void digJob::Event_Open() {
-    owner_.take();
-    SetHelp();
-}
+void digJob::AddMenuHandlers() { bindEntryMenus(*this); }
 
 void digJob::Event_EnableMenuItems() {
     for (const char* name : {menu::FileUpdateStandards, menu::FileImportJobFromWebSite})
         if (ui::MenuItem* item = MenuBar1Instance().item(name)) item->setEnabled(false);
 }
 
-bool digJob::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return false;
-}
-
-bool digJob::_HelpToggleHelpTags_Action() {
-    return toggleHelpTags([this] { SetHelp(); });
-}
-
-void digJob::SetHelp() {
-    giveHelpTags({
-        {bklt, 104},      {bleedLR, 2},       {bleedTB, 3},        {catPop, 5},       {changeCust, 6},
-        {coveragePop, 106}, {description, 11}, {due, 14},           {filePop, 108},    {finPop, 16},
-        {Rectangle6, 110}, {gripperLR, 17},    {gripperTB, 18},     {noRip, 112},      {numFiles, 24},
-        {numUp, 114},     {Rectangle5, 115},   {parts, 22},         {ponum, 28},       {printerPop, 118},
-        {proof1Qty, 33},  {proofPop, 35},      {quantity, 120},     {runPop, 122},     {rush, 43},
-        {salesmaker, 44}, {varData, 124},
-    });
-}
-
 // ---------------------------------------------------------------- showing
+
+void digJob::Event_Open() {
+    owner_.take();
+    SetHelp();
+}
 
 void digJob::fillLists() {
     fillContacts(*contact);
@@ -258,6 +235,17 @@ void digJob::showDig() {
     g.set_outStraight(0, outStraight0);
 }
 
+void digJob::SetHelp() {
+    giveHelpTags({
+        {bklt, 104},      {bleedLR, 2},       {bleedTB, 3},        {catPop, 5},       {changeCust, 6},
+        {coveragePop, 106}, {description, 11}, {due, 14},           {filePop, 108},    {finPop, 16},
+        {Rectangle6, 110}, {gripperLR, 17},    {gripperTB, 18},     {noRip, 112},      {numFiles, 24},
+        {numUp, 114},     {Rectangle5, 115},   {parts, 22},         {ponum, 28},       {printerPop, 118},
+        {proof1Qty, 33},  {proofPop, 35},      {quantity, 120},     {runPop, 122},     {rush, 43},
+        {salesmaker, 44}, {varData, 124},
+    });
+}
+
 // ---------------------------------------------------------------- colour, number up
 
 void digJob::checkColorCapability() {
@@ -274,6 +262,13 @@ void digJob::dnumOutKey() {
 }
 
 // ---------------------------------------------------------------- handlers
+
+bool digJob::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return false;
+}
+
+bool digJob::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
 
 void digJob::qtyPop_Change() {
     if (qtyPop->listIndex() >= 0) quantity->setText(qtyPop->text());
@@ -319,7 +314,6 @@ void digJob::OKbtn_Action() {
 }
 
 // ---------------------------------------------------------------- storing
-
 
 bool digJob::buildJob(njobRec& g) {
     EntryReader in;

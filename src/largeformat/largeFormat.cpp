@@ -103,35 +103,14 @@ void largeFormat::bindHandlers() {
     AddMenuHandlers();
 }
 
-void largeFormat::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
+void largeFormat::AddMenuHandlers() { bindEntryMenus(*this); }
+
+// ---------------------------------------------------------------- showing
 
 void largeFormat::Event_Open() {
     owner_.take();
     SetHelp();
 }
-
-bool largeFormat::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return true;
-}
-
-bool largeFormat::_HelpToggleHelpTags_Action() {
-    return toggleHelpTags([this] { SetHelp(); });
-}
-
-void largeFormat::SetHelp() {
-    giveHelpTags({
-        {bleedLR, 2},      {bleedTB, 3},   {catPop, 5},     {changeCust, 6},   {coveragePop, 106},
-        {coveragePop1, 106}, {description, 11}, {due, 14}, {filePop, 108},    {finPop, 16},
-        {numFiles, 24},    {parts, 22},    {ponum, 28},     {printerPop, 118}, {quantity, 120},
-        {rush, 43},        {salesmaker, 44}, {twoSides, 151},
-    });
-}
-
-// ---------------------------------------------------------------- showing
 
 void largeFormat::fillSpeedPopup(ui::PopupMenu& popup, int printer) {
     Filling quiet(filling_);
@@ -202,7 +181,23 @@ void largeFormat::showLF(bool takeCustomer) {
     showFileType(*filePop, g);
 }
 
+void largeFormat::SetHelp() {
+    giveHelpTags({
+        {bleedLR, 2},      {bleedTB, 3},   {catPop, 5},     {changeCust, 6},   {coveragePop, 106},
+        {coveragePop1, 106}, {description, 11}, {due, 14}, {filePop, 108},    {finPop, 16},
+        {numFiles, 24},    {parts, 22},    {ponum, 28},     {printerPop, 118}, {quantity, 120},
+        {rush, 43},        {salesmaker, 44}, {twoSides, 151},
+    });
+}
+
 // ---------------------------------------------------------------- handlers
+
+bool largeFormat::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return true;
+}
+
+bool largeFormat::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
 
 void largeFormat::printerPop_Change() {
     if (filling_) return;

@@ -113,39 +113,14 @@ void EnterSpecs::bindHandlers() {
     AddMenuHandlers();
 }
 
-void EnterSpecs::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
+void EnterSpecs::AddMenuHandlers() { bindEntryMenus(*this); }
+
+// ---------------------------------------------------------------- showing
 
 void EnterSpecs::Event_Open() {
     owner_.take();
     SetHelp();
 }
-
-bool EnterSpecs::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return false;
-}
-
-bool EnterSpecs::_HelpToggleHelpTags_Action() {
-    return toggleHelpTags([] { EnterSpecsInstance().SetHelp(); });
-}
-
-void EnterSpecs::SetHelp() {
-    giveHelpTags({
-        {bleedsLR, 2},      {bleedsTB, 3},     {bookletBtn, 4},     {category, 5},      {changeCust, 6},
-        {closeReg, 7},      {coverage, 8},     {description, 11},   {difficultyPop, 12}, {directPlates, 13},
-        {dueDate, 14},      {fileType, 15},    {finishedSize, 16},  {gripperLR, 17},    {gripperTB, 18},
-        {inkSides, 19},     {items, 20},       {metalPlates, 21},   {multiplier, 22},   {nonBlackInks, 23},
-        {numFiles, 24},     {parfolds, 25},    {passes, 27},        {POnumber, 28},     {pressGripper, 29},
-        {pressheetPop, 30}, {pressLength, 31}, {pressPop, 32},      {proof1Qty, 33},    {proof2Qty, 34},
-        {proofPop1, 35},    {proofPop2, 36},   {proofSize1, 37},    {proofSize2, 38},   {quantity, 39},
-        {quantityPop, 40},  {rafolds, 41},     {rerunBtn, 42},      {rush, 43},         {salesmaker, 44},
-    });
-}
-
-// ---------------------------------------------------------------- showing
 
 void EnterSpecs::fillLists() {
     const AppState& a = AppInstance();
@@ -240,6 +215,19 @@ void EnterSpecs::showEspecs() {
     g.set_outStraight(0, outStraight0);
 }
 
+void EnterSpecs::SetHelp() {
+    giveHelpTags({
+        {bleedsLR, 2},      {bleedsTB, 3},     {bookletBtn, 4},     {category, 5},      {changeCust, 6},
+        {closeReg, 7},      {coverage, 8},     {description, 11},   {difficultyPop, 12}, {directPlates, 13},
+        {dueDate, 14},      {fileType, 15},    {finishedSize, 16},  {gripperLR, 17},    {gripperTB, 18},
+        {inkSides, 19},     {items, 20},       {metalPlates, 21},   {multiplier, 22},   {nonBlackInks, 23},
+        {numFiles, 24},     {parfolds, 25},    {passes, 27},        {POnumber, 28},     {pressGripper, 29},
+        {pressheetPop, 30}, {pressLength, 31}, {pressPop, 32},      {proof1Qty, 33},    {proof2Qty, 34},
+        {proofPop1, 35},    {proofPop2, 36},   {proofSize1, 37},    {proofSize2, 38},   {quantity, 39},
+        {quantityPop, 40},  {rafolds, 41},     {rerunBtn, 42},      {rush, 43},         {salesmaker, 44},
+    });
+}
+
 // ---------------------------------------------------------------- number-up, plates and passes
 
 int EnterSpecs::pressRow() const { return pressPop->listIndex(); }
@@ -273,6 +261,15 @@ void EnterSpecs::calcPlatesPasses() {
 }
 
 // ---------------------------------------------------------------- handlers
+
+bool EnterSpecs::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return false;
+}
+
+bool EnterSpecs::_HelpToggleHelpTags_Action() {
+    return toggleHelpTags([] { EnterSpecsInstance().SetHelp(); });
+}
 
 void EnterSpecs::quantityPop_Change() { quantity->setText(quantityPop->text()); }
 
@@ -381,7 +378,6 @@ void EnterSpecs::OKbtn_Action() {
 }
 
 // ---------------------------------------------------------------- storing
-
 
 bool EnterSpecs::buildJob(njobRec& g) {
     EntryReader in;

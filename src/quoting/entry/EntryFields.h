@@ -3,10 +3,10 @@
 // digital booklet's first page and the large-format job) do alike with the
 // fields they share: the lists they offer, the customer line and its
 // "Customer :" road, the due date, the quantity and versions, the file type,
-// the bleeding edges, the number up, the proofs and the help tags. Each
-// window keeps its own handlers and calls these from them, so a rule changed
-// here changes in every window at once; where the windows differ in a
-// detail, the window passes its own.
+// the bleeding edges, the number up, the proofs, the menus and the help
+// tags. Each window keeps its own handlers and calls these from them, so a
+// rule changed here changes in every window at once; where the windows
+// differ in a detail, the window passes its own.
 
 #include <cstdint>
 #include <functional>
@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <utility>
+
+#include "controls/MenuBar1.h"
 
 namespace kb {
 
@@ -137,7 +139,15 @@ bool followProofKind(const ui::PopupMenu& kind, ui::TextField& qty);
 // A proof of no copies is no proof.
 void dropProofWithoutCopies(ui::PopupMenu& kind, const ui::TextField& qty);
 
-// ---------------------------------------------------------------- help tags
+// ---------------------------------------------------------------- menus and help tags
+
+// File > Other Quantities and Help > Toggle Help Tags, bound to the entry
+// window's own handlers of those names.
+template <class EntryWindow>
+void bindEntryMenus(EntryWindow& w) {
+    w.bindMenu(menu::FileOtherQuantities, [&w] { return w._FileOtherQuantities_Action(); });
+    w.bindMenu(menu::HelpToggleHelpTags, [&w] { return w._HelpToggleHelpTags_Action(); });
+}
 
 // Gives each control the program's help text of its entry.
 void giveHelpTags(std::initializer_list<std::pair<ui::Control*, int>> tags);
