@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
 #include "jobs/history/otherQty.h"
 #include "digital/digBklt2.h"

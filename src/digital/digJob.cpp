@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
 #include "jobs/history/otherQty.h"
 #include "digital/digBooklet1.h"

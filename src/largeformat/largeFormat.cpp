@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
 #include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
 #include "jobs/history/otherQty.h"
 #include "engine/PricingContext.h"
