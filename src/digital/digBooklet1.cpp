@@ -26,7 +26,6 @@ namespace kb {
 namespace {
 
 constexpr int kPrinters = 6;
-constexpr int kPaperSlots = 6;
 // Quantity 6 is twice quantity 1 and must fit the record too.
 constexpr std::int32_t kLargestQuantity = 1073741823;
 constexpr const char* kPapersRange = "You must use 1 to a maximum of 6 papers";

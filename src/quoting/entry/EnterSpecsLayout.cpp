@@ -67,16 +67,16 @@ void EnterSpecs::_CreateControls0() {
 
     Rectangle3 = frame(*this, "Rectangle3", {14, 72, 343, 100}, 2, tFinishedBox);
     ui::Control* box = Rectangle3;
-    StaticText8 = label(*this, "StaticText8", "Width", {154, 79, 50, 14}, A::Center, 10, 7, box);
-    StaticText9 = label(*this, "StaticText9", "Length", {280, 79, 50, 14}, A::Center, 10, 8, box);
-    StaticText7 = label(*this, "StaticText7", "Finished size:", {28, 97, 85, 20}, A::Right, kTextSize, 9, box);
-    StaticText42 = label(*this, "StaticText42", "(flat sheet)", {37, 118, 71, 11}, A::Center, 10, 10, box);
+    label(*this, "StaticText8", "Width", {154, 79, 50, 14}, A::Center, 10, 7, box);
+    label(*this, "StaticText9", "Length", {280, 79, 50, 14}, A::Center, 10, 8, box);
+    label(*this, "StaticText7", "Finished size:", {28, 97, 85, 20}, A::Right, kTextSize, 9, box);
+    label(*this, "StaticText42", "(flat sheet)", {37, 118, 71, 11}, A::Center, 10, 10, box);
     finishedSize = popup(*this, "finishedSize", {120, 96, 20, 20}, 0, box);
     finishedWidth = field<SATextField>(*this, "finishedWidth", {143, 96, 80, 22}, 1, "######.00", kTextSize, box);
     finishedLength = field<SATextField>(*this, "finishedLength", {267, 96, 80, 22}, 2, "######.00", kTextSize, box);
-    StaticText10 = label(*this, "StaticText10", "Bleeds L-R", {141, 127, 57, 20}, A::Right, 10, 11, box);
+    label(*this, "StaticText10", "Bleeds L-R", {141, 127, 57, 20}, A::Right, 10, 11, box);
     bleedsLR = field<ui::TextField>(*this, "bleedsLR", {203, 124, 20, 22}, 3, "0", kTextSize, box);
-    StaticText11 = label(*this, "StaticText11", "Bleeds T-B", {265, 127, 57, 20}, A::Right, 10, 12, box);
+    label(*this, "StaticText11", "Bleeds T-B", {265, 127, 57, 20}, A::Right, 10, 12, box);
     bleedsTB = field<ui::TextField>(*this, "bleedsTB", {327, 124, 20, 22}, 5, "0", kTextSize, box);
     gripperLR = check(*this, "gripperLR", "Has gripper margin", {110, 149, 116, 20}, 10, 4, box);
     gripperTB = check(*this, "gripperTB", "Has gripper margin", {233, 149, 116, 20}, 10, 6, box);
@@ -103,12 +103,12 @@ void EnterSpecs::_CreateControls1() {
     using A = ui::Alignment;
     Rectangle4 = frame(*this, "Rectangle4", {321, 300, 308, 56}, 2, tPressBox);
     ui::Control* box = Rectangle4;
-    StaticText28 = label(*this, "StaticText28", "Length", {445, 307, 50, 15}, A::Center, 10, 0, box);
-    StaticText29 = label(*this, "StaticText29", "Edge to grip", {550, 307, 63, 15}, A::Center, 10, 1, box);
-    StaticText27 = label(*this, "StaticText27", "Pressheet:", {336, 327, 66, 20}, A::Right, kTextSize, 2, box);
+    label(*this, "StaticText28", "Length", {445, 307, 50, 15}, A::Center, 10, 0, box);
+    label(*this, "StaticText29", "Edge to grip", {550, 307, 63, 15}, A::Center, 10, 1, box);
+    label(*this, "StaticText27", "Pressheet:", {336, 327, 66, 20}, A::Right, kTextSize, 2, box);
     pressheetPop = popup(*this, "pressheetPop", {406, 326, 20, 20}, 4, box);
     pressLength = field<SATextField>(*this, "pressLength", {430, 326, 80, 22}, 5, "######.00", kTextSize, box);
-    StaticText39 = label(*this, "StaticText39", "X", {518, 327, 15, 20}, A::Center, 0, 3, box);
+    label(*this, "StaticText39", "X", {518, 327, 15, 20}, A::Center, 0, 3, box);
     pressGripper = field<ui::TextField>(*this, "pressGripper", {541, 326, 80, 22}, 6, "######.00", kTextSize, box);
 
     items = field<SATextField>(*this, "items", {185, 362, 40, 22}, tItems, "###");
@@ -134,7 +134,6 @@ void EnterSpecs::_CreateControls1() {
 void EnterSpecs::_CreateControls2() {
     using A = ui::Alignment;
     struct L {
-        ui::Label** member;
         const char* name;
         const char* text;
         ui::Rect r;
@@ -142,37 +141,37 @@ void EnterSpecs::_CreateControls2() {
         double size;
     };
     const L labels[] = {
-        {&StaticText3, "StaticText3", "Qty:", {14, 42, 30, 20}, A::Left, 12},
-        {&StaticText4, "StaticText4", "X", {157, 42, 11, 20}, A::Center, kTextSize},
-        {&StaticText6, "StaticText6", "Desc.", {260, 42, 37, 20}, A::Right, 12},
-        {&StaticText12, "StaticText12", "Category:", {402, 88, 60, 20}, A::Right, kTextSize},
-        {&StaticText13, "StaticText13", "PO #", {431, 136, 33, 20}, A::Right, kTextSize},
-        {&StaticText14, "StaticText14", "Date Due", {14, 180, 61, 20}, A::Left, kTextSize},
-        {&StaticText15, "StaticText15", "Rush", {274, 180, 32, 20}, A::Right, kTextSize},
-        {&StaticText16, "StaticText16", "%", {357, 180, 17, 20}, A::Center, kTextSize},
-        {&StaticText17, "StaticText17", "Salesmaker", {509, 180, 75, 20}, A::Right, kTextSize},
-        {&StaticText18, "StaticText18", "File type:", {14, 210, 61, 20}, A::Left, kTextSize},
-        {&StaticText19, "StaticText19", "# Files", {265, 210, 42, 20}, A::Right, kTextSize},
-        {&StaticText20, "StaticText20", "Press:", {419, 210, 42, 20}, A::Right, kTextSize},
-        {&StaticText21, "StaticText21", "# Washups", {14, 242, 67, 20}, A::Left, kTextSize},
-        {&StaticText22, "StaticText22", "Ink-sides (#/#)", {205, 241, 102, 20}, A::Right, kTextSize},
-        {&StaticText23, "StaticText23", "Coverage:", {14, 272, 67, 20}, A::Left, kTextSize},
-        {&StaticText24, "StaticText24", "Close registers", {312, 272, 96, 20}, A::Right, kTextSize},
-        {&StaticText25, "StaticText25", "Parallel folds", {14, 319, 81, 20}, A::Left, kTextSize},
-        {&StaticText26, "StaticText26", "R angle folds", {179, 320, 84, 20}, A::Right, kTextSize},
-        {&StaticText30, "StaticText30", "Items per pressheet (#up)", {14, 363, 170, 20}, A::Left, kTextSize},
-        {&StaticText31, "StaticText31", "Passes thru press", {468, 363, 116, 20}, A::Right, kTextSize},
-        {&StaticText32, "StaticText32", "Metal\rPlates", {14, 391, 43, 34}, A::Left, kTextSize},
-        {&StaticText33, "StaticText33", "Direct\rPlates", {131, 391, 43, 34}, A::Right, kTextSize},
-        {&StaticText34, "StaticText34", "Difficulty:", {319, 398, 66, 20}, A::Right, kTextSize},
-        {&StaticText35, "StaticText35", "Proof 1:", {14, 431, 54, 20}, A::Left, kTextSize},
-        {&StaticText37, "StaticText37", "size:", {281, 431, 30, 20}, A::Right, kTextSize},
-        {&StaticText40, "StaticText40", "qty:", {452, 429, 33, 20}, A::Right, kTextSize},
-        {&StaticText36, "StaticText36", "Proof 2:", {14, 473, 54, 20}, A::Left, kTextSize},
-        {&StaticText38, "StaticText38", "size:", {281, 473, 30, 20}, A::Right, kTextSize},
-        {&StaticText41, "StaticText41", "qty:", {452, 469, 33, 20}, A::Right, kTextSize},
+        {"StaticText3", "Qty:", {14, 42, 30, 20}, A::Left, 12},
+        {"StaticText4", "X", {157, 42, 11, 20}, A::Center, kTextSize},
+        {"StaticText6", "Desc.", {260, 42, 37, 20}, A::Right, 12},
+        {"StaticText12", "Category:", {402, 88, 60, 20}, A::Right, kTextSize},
+        {"StaticText13", "PO #", {431, 136, 33, 20}, A::Right, kTextSize},
+        {"StaticText14", "Date Due", {14, 180, 61, 20}, A::Left, kTextSize},
+        {"StaticText15", "Rush", {274, 180, 32, 20}, A::Right, kTextSize},
+        {"StaticText16", "%", {357, 180, 17, 20}, A::Center, kTextSize},
+        {"StaticText17", "Salesmaker", {509, 180, 75, 20}, A::Right, kTextSize},
+        {"StaticText18", "File type:", {14, 210, 61, 20}, A::Left, kTextSize},
+        {"StaticText19", "# Files", {265, 210, 42, 20}, A::Right, kTextSize},
+        {"StaticText20", "Press:", {419, 210, 42, 20}, A::Right, kTextSize},
+        {"StaticText21", "# Washups", {14, 242, 67, 20}, A::Left, kTextSize},
+        {"StaticText22", "Ink-sides (#/#)", {205, 241, 102, 20}, A::Right, kTextSize},
+        {"StaticText23", "Coverage:", {14, 272, 67, 20}, A::Left, kTextSize},
+        {"StaticText24", "Close registers", {312, 272, 96, 20}, A::Right, kTextSize},
+        {"StaticText25", "Parallel folds", {14, 319, 81, 20}, A::Left, kTextSize},
+        {"StaticText26", "R angle folds", {179, 320, 84, 20}, A::Right, kTextSize},
+        {"StaticText30", "Items per pressheet (#up)", {14, 363, 170, 20}, A::Left, kTextSize},
+        {"StaticText31", "Passes thru press", {468, 363, 116, 20}, A::Right, kTextSize},
+        {"StaticText32", "Metal\rPlates", {14, 391, 43, 34}, A::Left, kTextSize},
+        {"StaticText33", "Direct\rPlates", {131, 391, 43, 34}, A::Right, kTextSize},
+        {"StaticText34", "Difficulty:", {319, 398, 66, 20}, A::Right, kTextSize},
+        {"StaticText35", "Proof 1:", {14, 431, 54, 20}, A::Left, kTextSize},
+        {"StaticText37", "size:", {281, 431, 30, 20}, A::Right, kTextSize},
+        {"StaticText40", "qty:", {452, 429, 33, 20}, A::Right, kTextSize},
+        {"StaticText36", "Proof 2:", {14, 473, 54, 20}, A::Left, kTextSize},
+        {"StaticText38", "size:", {281, 473, 30, 20}, A::Right, kTextSize},
+        {"StaticText41", "qty:", {452, 469, 33, 20}, A::Right, kTextSize},
     };
-    for (const L& l : labels) *l.member = label(*this, l.name, l.text, l.r, l.align, l.size, tLabels);
+    for (const L& l : labels) label(*this, l.name, l.text, l.r, l.align, l.size, tLabels);
 
     contact = popup(*this, "contact", {435, 8, 194, 22}, tContact);
     changeCust = entryform::customerRoad(*this, {14, 10, 75, 20}, tChangeCust);
