@@ -268,7 +268,8 @@ bool largeFormat::buildJob(njobRec& g) {
         in.fail("Choose a printer");
         return false;
     }
-    // Only quantity 1 is the job's here; a fraction is dropped.
+    // A large-format job keeps quantity 1 only; a fraction past the largest
+    // number is dropped.
     const QuantityRange range{.fewest = 1, .most = kLargestQuantity, .fractionPastMost = true, .doubled = false};
     if (!readQuantity(in, *quantity, range, g)) return false;
     const std::optional<std::int32_t> tenths = versionTenths(*parts, shownParts_, g.parts());
