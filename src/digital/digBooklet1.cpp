@@ -55,10 +55,7 @@ void DefBookletHelp(ModuleState& state) {
 // ---------------------------------------------------------------- building
 
 void digBooklet1::bindHandlers() {
-    sheet_ = SheetSizes({.finishedLength = finishedLength,
-                         .finishedWidth = finishedWidth,
-                         .pressLength = pressLength,
-                         .pressGripper = pressGripper});
+    sheet_ = SheetSizes({finishedLength, finishedWidth, pressLength, pressGripper});
     description->Open = [this] { description->maxLength = 50; };
     ponum->Open = [this] { ponum->maxLength = 15; };
     duedate->LostFocus = [this] { duedate_LostFocus(); };

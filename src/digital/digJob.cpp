@@ -106,14 +106,8 @@ void DefDigHelp(ModuleState& state) {
 // ---------------------------------------------------------------- building
 
 void digJob::bindHandlers() {
-    sheet_ = SheetSizes({.finishedLength = finishedLength,
-                         .finishedWidth = finishedWidth,
-                         .pressLength = pressLength,
-                         .pressGripper = pressGripper,
-                         .bleedsLR = bleedLR,
-                         .bleedsTB = bleedTB,
-                         .gripperLR = gripperLR,
-                         .gripperTB = gripperTB});
+    sheet_ = SheetSizes(
+        {finishedLength, finishedWidth, pressLength, pressGripper, bleedLR, bleedTB, gripperLR, gripperTB});
     description->Open = [this] { description->maxLength = 50; };
     ponum->Open = [this] { ponum->maxLength = 15; };
     due->LostFocus = [this] { due_LostFocus(); };

@@ -37,38 +37,23 @@ inline void window(ui::Window& w, const std::string& title, ui::Rect bounds) {
 // A label; a member of a control array when index >= 0.
 inline ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
                         ui::Alignment align, double size = kTextSize, ui::Control* box = nullptr, int index = -1) {
-    auto* l = w.add<ui::Label>(name, r, index);
-    l->setText(text);
-    l->setAlignment(align);
-    l->setTextSize(size);
-    l->setTabIndex(kNoTab);
-    if (box) l->setParent(box);
-    return l;
+    return form::label(w, name, text, r, align, size, kNoTab, box, index);
 }
 
-// A text field in the small system font; a member of a control array when
-// index >= 0.
+// A text field in the small system font with its display pattern; a member
+// of a control array when index >= 0.
 template <class T>
 T* field(ui::Window& w, const std::string& name, ui::Rect r, int tab, const std::string& format = "",
          double size = kTextSize, ui::Control* box = nullptr, int index = -1) {
-    auto* f = w.add<T>(name, r, index);
-    f->setTextFont("smallSystem");
-    f->setTextSize(size);
-    f->setAlignment(ui::Alignment::Left);
-    f->setTabIndex(tab);
+    T* f = form::field<T>(w, name, r, size, tab, box, index);
     if (!format.empty()) f->setFormat(format);
-    if (box) f->setParent(box);
     return f;
 }
 
 // A popup that takes the focus by Tab; a member of a control array when
 // index >= 0.
 inline ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, int tab, int index = -1) {
-    auto* p = w.add<ui::PopupMenu>(name, r, index);
-    p->setTextSize(kTextSize);
-    p->setTabIndex(tab);
-    p->setTabStop(true);
-    return p;
+    return form::popup(w, name, r, kTextSize, tab, nullptr, index);
 }
 
 inline ui::ListBox* list(ui::Window& w, const std::string& name, ui::Rect r, int columns, const std::string& widths,
@@ -125,11 +110,7 @@ template <class Amount, class Time>
 ui::Rectangle* makeAlterationBox(ui::Window& w, AAChargeGroup& aa, const AlterationBox& look) {
     using A = ui::Alignment;
     const int t = look.top;
-    auto* box = w.add<ui::Rectangle>("Rectangle3", {22, t, 679, 216});
-    box->setFillColor(kBackground);
-    box->setBorderColor(kEdge);
-    box->setBorderWidth(3);
-    box->setTabIndex(5);
+    ui::Rectangle* box = form::box(w, "Rectangle3", {22, t, 679, 216}, kBackground, kEdge, 5, 3);
     label(w, "StaticText6", look.presetsHeading, {look.presetsHeadingLeft, t + 8, look.presetsHeadingWidth, 13},
           A::Center, look.headingSize, box);
     label(w, "StaticText7", "Charges for this job", {394, t + 8, 200, 13}, A::Center, look.headingSize, box);

@@ -57,14 +57,8 @@ void showEspecs() {
 // ---------------------------------------------------------------- building
 
 void EnterSpecs::bindHandlers() {
-    sheet_ = SheetSizes({.finishedLength = finishedLength,
-                         .finishedWidth = finishedWidth,
-                         .pressLength = pressLength,
-                         .pressGripper = pressGripper,
-                         .bleedsLR = bleedsLR,
-                         .bleedsTB = bleedsTB,
-                         .gripperLR = gripperLR,
-                         .gripperTB = gripperTB});
+    sheet_ = SheetSizes(
+        {finishedLength, finishedWidth, pressLength, pressGripper, bleedsLR, bleedsTB, gripperLR, gripperTB});
     quantityPop->Change = [this] { quantityPop_Change(); };
     multiplier->KeyDown = [this](const std::string& k) { return multiplier_KeyDown(k); };
     multiplier->TextChange = [this] { calcPlatesPasses(); };

@@ -33,16 +33,21 @@ void fillContacts(ui::PopupMenu& contact, bool customerLoaded) {
     for (int i = 0; i < ncompanyRec::kSlots && c.contactLen(i) >= 2; ++i) contact.addRow(c.contact(i));
 }
 
+namespace {
+// Fills a popup afresh with row(i) for i from `first` to `last`.
+template <class Row>
+void fillRows(ui::PopupMenu& popup, int first, int last, Row row) {
+    popup.deleteAllRows();
+    for (int i = first; i <= last; ++i) popup.addRow(row(i));
+}
+} // namespace
+
 void fillCategories(ui::PopupMenu& category) {
-    const AppState& a = AppInstance();
-    category.deleteAllRows();
-    for (int i = 1; i <= 20; ++i) category.addRow(a.mitem(1, i));
+    fillRows(category, 1, 20, [](int i) { return AppInstance().mitem(1, i); });
 }
 
 void fillFileTypes(ui::PopupMenu& fileType) {
-    const AppState& a = AppInstance();
-    fileType.deleteAllRows();
-    for (int i = 1; i <= 10; ++i) fileType.addRow(a.dig.fileHand(i));
+    fillRows(fileType, 1, 10, [](int i) { return AppInstance().dig.fileHand(i); });
 }
 
 void fillFinishedSizes(ui::PopupMenu& presets) {
@@ -52,15 +57,11 @@ void fillFinishedSizes(ui::PopupMenu& presets) {
 }
 
 void fillPrinters(ui::PopupMenu& printerPop, int printers) {
-    const AppState& a = AppInstance();
-    printerPop.deleteAllRows();
-    for (int i = 1; i <= printers; ++i) printerPop.addRow(a.mitem(5, i));
+    fillRows(printerPop, 1, printers, [](int i) { return AppInstance().mitem(5, i); });
 }
 
 void fillRunSizes(ui::PopupMenu& runSizes) {
-    const AppState& a = AppInstance();
-    runSizes.deleteAllRows();
-    for (int i = 1; i <= 7; ++i) runSizes.addRow(a.mitem(11, i));
+    fillRows(runSizes, 1, 7, [](int i) { return AppInstance().mitem(11, i); });
 }
 
 void fillDigitalProofs(ui::PopupMenu& proofPop) {

@@ -32,42 +32,29 @@ inline void window(ui::Window& w, const std::string& title, ui::Rect bounds) {
     MenuBar1Instance();
 }
 
-// A label; a size of 0 keeps the default size, and a text with a line break
+// A label; a size of 0 is the default size, and a text with a line break
 // wraps.
 inline ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
                         ui::Alignment align, double size, int tab, ui::Control* box = nullptr) {
-    auto* l = w.add<ui::Label>(name, r);
-    l->setText(text);
-    l->setAlignment(align);
-    if (size > 0) l->setTextSize(size);
-    l->setTabIndex(tab);
-    if (box) l->setParent(box);
+    ui::Label* l = form::label(w, name, text, r, align, size, tab, box);
     if (text.find('\r') != std::string::npos) l->setMultiline(true);
     return l;
 }
 
+// A text field in the small system font with its display pattern.
 template <class T>
 T* field(ui::Window& w, const std::string& name, ui::Rect r, int tab, const std::string& format = "",
          double size = kTextSize, ui::Control* box = nullptr) {
-    auto* f = w.add<T>(name, r);
-    f->setTextFont("smallSystem");
-    f->setTextSize(size);
-    f->setAlignment(ui::Alignment::Left);
-    f->setTabIndex(tab);
+    T* f = form::field<T>(w, name, r, size, tab, box);
     if (!format.empty()) f->setFormat(format);
-    if (box) f->setParent(box);
     return f;
 }
 
 // A popup that takes the focus by Tab; a picker 20 pixels wide beside its
 // fields shows only its arrow.
 inline ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, int tab, ui::Control* box = nullptr) {
-    auto* p = w.add<ui::PopupMenu>(name, r);
-    p->setTextSize(kTextSize);
-    p->setTabIndex(tab);
-    p->setTabStop(true);
+    ui::PopupMenu* p = form::popup(w, name, r, kTextSize, tab, box);
     if (r.width == 20) p->setArrowOnly(true);
-    if (box) p->setParent(box);
     return p;
 }
 
@@ -86,13 +73,7 @@ inline ui::CheckBox* check(ui::Window& w, const std::string& name, const std::st
 // with it as their box.
 inline ui::Rectangle* frame(ui::Window& w, const std::string& name, ui::Rect r, int borderWidth, int tab,
                             ui::Control* box = nullptr) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kBackground);
-    b->setBorderColor(kFrameBorder);
-    b->setBorderWidth(borderWidth);
-    b->setTabIndex(tab);
-    if (box) b->setParent(box);
-    return b;
+    return form::box(w, name, r, kBackground, kFrameBorder, tab, borderWidth, box);
 }
 
 // The quantities the quantity picker offers; the first one chosen.
