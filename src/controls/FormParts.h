@@ -1,8 +1,8 @@
 #pragma once
-// The control makers the paper windows' forms share: a label, a text field
-// in the small system font, a framed box, an edge bar and a bold bevel
-// button, each with its keyboard place (and its box, for what sits inside
-// one).
+// The control makers the windows' forms share: a label, a text field in the
+// small system font, a framed box, an edge bar and a bold bevel button, each
+// with its keyboard place (and its box, for what sits inside one; and its
+// index, for a member of a control array).
 
 #include <string>
 
@@ -40,8 +40,8 @@ inline void resizableWindow(ui::Window& w, const std::string& title, ui::Rect bo
 }
 
 inline ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
-                        ui::Alignment align, double size, int tab, ui::Control* box = nullptr) {
-    auto* l = w.add<ui::Label>(name, r);
+                        ui::Alignment align, double size, int tab, ui::Control* box = nullptr, int index = -1) {
+    auto* l = w.add<ui::Label>(name, r, index);
     l->setText(text);
     l->setAlignment(align);
     l->setTextSize(size);
@@ -51,8 +51,9 @@ inline ui::Label* label(ui::Window& w, const std::string& name, const std::strin
 }
 
 template <class T>
-T* field(ui::Window& w, const std::string& name, ui::Rect r, double size, int tab, ui::Control* box = nullptr) {
-    auto* f = w.add<T>(name, r);
+T* field(ui::Window& w, const std::string& name, ui::Rect r, double size, int tab, ui::Control* box = nullptr,
+         int index = -1) {
+    auto* f = w.add<T>(name, r, index);
     f->setTextFont("smallSystem");
     f->setTextSize(size);
     f->setAlignment(ui::Alignment::Left);
@@ -63,8 +64,8 @@ T* field(ui::Window& w, const std::string& name, ui::Rect r, double size, int ta
 
 // A popup that takes the focus by Tab.
 inline ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, double size, int tab,
-                            ui::Control* box = nullptr) {
-    auto* p = w.add<ui::PopupMenu>(name, r);
+                            ui::Control* box = nullptr, int index = -1) {
+    auto* p = w.add<ui::PopupMenu>(name, r, index);
     p->setTextSize(size);
     p->setTabIndex(tab);
     p->setTabStop(true);
@@ -73,12 +74,13 @@ inline ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, 
 }
 
 inline ui::Rectangle* box(ui::Window& w, const std::string& name, ui::Rect r, ui::Color fill, ui::Color border,
-                          int tab) {
+                          int tab, int borderWidth = 2, ui::Control* parent = nullptr) {
     auto* b = w.add<ui::Rectangle>(name, r);
     b->setFillColor(fill);
     b->setBorderColor(border);
-    b->setBorderWidth(2);
+    b->setBorderWidth(borderWidth);
     b->setTabIndex(tab);
+    if (parent) b->setParent(parent);
     return b;
 }
 

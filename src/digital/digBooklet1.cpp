@@ -1,27 +1,22 @@
 #include "digital/digBooklet1.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"
-#include "customers/findCustomer.h"
 #include "digital/digBklt2.h"
 #include "engine/ParentSheetCut.h"
 #include "engine/PricingContext.h"
-#include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
-#include "platform/ui/styledtext/StyledText.h"
 #include "platform/ui/controls/TextField.h"
 #include "quoting/entry/EntryCalc.h"
+#include "quoting/entry/EntryFields.h"
 #include "quoting/entry/EntryReader.h"
 #include "quoting/entry/JobCustomer.h"
 #include "records/AppState.h"
@@ -30,15 +25,9 @@ namespace kb {
 
 namespace {
 
-constexpr int kPresetRows = 20;
 constexpr int kPrinters = 6;
-constexpr int kPaperSlots = 6;
-constexpr const char* kRunPattern = "######.00";
-constexpr const char* kFinishedPattern = "#####0.00";
 // Quantity 6 is twice quantity 1 and must fit the record too.
 constexpr std::int32_t kLargestQuantity = 1073741823;
-constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
-constexpr const char* kBadDate = "Bad start date format!";
 constexpr const char* kPapersRange = "You must use 1 to a maximum of 6 papers";
 
 double sizeOf(const ui::TextField& f) { return f.number(); }
@@ -66,6 +55,7 @@ void DefBookletHelp(ModuleState& state) {
 // ---------------------------------------------------------------- building
 
 void digBooklet1::bindHandlers() {
+    sheet_ = SheetSizes({finishedLength, finishedWidth, pressLength, pressGripper});
     description->Open = [this] { description->maxLength = 50; };
     ponum->Open = [this] { ponum->maxLength = 15; };
     duedate->LostFocus = [this] { duedate_LostFocus(); };
@@ -86,60 +76,22 @@ void digBooklet1::bindHandlers() {
     AddMenuHandlers();
 }
 
-void digBooklet1::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
+void digBooklet1::AddMenuHandlers() { bindEntryMenus(*this); }
+
+// ---------------------------------------------------------------- showing
 
 void digBooklet1::Event_Open() {
     owner_.take();
     SetHelp();
 }
 
-bool digBooklet1::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return false;
-}
-
-bool digBooklet1::_HelpToggleHelpTags_Action() {
-    // One command flips the tags once: the application's own handler must
-    // not run after this one.
-    if (hasApp()) kb::app().SetHelp();
-    SetHelp();
-    return true;
-}
-
-void digBooklet1::SetHelp() {
-    const AppState& a = AppInstance();
-    const std::pair<ui::Control*, int> tags[] = {
-        {category, 5},       {changeCust, 6},   {description, 11}, {duedate, 14},     {fileTypePop, 15},
-        {finishedPop, 16},   {noRip, 112},      {numFiles, 24},    {numPapers, 126},  {numUp, 114},
-        {orig, 128},         {ponum, 28},       {printerPop, 118}, {proof1Qty, 33},   {proofPop, 35},
-        {quantity, 129},     {runSize, 122},    {rush, 43},        {salesmaker, 44},  {variableData, 124},
-    };
-    for (const auto& [control, entry] : tags) control->setHelpTag(a.helpTags(entry));
-}
-
-// ---------------------------------------------------------------- showing
-
 void digBooklet1::fillLists() {
-    const AppState& a = AppInstance();
-    category->deleteAllRows();
-    for (int i = 1; i <= 20; ++i) category->addRow(a.mitem(1, i));
-    proofPop->deleteAllRows();
-    const bool digital = a.grec.isJobType('D') || a.grec.isJobType('X');
-    for (int i = 1; i <= (digital ? 5 : 9); ++i) proofPop->addRow(a.mitem(8, i));
-    if (digital) proofPop->addRow("additional piece/set");
-    printerPop->deleteAllRows();
-    for (int i = 1; i <= kPrinters; ++i) printerPop->addRow(a.mitem(5, i));
-    fileTypePop->deleteAllRows();
-    for (int k = 1; k <= 10; ++k) fileTypePop->addRow(a.dig.fileHand(k));
-    // Seven rows: the six standard sheets and the name list's seventh entry,
-    // which sets no size.
-    runSize->deleteAllRows();
-    for (int i = 1; i <= 7; ++i) runSize->addRow(a.mitem(11, i));
-    finishedPop->deleteAllRows();
-    for (int r = 0; r < kPresetRows && ui::utf8::length(a.mitem(17, r)) >= 3; ++r) finishedPop->addRow(a.mitem(17, r));
+    fillCategories(*category);
+    fillDigitalProofs(*proofPop);
+    fillPrinters(*printerPop, kPrinters);
+    fillFileTypes(*fileTypePop);
+    fillRunSizes(*runSize);
+    fillFinishedSizes(*finishedPop);
 }
 
 void digBooklet1::showDigBook(bool takeCustomer) {
@@ -151,55 +103,29 @@ void digBooklet1::showDigBook(bool takeCustomer) {
     const bool jobsCustomerLoaded = takeCustomer || loadJobsOwnCustomer(a);
 
     a.webImportPending = 0;
-    contact->deleteAllRows();
-    if (jobsCustomerLoaded) {
-        const ncompanyRec& c = a.custdata;
-        for (int i = 0; i < ncompanyRec::kSlots && c.contactLen(i) >= 2; ++i) contact->addRow(c.contact(i));
-    }
+    fillContacts(*contact, jobsCustomerLoaded);
     selectRow(*contact, g.contact());
     fillLists();
     qtyPop->setListIndex(-1);
-
-    if (jobsCustomerLoaded) {
-        giveJobCurrentCustomer(a);
-        custNo->setText(Str(a.custdata.number()));
-        company->setText(a.custdata.company(0));
-    } else {
-        // No customer carries the job's number any more: the job keeps what
-        // it has, and the page says so rather than showing another customer.
-        custNo->setText(Str(g.customerNumber()));
-        company->setText(g.companyName());
-    }
+    showCustomerLine(a, jobsCustomerLoaded, *custNo, *company);
 
     description->setText(g.description());
     ponum->setText(g.poNumber());
-    shownDue_ = Date::fromStored(g.dueDate()).shortDate();
-    duedate->setText(shownDue_);
+    shownDue_.fill(*duedate, dueDateText(g));
     salesmaker->setText(Str(g.salesmaker()));
     rush->setText(Str(g.rush()));
     quantity->setText(Str(g.quantity(1)));
     orig->setText(Str(g.originals()));
     numFiles->setText(Str(static_cast<std::int32_t>(g.numFiles())));
-    shownFinishedLength_ = Format(g.finishedLength(), kFinishedPattern);
-    finishedLength->setText(shownFinishedLength_);
-    shownFinishedWidth_ = Format(g.finishedWidth(), kFinishedPattern);
-    finishedWidth->setText(shownFinishedWidth_);
-    shownPressLength_ = Format(g.pressLength(1), kRunPattern);
-    pressLength->setText(shownPressLength_);
-    shownPressGripper_ = Format(g.pressGripper(1), kRunPattern);
-    pressGripper->setText(shownPressGripper_);
+    sheet_.showFinishedSize(g);
+    sheet_.showPressSheet(g);
     // After the sizes, so that the window shows the stored number up.
     numUp->setText(Str(g.numberUp(1)));
     proof1Qty->setText(Str(g.proofQty(0)));
     numPapers->setText(Str(static_cast<std::int32_t>(g.numPapers())));
 
     selectRow(*category, g.category() - 1);
-    if (g.fileType() >= 1) {
-        selectRow(*fileTypePop, g.fileType() - 1);
-    } else {
-        const std::string flag = g.fileOrTaxFlag();
-        selectRow(*fileTypePop, flag.rfind("C", 0) == 0 ? 0 : flag.rfind("N", 0) == 0 ? 9 : 1);
-    }
+    showFileType(*fileTypePop, g);
     variableData->setValue(g.variableData() >= 1);
     noRip->setValue(g.noRip());
     selectRow(*printerPop, g.printer() - 1);
@@ -207,6 +133,15 @@ void digBooklet1::showDigBook(bool takeCustomer) {
     selectRow(*proofPop, g.proofKind(0) - 1);
     // The sizes as shown keep the job's own orientation.
     orientation_.reset();
+}
+
+void digBooklet1::SetHelp() {
+    giveHelpTags({
+        {category, 5},       {changeCust, 6},   {description, 11}, {duedate, 14},     {fileTypePop, 15},
+        {finishedPop, 16},   {noRip, 112},      {numFiles, 24},    {numPapers, 126},  {numUp, 114},
+        {orig, 128},         {ponum, 28},       {printerPop, 118}, {proof1Qty, 33},   {proofPop, 35},
+        {quantity, 129},     {runSize, 122},    {rush, 43},        {salesmaker, 44},  {variableData, 124},
+    });
 }
 
 // ---------------------------------------------------------------- number up
@@ -237,53 +172,30 @@ void digBooklet1::bnumOutKey() {
 
 // ---------------------------------------------------------------- handlers
 
-void digBooklet1::duedate_LostFocus() {
-    if (!Date::parse(duedate->text())) important(kBadDate);
+bool digBooklet1::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return false;
 }
+
+bool digBooklet1::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
+
+void digBooklet1::duedate_LostFocus() { warnBadDueDate(*duedate); }
 
 void digBooklet1::qtyPop_Change() { quantity->setText(qtyPop->text()); }
 
-void digBooklet1::finishedPop_Change() {
-    const int i = finishedPop->listIndex();
-    if (i < 0 || i >= kPresetRows) return;
-    AppState& a = AppInstance();
-    finishedLength->setText(Str(a.shtSize(i, 3) / 100.0));
-    finishedWidth->setText(Str(a.shtSize(i, 4) / 100.0));
-    if (a.shtSize(i, 5) > 0) {
-        pressLength->setText(Str(a.shtSize(i, 3) / 100.0));
-        pressGripper->setText(Str(a.shtSize(i, 4) / 100.0));
-    }
-    a.finishAsPressSheet = a.shtSize(i, 6) > 0 ? 1 : 0;
-}
+void digBooklet1::finishedPop_Change() { sheet_.takeFinishedPreset(finishedPop->listIndex()); }
 
-void digBooklet1::runSize_Change() {
-    const int s = runSize->listIndex() + 1;
-    if (s < 1 || s > 6) return;
-    const AppState& a = AppInstance();
-    // Millimetres are shown whole, inches with two decimals.
-    const char* pattern = a.isMetric() ? "######" : "###.00";
-    fillNumberAs(*pressLength, a.dig.stdLength(s) / 500.0, pattern);
-    fillNumberAs(*pressGripper, a.dig.stdWidth(s) / 500.0, pattern);
-}
+void digBooklet1::runSize_Change() { sheet_.takeRunSize(runSize->listIndex() + 1); }
 
 bool digBooklet1::numUp_KeyDown(const std::string& key) {
     if (key != ui::keys::Tab || !readsZero(*numUp)) return false;
-    important(kNoItems);
-    numUp->setText("1");
+    giveOneItem(*numUp);
     return true;
 }
 
-void digBooklet1::proofPop_Change() {
-    if (proofPop->listIndex() == 0) {
-        proof1Qty->setText("0");
-    } else if (readsZero(*proof1Qty)) {
-        proof1Qty->setText("1");
-    }
-}
+void digBooklet1::proofPop_Change() { followProofKind(*proofPop, *proof1Qty); }
 
-void digBooklet1::proof1Qty_LostFocus() {
-    if (readsZero(*proof1Qty)) selectRow(*proofPop, 0);
-}
+void digBooklet1::proof1Qty_LostFocus() { dropProofWithoutCopies(*proofPop, *proof1Qty); }
 
 bool digBooklet1::changeCust_MouseDown(int, int) {
     if (!owner_.mayStore(*this)) return false;
@@ -293,8 +205,7 @@ bool digBooklet1::changeCust_MouseDown(int, int) {
     njobRec job = a.grec;
     if (!buildJob(job, false)) return false;
     a.grec = job;
-    a.pendingAction = "COPY";
-    kb::showFindCustomer();
+    askForCustomer("COPY");
     return false;
 }
 
@@ -316,15 +227,8 @@ void digBooklet1::OKbtn_Action() {
 // ---------------------------------------------------------------- storing
 
 bool digBooklet1::buildJob(njobRec& g, bool forOk) {
-    // A size still showing the text it was shown with keeps the stored value,
-    // which the two decimals of the display may have rounded.
-    auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : f.number();
-    };
-    const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
-    const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());
-    const double pl = size(*pressLength, shownPressLength_, g.pressLength(1));
-    const double pg = size(*pressGripper, shownPressGripper_, g.pressGripper(1));
+    const auto [fl, fw] = sheet_.finishedSize(g);
+    const auto [pl, pg] = sheet_.pressSheet(g);
     if (forOk) {
         // The pricing divides by the sizes and by the number up.
         if (!(usableSize(fl) && usableSize(fw) && usableSize(pl) && usableSize(pg))) {
@@ -338,43 +242,19 @@ bool digBooklet1::buildJob(njobRec& g, bool forOk) {
     }
 
     EntryReader in;
-    // A popup showing no choice (a stored value it has no row for) keeps the
-    // stored value.
-    auto choice = [](const ui::PopupMenu& p, int stored, int offset) {
-        return p.listIndex() >= 0 ? p.listIndex() + offset : stored;
-    };
-    g.set_contact(static_cast<std::int8_t>(choice(*contact, g.contact(), 0)));
+    g.set_contact(static_cast<std::int8_t>(chosenRow(*contact, g.contact(), 0)));
     g.set_description(description->text());
     g.set_poNumber(ponum->text());
-    if (duedate->text() != shownDue_) {
-        // A date that does not read keeps the one stored; the rest of the
-        // page is stored all the same.
-        if (auto d = Date::parse(duedate->text()); d && d->toStored())
-            g.set_dueDate(*d->toStored());
-        else
-            important(kBadDate);
-    }
+    // A date that does not read keeps the one stored; the rest of the page is
+    // stored all the same.
+    readDueDate(in, *duedate, &shownDue_, BadDueDate::KeepStored, g);
     g.set_salesmaker(in.whole<std::int16_t>(*salesmaker, "Salesmaker"));
     g.set_rush(in.whole<std::int16_t>(*rush, "Rush"));
-    const double q = sizeOf(*quantity);
-    const double fewest = forOk ? 1 : 0;
-    if (!(q >= fewest && q <= kLargestQuantity)) {
-        in.fail("Please enter a quantity from " + Str(static_cast<std::int32_t>(fewest)) + " to " +
-                Str(kLargestQuantity) + ".");
-    } else {
-        g.set_quantity(1, static_cast<std::int32_t>(std::trunc(q)));
-        g.set_quantity(6, static_cast<std::int32_t>(std::trunc(q * 2)));
-    }
+    readQuantity(in, *quantity, {.fewest = forOk ? 1 : 0, .most = kLargestQuantity}, g);
     g.set_originals(in.whole<std::int32_t>(*orig, "Originals"));
     g.set_numFiles(in.whole<std::int8_t>(*numFiles, "# Files"));
-    if (std::isfinite(static_cast<float>(fl)) && std::isfinite(static_cast<float>(fw))) {
-        g.set_finishedLength(static_cast<float>(fl));
-        g.set_finishedWidth(static_cast<float>(fw));
-    }
-    if (std::isfinite(pl) && std::isfinite(pg)) {
-        g.set_pressLength(1, pl);
-        g.set_pressGripper(1, pg);
-    }
+    storeFinishedSize(g, fl, fw);
+    storePressSheet(g, pl, pg);
     g.set_numberUp(1, in.whole<std::int16_t>(*numUp, "#up"));
     if (orientation_) g.set_outStraight(0, *orientation_);
     const std::int16_t proofs = in.whole<std::int16_t>(*proof1Qty, "The proof quantity");
@@ -383,14 +263,14 @@ bool digBooklet1::buildJob(njobRec& g, bool forOk) {
     // finder the job keeps its own, and with it its papers.
     const std::int64_t papers = wholeNumber(numPapers->number());
     if (papers >= 1 && papers <= kPaperSlots) g.set_numPapers(static_cast<std::int8_t>(papers));
-    g.set_category(static_cast<std::int8_t>(choice(*category, g.category(), 1)));
+    g.set_category(static_cast<std::int8_t>(chosenRow(*category, g.category(), 1)));
     // Any stored value from 1 shows the box ticked: an untouched box keeps it.
     if (variableData->value() != (g.variableData() >= 1)) g.set_variableData(variableData->value() ? 1 : 0);
     g.set_noRip(noRip->value() ? 1 : 0);
-    g.set_printer(static_cast<std::int16_t>(choice(*printerPop, g.printer(), 1)));
+    g.set_printer(static_cast<std::int16_t>(chosenRow(*printerPop, g.printer(), 1)));
     // A proof of no copies is no proof.
-    g.set_proofKind(0, static_cast<std::int8_t>(proofs == 0 ? 1 : choice(*proofPop, g.proofKind(0), 1)));
-    g.set_fileType(static_cast<std::int8_t>(choice(*fileTypePop, g.fileType(), 1)));
+    g.set_proofKind(0, static_cast<std::int8_t>(proofs == 0 ? 1 : chosenRow(*proofPop, g.proofKind(0), 1)));
+    g.set_fileType(static_cast<std::int8_t>(chosenRow(*fileTypePop, g.fileType(), 1)));
 
     // The paper slots past the number of papers start afresh, so a paper
     // dropped from the booklet is not priced and comes back blank.

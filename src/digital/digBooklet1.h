@@ -14,6 +14,8 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
+#include "quoting/entry/SheetSizes.h"
+#include "quoting/entry/ShownText.h"
 
 namespace kb {
 
@@ -30,25 +32,34 @@ struct ModuleState;
 
 class digBooklet1 : public ui::Window {
 public:
-    // --- controls (digBooklet1Layout.cpp), in creation order
-    ui::Rectangle* Rectangle1 = nullptr;
-    ui::Rectangle* Rectangle2 = nullptr;
+    static constexpr int kPaperSlots = 6;   // a booklet's papers (or paper trays)
+
+    // --- controls, by the page's areas; the table of digBooklet1Layout.cpp
+    // makes them, in its own order, which is also the keyboard order.
+    // The customer line.
+    ui::Label* changeCust = nullptr;
     ui::Label* custNo = nullptr;
     ui::Label* company = nullptr;
+    ui::PopupMenu* contact = nullptr;
+    // The job.
     LimitEditField* description = nullptr;
     LimitEditField* ponum = nullptr;
     SATextField* duedate = nullptr;
     SATextField* salesmaker = nullptr;
     SATextField* rush = nullptr;
     ui::PopupMenu* category = nullptr;
+    // Quantity, originals and files, papers.
     ui::PopupMenu* qtyPop = nullptr;
     SATextField* quantity = nullptr;
     SATextField* orig = nullptr;
     ui::PopupMenu* fileTypePop = nullptr;
     SATextField* numFiles = nullptr;
+    SATextField* numPapers = nullptr;
+    // The printer.
     ui::PopupMenu* printerPop = nullptr;
     ui::CheckBox* noRip = nullptr;
     ui::CheckBox* variableData = nullptr;
+    // The finished size, the run size and the number up.
     ui::Rectangle* Rectangle3 = nullptr;
     ui::PopupMenu* finishedPop = nullptr;
     SATextField* finishedWidth = nullptr;
@@ -58,12 +69,13 @@ public:
     SATextField* pressGripper = nullptr;
     SATextField* pressLength = nullptr;
     ui::TextField* numUp = nullptr;
+    // The first proof.
     ui::PopupMenu* proofPop = nullptr;
     SATextField* proof1Qty = nullptr;
-    SATextField* numPapers = nullptr;
-    ui::PopupMenu* contact = nullptr;
-    ui::Label* changeCust = nullptr;
+    // OK, and the bars along the bottom and right edges.
     cursorBevBtn* OKbtn = nullptr;
+    ui::Rectangle* Rectangle1 = nullptr;
+    ui::Rectangle* Rectangle2 = nullptr;
 
     void layout() override;   // digBooklet1Layout.cpp
 
@@ -107,9 +119,11 @@ private:
     bool buildJob(njobRec& job, bool forOk);
 
     JobOwner owner_;
-    // Texts the fields were shown with: a field still showing its text keeps
-    // the value stored, whatever the rounding of the display.
-    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownDue_;
+    // The finished and run sizes, and the text the due date was shown with:
+    // a field still showing its text keeps the value stored, whatever the
+    // rounding of the display.
+    SheetSizes sheet_;
+    ShownText shownDue_;
     // The orientation the sheet cut chose for sizes changed on the page:
     // stored with the page.
     std::optional<float> orientation_;

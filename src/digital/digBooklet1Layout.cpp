@@ -4,22 +4,21 @@
 // in their frame and take their turn at the frame's own place.
 
 #include "digital/digBooklet1.h"
-#include "controls/FormParts.h"
 
-#include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EntryForm.h"
 
 namespace kb {
 
 namespace {
 
-constexpr ui::Color kBackground = ui::Color::rgb(0xD1CBCD);
-constexpr ui::Color kFrameBorder = ui::Color::rgb(0xE5DFE2);
+using entryform::kBackground;
+using entryform::kFrameBorder;
 constexpr ui::Color kEdgeBar = ui::Color::rgb(0x90B6B6);
 
 enum class Kind { Bar, Frame, Label, LimitField, SAField, PlainField, Popup, Check, Button };
@@ -168,8 +167,7 @@ ui::Control* make(ui::Window& w, const ControlRow& row) {
 } // namespace
 
 void digBooklet1::layout() {
-    form::fixedWindow(*this, "Digital Booklet 1", {60, 50, 684, 356}, kBackground);
-    MenuBar1Instance();
+    entryform::window(*this, "Digital Booklet 1", {60, 50, 684, 356});
     CreateControls();
     bindHandlers();
 }
@@ -217,12 +215,9 @@ void digBooklet1::CreateControls() {
     changeCust = find<ui::Label>("changeCust");
     OKbtn = find<cursorBevBtn>("OKbtn");
 
-    for (const char* q : {"50", "100", "150", "200", "250", "300", "400", "500", "750", "1000", "1500", "2000",
-                          "2500", "3000", "4000", "5000", "7500", "10000"})
-        qtyPop->addRow(q);
-    qtyPop->setListIndex(0);
-    changeCust->setBold(true);
-    changeCust->setTextColor(ui::Color::rgb(0x150888));
+    entryform::quantityPresets(*qtyPop, {"50", "100", "150", "200", "250", "300", "400", "500", "750", "1000", "1500",
+                                         "2000", "2500", "3000", "4000", "5000", "7500", "10000"});
+    entryform::markCustomerRoad(*changeCust);
 }
 
 } // namespace kb

@@ -1,24 +1,17 @@
 #include "digital/digJob.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
-#include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"
-#include "customers/findCustomer.h"
 #include "digital/digBooklet1.h"
 #include "engine/copy/CopyJob.h"
 #include "engine/digital/DigitalSheet.h"
 #include "engine/EngineNotifier.h"
 #include "engine/PricingContext.h"
-#include "platform/runtime/Date.h"
-#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/CheckBox.h"
-#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/GroupBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/windows/MenuBar.h"
@@ -26,11 +19,10 @@
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/Rectangle.h"
-#include "platform/ui/styledtext/StyledText.h"
 #include "platform/ui/controls/TextField.h"
 #include "quoting/entry/EntryCalc.h"
+#include "quoting/entry/EntryFields.h"
 #include "quoting/entry/EntryReader.h"
-#include "quoting/entry/JobCustomer.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
 #include "records/store/stock/StockPapers.h"
@@ -39,13 +31,8 @@ namespace kb {
 
 namespace {
 
-constexpr int kPresetRows = 20;
 constexpr int kPrinters = 6;
-constexpr const char* kSizePattern = "######.00";
-constexpr const char* kFinishedPattern = "#####0.00";
 constexpr std::int32_t kLargestQuantity = 1073741823;
-constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
-constexpr const char* kNoVersion = "There must be at least one version!";
 
 struct Ink {
     std::int16_t mode;
@@ -59,13 +46,7 @@ constexpr Ink kInks[] = {
 
 constexpr const char* kCoverage[] = {"up to 10%", "10% - 25%", "25% - 50%", "over 50%"};
 
-double sizeOf(const ui::TextField& f) { return f.number(); }
 std::int64_t wholeOf(const ui::TextField& f) { return wholeNumber(f.number()); }
-
-const char* bleedMessage(bool leftRight) {
-    return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
-                     : "Only 0, 1, or 2 edges can bleed Top and Bottom!";
-}
 
 // Reports a pricing failure as every window does, and brings the digital job
 // window forward when the run size is larger than every standard sheet, so
@@ -125,6 +106,8 @@ void DefDigHelp(ModuleState& state) {
 // ---------------------------------------------------------------- building
 
 void digJob::bindHandlers() {
+    sheet_ = SheetSizes(
+        {finishedLength, finishedWidth, pressLength, pressGripper, bleedLR, bleedTB, gripperLR, gripperTB});
     description->Open = [this] { description->maxLength = 50; };
     ponum->Open = [this] { ponum->maxLength = 15; };
     due->LostFocus = [this] { due_LostFocus(); };
@@ -160,72 +143,30 @@ void digJob::bindHandlers() {
     AddMenuHandlers();
 }
 
-void digJob::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
-
-void digJob::Event_Open() {
-    owner_.take();
-    SetHelp();
-}
+void digJob::AddMenuHandlers() { bindEntryMenus(*this); }
 
 void digJob::Event_EnableMenuItems() {
     for (const char* name : {menu::FileUpdateStandards, menu::FileImportJobFromWebSite})
         if (ui::MenuItem* item = MenuBar1Instance().item(name)) item->setEnabled(false);
 }
 
-bool digJob::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return false;
-}
-
-bool digJob::_HelpToggleHelpTags_Action() {
-    // One command flips the tags once: the application's own handler must
-    // not run after this one.
-    if (hasApp()) kb::app().SetHelp();
-    SetHelp();
-    return true;
-}
-
-void digJob::SetHelp() {
-    const AppState& a = AppInstance();
-    const std::pair<ui::Control*, int> tags[] = {
-        {bklt, 104},      {bleedLR, 2},       {bleedTB, 3},        {catPop, 5},       {changeCust, 6},
-        {coveragePop, 106}, {description, 11}, {due, 14},           {filePop, 108},    {finPop, 16},
-        {Rectangle6, 110}, {gripperLR, 17},    {gripperTB, 18},     {noRip, 112},      {numFiles, 24},
-        {numUp, 114},     {Rectangle5, 115},   {parts, 22},         {ponum, 28},       {printerPop, 118},
-        {proof1Qty, 33},  {proofPop, 35},      {quantity, 120},     {runPop, 122},     {rush, 43},
-        {salesmaker, 44}, {varData, 124},
-    };
-    for (const auto& [control, entry] : tags) control->setHelpTag(a.helpTags(entry));
-}
-
 // ---------------------------------------------------------------- showing
 
-void digJob::fillLists() {
-    const AppState& a = AppInstance();
-    const ncompanyRec& c = a.custdata;
-    const njobRec& g = a.grec;
+void digJob::Event_Open() {
+    owner_.take();
+    SetHelp();
+}
 
-    contact->deleteAllRows();
-    for (int i = 0; i < ncompanyRec::kSlots && c.contactLen(i) >= 2; ++i) contact->addRow(c.contact(i));
-    catPop->deleteAllRows();
-    for (int i = 1; i <= 20; ++i) catPop->addRow(a.mitem(1, i));
+void digJob::fillLists() {
+    fillContacts(*contact);
+    fillCategories(*catPop);
     coveragePop->deleteAllRows();
     for (const char* band : kCoverage) coveragePop->addRow(band);
-    proofPop->deleteAllRows();
-    const bool digital = g.isJobType('D') || g.isJobType('X');
-    for (int i = 1; i <= (digital ? 5 : 9); ++i) proofPop->addRow(a.mitem(8, i));
-    if (digital) proofPop->addRow("additional piece/set");
-    printerPop->deleteAllRows();
-    for (int i = 1; i <= kPrinters; ++i) printerPop->addRow(a.mitem(5, i));
-    filePop->deleteAllRows();
-    for (int i = 1; i <= 10; ++i) filePop->addRow(a.dig.fileHand(i));
-    runPop->deleteAllRows();
-    for (int i = 1; i <= 7; ++i) runPop->addRow(a.mitem(11, i));
-    finPop->deleteAllRows();
-    for (int r = 0; r < kPresetRows && ui::utf8::length(a.mitem(17, r)) >= 3; ++r) finPop->addRow(a.mitem(17, r));
+    fillDigitalProofs(*proofPop);
+    fillPrinters(*printerPop, kPrinters);
+    fillFileTypes(*filePop);
+    fillRunSizes(*runPop);
+    fillFinishedSizes(*finPop);
 }
 
 void digJob::showDig() {
@@ -239,34 +180,22 @@ void digJob::showDig() {
     fillLists();
     selectRow(*contact, g.contact());
     selectRow(*proofPop, -1);
-    custno->setText(Str(a.custdata.number()));
-    company->setText(a.custdata.company(0));
-    giveJobCurrentCustomer(a);
+    showCustomerLine(a, true, *custno, *company);
     a.webImportPending = 0;
 
     selectRow(*catPop, g.category() - 1);
     selectRow(*coveragePop, g.coverage(1) >= 1 ? g.coverage(1) - 1 : 0);
     selectRow(*printerPop, g.printer() - 1);
     checkColorCapability();
-    if (g.fileType() >= 1) {
-        selectRow(*filePop, g.fileType() - 1);
-    } else {
-        const std::string flag = g.fileOrTaxFlag();
-        selectRow(*filePop, flag.rfind("C", 0) == 0 ? 0 : flag.rfind("N", 0) == 0 ? 9 : 1);
-    }
+    showFileType(*filePop, g);
     qtyPop->setListIndex(-1);
 
     quantity->setText(Str(g.quantity(1)));
-    parts->setText(Format(g.parts() / 10.0, "####"));
-    shownParts_ = parts->text();
+    showVersions(*parts, shownParts_, g);
     description->setText(g.description());
-    finishedLength->setText(Format(g.finishedLength(), kFinishedPattern));
-    shownFinishedLength_ = finishedLength->text();
-    finishedWidth->setText(Format(g.finishedWidth(), kFinishedPattern));
-    shownFinishedWidth_ = finishedWidth->text();
+    sheet_.showFinishedSize(g);
     ponum->setText(g.poNumber());
-    shownDue_ = Date::fromStored(g.dueDate()).shortDate();
-    due->setText(shownDue_);
+    shownDue_.fill(*due, dueDateText(g));
     salesmaker->setText(Str(g.salesmaker()));
     numFiles->setText(Str(static_cast<std::int32_t>(g.numFiles())));
     rush->setText(Str(g.rush()));
@@ -274,10 +203,7 @@ void digJob::showDig() {
     raFolds->setText(Str(static_cast<std::int32_t>(g.rightAngleFolds(1))));
     bleedLR->setText(Str(g.bleedsLR(1)));
     bleedTB->setText(Str(g.bleedsTB(1)));
-    pressLength->setText(Format(g.pressLength(1), kSizePattern));
-    shownPressLength_ = pressLength->text();
-    pressGripper->setText(Format(g.pressGripper(1), kSizePattern));
-    shownPressGripper_ = pressGripper->text();
+    sheet_.showPressSheet(g);
     proof1Qty->setText(Str(g.proofQty(0)));
     // After the quantity, so that the proof rule sees the stored quantity.
     selectRow(*proofPop, g.proofKind(0) - 1);
@@ -302,6 +228,17 @@ void digJob::showDig() {
     g.set_outStraight(0, outStraight0);
 }
 
+void digJob::SetHelp() {
+    giveHelpTags({
+        {bklt, 104},      {bleedLR, 2},       {bleedTB, 3},        {catPop, 5},       {changeCust, 6},
+        {coveragePop, 106}, {description, 11}, {due, 14},           {filePop, 108},    {finPop, 16},
+        {Rectangle6, 110}, {gripperLR, 17},    {gripperTB, 18},     {noRip, 112},      {numFiles, 24},
+        {numUp, 114},     {Rectangle5, 115},   {parts, 22},         {ponum, 28},       {printerPop, 118},
+        {proof1Qty, 33},  {proofPop, 35},      {quantity, 120},     {runPop, 122},     {rush, 43},
+        {salesmaker, 44}, {varData, 124},
+    });
+}
+
 // ---------------------------------------------------------------- colour, number up
 
 void digJob::checkColorCapability() {
@@ -312,27 +249,19 @@ void digJob::checkColorCapability() {
 }
 
 void digJob::dnumOutKey() {
-    PressSheetEntry e;
-    e.pressGripMargin = AppInstance().isMetric() ? 9.0 : 0.375;
-    e.sheetWidth = sizeOf(*pressGripper);
-    e.sheetLength = sizeOf(*pressLength);
-    e.pieceLength = sizeOf(*finishedLength);
-    e.pieceWidth = sizeOf(*finishedWidth);
-    // With both edges bleeding there is no margin left for the gripper.
-    const std::int64_t tb = wholeOf(*bleedTB);
-    if (tb == 2 && gripperTB->value()) gripperTB->setValue(false);
-    const std::int64_t lr = wholeOf(*bleedLR);
-    if (lr == 2 && gripperLR->value()) gripperLR->setValue(false);
-    e.bleedsTB = static_cast<int>(std::clamp<std::int64_t>(tb, -1, 3));
-    e.bleedsLR = static_cast<int>(std::clamp<std::int64_t>(lr, -1, 3));
-    e.gripperTB = gripperTB->value();
-    e.gripperLR = gripperLR->value();
-    e.workAndTurn = bklt->value();
+    const PressSheetEntry e = sheet_.entry(AppInstance().isMetric() ? 9.0 : 0.375, *bklt);
     PricingContext ctx = appPricingContext();
     numUp->setText(Str(pressSheetNumberUp(ctx, e)));
 }
 
 // ---------------------------------------------------------------- handlers
+
+bool digJob::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return false;
+}
+
+bool digJob::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
 
 void digJob::qtyPop_Change() {
     if (qtyPop->listIndex() >= 0) quantity->setText(qtyPop->text());
@@ -342,72 +271,31 @@ void digJob::parts_LostFocus() {
     if (parts->number() <= 0) important(kNoVersion);
 }
 
-void digJob::due_LostFocus() {
-    if (!Date::parse(due->text())) important("Bad start date format!");
-}
+void digJob::due_LostFocus() { warnBadDueDate(*due); }
 
-void digJob::finPop_Change() {
-    const int i = finPop->listIndex();
-    if (i < 0 || i >= kPresetRows) return;
-    AppState& a = AppInstance();
-    finishedLength->setText(Str(a.shtSize(i, 3) / 100.0));
-    finishedWidth->setText(Str(a.shtSize(i, 4) / 100.0));
-    if (a.shtSize(i, 5) > 0) {
-        runPop->setListIndex(-1);
-        pressLength->setText(Str(a.shtSize(i, 3) / 100.0));
-        pressGripper->setText(Str(a.shtSize(i, 4) / 100.0));
-    }
-    a.finishAsPressSheet = a.shtSize(i, 6) > 0 ? 1 : 0;
-}
+void digJob::finPop_Change() { sheet_.takeFinishedPreset(finPop->listIndex(), runPop); }
 
-bool digJob::bleed_KeyDown(ui::TextField& field) {
-    const std::int64_t n = wholeOf(field);
-    if (n >= 0 && n <= 2) return false;
-    important(bleedMessage(&field == bleedLR));
-    field.setText("0");
-    field.setFocus();
-    field.selectAll();
-    return true;
-}
+bool digJob::bleed_KeyDown(ui::TextField& field) { return refuseBleeds(field, &field == bleedLR, bleedCountFits(field)); }
 
 void digJob::gripper_Action(ui::CheckBox& box) {
-    ui::TextField& bleeds = &box == gripperLR ? *bleedLR : *bleedTB;
-    if (wholeOf(bleeds) == 2 && box.value()) box.setValue(false);
+    sheet_.dropGripperOnBleeds(box);
     dnumOutKey();
 }
 
-void digJob::runPop_Change() {
-    const int s = runPop->listIndex() + 1;
-    if (s < 1 || s > 6) return;
-    const AppState& a = AppInstance();
-    // Millimetres are shown whole, inches with two decimals.
-    const char* pattern = a.isMetric() ? "######" : "###.00";
-    fillNumberAs(*pressLength, a.dig.stdLength(s) / 500.0, pattern);
-    fillNumberAs(*pressGripper, a.dig.stdWidth(s) / 500.0, pattern);
-}
+void digJob::runPop_Change() { sheet_.takeRunSize(runPop->listIndex() + 1); }
 
 bool digJob::numUp_KeyDown(const std::string& key) {
     if (key != ui::keys::Tab || wholeOf(*numUp) != 0) return false;
-    important(kNoItems);
-    numUp->setText("1");
+    giveOneItem(*numUp);
     return true;
 }
 
-void digJob::proofPop_Change() {
-    if (proofPop->listIndex() == 0) {
-        proof1Qty->setText("0");
-    } else if (proof1Qty->number() == 0) {
-        proof1Qty->setText("1");
-    }
-}
+void digJob::proofPop_Change() { followProofKind(*proofPop, *proof1Qty); }
 
-void digJob::proof1Qty_LostFocus() {
-    if (proof1Qty->number() == 0) selectRow(*proofPop, 0);
-}
+void digJob::proof1Qty_LostFocus() { dropProofWithoutCopies(*proofPop, *proof1Qty); }
 
 bool digJob::changeCust_MouseDown(int, int) {
-    AppInstance().pendingAction = "DIG";
-    kb::showFindCustomer();
+    askForCustomer("DIG");
     return false;
 }
 
@@ -420,54 +308,23 @@ void digJob::OKbtn_Action() {
 
 // ---------------------------------------------------------------- storing
 
-
 bool digJob::buildJob(njobRec& g) {
     EntryReader in;
     // A popup showing no choice (a stored value it has no row for) keeps the
     // stored value.
-    auto choice = [](const ui::PopupMenu& p, int stored, int offset) {
-        return p.listIndex() >= 0 ? p.listIndex() + offset : stored;
-    };
-    g.set_contact(static_cast<std::int8_t>(choice(*contact, g.contact(), 0)));
+    g.set_contact(static_cast<std::int8_t>(chosenRow(*contact, g.contact(), 0)));
 
     // The price is worked out per piece: a quantity of none cannot be priced.
-    const double q = quantity->number();
-    if (!(q >= 1 && q <= kLargestQuantity)) {
-        in.fail("Please enter a quantity from 1 to " + Str(kLargestQuantity) + ".");
-    } else {
-        g.set_quantity(1, static_cast<std::int32_t>(std::trunc(q)));
-        g.set_quantity(6, static_cast<std::int32_t>(std::trunc(q * 2)));
-    }
-    if (parts->text() != shownParts_) {
-        const double v = parts->number();
-        const std::int64_t tenths = std::isfinite(v) ? scaleToInt64(v, 10) : 0;
-        if (!(tenths >= 1 && tenths <= std::numeric_limits<std::int32_t>::max()))
-            in.fail(kNoVersion);
-        else
-            g.set_parts(static_cast<std::int32_t>(tenths));
-    } else if (g.parts() < 1) {
+    readQuantity(in, *quantity, {.fewest = 1, .most = kLargestQuantity}, g);
+    if (const auto tenths = versionTenths(*parts, shownParts_, g.parts()))
+        g.set_parts(*tenths);
+    else
         in.fail(kNoVersion);
-    }
     g.set_description(description->text());
-
-    // A size still showing the text it was shown with keeps the stored value,
-    // which the two decimals of the display may have rounded.
-    auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : f.number();
-    };
-    const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
-    const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());
-    if (std::isfinite(static_cast<float>(fl)) && std::isfinite(static_cast<float>(fw))) {
-        g.set_finishedLength(static_cast<float>(fl));
-        g.set_finishedWidth(static_cast<float>(fw));
-    }
+    const auto [fl, fw] = sheet_.finishedSize(g);
+    storeFinishedSize(g, fl, fw);
     g.set_poNumber(ponum->text());
-    if (due->text() != shownDue_) {
-        if (auto d = Date::parse(due->text()); d && d->toStored())
-            g.set_dueDate(*d->toStored());
-        else
-            in.fail("Bad start date format!");
-    }
+    readDueDate(in, *due, &shownDue_, BadDueDate::Refuse, g);
 
     g.set_salesmaker(in.whole<std::int16_t>(*salesmaker, "Salesmaker"));
     g.set_numFiles(in.whole<std::int8_t>(*numFiles, "# Files"));
@@ -476,32 +333,27 @@ bool digJob::buildJob(njobRec& g) {
     g.set_rightAngleFolds(1, in.whole<std::int8_t>(*raFolds, "R angle folds"));
     g.set_bleedsLR(1, in.whole<std::int16_t>(*bleedLR, "Bleeds L-R"));
     g.set_bleedsTB(1, in.whole<std::int16_t>(*bleedTB, "Bleeds T-B"));
-    const double pl = size(*pressLength, shownPressLength_, g.pressLength(1));
-    const double pg = size(*pressGripper, shownPressGripper_, g.pressGripper(1));
-    if (std::isfinite(pl) && std::isfinite(pg)) {
-        g.set_pressLength(1, pl);
-        g.set_pressGripper(1, pg);
-    }
+    const auto [pl, pg] = sheet_.pressSheet(g);
+    storePressSheet(g, pl, pg);
     // Pricing divides by the number up: none, or fewer, is refused.
     if (wholeOf(*numUp) >= 1)
         g.set_numberUp(1, in.whole<std::int16_t>(*numUp, "Items per pressheet"));
     else
-        in.fail(std::string(kNoItems) + "\r" +
-                "Please check finished flat size, bleeds, gripper and press sheet run size.");
+        failNoItems(in);
 
     const std::int16_t proofs = in.whole<std::int16_t>(*proof1Qty, "The proof quantity");
     g.set_proofQty(0, proofs);
-    g.set_category(static_cast<std::int8_t>(choice(*catPop, g.category(), 1)));
-    g.set_printer(static_cast<std::int16_t>(choice(*printerPop, g.printer(), 1)));
+    g.set_category(static_cast<std::int8_t>(chosenRow(*catPop, g.category(), 1)));
+    g.set_printer(static_cast<std::int16_t>(chosenRow(*printerPop, g.printer(), 1)));
     // A proof of no copies is no proof.
-    g.set_proofKind(0, static_cast<std::int8_t>(proofs == 0 ? 1 : choice(*proofPop, g.proofKind(0), 1)));
-    g.set_fileType(static_cast<std::int8_t>(choice(*filePop, g.fileType(), 1)));
+    g.set_proofKind(0, static_cast<std::int8_t>(proofs == 0 ? 1 : chosenRow(*proofPop, g.proofKind(0), 1)));
+    g.set_fileType(static_cast<std::int8_t>(chosenRow(*filePop, g.fileType(), 1)));
     if (varData->value() != shownVarData_) g.set_variableData(varData->value() ? 1 : 0);
     g.set_workAndTurn(bklt->value() ? 1 : 0);
     g.set_noRip(noRip->value() ? 1 : 0);
     g.set_gripperLR(1, gripperLR->value() ? 1 : 0);
     g.set_gripperTB(1, gripperTB->value() ? 1 : 0);
-    g.set_coverage(1, static_cast<std::int8_t>(choice(*coveragePop, g.coverage(1), 1)));
+    g.set_coverage(1, static_cast<std::int8_t>(chosenRow(*coveragePop, g.coverage(1), 1)));
     int colourMode = 0;
     const ui::RadioButton* buttons[] = {oneZero, oneOne, fourZero, fourOne, fourFour};
     for (int i = 0; i < 5; ++i) {

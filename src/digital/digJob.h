@@ -14,6 +14,8 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
+#include "quoting/entry/SheetSizes.h"
+#include "quoting/entry/ShownText.h"
 #include "records/materialRec.h"
 
 namespace kb {
@@ -145,10 +147,11 @@ private:
 
     materialRec fstock;
     JobOwner owner_;
-    // Texts and states the controls were shown with: a control still showing
-    // them keeps the value stored, whatever the rounding of the display.
-    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownParts_,
-        shownDue_;
+    // The sizes, bleeds and gripper margins. Texts and states the controls
+    // were shown with: a control still showing them keeps the value stored,
+    // whatever the rounding of the display.
+    SheetSizes sheet_;
+    ShownText shownParts_, shownDue_;
     bool shownVarData_ = false, shownPunch_ = false, shownOnline_ = false;
 };
 

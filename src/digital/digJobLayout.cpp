@@ -4,9 +4,7 @@
 // their place in the keyboard order at the frame's own place.
 
 #include "digital/digJob.h"
-#include "controls/FormParts.h"
 
-#include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/GroupBox.h"
@@ -15,61 +13,23 @@
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EntryForm.h"
 
 namespace kb {
 
 namespace {
 
-constexpr double kTextSize = 13;
-constexpr ui::Color kBackground = ui::Color::rgb(0xD1CBCD);
-constexpr ui::Color kBoxBorder = ui::Color::rgb(0xE5DFE2);
+using entryform::check;
+using entryform::field;
+using entryform::kTextSize;
+using entryform::popup;
+
 constexpr ui::Color kEdgeBar = ui::Color::rgb(0x8F3A3D);
 constexpr int kNoFocus = 90;   // labels, frames and bars: after every control
 
 ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r, ui::Alignment align,
                  double size = kTextSize, ui::Control* box = nullptr) {
-    auto* l = w.add<ui::Label>(name, r);
-    l->setText(text);
-    l->setAlignment(align);
-    l->setTextSize(size);
-    l->setTabIndex(kNoFocus);
-    if (box) l->setParent(box);
-    return l;
-}
-
-template <class T>
-T* field(ui::Window& w, const std::string& name, ui::Rect r, int tab, const std::string& format = "",
-         double size = kTextSize, ui::Control* box = nullptr) {
-    auto* f = w.add<T>(name, r);
-    f->setTextFont("smallSystem");
-    f->setTextSize(size);
-    f->setAlignment(ui::Alignment::Left);
-    f->setTabIndex(tab);
-    if (!format.empty()) f->setFormat(format);
-    if (box) f->setParent(box);
-    return f;
-}
-
-ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, int tab, ui::Control* box = nullptr) {
-    auto* p = w.add<ui::PopupMenu>(name, r);
-    p->setTextSize(kTextSize);
-    p->setTabIndex(tab);
-    p->setTabStop(true);
-    // The pickers show only their arrow beside their fields.
-    if (r.width == 20) p->setArrowOnly(true);
-    if (box) p->setParent(box);
-    return p;
-}
-
-ui::CheckBox* check(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r, double size,
-                    int tab, ui::Control* box = nullptr) {
-    auto* c = w.add<ui::CheckBox>(name, r);
-    c->setCaption(caption);
-    c->setTextSize(size);
-    c->setTabIndex(tab);
-    c->setTabStop(true);
-    if (box) c->setParent(box);
-    return c;
+    return entryform::label(w, name, text, r, align, size, kNoFocus, box);
 }
 
 ui::RadioButton* radio(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r, int tab,
@@ -84,13 +44,7 @@ ui::RadioButton* radio(ui::Window& w, const std::string& name, const std::string
 }
 
 ui::Rectangle* frame(ui::Window& w, const std::string& name, ui::Rect r, int tab, ui::Control* box = nullptr) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kBackground);
-    b->setBorderColor(kBoxBorder);
-    b->setBorderWidth(3);
-    b->setTabIndex(tab);
-    if (box) b->setParent(box);
-    return b;
+    return entryform::frame(w, name, r, 3, tab, box);
 }
 
 ui::GroupBox* group(ui::Window& w, const std::string& name, ui::Rect r, int tab) {
@@ -106,8 +60,7 @@ ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r) {
 } // namespace
 
 void digJob::layout() {
-    form::fixedWindow(*this, "Digital Copy Job", {60, 50, 675, 473}, kBackground);
-    MenuBar1Instance();
+    entryform::window(*this, "Digital Copy Job", {60, 50, 675, 473});
     CreateControls();
     bindHandlers();
     // The ink group comes first in the keyboard order; within it, the chosen ink.
@@ -141,10 +94,9 @@ void digJob::_CreateControls0() {
     rush = field<SATextField>(*this, "rush", {358, 75, 40, 22}, 7, "-###");
     catPop = popup(*this, "catPop", {500, 75, 160, 22}, 8);
     qtyPop = popup(*this, "qtyPop", {44, 110, 20, 20}, 9);
-    for (const char* q : {"50", "100", "200", "250", "500", "1000", "1500", "2000", "2500", "3000", "4000", "5000",
-                          "7500", "10000", "15000", "20000", "25000", "30000", "40000", "50000"})
-        qtyPop->addRow(q);
-    qtyPop->setListIndex(0);
+    entryform::quantityPresets(*qtyPop, {"50", "100", "200", "250", "500", "1000", "1500", "2000", "2500", "3000",
+                                         "4000", "5000", "7500", "10000", "15000", "20000", "25000", "30000", "40000",
+                                         "50000"});
     quantity = field<SATextField>(*this, "quantity", {67, 110, 95, 22}, 10, "", 12);
     // Tenths of versions count: the display pattern is applied when the
     // window shows the field, never to what is typed (1.5 must stay 1.5).
@@ -178,10 +130,7 @@ void digJob::_CreateControls0() {
         {"StaticText32", "Printer:", {10, 275, 54, 20}, A::Left, kTextSize},
         {"StaticText19", "Coverage:", {266, 275, 65, 20}, A::Left, kTextSize},
     };
-    for (const auto& l : labels) {
-        ui::Label* made = label(*this, l.name, l.text, l.r, l.align, l.size);
-        if (std::string(l.text).find('\r') != std::string::npos) made->setMultiline(true);
-    }
+    for (const auto& l : labels) label(*this, l.name, l.text, l.r, l.align, l.size);
 }
 
 // The finished size, bleeds, run size and number up.
@@ -244,16 +193,8 @@ void digJob::_CreateControls2() {
     raFolds = field<SATextField>(*this, "raFolds", {607, 378, 40, 22}, 5, "###", kTextSize, Rectangle5);
 
     contact = popup(*this, "contact", {466, 9, 194, 22}, 50);
-    changeCust = label(*this, "changeCust", "Customer :", {11, 11, 75, 22}, A::Left);
-    changeCust->setBold(true);
-    changeCust->setTextColor(ui::Color::rgb(0x150888));
-
-    // The button never takes the focus, so the field being edited keeps it.
-    OKbtn = add<cursorBevBtn>("OKbtn", {580, 427, 80, 22});
-    OKbtn->setCaption("OK");
-    OKbtn->setTextSize(kTextSize);
-    OKbtn->setTabIndex(kNoFocus);
-    OKbtn->setTabStop(false);
+    changeCust = entryform::customerRoad(*this, {11, 11, 75, 22}, kNoFocus);
+    OKbtn = entryform::okButton(*this, "OKbtn", {580, 427, 80, 22}, kNoFocus);
 }
 
 } // namespace kb

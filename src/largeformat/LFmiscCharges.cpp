@@ -4,7 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/App.h"
 #include "app/JobWindows.h"
 #include "controls/MenuBar1.h"
 #include "engine/EngineMath.h"
@@ -15,12 +14,12 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/CheckBox.h"
-#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/TextField.h"
 #include "quoting/charges/ChargeRows.h"
+#include "quoting/entry/EntryFields.h"
 #include "quoting/entry/EntryReader.h"
 #include "quoting/summary/calcSummary.h"
 #include "records/AppState.h"
@@ -29,16 +28,10 @@ namespace kb {
 
 namespace {
 
-constexpr const char* kPricePattern = "-###0.00";
-constexpr const char* kNoFirstM = "You cannot have an additional m charge without any charge for the first m.";
+using charges::kPricePattern;
 constexpr int kPerUnit = 2;   // a finishing operation priced each
 
-struct HelpText {
-    int entry;
-    const char* text;
-};
-
-constexpr HelpText kLFHelp[] = {
+constexpr charges::HelpText kLFHelp[] = {
     {176, "Choose a preset large format bindery operation."},
     {177, "The price for the first finished piece."},
     {179, "What the selected bindery operation price is based upon."},
@@ -49,9 +42,7 @@ constexpr HelpText kLFHelp[] = {
 
 } // namespace
 
-void DefineLFmiscHelp(ModuleState& state) {
-    for (const HelpText& h : kLFHelp) state.helpTags(h.entry) = h.text;
-}
+void DefineLFmiscHelp(ModuleState& state) { charges::defineHelpTexts(state, kLFHelp); }
 
 LFmiscCharges& LFmiscChargesInstance() { return ui::Application::current().instance<LFmiscCharges>(); }
 
@@ -64,9 +55,8 @@ void showLFmiscCharges() {
 // ---------------------------------------------------------------- building
 
 void LFmiscCharges::bindHandlers() {
-    design.dollars = typeDollars;
-    design.minutes = typeMinutes;
-    design.bind();
+    topRow_ = ChargeTopRow(typeDollars, typeMinutes, deliveryEF, statusPop);
+    topRow_.bind();
     statusPop->Change = [this] { statusPop_Change(); };
     aa.bind();
     for (int i = 0; i < kFinishRows; ++i) {
@@ -90,22 +80,16 @@ void LFmiscCharges::Event_Open() {
     SetHelp();
 }
 
-bool LFmiscCharges::_HelpToggleHelpTags_Action() {
-    // One command flips the tags once: the application's handler must not
-    // run after this one.
-    if (hasApp()) kb::app().SetHelp();
-    SetHelp();
-    return true;
-}
+bool LFmiscCharges::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
 
 void LFmiscCharges::SetHelp() {
     const AppState& a = AppInstance();
     auto tag = [&a](ui::Control* c, int entry) { c->setHelpTag(a.helpTags(entry)); };
     aa.setHelpTags();
+    topRow_.setHelpTags();
     tag(addlm[0], 90);
     tag(addlm[kTypedRow], 90);
     tag(based[0], 92);
-    tag(deliveryEF, 94);
     for (ui::PopupMenu* p : finishPop) tag(p, 176);
     for (ui::TextField* f : first) tag(f, 177);
     tag(firstM[0], 95);
@@ -115,9 +99,6 @@ void LFmiscCharges::SetHelp() {
     tag(miscPop[0], 98);
     tag(miscSet[0], 99);
     for (ui::TextField* f : perPoster) tag(f, 182);
-    tag(statusPop, 102);
-    tag(typeDollars, 103);
-    tag(typeMinutes, 103);
 }
 
 // ---------------------------------------------------------------- showing
@@ -140,9 +121,7 @@ void LFmiscCharges::showMiscCharges() {
         p->addRow("none");
         for (int k = 1; k <= kFinishOperations; ++k) p->addRow(a.extraStds.lfFinishName(k));
     }
-    design.show(job.designCharge().toDouble());
-    deliveryEF->setText(Format(job.deliveryCharge().toDouble(), "###0.00"));
-    charges::fillStatus(*statusPop, job.status());
+    topRow_.show(job);
 
     based[0]->setText(charges::basisCaption(lineBasis_));
     miscSet[0]->setEnabled(lineBasis_ == charges::kSetBasis);
@@ -254,8 +233,7 @@ bool LFmiscCharges::savemspecs() {
     // the end of its range would price the job by another count than the
     // total shown.
     EntryReader in(EntryReader::Tell::First);
-    const Currency designCharge = in.money(*typeDollars, "Design/Layout");
-    const Currency delivery = in.money(*deliveryEF, "Delivery");
+    const ChargeTopRow::Charges topCharges = topRow_.read(in);
     const std::int16_t inSet = in.whole<std::int16_t>(*miscSet[0], "# in set");
     std::array<std::int16_t, kFinishRows> units{};
     std::array<Currency, kFinishRows> firstPoster{}, totals{};
@@ -272,9 +250,7 @@ bool LFmiscCharges::savemspecs() {
 
     AppState& a = AppInstance();
     njobRec job = a.grec;
-    job.set_designCharge(designCharge);
-    job.set_deliveryCharge(delivery);
-    job.set_status(static_cast<std::int8_t>(statusPop->listIndex() + 1));
+    topRow_.store(job, topCharges);
     job.set_miscLinePreset(0, static_cast<std::int8_t>(miscPop[0]->listIndex() + 1));
     for (int i = 0; i < kFinishRows; ++i)
         job.set_miscLinePreset(i + 1, static_cast<std::int8_t>(finishPop[i]->listIndex() + 1));
@@ -302,9 +278,9 @@ bool LFmiscCharges::savemspecs() {
 bool LFmiscCharges::miscOK() {
     if (!owner_.mayStore(*this)) return false;
     // The buttons take no focus: the money typed last is converted here.
-    if (focus() == typeDollars) design.calctype(1);
+    if (focus() == typeDollars) topRow_.calctype(1);
     if (firstM[0]->number() == 0 && addlm[0]->number() > 0) {
-        ui::MsgBox(kNoFirstM, ui::mb::OK | ui::mb::Caution, "Important");
+        important(charges::kNoFirstM);
         return false;
     }
     if (!savemspecs()) return false;

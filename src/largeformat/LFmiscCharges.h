@@ -16,7 +16,7 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/charges/AAChargeGroup.h"
-#include "quoting/charges/DesignChargeFields.h"
+#include "quoting/charges/ChargeTopRow.h"
 #include "quoting/entry/JobOwner.h"
 
 namespace kb {
@@ -46,16 +46,7 @@ public:
     SATextField* deliveryEF = nullptr;
     ui::PopupMenu* statusPop = nullptr;
     ui::Rectangle* Rectangle1 = nullptr;
-    ui::Rectangle* Rectangle3 = nullptr;
-    ui::Label* StaticText6 = nullptr;
-    ui::Label* StaticText7 = nullptr;
-    ui::Label* StaticText8 = nullptr;
-    ui::Label* StaticText9 = nullptr;
-    ui::Label* StaticText10 = nullptr;
-    ui::Label* StaticText11 = nullptr;
-    ui::Label* StaticText12 = nullptr;
-    ui::Label* StaticText13 = nullptr;
-    ui::Label* StaticText14 = nullptr;
+    ui::Rectangle* Rectangle3 = nullptr;   // the alteration group's box and its labels
     AAChargeGroup aa;   // availableAAList ... chargedAAList
     ui::Rectangle* Rectangle2 = nullptr;
     std::array<ui::PopupMenu*, kFinishRows> finishPop{};
@@ -87,7 +78,6 @@ public:
     ui::Label* StaticText20 = nullptr;
     cursorBevBtn* backBtn = nullptr;
     cursorBevBtn* OKbtn = nullptr;
-    DesignChargeFields design;   // typeDollars and typeMinutes
 
     void layout() override;   // LFmiscChargesLayout.cpp
     void AddMenuHandlers();
@@ -123,6 +113,7 @@ public:
 
 private:
     JobOwner owner_;
+    ChargeTopRow topRow_;   // typeDollars ... statusPop
     std::int16_t lineBasis_ = 0;
     std::int32_t lineMinimum_ = 0;
     std::array<bool, kFinishRows> pricing_{};   // CalcFinish(i) is running

@@ -1,23 +1,19 @@
 #include "largeformat/largeFormat.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
 #include "controls/PatternedNumber.h"
 #include "jobs/history/otherQty.h"
-#include "customers/findCustomer.h"
 #include "largeformat/LFpaper.h"
-#include "platform/runtime/Date.h"
-#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EntryFields.h"
 #include "quoting/entry/EntryReader.h"
 #include "quoting/entry/JobCustomer.h"
 #include "records/AppState.h"
@@ -27,14 +23,9 @@ namespace kb {
 namespace {
 
 constexpr std::int32_t kLargestQuantity = std::numeric_limits<std::int32_t>::max();
-constexpr const char* kNoVersion = "There must be at least one version!";
 constexpr const char* kCoverage[] = {"up to 10%", "10% - 25%", "25% - 50%", "50% - 75%", "over 75%"};
 
-const char* bleedMessage(bool leftRight) {
-    return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
-                     : "Only 0, 1, or 2 edges can bleed Top and Bottom!";
-}
-
+// Any number from 0 to below 3, fractions too.
 bool bleedCountOk(const ui::TextField& f) {
     const double n = f.number();
     return n >= 0 && n < 3;
@@ -111,41 +102,14 @@ void largeFormat::bindHandlers() {
     AddMenuHandlers();
 }
 
-void largeFormat::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
+void largeFormat::AddMenuHandlers() { bindEntryMenus(*this); }
+
+// ---------------------------------------------------------------- showing
 
 void largeFormat::Event_Open() {
     owner_.take();
     SetHelp();
 }
-
-bool largeFormat::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return true;
-}
-
-bool largeFormat::_HelpToggleHelpTags_Action() {
-    // One command flips the tags once: the application's own handler must
-    // not run after this one.
-    if (hasApp()) kb::app().SetHelp();
-    SetHelp();
-    return true;
-}
-
-void largeFormat::SetHelp() {
-    const AppState& a = AppInstance();
-    const std::pair<ui::Control*, int> tags[] = {
-        {bleedLR, 2},      {bleedTB, 3},   {catPop, 5},     {changeCust, 6},   {coveragePop, 106},
-        {coveragePop1, 106}, {description, 11}, {due, 14}, {filePop, 108},    {finPop, 16},
-        {numFiles, 24},    {parts, 22},    {ponum, 28},     {printerPop, 118}, {quantity, 120},
-        {rush, 43},        {salesmaker, 44}, {twoSides, 151},
-    };
-    for (const auto& [control, entry] : tags) control->setHelpTag(a.helpTags(entry));
-}
-
-// ---------------------------------------------------------------- showing
 
 void largeFormat::fillSpeedPopup(ui::PopupMenu& popup, int printer) {
     Filling quiet(filling_);
@@ -158,19 +122,13 @@ void largeFormat::fillSpeedPopup(ui::PopupMenu& popup, int printer) {
 void largeFormat::fillLists(bool customerLoaded) {
     const AppState& a = AppInstance();
     const extraStdsRec& lf = a.extraStds;
-    contact->deleteAllRows();
-    if (customerLoaded) {
-        const ncompanyRec& c = a.custdata;
-        for (int i = 0; i < ncompanyRec::kSlots && c.contactLen(i) >= 2; ++i) contact->addRow(c.contact(i));
-    }
-    catPop->deleteAllRows();
-    for (int i = 1; i <= 20; ++i) catPop->addRow(a.mitem(1, i));
+    fillContacts(*contact, customerLoaded);
+    fillCategories(*catPop);
     for (ui::PopupMenu* p : {coveragePop, coveragePop1}) {
         p->deleteAllRows();
         for (const char* band : kCoverage) p->addRow(band);
     }
-    filePop->deleteAllRows();
-    for (int i = 1; i <= 10; ++i) filePop->addRow(a.dig.fileHand(i));
+    fillFileTypes(*filePop);
     finPop->deleteAllRows();
     for (int i = 1; i <= kPresets && lf.lfFinSizeLen(i) >= 2; ++i) finPop->addRow(lf.lfFinSizeName(i));
     printerPop->deleteAllRows();
@@ -201,26 +159,15 @@ void largeFormat::showLF(bool takeCustomer) {
     twoSides->setValue(g.inkMode() >= 1);
     twoSides_Action();
 
-    if (customerLoaded) {
-        giveJobCurrentCustomer(a);
-        custno->setText(Str(a.custdata.number()));
-        company->setText(a.custdata.company(0));
-    } else {
-        // No customer carries the job's number any more: the job keeps what
-        // it has, and the window says so rather than showing another one.
-        custno->setText(Str(g.customerNumber()));
-        company->setText(g.companyName());
-    }
+    showCustomerLine(a, customerLoaded, *custno, *company);
 
     quantity->setText(Str(g.quantity(1)));
-    parts->setText(Format(g.parts() / 10.0, "####"));
-    shownParts_ = parts->text();
+    showVersions(*parts, shownParts_, g);
     description->setText(g.description());
     finishedLength->showNumber(g.finishedLength());
     finishedWidth->showNumber(g.finishedWidth());
     ponum->setText(g.poNumber());
-    shownDue_ = Date::fromStored(g.dueDate()).shortDate();
-    due->setText(shownDue_);
+    shownDue_.fill(*due, dueDateText(g));
     salesmaker->setText(Str(g.salesmaker()));
     numFiles->setText(Str(static_cast<std::int32_t>(g.numFiles())));
     rush->setText(Str(g.rush()));
@@ -230,15 +177,26 @@ void largeFormat::showLF(bool takeCustomer) {
     bleedLR->setText(Str(g.bleedsTB(1)));
 
     selectRow(*catPop, g.category() - 1);
-    if (g.fileType() >= 1) {
-        selectRow(*filePop, g.fileType() - 1);
-    } else {
-        const std::string flag = g.fileOrTaxFlag();
-        selectRow(*filePop, flag.rfind("C", 0) == 0 ? 0 : flag.rfind("N", 0) == 0 ? 9 : 1);
-    }
+    showFileType(*filePop, g);
+}
+
+void largeFormat::SetHelp() {
+    giveHelpTags({
+        {bleedLR, 2},      {bleedTB, 3},   {catPop, 5},     {changeCust, 6},   {coveragePop, 106},
+        {coveragePop1, 106}, {description, 11}, {due, 14}, {filePop, 108},    {finPop, 16},
+        {numFiles, 24},    {parts, 22},    {ponum, 28},     {printerPop, 118}, {quantity, 120},
+        {rush, 43},        {salesmaker, 44}, {twoSides, 151},
+    });
 }
 
 // ---------------------------------------------------------------- handlers
+
+bool largeFormat::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return true;
+}
+
+bool largeFormat::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { SetHelp(); }); }
 
 void largeFormat::printerPop_Change() {
     if (filling_) return;
@@ -258,8 +216,7 @@ void largeFormat::finPop_Change() {
     // A preset chosen is no typing in the sizes: a forced media cut stays.
     Filling quiet(filling_);
     const AppState& a = AppInstance();
-    // Millimetres are shown whole, inches with two decimals.
-    const char* pattern = a.isMetric() ? "######" : "###.00";
+    const char* pattern = sizePattern(a);
     fillNumberAs(*finishedLength, a.extraStds.lfFinSizeLength(r + 1), pattern);
     fillNumberAs(*finishedWidth, a.extraStds.lfFinSizeWidth(r + 1), pattern);
 }
@@ -272,12 +229,7 @@ void largeFormat::sizeField_TextChange() {
 }
 
 bool largeFormat::bleed_KeyDown(ui::TextField& field) {
-    if (bleedCountOk(field)) return false;
-    important(bleedMessage(&field == bleedLR));
-    field.setText("0");
-    field.setFocus();
-    field.selectAll();
-    return true;
+    return refuseBleeds(field, &field == bleedLR, bleedCountOk(field));
 }
 
 void largeFormat::twoSides_Action() {
@@ -285,9 +237,7 @@ void largeFormat::twoSides_Action() {
     for (ui::PopupMenu* p : {speedPop1, colorPop1, coveragePop1}) p->setEnabled(both);
 }
 
-void largeFormat::due_LostFocus() {
-    if (!Date::parse(due->text())) important("Bad start date format!");
-}
+void largeFormat::due_LostFocus() { warnBadDueDate(*due); }
 
 void largeFormat::parts_LostFocus() {
     if (!(parts->number() > 0)) important(kNoVersion);
@@ -298,8 +248,7 @@ bool largeFormat::changeCust_MouseDown(int, int) {
     // showing the job again for that customer must not drop it.
     if (!owner_.mayStore(*this)) return true;
     if (saveLF()) return true;
-    AppInstance().pendingAction = "LF";
-    kb::showFindCustomer();
+    askForCustomer("LF");
     return false;
 }
 
@@ -314,32 +263,23 @@ void largeFormat::OKbtn1_Action() {
 
 bool largeFormat::buildJob(njobRec& g) {
     EntryReader in;
-    auto choice = [](const ui::PopupMenu& p, int stored, int offset) {
-        return p.listIndex() >= 0 ? p.listIndex() + offset : stored;
-    };
     // Pricing reaches for the printer's speeds: a job needs a printer.
     if (printerPop->listIndex() < 0 || printerPop->listIndex() >= kPrinters) {
         in.fail("Choose a printer");
         return false;
     }
-    const double q = quantity->number();
-    if (!(q >= 1 && q < static_cast<double>(kLargestQuantity) + 1)) {
-        in.fail("Please enter a quantity from 1 to " + Str(kLargestQuantity) + ".");
-        return false;
-    }
-    std::int32_t tenths = g.parts();
-    if (parts->text() != shownParts_) {
-        const double v = parts->number();
-        const std::int64_t t = std::isfinite(v) ? scaleToInt64(v, 10) : 0;
-        tenths = t >= 1 && t <= std::numeric_limits<std::int32_t>::max() ? static_cast<std::int32_t>(t) : 0;
-    }
-    if (tenths < 1) {
+    // A large-format job keeps quantity 1 only; a fraction past the largest
+    // number is dropped.
+    const QuantityRange range{.fewest = 1, .most = kLargestQuantity, .fractionPastMost = true, .doubled = false};
+    if (!readQuantity(in, *quantity, range, g)) return false;
+    const std::optional<std::int32_t> tenths = versionTenths(*parts, shownParts_, g.parts());
+    if (!tenths) {
         in.fail(kNoVersion);
         return false;
     }
     for (ui::TextField* f : {bleedLR, bleedTB}) {
         if (!bleedCountOk(*f)) {
-            in.fail(bleedMessage(f == bleedLR));
+            in.fail(bleedsMessage(f == bleedLR));
             return false;
         }
     }
@@ -356,36 +296,30 @@ bool largeFormat::buildJob(njobRec& g) {
     const std::int16_t rushPercent = in.whole<std::int16_t>(*rush, "Rush");
     if (!in.ok) return false;
 
-    g.set_contact(static_cast<std::int8_t>(choice(*contact, g.contact(), 0)));
-    g.set_quantity(1, static_cast<std::int32_t>(std::trunc(q)));
-    g.set_parts(tenths);
+    g.set_contact(static_cast<std::int8_t>(chosenRow(*contact, g.contact(), 0)));
+    g.set_parts(*tenths);
     g.set_description(description->text());
     g.set_finishedLength(static_cast<float>(fl));
     g.set_finishedWidth(static_cast<float>(fw));
     g.set_poNumber(ponum->text());
-    if (due->text() != shownDue_) {
-        // A due date that cannot be read is said and left as it was; the
-        // other entries still go into the job.
-        if (auto d = Date::parse(due->text()); d && d->toStored())
-            g.set_dueDate(*d->toStored());
-        else
-            important("Bad start date format!");
-    }
+    // A due date that cannot be read is said and left as it was; the other
+    // entries still go into the job.
+    readDueDate(in, *due, &shownDue_, BadDueDate::KeepStored, g);
     g.set_salesmaker(salesperson);
     g.set_numFiles(files);
     g.set_rush(rushPercent);
     g.set_bleedsTB(1, static_cast<std::int16_t>(bleedLR->number()));
     g.set_bleedsLR(1, static_cast<std::int16_t>(bleedTB->number()));
-    g.set_category(static_cast<std::int8_t>(choice(*catPop, g.category(), 1)));
+    g.set_category(static_cast<std::int8_t>(chosenRow(*catPop, g.category(), 1)));
     g.set_printer(static_cast<std::int16_t>(printerPop->listIndex() + 1));
-    g.set_fileType(static_cast<std::int8_t>(choice(*filePop, g.fileType(), 1)));
+    g.set_fileType(static_cast<std::int8_t>(chosenRow(*filePop, g.fileType(), 1)));
     g.set_workAndTurn(false);
-    g.set_digDifficulty(1, static_cast<std::int8_t>(choice(*speedPop, g.digDifficulty(1), 1)));
-    g.set_digDifficulty(2, static_cast<std::int8_t>(choice(*speedPop1, g.digDifficulty(2), 1)));
-    g.set_coverage(1, static_cast<std::int8_t>(choice(*coveragePop, g.coverage(1), 1)));
-    g.set_coverage(2, static_cast<std::int8_t>(choice(*coveragePop1, g.coverage(2), 1)));
-    g.set_lfColor(1, static_cast<std::int8_t>(choice(*colorPop, g.lfColor(1), 1)));
-    g.set_lfColor(2, static_cast<std::int8_t>(choice(*colorPop1, g.lfColor(2), 1)));
+    g.set_digDifficulty(1, static_cast<std::int8_t>(chosenRow(*speedPop, g.digDifficulty(1), 1)));
+    g.set_digDifficulty(2, static_cast<std::int8_t>(chosenRow(*speedPop1, g.digDifficulty(2), 1)));
+    g.set_coverage(1, static_cast<std::int8_t>(chosenRow(*coveragePop, g.coverage(1), 1)));
+    g.set_coverage(2, static_cast<std::int8_t>(chosenRow(*coveragePop1, g.coverage(2), 1)));
+    g.set_lfColor(1, static_cast<std::int8_t>(chosenRow(*colorPop, g.lfColor(1), 1)));
+    g.set_lfColor(2, static_cast<std::int8_t>(chosenRow(*colorPop1, g.lfColor(2), 1)));
     auto side = [](const ui::PopupMenu& speed, const ui::PopupMenu& colour, const ui::PopupMenu& coverage) {
         return speed.text() + ", " + colour.text() + ", " + coverage.text() + " coverage.";
     };

@@ -14,6 +14,7 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
+#include "quoting/entry/ShownText.h"
 
 namespace kb {
 
@@ -110,7 +111,8 @@ private:
     // Set while the window's own code fills its controls: the change
     // handlers then leave the job and the other controls alone.
     int filling_ = 0;
-    std::string shownParts_, shownDue_;
+    // The texts the versions and the due date were shown with.
+    ShownText shownParts_, shownDue_;
 };
 
 largeFormat& largeFormatInstance();

@@ -4,50 +4,40 @@
 
 #include "largeformat/largeFormat.h"
 
-#include "controls/MenuBar1.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextField.h"
-#include "controls/FormParts.h"
+#include "quoting/entry/EntryForm.h"
 
 namespace kb {
 
 namespace {
 
-constexpr double kTextSize = 13;
+using entryform::kTextSize;
+using entryform::popup;
+
 constexpr double kSmall = 10;
 constexpr double kColumnSize = 11;
-constexpr ui::Color kBackground = ui::Color::rgb(0xD1CBCD);
-constexpr ui::Color kBoxBorder = ui::Color::rgb(0xE5DFE2);
 constexpr ui::Color kEdgeBar = ui::Color::rgb(0xEA7B54);
 constexpr int kNoFocus = 90;   // labels, frames and bars: after every control
 
 ui::Label* caption(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r, ui::Alignment a,
                    double size = kTextSize, ui::Control* box = nullptr) {
-    ui::Label* l = form::label(w, name, text, r, a, size, kNoFocus, box);
-    if (text.find('\r') != std::string::npos) l->setMultiline(true);
-    return l;
+    return entryform::label(w, name, text, r, a, size, kNoFocus, box);
 }
 
 template <class T>
 T* entry(ui::Window& w, const std::string& name, ui::Rect r, int tab, const std::string& format = "",
          ui::Control* box = nullptr) {
-    T* f = form::field<T>(w, name, r, kTextSize, tab, box);
-    if (!format.empty()) f->setFormat(format);
-    return f;
-}
-
-ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, int tab, ui::Control* box = nullptr) {
-    return form::popup(w, name, r, kTextSize, tab, box);
+    return entryform::field<T>(w, name, r, tab, format, kTextSize, box);
 }
 
 } // namespace
 
 void largeFormat::layout() {
-    MenuBar1Instance();
-    form::fixedWindow(*this, "Large Format Estimating", {60, 50, 717, 379}, kBackground);
+    entryform::window(*this, "Large Format Estimating", {60, 50, 717, 379});
     CreateControls();
     bindHandlers();
     setFocus(description);
@@ -61,9 +51,7 @@ void largeFormat::CreateControls() {
 // The customer line and the job details.
 void largeFormat::_CreateControls0() {
     using A = ui::Alignment;
-    changeCust = caption(*this, "changeCust", "Customer :", {11, 11, 75, 22}, A::Left);
-    changeCust->setBold(true);
-    changeCust->setTextColor(ui::Color::rgb(0x150888));
+    changeCust = entryform::customerRoad(*this, {11, 11, 75, 22}, kNoFocus);
     custno = caption(*this, "custno", "", {92, 11, 68, 20}, A::Left);
     custno->setTextFont("smallSystem");
     company = caption(*this, "company", "", {165, 11, 300, 20}, A::Left);
@@ -103,16 +91,11 @@ void largeFormat::_CreateControls0() {
 // The finished size, the printer, the two sides, OK and the edge bars.
 void largeFormat::_CreateControls1() {
     using A = ui::Alignment;
-    Rectangle4 = add<ui::Rectangle>("Rectangle4", {10, 146, 360, 92});
-    Rectangle4->setFillColor(kBackground);
-    Rectangle4->setBorderColor(kBoxBorder);
-    Rectangle4->setBorderWidth(3);
-    Rectangle4->setTabIndex(10);
+    Rectangle4 = entryform::frame(*this, "Rectangle4", {10, 146, 360, 92}, 3, 10);
     ui::Control* box = Rectangle4;
     caption(*this, "StaticText13", "Finished size:", {20, 171, 88, 20}, A::Right, kTextSize, box);
     caption(*this, "StaticText14", "(flat sheet)", {30, 194, 69, 14}, A::Center, kSmall, box);
     finPop = popup(*this, "finPop", {113, 170, 20, 20}, 0, box);
-    finPop->setArrowOnly(true);
     caption(*this, "StaticText15", "Width", {154, 153, 50, 14}, A::Center, kSmall, box);
     finishedWidth = entry<ui::TextField>(*this, "finishedWidth", {139, 170, 80, 22}, 1, "######.00", box);
     caption(*this, "StaticText16", "Length", {285, 153, 50, 14}, A::Center, kSmall, box);
@@ -132,11 +115,7 @@ void largeFormat::_CreateControls1() {
     speedPop = popup(*this, "speedPop", {60, 270, 200, 22}, 12);
     colorPop = popup(*this, "colorPop", {270, 270, 130, 22}, 13);
     coveragePop = popup(*this, "coveragePop", {410, 270, 160, 22}, 14);
-    twoSides = add<ui::CheckBox>("twoSides", {600, 271, 100, 20});
-    twoSides->setCaption("2 sided");
-    twoSides->setTextSize(kTextSize);
-    twoSides->setTabIndex(15);
-    twoSides->setTabStop(true);
+    twoSides = entryform::check(*this, "twoSides", "2 sided", {600, 271, 100, 20}, kTextSize, 15);
     caption(*this, "StaticText24", "Side\r2", {12, 306, 40, 30}, A::Center, kColumnSize);
     speedPop1 = popup(*this, "speedPop1", {60, 310, 200, 22}, 16);
     colorPop1 = popup(*this, "colorPop1", {270, 310, 130, 22}, 17);
@@ -144,9 +123,7 @@ void largeFormat::_CreateControls1() {
     for (ui::PopupMenu* p : {colorPop, colorPop1})
         for (const char* c : {"Color", "B and W", "Grayscale"}) p->addRow(c);
 
-    // The button never takes the focus, so the field being edited keeps it.
-    OKbtn1 = form::bevel(*this, "OKbtn1", "OK", {620, 310, 80, 22}, kTextSize, false, kNoFocus);
-    OKbtn1->setTabStop(false);
+    OKbtn1 = entryform::okButton(*this, "OKbtn1", {620, 310, 80, 22}, kNoFocus);
     Rectangle1 = form::bar(*this, "Rectangle1", {0, 374, 717, 5}, kEdgeBar, kNoFocus);
     Rectangle2 = form::bar(*this, "Rectangle2", {712, 0, 5, 379}, kEdgeBar, kNoFocus);
 }

@@ -26,6 +26,10 @@ void keepStatusOfJobKind(ui::PopupMenu& statusPop) {
         statusPop.setListIndex(kPressStatus);
 }
 
+void defineHelpTexts(ModuleState& state, std::span<const HelpText> texts) {
+    for (const HelpText& h : texts) state.helpTags(h.entry) = h.text;
+}
+
 std::string basisCaption(std::int32_t basis) {
     static const char* captions[] = {"", "Qty x Parts", "Qty", "Qty/#up", "Set"};
     return basis >= 0 && basis <= 4 ? captions[basis] : "";

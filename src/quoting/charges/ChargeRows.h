@@ -1,11 +1,12 @@
 #pragma once
 // What the charges windows of every job kind have in common beside their
-// alteration group and design fields: the production stages of the status
-// popup, the captions of a misc line's basis, and the whole numbers a count
-// field stores.
+// alteration group and first row: the production stages of the status popup,
+// the captions of a misc line's basis, the whole numbers a count field
+// stores, and the writing of their help texts.
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace kb {
@@ -14,9 +15,13 @@ namespace ui {
 class PopupMenu;
 }
 
+struct ModuleState;
+
 namespace charges {
 
 constexpr int kSetBasis = 4;           // a misc line priced by the set
+constexpr const char* kPricePattern = "-###0.00";   // a misc line's prices
+constexpr const char* kNoFirstM = "You cannot have an additional m charge without any charge for the first m.";
 constexpr int kMiscJobsStatus = 8;     // "Misc jobs"
 constexpr int kPressStatus = 5;        // "Press"
 
@@ -25,6 +30,14 @@ constexpr int kPressStatus = 5;        // "Press"
 void fillStatus(ui::PopupMenu& statusPop, int status);
 // "Misc jobs" belongs to misc jobs: any other job goes back to "Press".
 void keepStatusOfJobKind(ui::PopupMenu& statusPop);
+
+// A help text of the program's table, by its entry.
+struct HelpText {
+    int entry;
+    const char* text;
+};
+// Writes a window's help texts into the program's table.
+void defineHelpTexts(ModuleState& state, std::span<const HelpText> texts);
 
 // "Qty x Parts", "Qty", "Qty/#up", "Set" for bases 1 to 4; empty otherwise.
 std::string basisCaption(std::int32_t basis);

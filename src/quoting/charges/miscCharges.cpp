@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/App.h"
 #include "app/JobWindows.h"
 #include "controls/MenuBar1.h"
 #include "digital/digBklt2.h"
@@ -18,7 +17,6 @@
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/CheckBox.h"
-#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/PopupMenu.h"
@@ -27,6 +25,7 @@
 #include "platform/ui/Types.h"
 #include "quoting/charges/ChargeRows.h"
 #include "quoting/entry/EnterSpecs.h"
+#include "quoting/entry/EntryFields.h"
 #include "quoting/entry/EntryReader.h"
 #include "quoting/summary/calcSummary.h"
 #include "quoting/paper/paperSpecs.h"
@@ -37,20 +36,15 @@ namespace kb {
 
 namespace {
 
-constexpr const char* kPricePattern = "-###0.00";
-constexpr const char* kNoFirstM = "You cannot have an additional m charge without any charge for the first m.";
 constexpr const char* kNoSetSize = "Plese enter the number in a set!";
 using charges::basisCaption;
+using charges::kNoFirstM;
+using charges::kPricePattern;
 using charges::kSetBasis;
 using charges::whole;
 constexpr std::int32_t kAskedBefore = 5000;
 
-struct HelpText {
-    int entry;
-    const char* text;
-};
-
-constexpr HelpText kMiscHelp[] = {
+constexpr charges::HelpText kMiscHelp[] = {
     {81, "Select to indicate Author's Alteration- a change made to correct the customer's work."},
     {82, "The date the work was done."},
     {83, "What work was done."},
@@ -80,9 +74,7 @@ constexpr HelpText kMiscHelp[] = {
 
 } // namespace
 
-void DefineMiscHelp(ModuleState& state) {
-    for (const HelpText& h : kMiscHelp) state.helpTags(h.entry) = h.text;
-}
+void DefineMiscHelp(ModuleState& state) { charges::defineHelpTexts(state, kMiscHelp); }
 
 miscCharges& miscChargesInstance() { return ui::Application::current().instance<miscCharges>(); }
 
@@ -106,9 +98,8 @@ bool _WindowMiscCharges_Action() {
 // ---------------------------------------------------------------- building
 
 void miscCharges::bindHandlers() {
-    design.dollars = typeDollars;
-    design.minutes = typeMinutes;
-    design.bind();
+    topRow_ = ChargeTopRow(typeDollars, typeMinutes, deliveryEF, statusPop);
+    topRow_.bind();
     statusPop->Change = [this] { statusPop_Change(); };
     aa.bind();
     for (int i = 0; i < kPresetLines; ++i) {
@@ -133,30 +124,21 @@ void miscCharges::Event_Open() {
     setFields();
 }
 
-bool miscCharges::_HelpToggleHelpTags_Action() {
-    // One command flips the tags once: the application's handler must not
-    // run after this one.
-    if (hasApp()) kb::app().SetHelp();
-    Sethelp();
-    return true;
-}
+bool miscCharges::_HelpToggleHelpTags_Action() { return toggleHelpTags([this] { Sethelp(); }); }
 
 void miscCharges::Sethelp() {
     const AppState& a = AppInstance();
     auto tag = [&a](ui::Control* c, int entry) { c->setHelpTag(a.helpTags(entry)); };
     aa.setHelpTags();
+    topRow_.setHelpTags();
     for (ui::TextField* f : addlm) tag(f, 90);
     for (ui::Label* l : based) tag(l, 92);
-    tag(deliveryEF, 94);
     for (ui::TextField* f : firstM) tag(f, 95);
     for (ui::TextField* f : fixed) tag(f, 96);
     for (ui::Control* c : {miscDesc4, miscDesc5, miscDesc6}) tag(c, 97);
     for (ui::PopupMenu* p : miscPop) tag(p, 98);
     for (ui::TextField* f : miscSet) tag(f, 99);
     tag(startNumEF, 101);
-    tag(statusPop, 102);
-    tag(typeDollars, 103);
-    tag(typeMinutes, 103);
 }
 
 void miscCharges::setFields() {
@@ -182,9 +164,7 @@ void miscCharges::showMiscCharges() {
         p->deleteAllRows();
         for (int k = 1; k <= 41; ++k) p->addRow(a.extraStds.miscName(k));
     }
-    design.show(job.designCharge().toDouble());
-    deliveryEF->setText(Format(job.deliveryCharge().toDouble(), "###0.00"));
-    charges::fillStatus(*statusPop, job.status());
+    topRow_.show(job);
 
     checkChargePresets();
     for (int i = 0; i < kPresetLines; ++i) {
@@ -227,7 +207,7 @@ void miscCharges::StartNumEnable() {
 
 // ---------------------------------------------------------------- editing
 
-void miscCharges::calctype(int direction) { design.calctype(direction); }
+void miscCharges::calctype(int direction) { topRow_.calctype(direction); }
 
 void miscCharges::statusPop_Change() {
     charges::keepStatusOfJobKind(*statusPop);
@@ -297,8 +277,7 @@ bool miscCharges::savemspecs() {
     // Every entry is read and checked first: a count or amount the job cannot
     // hold is refused, and the job stays exactly as it was.
     EntryReader in(EntryReader::Tell::First);
-    const Currency designCharge = in.money(*typeDollars, "Design/Layout");
-    const Currency delivery = in.money(*deliveryEF, "Delivery");
+    const ChargeTopRow::Charges topCharges = topRow_.read(in);
     std::array<std::int16_t, kPresetLines> inSet{};
     for (int i = 0; i < kPresetLines; ++i)
         inSet[i] = in.whole<std::int16_t>(*miscSet[i], "# in set of misc charge " + std::to_string(i + 1));
@@ -316,9 +295,7 @@ bool miscCharges::savemspecs() {
 
     AppState& a = AppInstance();
     njobRec job = a.grec;
-    job.set_designCharge(designCharge);
-    job.set_deliveryCharge(delivery);
-    job.set_status(static_cast<std::int8_t>(statusPop->listIndex() + 1));
+    topRow_.store(job, topCharges);
     for (int i = 0; i < kPresetLines; ++i) {
         job.set_miscLinePreset(i, static_cast<std::int8_t>(miscPop[i]->listIndex() + 1));
         job.set_miscLineSetSize(i, inSet[i]);

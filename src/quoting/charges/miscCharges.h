@@ -16,7 +16,7 @@
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
 #include "quoting/charges/AAChargeGroup.h"
-#include "quoting/charges/DesignChargeFields.h"
+#include "quoting/charges/ChargeTopRow.h"
 
 namespace kb {
 
@@ -45,18 +45,8 @@ public:
     ui::TextField* deliveryEF = nullptr;
     ui::PopupMenu* statusPop = nullptr;
     ui::Rectangle* Rectangle1 = nullptr;
-    ui::Rectangle* Rectangle3 = nullptr;
-    ui::Label* StaticText6 = nullptr;
-    ui::Label* StaticText7 = nullptr;
-    ui::Label* StaticText8 = nullptr;
-    ui::Label* StaticText9 = nullptr;
-    ui::Label* StaticText10 = nullptr;
-    ui::Label* StaticText11 = nullptr;
-    ui::Label* StaticText12 = nullptr;
-    ui::Label* StaticText13 = nullptr;
-    ui::Label* StaticText14 = nullptr;
+    ui::Rectangle* Rectangle3 = nullptr;   // the alteration group's box and its labels
     AAChargeGroup aa;   // availableAAList ... chargedAAList
-    DesignChargeFields design;   // typeDollars and typeMinutes
     ui::Rectangle* Rectangle2 = nullptr;
     ui::Label* StaticText1 = nullptr;
     ui::Label* StaticText2 = nullptr;
@@ -115,6 +105,7 @@ public:
 
 private:
     JobOwner owner_;
+    ChargeTopRow topRow_;   // typeDollars ... statusPop
     void CreateControls();
     void _CreateControls0();
     void _CreateControls1();

@@ -4,90 +4,29 @@
 // box and take their place in the keyboard order at the box's own place.
 
 #include "quoting/charges/miscCharges.h"
-#include "controls/FormParts.h"
 
-#include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
-#include "platform/ui/controls/BevelButton.h"
-#include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Label.h"
-#include "platform/ui/controls/ListBox.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextField.h"
+#include "quoting/charges/ChargesForm.h"
 
 namespace kb {
 
 namespace {
 
-constexpr ui::Color kBackground = ui::Color::rgb(0xD1CBCD);
-constexpr ui::Color kEdge = ui::Color::rgb(0x4A3372);
-constexpr int kNoTab = 90;   // labels, rectangles and buttons never take the focus
-
 using A = ui::Alignment;
-
-ui::Label* label(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r, A align,
-                 double size = 13, ui::Control* box = nullptr, int index = -1) {
-    auto* l = w.add<ui::Label>(name, r, index);
-    l->setText(text);
-    l->setAlignment(align);
-    l->setTextSize(size);
-    l->setTabIndex(kNoTab);
-    if (box) l->setParent(box);
-    return l;
-}
-
-template <class T>
-T* field(ui::Window& w, const std::string& name, ui::Rect r, int tab, const std::string& format = "",
-         double size = 13, ui::Control* box = nullptr, int index = -1) {
-    auto* f = w.add<T>(name, r, index);
-    f->setTextFont("smallSystem");
-    f->setTextSize(size);
-    f->setAlignment(A::Left);
-    f->setTabIndex(tab);
-    if (!format.empty()) f->setFormat(format);
-    if (box) f->setParent(box);
-    return f;
-}
-
-ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, int tab, int index = -1) {
-    auto* p = w.add<ui::PopupMenu>(name, r, index);
-    p->setTextSize(13);
-    p->setTabIndex(tab);
-    p->setTabStop(true);
-    return p;
-}
-
-ui::ListBox* list(ui::Window& w, const std::string& name, ui::Rect r, int columns, const std::string& widths,
-                  int tab, ui::Control* box) {
-    auto* l = w.add<ui::ListBox>(name, r);
-    l->setTextSize(11);
-    l->setColumnCount(columns);
-    l->setColumnWidths(widths);
-    l->setTabIndex(tab);
-    l->setParent(box);
-    return l;
-}
-
-cursorBevBtn* button(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r,
-                     double size, ui::Control* box = nullptr) {
-    auto* b = w.add<cursorBevBtn>(name, r);
-    b->setCaption(caption);
-    b->setTextSize(size);
-    b->setTabIndex(kNoTab);
-    if (box) b->setParent(box);
-    return b;
-}
-
-ui::Rectangle* bar(ui::Window& w, const std::string& name, ui::Rect r) {
-    return form::bar(w, name, r, kEdge, kNoTab);
-}
+using chargesform::bar;
+using chargesform::button;
+using chargesform::field;
+using chargesform::label;
+using chargesform::popup;
 
 } // namespace
 
 void miscCharges::layout() {
-    form::fixedWindow(*this, "Misc Charges", {60, 50, 718, 554}, kBackground);
-    MenuBar1Instance();
+    chargesform::window(*this, "Misc Charges", {60, 50, 718, 554});
     CreateControls();
     bindHandlers();
     setFocus(typeDollars);
@@ -100,46 +39,18 @@ void miscCharges::CreateControls() {
 }
 
 void miscCharges::_CreateControls0() {
-    typeDollars = field<ui::TextField>(*this, "typeDollars", {90, 9, 60, 22}, 1);
-    typeMinutes = field<ui::TextField>(*this, "typeMinutes", {158, 9, 60, 22}, 2);
-    deliveryEF = field<ui::TextField>(*this, "deliveryEF", {333, 9, 60, 22}, 3);
-    statusPop = popup(*this, "statusPop", {499, 9, 199, 20}, 4);
+    chargesform::makeTopRow<ui::TextField>(*this, 9, typeDollars, typeMinutes, deliveryEF, statusPop);
     Rectangle1 = bar(*this, "Rectangle1", {0, 549, 718, 5});
-
-    Rectangle3 = add<ui::Rectangle>("Rectangle3", {22, 41, 679, 216});
-    Rectangle3->setFillColor(kBackground);
-    Rectangle3->setBorderColor(kEdge);
-    Rectangle3->setBorderWidth(3);
-    Rectangle3->setTabIndex(5);
-    ui::Control* box = Rectangle3;
-    StaticText6 = label(*this, "StaticText6", "Available AA/Misc pre-press charges", {73, 49, 194, 13}, A::Center, 10, box);
-    StaticText7 = label(*this, "StaticText7", "Charges for this job", {394, 49, 200, 13}, A::Center, 10, box);
-    StaticText8 = label(*this, "StaticText8", "Qty", {44, 171, 30, 20}, A::Left, 13, box);
-    StaticText9 = label(*this, "StaticText9", "Date", {44, 201, 30, 20}, A::Left, 13, box);
-    StaticText10 = label(*this, "StaticText10", "Desc.", {160, 171, 35, 20}, A::Right, 13, box);
-    StaticText11 = label(*this, "StaticText11", "Ea.", {469, 171, 21, 20}, A::Right, 13, box);
-    StaticText12 = label(*this, "StaticText12", "Ext.", {585, 171, 26, 20}, A::Right, 13, box);
-    StaticText13 = label(*this, "StaticText13", "Time", {160, 201, 35, 20}, A::Right, 13, box);
-    StaticText14 = label(*this, "StaticText14", "Notes", {296, 201, 37, 20}, A::Right, 13, box);
-    aa.availableAAList = list(*this, "availableAAList", {44, 66, 265, 97}, 2, "205,60", 9, box);
-    aa.aaQty = field<ui::TextField>(*this, "aaQty", {76, 170, 60, 22}, 10, "###.00", 13, box);
-    aa.aaDesc = field<LimitEditField>(*this, "aaDesc", {199, 170, 253, 22}, 11, "", 13, box);
-    aa.aaEach = field<ui::TextField>(*this, "aaEach", {499, 169, 60, 22}, 12, "-##0.00", 13, box);
-    aa.aaExt = field<ui::TextField>(*this, "aaExt", {620, 169, 60, 22}, 13, "-##0.00", 13, box);
-    aa.aaDate = field<ui::TextField>(*this, "aaDate", {76, 200, 75, 22}, 14, "", 13, box);
-    aa.aaTime = field<StoredTextField>(*this, "aaTime", {199, 200, 75, 22}, 15, "", 13, box);
-    aa.aaNotes = field<LimitEditField>(*this, "aaNotes", {343, 200, 337, 22}, 16, "", 13, box);
-    aa.aaBtn = add<ui::CheckBox>("aaBtn", {199, 228, 185, 20});
-    aa.aaBtn->setCaption("AA not on original quote");
-    aa.aaBtn->setTextSize(13);
-    aa.aaBtn->setTabIndex(17);
-    aa.aaBtn->setTabStop(true);
-    aa.aaBtn->setParent(box);
-    aa.addBtn = button(*this, "addBtn", "Add", {469, 228, 80, 20}, 13, box);
-    aa.addBtn->setTabIndex(18);
-    aa.removeBtn = button(*this, "removeBtn", "Remove", {600, 228, 80, 20}, 13, box);
-    aa.removeBtn->setTabIndex(19);
-    aa.chargedAAList = list(*this, "chargedAAList", {317, 66, 363, 97}, 4, "55,55,196,60", 20, box);
+    // Add and Remove take their turn in the keyboard order after the check box.
+    Rectangle3 = chargesform::makeAlterationBox<ui::TextField, StoredTextField>(
+        *this, aa,
+        {.top = 41,
+         .presetsHeading = "Available AA/Misc pre-press charges",
+         .presetsHeadingLeft = 73,
+         .presetsHeadingWidth = 194,
+         .headingSize = 10,
+         .addTab = 18,
+         .removeTab = 19});
 
     Rectangle2 = bar(*this, "Rectangle2", {713, 0, 5, 554});
     StaticText1 = label(*this, "StaticText1", "Qty x Parts", {339, 397, 65, 20}, A::Center, 10);

@@ -1,13 +1,11 @@
 #include "quoting/entry/EnterSpecs.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
-#include "app/App.h"
 #include "controls/MenuBar1.h"
 #include "jobs/history/otherQty.h"
-#include "customers/findCustomer.h"
 #include "engine/PricingContext.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumConvert.h"
@@ -15,15 +13,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/BevelButton.h"
 #include "platform/ui/controls/CheckBox.h"
-#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/styledtext/StyledText.h"
 #include "platform/ui/controls/TextField.h"
 #include "quoting/entry/EntryCalc.h"
+#include "quoting/entry/EntryFields.h"
 #include "quoting/entry/EntryReader.h"
-#include "quoting/entry/JobCustomer.h"
 #include "quoting/paper/paperSpecs.h"
 #include "records/AppState.h"
 
@@ -31,17 +28,12 @@ namespace kb {
 
 namespace {
 
-constexpr int kPresetRows = 20;
 constexpr int kHandTypedDifficulty = 6;
 constexpr int kFirstPrePressProof = 5;
 constexpr int kDtpProofSize = 0;
 constexpr int kTabloidSize = 3;
-constexpr const char* kSizePattern = "######.00";
-constexpr const char* kFinishedPattern = "#####0.00";
 constexpr std::int32_t kLargestQuantity = 1073741823;
-constexpr const char* kNoItems = "You must have at least 1 item per pressheet!";
 
-double sizeOf(const ui::TextField& f) { return f.number(); }
 std::int64_t wholeOf(const ui::TextField& f) { return wholeNumber(f.number()); }
 
 // The largest edge to grip in a sentence: its digits and up to two
@@ -50,11 +42,6 @@ std::string gripperText(double edge) {
     std::string text = Format(edge, "#####0.##");
     if (!text.empty() && text.back() == '.') text.pop_back();
     return text;
-}
-
-const char* bleedsMessage(bool leftRight) {
-    return leftRight ? "Only 0, 1, or 2 edges can bleed Left and Right!"
-                     : "Only 0, 1, or 2 edges can bleed Top and Bottom!";
 }
 
 } // namespace
@@ -70,6 +57,8 @@ void showEspecs() {
 // ---------------------------------------------------------------- building
 
 void EnterSpecs::bindHandlers() {
+    sheet_ = SheetSizes(
+        {finishedLength, finishedWidth, pressLength, pressGripper, bleedsLR, bleedsTB, gripperLR, gripperTB});
     quantityPop->Change = [this] { quantityPop_Change(); };
     multiplier->KeyDown = [this](const std::string& k) { return multiplier_KeyDown(k); };
     multiplier->TextChange = [this] { calcPlatesPasses(); };
@@ -117,60 +106,23 @@ void EnterSpecs::bindHandlers() {
     AddMenuHandlers();
 }
 
-void EnterSpecs::AddMenuHandlers() {
-    bindMenu(menu::FileOtherQuantities, [this] { return _FileOtherQuantities_Action(); });
-    bindMenu(menu::HelpToggleHelpTags, [this] { return _HelpToggleHelpTags_Action(); });
-}
+void EnterSpecs::AddMenuHandlers() { bindEntryMenus(*this); }
+
+// ---------------------------------------------------------------- showing
 
 void EnterSpecs::Event_Open() {
     owner_.take();
     SetHelp();
 }
 
-bool EnterSpecs::_FileOtherQuantities_Action() {
-    showOtherQuantities();
-    return false;
-}
-
-bool EnterSpecs::_HelpToggleHelpTags_Action() {
-    // One command flips the tags once: the application's own handler must
-    // not run after this one.
-    if (hasApp()) kb::app().SetHelp();
-    EnterSpecsInstance().SetHelp();
-    return true;
-}
-
-void EnterSpecs::SetHelp() {
-    const AppState& a = AppInstance();
-    const std::pair<ui::Control*, int> tags[] = {
-        {bleedsLR, 2},      {bleedsTB, 3},     {bookletBtn, 4},     {category, 5},      {changeCust, 6},
-        {closeReg, 7},      {coverage, 8},     {description, 11},   {difficultyPop, 12}, {directPlates, 13},
-        {dueDate, 14},      {fileType, 15},    {finishedSize, 16},  {gripperLR, 17},    {gripperTB, 18},
-        {inkSides, 19},     {items, 20},       {metalPlates, 21},   {multiplier, 22},   {nonBlackInks, 23},
-        {numFiles, 24},     {parfolds, 25},    {passes, 27},        {POnumber, 28},     {pressGripper, 29},
-        {pressheetPop, 30}, {pressLength, 31}, {pressPop, 32},      {proof1Qty, 33},    {proof2Qty, 34},
-        {proofPop1, 35},    {proofPop2, 36},   {proofSize1, 37},    {proofSize2, 38},   {quantity, 39},
-        {quantityPop, 40},  {rafolds, 41},     {rerunBtn, 42},      {rush, 43},         {salesmaker, 44},
-    };
-    for (const auto& [control, entry] : tags) control->setHelpTag(a.helpTags(entry));
-}
-
-// ---------------------------------------------------------------- showing
-
 void EnterSpecs::fillLists() {
     const AppState& a = AppInstance();
-    const ncompanyRec& c = a.custdata;
-
-    contact->deleteAllRows();
-    for (int i = 0; i < ncompanyRec::kSlots && c.contactLen(i) >= 2; ++i) contact->addRow(c.contact(i));
-
-    finishedSize->deleteAllRows();
-    for (int r = 0; r < kPresetRows && ui::utf8::length(a.mitem(17, r)) >= 3; ++r) finishedSize->addRow(a.mitem(17, r));
+    fillContacts(*contact);
+    fillFinishedSizes(*finishedSize);
     pressheetPop->deleteAllRows();
-    for (int r = 0; r < kPresetRows && ui::utf8::length(a.mitem(16, r)) >= 2; ++r) pressheetPop->addRow(a.mitem(16, r));
-
-    category->deleteAllRows();
-    for (int i = 1; i <= 20; ++i) category->addRow(a.mitem(1, i));
+    for (int r = 0; r < kSheetPresetRows && ui::utf8::length(a.mitem(16, r)) >= 2; ++r)
+        pressheetPop->addRow(a.mitem(16, r));
+    fillCategories(*category);
     coverage->deleteAllRows();
     for (int i = 0; i <= 9 && a.extraStds.inkCovNameLen(i) > 0; ++i) coverage->addRow(a.extraStds.inkCovName(i));
     pressPop->deleteAllRows();
@@ -181,8 +133,7 @@ void EnterSpecs::fillLists() {
         p->deleteAllRows();
         for (int i = 1; i <= 9; ++i) p->addRow(a.mitem(8, i));
     }
-    fileType->deleteAllRows();
-    for (int i = 1; i <= 10; ++i) fileType->addRow(a.dig.fileHand(i));
+    fillFileTypes(*fileType);
     for (ui::PopupMenu* p : {proofSize1, proofSize2}) {
         p->deleteAllRows();
         for (const char* s : {"dtp proof", "Letter", "Legal", "Tabloid", "4 Page", "8 Page"}) p->addRow(s);
@@ -205,23 +156,16 @@ void EnterSpecs::showEspecs() {
     quantityPop->setListIndex(-1);
     a.webImportPending = 0;
 
-    giveJobCurrentCustomer(a);
-
-    customerNum->setText(Str(a.custdata.number()));
-    customerName->setText(a.custdata.company(0));
+    showCustomerLine(a, true, *customerNum, *customerName);
     quantity->setText(Str(g.quantity(1)));
     quantity->setSelection(0, quantity->length());
-    multiplier->setText(Format(g.parts() / 10.0, "####"));
-    shownMultiplier_ = multiplier->text();
+    showVersions(*multiplier, shownMultiplier_, g);
     vers->setValue(g.versions());
     vers->setCaption(g.versions() ? "parts" : "vers.");
     description->setText(g.description());
-    finishedLength->setText(Format(g.finishedLength(), kFinishedPattern));
-    shownFinishedLength_ = finishedLength->text();
-    finishedWidth->setText(Format(g.finishedWidth(), kFinishedPattern));
-    shownFinishedWidth_ = finishedWidth->text();
+    sheet_.showFinishedSize(g);
     POnumber->setText(g.poNumber());
-    dueDate->setText(Date::fromStored(g.dueDate()).shortDate());
+    dueDate->setText(dueDateText(g));
     salesmaker->setText(Str(g.salesmaker()));
     numFiles->setText(Str(static_cast<std::int32_t>(g.numFiles())));
     rush->setText(Str(g.rush()));
@@ -232,10 +176,7 @@ void EnterSpecs::showEspecs() {
     closeReg->setText(Str(g.closeRegisters(1)));
     bleedsLR->setText(Str(g.bleedsLR(1)));
     bleedsTB->setText(Str(g.bleedsTB(1)));
-    pressLength->setText(Format(g.pressLength(1), kSizePattern));
-    shownPressLength_ = pressLength->text();
-    pressGripper->setText(Format(g.pressGripper(1), kSizePattern));
-    shownPressGripper_ = pressGripper->text();
+    sheet_.showPressSheet(g);
     proof1Qty->setText(Str(g.proofQty(0)));
     proof2Qty->setText(Str(g.proofQty(1)));
 
@@ -252,12 +193,7 @@ void EnterSpecs::showEspecs() {
     selectRow(*proofSize1, g.proofSize(0) - 1);
     selectRow(*proofSize2, g.proofSize(1) - 1);
 
-    if (g.fileType() >= 1) {
-        selectRow(*fileType, g.fileType() - 1);
-    } else {
-        const std::string flag = g.fileOrTaxFlag();
-        selectRow(*fileType, flag.rfind("C", 0) == 0 ? 0 : flag.rfind("N", 0) == 0 ? 9 : 1);
-    }
+    showFileType(*fileType, g);
 
     rerunBtn->setValue(g.rerun());
     bookletBtn->setValue(g.workAndTurn());
@@ -272,30 +208,25 @@ void EnterSpecs::showEspecs() {
     g.set_outStraight(0, outStraight0);
 }
 
+void EnterSpecs::SetHelp() {
+    giveHelpTags({
+        {bleedsLR, 2},      {bleedsTB, 3},     {bookletBtn, 4},     {category, 5},      {changeCust, 6},
+        {closeReg, 7},      {coverage, 8},     {description, 11},   {difficultyPop, 12}, {directPlates, 13},
+        {dueDate, 14},      {fileType, 15},    {finishedSize, 16},  {gripperLR, 17},    {gripperTB, 18},
+        {inkSides, 19},     {items, 20},       {metalPlates, 21},   {multiplier, 22},   {nonBlackInks, 23},
+        {numFiles, 24},     {parfolds, 25},    {passes, 27},        {POnumber, 28},     {pressGripper, 29},
+        {pressheetPop, 30}, {pressLength, 31}, {pressPop, 32},      {proof1Qty, 33},    {proof2Qty, 34},
+        {proofPop1, 35},    {proofPop2, 36},   {proofSize1, 37},    {proofSize2, 38},   {quantity, 39},
+        {quantityPop, 40},  {rafolds, 41},     {rerunBtn, 42},      {rush, 43},         {salesmaker, 44},
+    });
+}
+
 // ---------------------------------------------------------------- number-up, plates and passes
 
 int EnterSpecs::pressRow() const { return pressPop->listIndex(); }
 
 void EnterSpecs::numOutKey() {
-    AppState& a = AppInstance();
-    PressSheetEntry e;
-    e.pressGripMargin = a.dig.gripMargin(pressRow() + 1) / 500.0;
-    e.sheetWidth = sizeOf(*pressGripper);
-    e.sheetLength = sizeOf(*pressLength);
-    e.pieceLength = sizeOf(*finishedLength);
-    e.pieceWidth = sizeOf(*finishedWidth);
-
-    // With both edges bleeding there is no margin left for the gripper.
-    const std::int64_t tb = wholeOf(*bleedsTB);
-    if (tb == 2 && gripperTB->value()) gripperTB->setValue(false);
-    const std::int64_t lr = wholeOf(*bleedsLR);
-    if (lr == 2 && gripperLR->value()) gripperLR->setValue(false);
-    e.bleedsTB = static_cast<int>(std::clamp<std::int64_t>(tb, -1, 3));
-    e.bleedsLR = static_cast<int>(std::clamp<std::int64_t>(lr, -1, 3));
-    e.gripperTB = gripperTB->value();
-    e.gripperLR = gripperLR->value();
-    e.workAndTurn = bookletBtn->value();
-
+    const PressSheetEntry e = sheet_.entry(AppInstance().dig.gripMargin(pressRow() + 1) / 500.0, *bookletBtn);
     PricingContext ctx = appPricingContext();
     items->setText(Str(pressSheetNumberUp(ctx, e)));
     calcPlatesPasses();
@@ -324,10 +255,19 @@ void EnterSpecs::calcPlatesPasses() {
 
 // ---------------------------------------------------------------- handlers
 
+bool EnterSpecs::_FileOtherQuantities_Action() {
+    showOtherQuantities();
+    return false;
+}
+
+bool EnterSpecs::_HelpToggleHelpTags_Action() {
+    return toggleHelpTags([] { EnterSpecsInstance().SetHelp(); });
+}
+
 void EnterSpecs::quantityPop_Change() { quantity->setText(quantityPop->text()); }
 
 bool EnterSpecs::multiplier_KeyDown(const std::string& key) {
-    if (key == ui::keys::Tab && multiplier->number() == 0) important("There must be at least one version!");
+    if (key == ui::keys::Tab && multiplier->number() == 0) important(kNoVersion);
     return false;
 }
 
@@ -336,27 +276,10 @@ void EnterSpecs::vers_Action() {
     calcPlatesPasses();
 }
 
-void EnterSpecs::finishedSize_Change() {
-    const int i = finishedSize->listIndex();
-    if (i < 0 || i >= kPresetRows) return;
-    AppState& a = AppInstance();
-    finishedLength->setText(Str(a.shtSize(i, 3) / 100.0));
-    finishedWidth->setText(Str(a.shtSize(i, 4) / 100.0));
-    if (a.shtSize(i, 5) > 0) {
-        pressLength->setText(Str(a.shtSize(i, 3) / 100.0));
-        pressGripper->setText(Str(a.shtSize(i, 4) / 100.0));
-    }
-    a.finishAsPressSheet = a.shtSize(i, 6) > 0 ? 1 : 0;
-}
+void EnterSpecs::finishedSize_Change() { sheet_.takeFinishedPreset(finishedSize->listIndex()); }
 
 bool EnterSpecs::refuseBleeds(ui::TextField& field) {
-    const std::int64_t n = wholeOf(field);
-    if (n >= 0 && n <= 2) return false;
-    important(bleedsMessage(&field == bleedsLR));
-    field.setText("0");
-    field.setFocus();
-    field.selectAll();
-    return true;
+    return kb::refuseBleeds(field, &field == bleedsLR, bleedCountFits(field));
 }
 
 bool EnterSpecs::bleeds_KeyDown(ui::TextField& field, const std::string&) { return refuseBleeds(field); }
@@ -369,8 +292,7 @@ void EnterSpecs::bleeds_LostFocus(ui::TextField& field) {
 }
 
 void EnterSpecs::gripper_Action(ui::CheckBox& box) {
-    ui::TextField& bleeds = &box == gripperLR ? *bleedsLR : *bleedsTB;
-    if (wholeOf(bleeds) == 2 && box.value()) box.setValue(false);
+    sheet_.dropGripperOnBleeds(box);
     numOutKey();
 }
 
@@ -382,7 +304,7 @@ bool EnterSpecs::dueDate_KeyDown(const std::string& key) {
 
 void EnterSpecs::pressheetPop_Change() {
     const int i = pressheetPop->listIndex();
-    if (i < 0 || i >= kPresetRows) return;
+    if (i < 0 || i >= kSheetPresetRows) return;
     const AppState& a = AppInstance();
     pressLength->setText(Str(a.shtSize(i, 1) / 100.0));
     pressGripper->setText(Str(a.shtSize(i, 2) / 100.0));
@@ -391,7 +313,7 @@ void EnterSpecs::pressheetPop_Change() {
 bool EnterSpecs::pressGripper_KeyDown(const std::string& key) {
     if (key != ui::keys::Tab) return false;
     const double most = AppInstance().dig.pressWidth(pressRow() + 1) / 500.0;
-    if (!(sizeOf(*pressGripper) > most)) return false;
+    if (!(pressGripper->number() > most)) return false;
     pressGripper->setFocus();
     important("Maximum gripper edge is " + gripperText(most) + ".");
     pressGripper->setSelection(0, pressGripper->length());
@@ -399,9 +321,7 @@ bool EnterSpecs::pressGripper_KeyDown(const std::string& key) {
 }
 
 void EnterSpecs::items_LostFocus() {
-    if (wholeOf(*items) >= 1) return;
-    important(kNoItems);
-    items->setText("1");
+    if (wholeOf(*items) < 1) giveOneItem(*items);
 }
 
 void EnterSpecs::difficultyPop_Change() {
@@ -419,15 +339,9 @@ bool EnterSpecs::df_KeyDown(const std::string& key) {
 void EnterSpecs::proofPop_Change(int line) {
     ui::PopupMenu& kind = line == 1 ? *proofPop1 : *proofPop2;
     ui::PopupMenu& size = line == 1 ? *proofSize1 : *proofSize2;
-    SATextField& qty = line == 1 ? *proof1Qty : *proof2Qty;
-    const int k = kind.listIndex();
-    if (k == 0) {
-        qty.setText("0");
-        return;
-    }
+    if (!followProofKind(kind, line == 1 ? *proof1Qty : *proof2Qty)) return;
     // Computer-made proofs come on the proof paper, pre-press proofs on tabloid.
-    selectRow(size, k < kFirstPrePressProof ? kDtpProofSize : kTabloidSize);
-    if (qty.number() == 0) qty.setText("1");
+    selectRow(size, kind.listIndex() < kFirstPrePressProof ? kDtpProofSize : kTabloidSize);
 }
 
 void EnterSpecs::proofSize_Change(int line) {
@@ -441,13 +355,11 @@ void EnterSpecs::proofSize_Change(int line) {
 }
 
 void EnterSpecs::proofQty_LostFocus(int line) {
-    SATextField& qty = line == 1 ? *proof1Qty : *proof2Qty;
-    if (qty.number() == 0) selectRow(line == 1 ? *proofPop1 : *proofPop2, 0);
+    dropProofWithoutCopies(line == 1 ? *proofPop1 : *proofPop2, line == 1 ? *proof1Qty : *proof2Qty);
 }
 
 bool EnterSpecs::changeCust_MouseDown(int, int) {
-    AppInstance().pendingAction = "SPECS";
-    kb::showFindCustomer();
+    askForCustomer("SPECS");
     return false;
 }
 
@@ -460,29 +372,23 @@ void EnterSpecs::OKbtn_Action() {
 
 // ---------------------------------------------------------------- storing
 
-
 bool EnterSpecs::buildJob(njobRec& g) {
     EntryReader in;
     // A popup showing no choice (a stored value it has no row for) keeps the
     // stored value: a contact of -1 would point before the customer's first.
     auto choice = [](const ui::PopupMenu& p, int stored, int offset) {
-        return static_cast<std::int8_t>(p.listIndex() >= 0 ? p.listIndex() + offset : stored);
+        return static_cast<std::int8_t>(chosenRow(p, stored, offset));
     };
     g.set_contact(choice(*contact, g.contact(), 0));
 
     // The quantity takes the locale's digit grouping: 1,000 is a thousand.
     // The sixth quantity is twice the first, so the first must leave room for it.
-    const double q = quantity->number();
-    if (std::fabs(q) <= kLargestQuantity) {
-        g.set_quantity(1, static_cast<std::int32_t>(std::trunc(q)));
-        g.set_quantity(6, static_cast<std::int32_t>(std::trunc(q * 2)));
-    } else {
-        in.fail("Qty must be a number from -" + Str(kLargestQuantity) + " to " + Str(kLargestQuantity) + ".");
-    }
+    readQuantity(in, *quantity,
+                 {.fewest = -kLargestQuantity, .most = kLargestQuantity, .message = "Qty must be a number from "}, g);
 
     // Tenths of versions shown as a whole number stay as stored until the
     // multiplier is typed over.
-    if (multiplier->text() != shownMultiplier_) {
+    if (!shownMultiplier_.unchanged(*multiplier)) {
         const double parts = multiplier->number();
         g.set_parts(in.inRange<std::int32_t>(
             std::isfinite(parts) ? static_cast<double>(scaleToInt64(parts, 10)) : parts, "The multiplier times 10"));
@@ -490,27 +396,12 @@ bool EnterSpecs::buildJob(njobRec& g) {
     g.set_versions(vers->value() ? 1 : 0);
     g.set_description(description->text());
 
-    // A size still showing the text it was shown with keeps the stored value,
-    // which the two decimals of the display may have rounded.
-    auto size = [](const ui::TextField& f, const std::string& shown, double stored) {
-        return f.text() == shown ? stored : f.number();
-    };
-    const double fl = size(*finishedLength, shownFinishedLength_, g.finishedLength());
-    const double fw = size(*finishedWidth, shownFinishedWidth_, g.finishedWidth());
-    const bool sizesHold = std::isfinite(static_cast<float>(fl)) && std::isfinite(static_cast<float>(fw));
-    if (sizesHold) {
-        g.set_finishedLength(static_cast<float>(fl));
-        g.set_finishedWidth(static_cast<float>(fw));
-    }
-    if (!sizesHold || g.finishedLength() == 0 || g.finishedWidth() == 0) in.fail("Please enter a finished size!");
+    const auto [fl, fw] = sheet_.finishedSize(g);
+    if (!storeFinishedSize(g, fl, fw) || g.finishedLength() == 0 || g.finishedWidth() == 0)
+        in.fail("Please enter a finished size!");
 
     g.set_poNumber(POnumber->text());
-    std::optional<std::uint32_t> due;
-    if (auto d = Date::parse(dueDate->text())) due = d->toStored();
-    if (due)
-        g.set_dueDate(*due);
-    else
-        in.fail("Bad start date format!");
+    readDueDate(in, *dueDate, nullptr, BadDueDate::Refuse, g);
 
     g.set_salesmaker(in.whole<std::int16_t>(*salesmaker, "Salesmaker"));
     g.set_numFiles(in.whole<std::int8_t>(*numFiles, "# Files"));
@@ -531,18 +422,11 @@ bool EnterSpecs::buildJob(njobRec& g) {
             g.set_bleedsTB(1, static_cast<std::int16_t>(n));
         }
     }
-    const double pl = size(*pressLength, shownPressLength_, g.pressLength(1));
-    const double pg = size(*pressGripper, shownPressGripper_, g.pressGripper(1));
-    const bool pressHolds = std::isfinite(pl) && std::isfinite(pg);
-    if (pressHolds) {
-        g.set_pressLength(1, pl);
-        g.set_pressGripper(1, pg);
-    }
+    const auto [pl, pg] = sheet_.pressSheet(g);
+    const bool pressHolds = storePressSheet(g, pl, pg);
     const std::int64_t up = wholeOf(*items);
     if (up >= 1) g.set_numberUp(1, in.whole<std::int16_t>(*items, "Items per pressheet"));
-    if (up < 1 || !pressHolds)
-        in.fail(std::string(kNoItems) + "\r" +
-                "Please check finished flat size, bleeds, gripper and press sheet run size.");
+    if (up < 1 || !pressHolds) failNoItems(in);
 
     g.set_passes(1, in.whole<std::int8_t>(*passes, "Passes thru press"));
     g.set_metalPlates(1, in.whole<std::int16_t>(*metalPlates, "Metal Plates"));

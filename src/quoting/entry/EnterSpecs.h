@@ -15,6 +15,8 @@
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 #include "quoting/entry/JobOwner.h"
+#include "quoting/entry/SheetSizes.h"
+#include "quoting/entry/ShownText.h"
 
 namespace kb {
 
@@ -37,16 +39,10 @@ public:
     ui::TextField* multiplier = nullptr;
     LimitEditField* description = nullptr;
     ui::Rectangle* Rectangle3 = nullptr;
-    ui::Label* StaticText8 = nullptr;
-    ui::Label* StaticText9 = nullptr;
-    ui::Label* StaticText7 = nullptr;
-    ui::Label* StaticText42 = nullptr;
     ui::PopupMenu* finishedSize = nullptr;
     SATextField* finishedWidth = nullptr;
     SATextField* finishedLength = nullptr;
-    ui::Label* StaticText10 = nullptr;
     ui::TextField* bleedsLR = nullptr;
-    ui::Label* StaticText11 = nullptr;
     ui::TextField* bleedsTB = nullptr;
     ui::CheckBox* gripperLR = nullptr;
     ui::CheckBox* gripperTB = nullptr;
@@ -65,12 +61,8 @@ public:
     SATextField* parfolds = nullptr;
     SATextField* rafolds = nullptr;
     ui::Rectangle* Rectangle4 = nullptr;
-    ui::Label* StaticText28 = nullptr;
-    ui::Label* StaticText29 = nullptr;
-    ui::Label* StaticText27 = nullptr;
     ui::PopupMenu* pressheetPop = nullptr;
     SATextField* pressLength = nullptr;
-    ui::Label* StaticText39 = nullptr;
     ui::TextField* pressGripper = nullptr;
     SATextField* items = nullptr;
     ui::CheckBox* bookletBtn = nullptr;
@@ -90,35 +82,6 @@ public:
     ui::Rectangle* Rectangle2 = nullptr;
     ui::Label* customerNum = nullptr;
     ui::Label* customerName = nullptr;
-    ui::Label* StaticText3 = nullptr;
-    ui::Label* StaticText4 = nullptr;
-    ui::Label* StaticText6 = nullptr;
-    ui::Label* StaticText12 = nullptr;
-    ui::Label* StaticText13 = nullptr;
-    ui::Label* StaticText14 = nullptr;
-    ui::Label* StaticText15 = nullptr;
-    ui::Label* StaticText16 = nullptr;
-    ui::Label* StaticText17 = nullptr;
-    ui::Label* StaticText18 = nullptr;
-    ui::Label* StaticText19 = nullptr;
-    ui::Label* StaticText20 = nullptr;
-    ui::Label* StaticText21 = nullptr;
-    ui::Label* StaticText22 = nullptr;
-    ui::Label* StaticText23 = nullptr;
-    ui::Label* StaticText24 = nullptr;
-    ui::Label* StaticText25 = nullptr;
-    ui::Label* StaticText26 = nullptr;
-    ui::Label* StaticText30 = nullptr;
-    ui::Label* StaticText31 = nullptr;
-    ui::Label* StaticText32 = nullptr;
-    ui::Label* StaticText33 = nullptr;
-    ui::Label* StaticText34 = nullptr;
-    ui::Label* StaticText35 = nullptr;
-    ui::Label* StaticText36 = nullptr;
-    ui::Label* StaticText37 = nullptr;
-    ui::Label* StaticText38 = nullptr;
-    ui::Label* StaticText40 = nullptr;
-    ui::Label* StaticText41 = nullptr;
     ui::PopupMenu* contact = nullptr;
     ui::Label* changeCust = nullptr;
     cursorBevBtn* OKbtn = nullptr;
@@ -189,10 +152,11 @@ private:
     // messages shown) when a check fails.
     bool buildJob(njobRec& job);
 
-    // Texts the sizes and the multiplier were shown with: a field still
-    // showing its text keeps the value stored, whatever the rounding of the
-    // display.
-    std::string shownFinishedLength_, shownFinishedWidth_, shownPressLength_, shownPressGripper_, shownMultiplier_;
+    // The sizes, bleeds and gripper margins; and the text the multiplier was
+    // shown with, which keeps the tenths of versions stored until it is typed
+    // over.
+    SheetSizes sheet_;
+    ShownText shownMultiplier_;
 };
 
 EnterSpecs& EnterSpecsInstance();

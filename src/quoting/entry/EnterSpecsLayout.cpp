@@ -4,9 +4,7 @@
 // place in the keyboard order at the box's own place.
 
 #include "quoting/entry/EnterSpecs.h"
-#include "controls/FormParts.h"
 
-#include "controls/MenuBar1.h"
 #include "controls/SharedControls.h"
 #include "platform/ui/controls/BevelButton.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -14,14 +12,19 @@
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
 #include "platform/ui/controls/TextField.h"
+#include "quoting/entry/EntryForm.h"
 
 namespace kb {
 
 namespace {
 
-constexpr double kTextSize = 13;
-constexpr ui::Color kBackground = ui::Color::rgb(0xD1CBCD);
-constexpr ui::Color kBoxBorder = ui::Color::rgb(0xE5DFE2);
+using entryform::check;
+using entryform::field;
+using entryform::frame;
+using entryform::kTextSize;
+using entryform::label;
+using entryform::popup;
+
 constexpr ui::Color kEdgeBar = ui::Color::rgb(0x5C9FD6);
 
 // Keyboard places of the window's own controls; a box's contents count
@@ -34,74 +37,10 @@ enum Tab {
     tLabels, tContact = 80, tChangeCust, tBars
 };
 
-ui::Label* makeLabel(ui::Window& w, const std::string& name, const std::string& text, ui::Rect r,
-                     ui::Alignment align, double size, int tab, ui::Control* box = nullptr) {
-    auto* l = w.add<ui::Label>(name, r);
-    l->setText(text);
-    l->setAlignment(align);
-    if (size > 0) l->setTextSize(size);
-    l->setTabIndex(tab);
-    if (box) l->setParent(box);
-    return l;
-}
-
-template <class T>
-T* makeField(ui::Window& w, const std::string& name, ui::Rect r, int tab, const std::string& format = "",
-             ui::Control* box = nullptr) {
-    auto* f = w.add<T>(name, r);
-    f->setTextFont("smallSystem");
-    f->setTextSize(kTextSize);
-    f->setAlignment(ui::Alignment::Left);
-    f->setTabIndex(tab);
-    if (!format.empty()) f->setFormat(format);
-    if (box) f->setParent(box);
-    return f;
-}
-
-ui::PopupMenu* makePopup(ui::Window& w, const std::string& name, ui::Rect r, int tab, ui::Control* box = nullptr) {
-    auto* p = w.add<ui::PopupMenu>(name, r);
-    p->setTextSize(kTextSize);
-    p->setTabIndex(tab);
-    p->setTabStop(true);
-    // The three 20-pixel pickers show only their arrow beside their fields.
-    if (r.width == 20) p->setArrowOnly(true);
-    if (box) p->setParent(box);
-    return p;
-}
-
-ui::CheckBox* makeCheck(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r,
-                        double size, int tab, ui::Control* box = nullptr) {
-    auto* c = w.add<ui::CheckBox>(name, r);
-    c->setCaption(caption);
-    c->setTextSize(size);
-    c->setTabIndex(tab);
-    c->setTabStop(true);
-    if (box) c->setParent(box);
-    return c;
-}
-
-ui::Rectangle* makeBox(ui::Window& w, const std::string& name, ui::Rect r, int tab) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kBackground);
-    b->setBorderColor(kBoxBorder);
-    b->setBorderWidth(2);
-    b->setTabIndex(tab);
-    return b;
-}
-
-ui::Rectangle* makeBar(ui::Window& w, const std::string& name, ui::Rect r) {
-    auto* b = w.add<ui::Rectangle>(name, r);
-    b->setFillColor(kEdgeBar);
-    b->setBorderWidth(0);
-    b->setTabIndex(tBars);
-    return b;
-}
-
 } // namespace
 
 void EnterSpecs::layout() {
-    form::fixedWindow(*this, "Enter Specs", {60, 50, 649, 512}, kBackground);
-    MenuBar1Instance();
+    entryform::window(*this, "Enter Specs", {60, 50, 649, 512});
     CreateControls();
     bindHandlers();
     // The estimator starts with the quantity, its text selected so that
@@ -117,86 +56,84 @@ void EnterSpecs::CreateControls() {
 
 void EnterSpecs::_CreateControls0() {
     using A = ui::Alignment;
-    quantityPop = makePopup(*this, "quantityPop", {44, 41, 20, 20}, tQuantityPop);
-    for (const char* q : {"500", "1000", "1500", "2000", "2500", "3000", "4000", "5000", "7500", "10000", "15000",
-                          "20000", "25000", "30000", "40000", "50000", "75000", "100000"})
-        quantityPop->addRow(q);
-    quantityPop->setListIndex(0);
-    quantity = makeField<SATextField>(*this, "quantity", {66, 41, 87, 22}, tQuantity);
-    multiplier = makeField<ui::TextField>(*this, "multiplier", {172, 41, 40, 22}, tMultiplier, "####");
-    description = makeField<LimitEditField>(*this, "description", {300, 41, 329, 22}, tDescription);
+    quantityPop = popup(*this, "quantityPop", {44, 41, 20, 20}, tQuantityPop);
+    entryform::quantityPresets(*quantityPop, {"500", "1000", "1500", "2000", "2500", "3000", "4000", "5000", "7500",
+                                              "10000", "15000", "20000", "25000", "30000", "40000", "50000", "75000",
+                                              "100000"});
+    quantity = field<SATextField>(*this, "quantity", {66, 41, 87, 22}, tQuantity);
+    multiplier = field<ui::TextField>(*this, "multiplier", {172, 41, 40, 22}, tMultiplier, "####");
+    description = field<LimitEditField>(*this, "description", {300, 41, 329, 22}, tDescription);
     description->maxLength = 0;
 
-    Rectangle3 = makeBox(*this, "Rectangle3", {14, 72, 343, 100}, tFinishedBox);
+    Rectangle3 = frame(*this, "Rectangle3", {14, 72, 343, 100}, 2, tFinishedBox);
     ui::Control* box = Rectangle3;
-    StaticText8 = makeLabel(*this, "StaticText8", "Width", {154, 79, 50, 14}, A::Center, 10, 7, box);
-    StaticText9 = makeLabel(*this, "StaticText9", "Length", {280, 79, 50, 14}, A::Center, 10, 8, box);
-    StaticText7 = makeLabel(*this, "StaticText7", "Finished size:", {28, 97, 85, 20}, A::Right, kTextSize, 9, box);
-    StaticText42 = makeLabel(*this, "StaticText42", "(flat sheet)", {37, 118, 71, 11}, A::Center, 10, 10, box);
-    finishedSize = makePopup(*this, "finishedSize", {120, 96, 20, 20}, 0, box);
-    finishedWidth = makeField<SATextField>(*this, "finishedWidth", {143, 96, 80, 22}, 1, "######.00", box);
-    finishedLength = makeField<SATextField>(*this, "finishedLength", {267, 96, 80, 22}, 2, "######.00", box);
-    StaticText10 = makeLabel(*this, "StaticText10", "Bleeds L-R", {141, 127, 57, 20}, A::Right, 10, 11, box);
-    bleedsLR = makeField<ui::TextField>(*this, "bleedsLR", {203, 124, 20, 22}, 3, "0", box);
-    StaticText11 = makeLabel(*this, "StaticText11", "Bleeds T-B", {265, 127, 57, 20}, A::Right, 10, 12, box);
-    bleedsTB = makeField<ui::TextField>(*this, "bleedsTB", {327, 124, 20, 22}, 5, "0", box);
-    gripperLR = makeCheck(*this, "gripperLR", "Has gripper margin", {110, 149, 116, 20}, 10, 4, box);
-    gripperTB = makeCheck(*this, "gripperTB", "Has gripper margin", {233, 149, 116, 20}, 10, 6, box);
+    label(*this, "StaticText8", "Width", {154, 79, 50, 14}, A::Center, 10, 7, box);
+    label(*this, "StaticText9", "Length", {280, 79, 50, 14}, A::Center, 10, 8, box);
+    label(*this, "StaticText7", "Finished size:", {28, 97, 85, 20}, A::Right, kTextSize, 9, box);
+    label(*this, "StaticText42", "(flat sheet)", {37, 118, 71, 11}, A::Center, 10, 10, box);
+    finishedSize = popup(*this, "finishedSize", {120, 96, 20, 20}, 0, box);
+    finishedWidth = field<SATextField>(*this, "finishedWidth", {143, 96, 80, 22}, 1, "######.00", kTextSize, box);
+    finishedLength = field<SATextField>(*this, "finishedLength", {267, 96, 80, 22}, 2, "######.00", kTextSize, box);
+    label(*this, "StaticText10", "Bleeds L-R", {141, 127, 57, 20}, A::Right, 10, 11, box);
+    bleedsLR = field<ui::TextField>(*this, "bleedsLR", {203, 124, 20, 22}, 3, "0", kTextSize, box);
+    label(*this, "StaticText11", "Bleeds T-B", {265, 127, 57, 20}, A::Right, 10, 12, box);
+    bleedsTB = field<ui::TextField>(*this, "bleedsTB", {327, 124, 20, 22}, 5, "0", kTextSize, box);
+    gripperLR = check(*this, "gripperLR", "Has gripper margin", {110, 149, 116, 20}, 10, 4, box);
+    gripperTB = check(*this, "gripperTB", "Has gripper margin", {233, 149, 116, 20}, 10, 6, box);
 
-    category = makePopup(*this, "category", {469, 87, 160, 22}, tCategory);
-    POnumber = makeField<LimitEditField>(*this, "POnumber", {469, 134, 160, 22}, tPOnumber);
+    category = popup(*this, "category", {469, 87, 160, 22}, tCategory);
+    POnumber = field<LimitEditField>(*this, "POnumber", {469, 134, 160, 22}, tPOnumber);
     POnumber->maxLength = 0;
-    dueDate = makeField<ui::TextField>(*this, "dueDate", {80, 178, 88, 22}, tDueDate);
-    rush = makeField<SATextField>(*this, "rush", {312, 178, 40, 22}, tRush, "-###");
-    salesmaker = makeField<SATextField>(*this, "salesmaker", {589, 178, 40, 22}, tSalesmaker, "###");
-    fileType = makePopup(*this, "fileType", {80, 209, 141, 22}, tFileType);
-    numFiles = makeField<SATextField>(*this, "numFiles", {312, 208, 40, 22}, tNumFiles, "###");
-    pressPop = makePopup(*this, "pressPop", {469, 208, 160, 22}, tPressPop);
-    nonBlackInks = makeField<SATextField>(*this, "nonBlackInks", {97, 241, 40, 22}, tNonBlackInks, "###");
-    inkSides = makeField<LimitEditField>(*this, "inkSides", {312, 241, 317, 22}, tInkSides);
+    dueDate = field<ui::TextField>(*this, "dueDate", {80, 178, 88, 22}, tDueDate);
+    rush = field<SATextField>(*this, "rush", {312, 178, 40, 22}, tRush, "-###");
+    salesmaker = field<SATextField>(*this, "salesmaker", {589, 178, 40, 22}, tSalesmaker, "###");
+    fileType = popup(*this, "fileType", {80, 209, 141, 22}, tFileType);
+    numFiles = field<SATextField>(*this, "numFiles", {312, 208, 40, 22}, tNumFiles, "###");
+    pressPop = popup(*this, "pressPop", {469, 208, 160, 22}, tPressPop);
+    nonBlackInks = field<SATextField>(*this, "nonBlackInks", {97, 241, 40, 22}, tNonBlackInks, "###");
+    inkSides = field<LimitEditField>(*this, "inkSides", {312, 241, 317, 22}, tInkSides);
     inkSides->maxLength = 0;
-    coverage = makePopup(*this, "coverage", {80, 271, 141, 22}, tCoverage);
-    closeReg = makeField<SATextField>(*this, "closeReg", {413, 271, 40, 22}, tCloseReg, "###");
-    parfolds = makeField<SATextField>(*this, "parfolds", {99, 317, 40, 22}, tParfolds, "###");
-    rafolds = makeField<SATextField>(*this, "rafolds", {268, 317, 40, 22}, tRafolds, "###");
+    coverage = popup(*this, "coverage", {80, 271, 141, 22}, tCoverage);
+    closeReg = field<SATextField>(*this, "closeReg", {413, 271, 40, 22}, tCloseReg, "###");
+    parfolds = field<SATextField>(*this, "parfolds", {99, 317, 40, 22}, tParfolds, "###");
+    rafolds = field<SATextField>(*this, "rafolds", {268, 317, 40, 22}, tRafolds, "###");
 }
 
 void EnterSpecs::_CreateControls1() {
     using A = ui::Alignment;
-    Rectangle4 = makeBox(*this, "Rectangle4", {321, 300, 308, 56}, tPressBox);
+    Rectangle4 = frame(*this, "Rectangle4", {321, 300, 308, 56}, 2, tPressBox);
     ui::Control* box = Rectangle4;
-    StaticText28 = makeLabel(*this, "StaticText28", "Length", {445, 307, 50, 15}, A::Center, 10, 0, box);
-    StaticText29 = makeLabel(*this, "StaticText29", "Edge to grip", {550, 307, 63, 15}, A::Center, 10, 1, box);
-    StaticText27 = makeLabel(*this, "StaticText27", "Pressheet:", {336, 327, 66, 20}, A::Right, kTextSize, 2, box);
-    pressheetPop = makePopup(*this, "pressheetPop", {406, 326, 20, 20}, 4, box);
-    pressLength = makeField<SATextField>(*this, "pressLength", {430, 326, 80, 22}, 5, "######.00", box);
-    StaticText39 = makeLabel(*this, "StaticText39", "X", {518, 327, 15, 20}, A::Center, 0, 3, box);
-    pressGripper = makeField<ui::TextField>(*this, "pressGripper", {541, 326, 80, 22}, 6, "######.00", box);
+    label(*this, "StaticText28", "Length", {445, 307, 50, 15}, A::Center, 10, 0, box);
+    label(*this, "StaticText29", "Edge to grip", {550, 307, 63, 15}, A::Center, 10, 1, box);
+    label(*this, "StaticText27", "Pressheet:", {336, 327, 66, 20}, A::Right, kTextSize, 2, box);
+    pressheetPop = popup(*this, "pressheetPop", {406, 326, 20, 20}, 4, box);
+    pressLength = field<SATextField>(*this, "pressLength", {430, 326, 80, 22}, 5, "######.00", kTextSize, box);
+    label(*this, "StaticText39", "X", {518, 327, 15, 20}, A::Center, 0, 3, box);
+    pressGripper = field<ui::TextField>(*this, "pressGripper", {541, 326, 80, 22}, 6, "######.00", kTextSize, box);
 
-    items = makeField<SATextField>(*this, "items", {185, 362, 40, 22}, tItems, "###");
-    bookletBtn = makeCheck(*this, "bookletBtn", "Work and T (Even #up)", {272, 363, 165, 20}, kTextSize, tBookletBtn);
-    passes = makeField<SATextField>(*this, "passes", {589, 362, 40, 22}, tPasses, "###");
-    metalPlates = makeField<SATextField>(*this, "metalPlates", {69, 395, 40, 22}, tMetalPlates, "###");
-    directPlates = makeField<SATextField>(*this, "directPlates", {185, 395, 40, 22}, tDirectPlates, "###");
-    difficultyPop = makePopup(*this, "difficultyPop", {394, 397, 181, 22}, tDifficultyPop);
-    df = makeField<ui::TextField>(*this, "df", {582, 395, 47, 22}, tDf, "0.00");
-    proofPop1 = makePopup(*this, "proofPop1", {69, 430, 183, 22}, tProofPop1);
-    proofSize1 = makePopup(*this, "proofSize1", {317, 430, 120, 22}, tProofSize1);
-    proof1Qty = makeField<SATextField>(*this, "proof1Qty", {491, 428, 40, 22}, tProof1Qty, "###");
-    proofPop2 = makePopup(*this, "proofPop2", {69, 472, 183, 22}, tProofPop2);
-    proofSize2 = makePopup(*this, "proofSize2", {317, 472, 120, 22}, tProofSize2);
-    proof2Qty = makeField<SATextField>(*this, "proof2Qty", {491, 468, 40, 22}, tProof2Qty, "###");
-    rerunBtn = makeCheck(*this, "rerunBtn", "Rerun", {559, 436, 68, 20}, kTextSize, tRerunBtn);
-    Rectangle1 = makeBar(*this, "Rectangle1", {0, 507, 649, 5});
-    Rectangle2 = makeBar(*this, "Rectangle2", {644, 0, 5, 512});
-    customerNum = makeLabel(*this, "customerNum", "", {97, 10, 68, 20}, A::Left, kTextSize, tLabels);
-    customerName = makeLabel(*this, "customerName", "", {177, 10, 236, 20}, A::Left, kTextSize, tLabels);
+    items = field<SATextField>(*this, "items", {185, 362, 40, 22}, tItems, "###");
+    bookletBtn = check(*this, "bookletBtn", "Work and T (Even #up)", {272, 363, 165, 20}, kTextSize, tBookletBtn);
+    passes = field<SATextField>(*this, "passes", {589, 362, 40, 22}, tPasses, "###");
+    metalPlates = field<SATextField>(*this, "metalPlates", {69, 395, 40, 22}, tMetalPlates, "###");
+    directPlates = field<SATextField>(*this, "directPlates", {185, 395, 40, 22}, tDirectPlates, "###");
+    difficultyPop = popup(*this, "difficultyPop", {394, 397, 181, 22}, tDifficultyPop);
+    df = field<ui::TextField>(*this, "df", {582, 395, 47, 22}, tDf, "0.00");
+    proofPop1 = popup(*this, "proofPop1", {69, 430, 183, 22}, tProofPop1);
+    proofSize1 = popup(*this, "proofSize1", {317, 430, 120, 22}, tProofSize1);
+    proof1Qty = field<SATextField>(*this, "proof1Qty", {491, 428, 40, 22}, tProof1Qty, "###");
+    proofPop2 = popup(*this, "proofPop2", {69, 472, 183, 22}, tProofPop2);
+    proofSize2 = popup(*this, "proofSize2", {317, 472, 120, 22}, tProofSize2);
+    proof2Qty = field<SATextField>(*this, "proof2Qty", {491, 468, 40, 22}, tProof2Qty, "###");
+    rerunBtn = check(*this, "rerunBtn", "Rerun", {559, 436, 68, 20}, kTextSize, tRerunBtn);
+    Rectangle1 = form::bar(*this, "Rectangle1", {0, 507, 649, 5}, kEdgeBar, tBars);
+    Rectangle2 = form::bar(*this, "Rectangle2", {644, 0, 5, 512}, kEdgeBar, tBars);
+    customerNum = label(*this, "customerNum", "", {97, 10, 68, 20}, A::Left, kTextSize, tLabels);
+    customerName = label(*this, "customerName", "", {177, 10, 236, 20}, A::Left, kTextSize, tLabels);
 }
 
 void EnterSpecs::_CreateControls2() {
     using A = ui::Alignment;
     struct L {
-        ui::Label** member;
         const char* name;
         const char* text;
         ui::Rect r;
@@ -204,45 +141,40 @@ void EnterSpecs::_CreateControls2() {
         double size;
     };
     const L labels[] = {
-        {&StaticText3, "StaticText3", "Qty:", {14, 42, 30, 20}, A::Left, 12},
-        {&StaticText4, "StaticText4", "X", {157, 42, 11, 20}, A::Center, kTextSize},
-        {&StaticText6, "StaticText6", "Desc.", {260, 42, 37, 20}, A::Right, 12},
-        {&StaticText12, "StaticText12", "Category:", {402, 88, 60, 20}, A::Right, kTextSize},
-        {&StaticText13, "StaticText13", "PO #", {431, 136, 33, 20}, A::Right, kTextSize},
-        {&StaticText14, "StaticText14", "Date Due", {14, 180, 61, 20}, A::Left, kTextSize},
-        {&StaticText15, "StaticText15", "Rush", {274, 180, 32, 20}, A::Right, kTextSize},
-        {&StaticText16, "StaticText16", "%", {357, 180, 17, 20}, A::Center, kTextSize},
-        {&StaticText17, "StaticText17", "Salesmaker", {509, 180, 75, 20}, A::Right, kTextSize},
-        {&StaticText18, "StaticText18", "File type:", {14, 210, 61, 20}, A::Left, kTextSize},
-        {&StaticText19, "StaticText19", "# Files", {265, 210, 42, 20}, A::Right, kTextSize},
-        {&StaticText20, "StaticText20", "Press:", {419, 210, 42, 20}, A::Right, kTextSize},
-        {&StaticText21, "StaticText21", "# Washups", {14, 242, 67, 20}, A::Left, kTextSize},
-        {&StaticText22, "StaticText22", "Ink-sides (#/#)", {205, 241, 102, 20}, A::Right, kTextSize},
-        {&StaticText23, "StaticText23", "Coverage:", {14, 272, 67, 20}, A::Left, kTextSize},
-        {&StaticText24, "StaticText24", "Close registers", {312, 272, 96, 20}, A::Right, kTextSize},
-        {&StaticText25, "StaticText25", "Parallel folds", {14, 319, 81, 20}, A::Left, kTextSize},
-        {&StaticText26, "StaticText26", "R angle folds", {179, 320, 84, 20}, A::Right, kTextSize},
-        {&StaticText30, "StaticText30", "Items per pressheet (#up)", {14, 363, 170, 20}, A::Left, kTextSize},
-        {&StaticText31, "StaticText31", "Passes thru press", {468, 363, 116, 20}, A::Right, kTextSize},
-        {&StaticText32, "StaticText32", "Metal\rPlates", {14, 391, 43, 34}, A::Left, kTextSize},
-        {&StaticText33, "StaticText33", "Direct\rPlates", {131, 391, 43, 34}, A::Right, kTextSize},
-        {&StaticText34, "StaticText34", "Difficulty:", {319, 398, 66, 20}, A::Right, kTextSize},
-        {&StaticText35, "StaticText35", "Proof 1:", {14, 431, 54, 20}, A::Left, kTextSize},
-        {&StaticText37, "StaticText37", "size:", {281, 431, 30, 20}, A::Right, kTextSize},
-        {&StaticText40, "StaticText40", "qty:", {452, 429, 33, 20}, A::Right, kTextSize},
-        {&StaticText36, "StaticText36", "Proof 2:", {14, 473, 54, 20}, A::Left, kTextSize},
-        {&StaticText38, "StaticText38", "size:", {281, 473, 30, 20}, A::Right, kTextSize},
-        {&StaticText41, "StaticText41", "qty:", {452, 469, 33, 20}, A::Right, kTextSize},
+        {"StaticText3", "Qty:", {14, 42, 30, 20}, A::Left, 12},
+        {"StaticText4", "X", {157, 42, 11, 20}, A::Center, kTextSize},
+        {"StaticText6", "Desc.", {260, 42, 37, 20}, A::Right, 12},
+        {"StaticText12", "Category:", {402, 88, 60, 20}, A::Right, kTextSize},
+        {"StaticText13", "PO #", {431, 136, 33, 20}, A::Right, kTextSize},
+        {"StaticText14", "Date Due", {14, 180, 61, 20}, A::Left, kTextSize},
+        {"StaticText15", "Rush", {274, 180, 32, 20}, A::Right, kTextSize},
+        {"StaticText16", "%", {357, 180, 17, 20}, A::Center, kTextSize},
+        {"StaticText17", "Salesmaker", {509, 180, 75, 20}, A::Right, kTextSize},
+        {"StaticText18", "File type:", {14, 210, 61, 20}, A::Left, kTextSize},
+        {"StaticText19", "# Files", {265, 210, 42, 20}, A::Right, kTextSize},
+        {"StaticText20", "Press:", {419, 210, 42, 20}, A::Right, kTextSize},
+        {"StaticText21", "# Washups", {14, 242, 67, 20}, A::Left, kTextSize},
+        {"StaticText22", "Ink-sides (#/#)", {205, 241, 102, 20}, A::Right, kTextSize},
+        {"StaticText23", "Coverage:", {14, 272, 67, 20}, A::Left, kTextSize},
+        {"StaticText24", "Close registers", {312, 272, 96, 20}, A::Right, kTextSize},
+        {"StaticText25", "Parallel folds", {14, 319, 81, 20}, A::Left, kTextSize},
+        {"StaticText26", "R angle folds", {179, 320, 84, 20}, A::Right, kTextSize},
+        {"StaticText30", "Items per pressheet (#up)", {14, 363, 170, 20}, A::Left, kTextSize},
+        {"StaticText31", "Passes thru press", {468, 363, 116, 20}, A::Right, kTextSize},
+        {"StaticText32", "Metal\rPlates", {14, 391, 43, 34}, A::Left, kTextSize},
+        {"StaticText33", "Direct\rPlates", {131, 391, 43, 34}, A::Right, kTextSize},
+        {"StaticText34", "Difficulty:", {319, 398, 66, 20}, A::Right, kTextSize},
+        {"StaticText35", "Proof 1:", {14, 431, 54, 20}, A::Left, kTextSize},
+        {"StaticText37", "size:", {281, 431, 30, 20}, A::Right, kTextSize},
+        {"StaticText40", "qty:", {452, 429, 33, 20}, A::Right, kTextSize},
+        {"StaticText36", "Proof 2:", {14, 473, 54, 20}, A::Left, kTextSize},
+        {"StaticText38", "size:", {281, 473, 30, 20}, A::Right, kTextSize},
+        {"StaticText41", "qty:", {452, 469, 33, 20}, A::Right, kTextSize},
     };
-    for (const L& l : labels) {
-        *l.member = makeLabel(*this, l.name, l.text, l.r, l.align, l.size, tLabels);
-        if (std::string(l.text).find('\r') != std::string::npos) (*l.member)->setMultiline(true);
-    }
+    for (const L& l : labels) label(*this, l.name, l.text, l.r, l.align, l.size, tLabels);
 
-    contact = makePopup(*this, "contact", {435, 8, 194, 22}, tContact);
-    changeCust = makeLabel(*this, "changeCust", "Customer :", {14, 10, 75, 20}, A::Left, kTextSize, tChangeCust);
-    changeCust->setBold(true);
-    changeCust->setTextColor(ui::Color::rgb(0x150888));
+    contact = popup(*this, "contact", {435, 8, 194, 22}, tContact);
+    changeCust = entryform::customerRoad(*this, {14, 10, 75, 20}, tChangeCust);
 
     OKbtn = add<cursorBevBtn>("OKbtn", {549, 469, 80, 22});
     OKbtn->setCaption("OK");
