@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "PlainRead.h"
 #include "BenchApp.h"
 #include "accounting/invoicing/InvoicePosting.h"
 #include "accounting/invoicing/invoiceJobNum.h"
@@ -133,11 +134,7 @@ void BM_InvoicingPlainRead(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbinvoicereadbench");
     writeJobIndex(n);
-    for (auto _ : state) {
-        std::ifstream in(kb::DataFolder::file("jobfilex"), std::ios::binary);
-        std::string all((std::istreambuf_iterator<char>(in)), {});
-        benchmark::DoNotOptimize(all.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(kb::DataFolder::file("jobfilex")));
 }
 
 void chooserSizes(benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "jobs", 30000); }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainRead.h"
 #include "BenchApp.h"
 #include "customers/findCustomer.h"
 #include "platform/ui/controls/ListBox.h"
@@ -75,16 +76,11 @@ private:
     kb::bench::BenchApp app_;
 };
 
-// The yardstick: the index file read front to back into memory.
+// The yardstick: the index file read front to back in blocks.
 void BM_PlainReadOfTheIndex(benchmark::State& state) {
     CustomerFolder folder(static_cast<int>(state.range(0)));
     auto path = kb::DataFolder::file("customersx");
-    for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::string all(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
-        in.read(all.data(), static_cast<std::streamsize>(all.size()));
-        benchmark::DoNotOptimize(all.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(path));
 }
 
 // The finder filled from the index and shown.

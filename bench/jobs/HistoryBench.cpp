@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "PlainRead.h"
 #include "../tests/support/JobRecords.h"
 #include "BenchApp.h"
 #include "engine/JobPriceRefresh.h"
@@ -110,12 +111,7 @@ BENCHMARK(BM_HistoryDateHeading)->Apply(sizes);
 
 void BM_HistoryPlainRead(benchmark::State& state) {
     HistoryFolder f(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::ifstream in(f.index, std::ios::binary);
-        std::string all(static_cast<std::size_t>(fs::file_size(f.index)), '\0');
-        in.read(all.data(), static_cast<std::streamsize>(all.size()));
-        benchmark::DoNotOptimize(all.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(f.index));
 }
 BENCHMARK(BM_HistoryPlainRead)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

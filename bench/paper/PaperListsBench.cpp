@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainRead.h"
 #include "BenchApp.h"
 #include "paper/standards/PaperLists.h"
 #include "paper/standards/organizePapers.h"
@@ -133,11 +134,7 @@ void BM_OrganizePapersSaved(benchmark::State& state) {
 void BM_StdstockPlainRead(benchmark::State& state) {
     kb::bench::BenchDataFolder folder("kbstdplainbench");
     writePapers("stdstock", 800);
-    for (auto _ : state) {
-        std::ifstream in(kb::DataFolder::file("stdstock"), std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        benchmark::DoNotOptimize(bytes);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(kb::DataFolder::file("stdstock")));
 }
 
 void supplierSizes(benchmark::internal::Benchmark* b) { kb::bench::windowSizes(b, "papers", 20000); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainRead.h"
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/store/DataFolder.h"
@@ -88,13 +89,7 @@ QuoteFolder& folderOf(int quotes) {
 
 void BM_PlainReadOfTheQuoteIndex(benchmark::State& state) {
     const QuoteFolder& f = folderOf(static_cast<int>(state.range(0)));
-    std::string all;
-    for (auto _ : state) {
-        std::ifstream in(f.index(), std::ios::binary);
-        all.assign(static_cast<std::size_t>(std::filesystem::file_size(f.index())), '\0');
-        in.read(all.data(), static_cast<std::streamsize>(all.size()));
-        benchmark::DoNotOptimize(all.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(f.index()));
 }
 BENCHMARK(BM_PlainReadOfTheQuoteIndex)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,6 @@
 // The outstanding quotes list from a "quotesx" of n and 2n entries (100,000
-// and 200,000): the rows read and put in their first order, beside a plain
-// read of the same file; and one keystroke of the search, which walks the
-// rows from the top.
+// and 200,000): the rows read as the window reads them, beside a plain read
+// of the same file.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +8,8 @@
 #include <fstream>
 
 #include "../tests/support/TempFolder.h"
+#include "PlainRead.h"
+#include "platform/ui/controls/ListRows.h"
 #include "quoting/summary/QuoteListRows.h"
 #include "records/store/DataOpener.h"
 #include "records/xnJobRec.h"
@@ -35,35 +36,24 @@ struct QuoteIndex {
     }
 };
 
+// The floor: the same file read in blocks into one reused buffer.
 void BM_QuoteListPlainRead(benchmark::State& state) {
     QuoteIndex idx(state.range(0));
-    for (auto _ : state) {
-        std::ifstream in(idx.file, std::ios::binary);
-        std::string all(static_cast<std::size_t>(fs::file_size(idx.file)), '\0');
-        in.read(all.data(), static_cast<std::streamsize>(all.size()));
-        benchmark::DoNotOptimize(all.data());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(idx.file));
 }
 BENCHMARK(BM_QuoteListPlainRead)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
+// The rows the outstanding quotes window shows, read from the index as the
+// window reads them (its sort and search are measured with the window, in
+// LoadQuoteBench).
 void BM_QuoteListRows(benchmark::State& state) {
     QuoteIndex idx(state.range(0));
     for (auto _ : state) {
         auto s = kb::openDataStream(false, idx.file);
-        auto rows = kb::readQuoteListRows(*s, true);
-        kb::sortQuoteListRows(rows, true);
-        benchmark::DoNotOptimize(rows.data());
+        auto rows = kb::quoteListRows(*s, true);
+        benchmark::DoNotOptimize(rows->count());
     }
 }
 BENCHMARK(BM_QuoteListRows)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
-
-// The worst keystroke: a text that matches no row walks them all.
-void BM_QuoteListSearchKey(benchmark::State& state) {
-    QuoteIndex idx(state.range(0));
-    auto s = kb::openDataStream(false, idx.file);
-    auto rows = kb::readQuoteListRows(*s, true);
-    for (auto _ : state) benchmark::DoNotOptimize(kb::findQuoteListRow(rows, 3, "no such job"));
-}
-BENCHMARK(BM_QuoteListSearchKey)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainRead.h"
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/store/customers/CustomerStore.h"
@@ -74,12 +75,9 @@ BenchFolder& folder() {
     return f;
 }
 
-// The yardstick: the whole file read front to back into memory.
+// The yardstick: the whole file read front to back in blocks.
 std::size_t plainRead(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::string all(static_cast<std::size_t>(std::filesystem::file_size(p)), '\0');
-    in.read(all.data(), static_cast<std::streamsize>(all.size()));
-    return static_cast<std::size_t>(in.gcount());
+    return static_cast<std::size_t>(kb::bench::plainReadInBlocks(p));
 }
 
 void BM_PlainReadQuoteIndex(benchmark::State& state) {
