@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controls/SharedControls.h"
+#include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/Rectangle.h"
@@ -60,6 +61,18 @@ T* field(ui::Window& w, const std::string& name, ui::Rect r, double size, int ta
     f->setTabIndex(tab);
     if (box) f->setParent(box);
     return f;
+}
+
+// A check box that takes the focus by Tab.
+inline ui::CheckBox* check(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r,
+                           double size, int tab, ui::Control* box = nullptr) {
+    auto* c = w.add<ui::CheckBox>(name, r);
+    c->setCaption(caption);
+    c->setTextSize(size);
+    c->setTabIndex(tab);
+    c->setTabStop(true);
+    if (box) c->setParent(box);
+    return c;
 }
 
 // A popup that takes the focus by Tab.

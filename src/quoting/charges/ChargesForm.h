@@ -137,12 +137,7 @@ ui::Rectangle* makeAlterationBox(ui::Window& w, AAChargeGroup& aa, const Alterat
     aa.aaDate = field<ui::TextField>(w, "aaDate", {76, t + 159, 75, 22}, 14, "", kTextSize, box);
     aa.aaTime = field<Time>(w, "aaTime", {199, t + 159, 75, 22}, 15, "", kTextSize, box);
     aa.aaNotes = field<LimitEditField>(w, "aaNotes", {343, t + 159, 337, 22}, 16, "", kTextSize, box);
-    aa.aaBtn = w.add<ui::CheckBox>("aaBtn", {199, t + 187, 185, 20});
-    aa.aaBtn->setCaption("AA not on original quote");
-    aa.aaBtn->setTextSize(kTextSize);
-    aa.aaBtn->setTabIndex(17);
-    aa.aaBtn->setTabStop(true);
-    aa.aaBtn->setParent(box);
+    aa.aaBtn = form::check(w, "aaBtn", "AA not on original quote", {199, t + 187, 185, 20}, kTextSize, 17, box);
     aa.addBtn = button(w, "addBtn", "Add", {469, t + 187, 80, 20}, kTextSize, box);
     aa.addBtn->setTabIndex(look.addTab);
     aa.removeBtn = button(w, "removeBtn", "Remove", {600, t + 187, 80, 20}, kTextSize, box);

@@ -58,16 +58,7 @@ inline ui::PopupMenu* popup(ui::Window& w, const std::string& name, ui::Rect r, 
     return p;
 }
 
-inline ui::CheckBox* check(ui::Window& w, const std::string& name, const std::string& caption, ui::Rect r,
-                           double size, int tab, ui::Control* box = nullptr) {
-    auto* c = w.add<ui::CheckBox>(name, r);
-    c->setCaption(caption);
-    c->setTextSize(size);
-    c->setTabIndex(tab);
-    c->setTabStop(true);
-    if (box) c->setParent(box);
-    return c;
-}
+using form::check;
 
 // A box in the window's grey with a light border, holding the controls made
 // with it as their box.
