@@ -91,8 +91,8 @@ std::optional<ReplaceLock> lockForSave(const fs::path& target) {
 // temporary; under the file's own exclusive lock no saver of the older
 // version, which wrote under one fixed name, is either. What a crashed save
 // left behind goes now.
-void removeLeftovers(const fs::path& target) {
-    removeLeftoverTemporaries(target);
+void removeLeftovers(const fs::path& target, const ReplaceLock& held) {
+    removeLeftoverTemporaries(target, held);
     const fs::path old = target.parent_path() / kSavingName;
     struct stat st {};
     if (::lstat(old.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) ::unlink(old.c_str());
@@ -108,7 +108,7 @@ void storeOtherMiscName(extraStdsRec& extraStds) {
 bool saveNewStandards(const fs::path& target, StandardsData& d) {
     auto lock = lockForSave(target);
     if (!lock) return false;
-    removeLeftoverTemporaries(target);
+    removeLeftoverTemporaries(target, *lock);
     std::string image(kFileSize, '\0');
     writeStandardsImage(image, StandardsTables::of(d));
     if (std::error_code ec = replaceWhole(target, image, Replace::NewOnly)) {
@@ -164,7 +164,7 @@ bool saveRates(const fs::path& folder, StandardsTables& t, StdsProgram program) 
     if (!lock) return false;
     auto s = openStandardsFile(folder, true);
     if (!s) return false;
-    removeLeftovers(file);
+    removeLeftovers(file, *lock);
     const std::int64_t len = s->length();
     auto old = readAll(*s, static_cast<std::size_t>(len < 0 ? 0 : len));
     if (!old) {
@@ -194,7 +194,7 @@ bool saveRatesOver(const fs::path& folder, StandardsTables& t, const std::functi
     if (!lock) return false;
     auto s = openStandardsFile(folder, true);
     if (!s) return false;
-    removeLeftovers(file);
+    removeLeftovers(file, *lock);
     const std::int64_t len = s->length();
     if (len < static_cast<std::int64_t>(kFileSize)) {
         showImportant(damagedText(kFileName, kFileSize));

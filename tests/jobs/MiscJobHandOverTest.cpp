@@ -21,6 +21,8 @@
 #include "jobs/miscJobHandOver.h"
 #include "platform/ui/controls/BevelButton.h"
 #include "platform/ui/controls/TextField.h"
+#include "platform/ui/dialogs/Dialogs.h"
+#include "platform/runtime/AtomicFile.h"
 #include "records/materialRec.h"
 #include "records/nragRec.h"
 #include "records/store/DataOpener.h"
@@ -209,6 +211,41 @@ TEST_F(MiscJobHandOverTest, AnEmptyPurchaseOrderIsMadeAgain) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(purchases())) names.push_back(e.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{doc.filename().string()}) << "no temporary is left";
+}
+
+// A workstation killed while it writes the purchase order leaves the
+// order's temporary in the Purchases folder; the next Print PO of the job
+// writes the order and takes the temporary away.
+TEST_F(MiscJobHandOverTest, ATemporaryLeftByAKilledPrintPOGoesWithTheNextOne) {
+    const std::string name = "p" + std::to_string(number);
+    const auto names = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(purchases())) out.push_back(e.path().filename().string());
+        return out;
+    };
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        kb::beforeReplaceRenameForTesting = [this](const fs::path& temporary) {
+            if (temporary.parent_path() == purchases()) ::kill(::getpid(), SIGKILL);
+        };
+        drv.click(*window()->printPOBtn);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed while the order was written";
+    const std::vector<std::string> left = names();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].rfind("." + name + ".tmp-", 0), 0u) << left[0];
+    expectWhole(state());
+
+    backend.dialogs.expectMsgBox("Not Saved! A job with number " + std::to_string(number) + " already exists.");
+    backend.dialogs.expectMsgBox("You already have a job by that number.", kb::ui::mb::AnswerOK);
+    backend.dialogs.expectMsgBox("Job has been saved.");
+    drv.click(*window()->printPOBtn);
+    EXPECT_EQ(kb::test::fileBytes(purchases() / name),
+              "{\\rtf1 PO " + std::to_string(number) + " for Ink Supply Shipping\\par}");
+    EXPECT_EQ(names(), std::vector<std::string>{name}) << "the killed writer's temporary is gone";
 }
 
 } // namespace

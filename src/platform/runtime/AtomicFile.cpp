@@ -61,6 +61,86 @@ std::error_code renameNew(const fs::path& from, const fs::path& to) {
 
 std::optional<ReplaceLock> takeLock(const fs::path& target, std::error_code& ec, bool wait);
 
+// A new temporary beside target, under a name of its own, made exclusively
+// (never a file another writer or a dead one left there, never through a
+// link planted there) and locked as its writer's. The lock lives on a
+// descriptor of its own, so the one written through can be closed (and its
+// failure seen) before the rename while the lock is kept until the
+// temporary's name is gone.
+struct Temporary {
+    std::string path;
+    int fd = -1;      // written through
+    int lockFd = -1;  // holds the writer's lock
+    std::optional<FileLock> lock;
+    Temporary() = default;
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
+    ~Temporary() { closeAll(); }
+    void closeAll() {
+        lock.reset();
+        if (fd >= 0) ::close(fd);
+        if (lockFd >= 0) ::close(lockFd);
+        fd = lockFd = -1;
+    }
+};
+
+bool sameFile(int fd, const std::string& path) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+std::error_code makeLockedTemporary(const fs::path& target, Temporary& t) {
+    const std::string templ = (folderOf(target) / (temporaryPrefix(target) + std::string(kUniqueChars, 'X'))).string();
+    for (int round = 0; round < 8; ++round) {
+        std::vector<char> name(templ.begin(), templ.end());
+        name.push_back('\0');
+        t.fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (t.fd < 0) return lastErrno();
+        t.path = name.data();
+        t.lockFd = ::open(t.path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (t.lockFd < 0) {
+            const std::error_code ec = lastErrno();
+            ::unlink(t.path.c_str());
+            return ec;
+        }
+        // Between making and locking, a writer of the same file elsewhere may
+        // have taken it for abandoned (and removes it): then it is no longer
+        // ours to write, and another is made.
+        bool locks = true;
+        try {
+            t.lock = FileLock::tryLock(t.lockFd, LockKind::Exclusive);
+        } catch (const std::system_error&) {
+            locks = false;  // a folder without locks: there is nothing to hold
+        }
+        if ((t.lock || !locks) && sameFile(t.fd, t.path)) return {};
+        t.closeAll();
+    }
+    return std::make_error_code(std::errc::device_or_resource_busy);
+}
+
+// Whether a file under a temporary's name is one nobody is writing: its
+// writer locks it from the moment it is made until it is renamed into place,
+// so a lock we can take means its writer is gone (killed, crashed, the
+// machine switched off), whatever any clock says. A writer on another
+// workstation holds its lock through the shared folder's locks as the data
+// files' readers and writers do. Anything we cannot open and probe is left
+// alone.
+bool abandoned(const fs::path& temporary) {
+    int fd = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool free = false;
+    try {
+        struct stat st {};
+        free = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && sameFile(fd, temporary) &&
+               FileLock::tryLock(fd, LockKind::Shared).has_value();
+    } catch (const std::system_error&) {
+        free = false;  // no locks here: nothing tells a live writer from a dead one
+    }
+    ::close(fd);
+    return free;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- ReplaceLock
@@ -137,40 +217,44 @@ std::error_code syncFolder(const fs::path& folder) {
     return ec;
 }
 
+std::function<void(const fs::path&)> beforeReplaceRenameForTesting;
+
 std::error_code replaceWhole(const fs::path& target, std::string_view bytes, Replace how) {
     const fs::path folder = folderOf(target);
-    std::string templ = (folder / (temporaryPrefix(target) + std::string(kUniqueChars, 'X'))).string();
-    std::vector<char> name(templ.begin(), templ.end());
-    name.push_back('\0');
-    // A name of its own, made exclusively: never a file another writer or a
-    // crashed save left behind, never through a link planted there.
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return lastErrno();
-    const std::string tempPath(name.data());
+    // What writers of this file left when they died goes first, so a
+    // document written again after a kill gathers no temporaries.
+    removeLeftoverTemporaries(target);
+    Temporary t;
+    if (std::error_code ec = makeLockedTemporary(target, t)) return ec;
 
     auto failWith = [&](std::error_code ec) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(tempPath.c_str());
+        ::unlink(t.path.c_str());
         return ec;
     };
 
-    if (std::error_code ec = writeAll(fd, bytes)) return failWith(ec);
-    if (std::error_code ec = giveTargetMode(fd, target)) return failWith(ec);
-    if (::fsync(fd) != 0) return failWith(lastErrno());
-    if (::close(fd) != 0) {
-        fd = -1;
-        return failWith(lastErrno());
-    }
-    fd = -1;
+    if (std::error_code ec = writeAll(t.fd, bytes)) return failWith(ec);
+    if (std::error_code ec = giveTargetMode(t.fd, target)) return failWith(ec);
+    if (::fsync(t.fd) != 0) return failWith(lastErrno());
+    const int written = t.fd;
+    t.fd = -1;
+    if (::close(written) != 0) return failWith(lastErrno());
+    if (beforeReplaceRenameForTesting) beforeReplaceRenameForTesting(t.path);
+    // The lock is let go only once the temporary's name is gone: before the
+    // rename, another writer would take it for abandoned.
     if (how == Replace::NewOnly) {
-        if (std::error_code ec = renameNew(tempPath, target)) return failWith(ec);
-    } else if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        if (std::error_code ec = renameNew(t.path, target)) return failWith(ec);
+    } else if (::rename(t.path.c_str(), target.c_str()) != 0) {
         return failWith(lastErrno());
     }
+    t.closeAll();
     return syncFolder(folder);
 }
 
-int removeLeftoverTemporaries(const fs::path& target) {
+namespace {
+
+// The files under target's temporary names: every one, or only those whose
+// writer is gone.
+int removeTemporaries(const fs::path& target, bool onlyAbandoned) {
     const std::string prefix = temporaryPrefix(target);
     std::vector<fs::path> leftovers;
     std::error_code ec;
@@ -183,20 +267,26 @@ int removeLeftoverTemporaries(const fs::path& target) {
     int removed = 0;
     for (const fs::path& p : leftovers) {
         struct stat st {};
-        // Only files: anything else under such a name is not ours to remove.
-        if (::lstat(p.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
-            ::unlink(p.c_str()) == 0) {
-            ++removed;
-        }
+        // Only files and links planted under such a name: anything else is
+        // not ours to remove.
+        if (::lstat(p.c_str(), &st) != 0) continue;
+        const bool gone = S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && (!onlyAbandoned || abandoned(p)));
+        if (gone && ::unlink(p.c_str()) == 0) ++removed;
     }
     return removed;
 }
+
+} // namespace
+
+int removeLeftoverTemporaries(const fs::path& target) { return removeTemporaries(target, true); }
+
+int removeLeftoverTemporaries(const fs::path& target, const ReplaceLock&) { return removeTemporaries(target, false); }
 
 std::error_code writeFileAtomically(const fs::path& path, std::string_view bytes) {
     std::error_code ec;
     auto lock = ReplaceLock::acquire(path, ec);
     if (!lock) return ec;
-    removeLeftoverTemporaries(path);
+    removeLeftoverTemporaries(path, *lock);
     return replaceWhole(path, bytes);
 }
 

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -56,16 +57,28 @@ enum class Replace {
     NewOnly,  // only makes a file that is missing: an existing one is left alone (EEXIST)
 };
 
-// Writes bytes under a new temporary name beside target and renames it over
-// target. The caller holds target's ReplaceLock. An empty error code means
-// done; on any failure target is left as it was and the temporary removed.
+// Writes bytes under a new temporary name beside target (".<name>.tmp-XXXXXX",
+// locked as its writer's until it is renamed) and renames it over target,
+// after removing what dead writers of target left (removeLeftoverTemporaries).
+// The caller holds target's ReplaceLock, or needs none (Replace::NewOnly,
+// where the rename that refuses to replace decides). An empty error code
+// means done; on any failure target is left as it was and the temporary
+// removed.
 [[nodiscard]] std::error_code replaceWhole(const std::filesystem::path& target, std::string_view bytes,
                                            Replace how = Replace::Any);
+// Runs in replaceWhole once the temporary is written, before its rename
+// (tests stop or kill a writer there, as a crash or a slow save would).
+extern std::function<void(const std::filesystem::path& temporary)> beforeReplaceRenameForTesting;
 
 // Removes the temporaries that earlier writers of target left behind when
-// they died mid-save. Only under target's ReplaceLock, so none of them is a
-// save in progress. Returns how many were removed.
+// they died mid-save: those whose writer's lock nobody holds. A save in
+// progress, here or on another workstation, keeps its temporary; so does one
+// this user cannot open to ask. Returns how many were removed.
 int removeLeftoverTemporaries(const std::filesystem::path& target);
+// The same under target's ReplaceLock, which every writer of such a file
+// takes: none of them is a save in progress, so every one goes (another
+// user's that this one may not open too).
+int removeLeftoverTemporaries(const std::filesystem::path& target, const ReplaceLock& held);
 
 // Replaces (or creates) path with bytes: waits for path's replace lock,
 // cleans up leftovers, replaceWhole. An empty error code means done.

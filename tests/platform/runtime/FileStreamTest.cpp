@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/runtime/AtomicFile.h"
 #include "support/ChildProcess.h"
@@ -320,6 +323,87 @@ TEST(FileStreams, NewFilesFollowTheFolderAndExistingOnesKeepTheirMode) {
         EXPECT_EQ(st.st_mode & 07777, 0604u) << m.name;
     }
     ::umask(oldMask);
+}
+
+// A writer killed between writing its temporary and renaming it leaves the
+// temporary behind; the next write of that file removes it, even one that
+// takes no replace lock (a new document). A writer still at work (another
+// workstation's save, stopped there for the moment) keeps its temporary
+// through both, and its save then completes.
+TEST(AtomicFile, AKilledWritersTemporaryGoesWithTheNextWriteALiveOnesStays) {
+    test::TempFolder dir;
+    const auto path = dir / "p1234.rtf";
+    spit(dir / ".p1234.rtf.tmp", "not of our naming");
+    spit(dir / ".p1234.rtf.tmp-12345", "not of our naming");
+    const auto temporaries = [&] {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string n = e.path().filename().string();
+            if (n.rfind(".p1234.rtf.tmp-", 0) == 0 && n.size() == 21) out.push_back(n);
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    // The live writer, stopped before its rename until told to go on.
+    int ready[2], go[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t live = ::fork();
+    if (live == 0) {
+        ::close(ready[0]);
+        ::close(go[1]);
+        beforeReplaceRenameForTesting = [&](const std::filesystem::path&) {
+            char c = 'r';
+            (void)!::write(ready[1], &c, 1);
+            (void)!::read(go[0], &c, 1);
+        };
+        ::_exit(replaceWhole(path, "live's save") ? 1 : 0);
+    }
+    ::close(ready[1]);
+    ::close(go[0]);
+    struct Reap {
+        pid_t pid;
+        int go;
+        int status = -1;
+        int finish() {
+            if (go >= 0) ::close(go);  // lets the writer go on, or end
+            go = -1;
+            if (pid > 0) ::waitpid(pid, &status, 0);
+            pid = -1;
+            return status;
+        }
+        ~Reap() { finish(); }
+    } reap{live, go[1]};
+    ASSERT_GT(live, 0);
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1) << "the live writer has written its temporary";
+    ::close(ready[0]);
+    const std::vector<std::string> alive = temporaries();
+    ASSERT_EQ(alive.size(), 1u);
+
+    const int killed = test::inChild([&] {
+        beforeReplaceRenameForTesting = [](const std::filesystem::path&) { ::raise(SIGKILL); };
+        (void)replaceWhole(path, "killed", Replace::NewOnly);
+        return 0;
+    });
+    ASSERT_EQ(killed, -1) << "the writer was killed";
+    std::vector<std::string> dead = temporaries();
+    ASSERT_EQ(dead.size(), 2u) << "the live writer's temporary stays through the killed one's write";
+    dead.erase(std::find(dead.begin(), dead.end(), alive[0]));
+    EXPECT_EQ(slurp(dir / dead[0]), "killed");
+
+    EXPECT_FALSE(replaceWhole(path, "the document", Replace::NewOnly));
+    EXPECT_EQ(slurp(path), "the document");
+    EXPECT_EQ(temporaries(), alive) << "the dead writer's temporary is gone, the live one's stays";
+    EXPECT_EQ(slurp(dir / alive[0]), "live's save");
+    EXPECT_EQ(slurp(dir / ".p1234.rtf.tmp"), "not of our naming");
+    EXPECT_EQ(slurp(dir / ".p1234.rtf.tmp-12345"), "not of our naming");
+
+    const int status = reap.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the live writer's save went through";
+    EXPECT_EQ(slurp(path), "live's save");
+    EXPECT_TRUE(temporaries().empty());
 }
 
 // Every save has a temporary name of its own: a leftover of a crashed save
