@@ -55,11 +55,15 @@ bool handOverToProduction(App& app) {
     const std::int32_t number = app.grec.jobNumber();
     Posting posting("Job " + std::to_string(number) + " to production");
     if (!planHandOver(app, posting)) {
-        // The opener named the busy file; what matters to the estimator is
-        // that the job is not in production yet and how to finish it.
-        ui::MsgBox("Job " + std::to_string(number) +
-                       " was not handed over to production: nothing of it was written. Ask for its job ticket "
-                       "again once the files are free.",
+        // The opener named the busy file. The ticket request stored the job
+        // in the jobs file before the hand-over began, and that stays: the
+        // estimator is told so, what the hand-over would have written and
+        // did not, and that the same request finishes it (it finds the job
+        // stored with its quote still waiting).
+        const std::string ink = app.grec.isJobType('O') ? ", its ink was not added to the ink list" : "";
+        ui::MsgBox("Job " + std::to_string(number) + " is stored in the jobs file, but it was not handed over to "
+                       "production: its paper was not booked" + ink + " and its quote is still in the quotes "
+                       "file. Ask for its job ticket again once the files are free; that finishes the hand-over.",
                    ui::mb::OK | ui::mb::Caution, "Important");
         return false;
     }

@@ -10,8 +10,9 @@ namespace kb {
 class App;
 class Posting;
 
-// False when the job was not handed over (the user has been told): nothing
-// follows then, and the summary stays as it was.
+// Called once the ticket request has stored the job in the jobs pair. False
+// when the job was not handed over (the user has been told what is stored
+// and how to finish): nothing follows then, and the summary stays as it was.
 bool handOverToProduction(App& app);
 // Its posting: takes the locks and plans the booking, the ink entry and the
 // freed quote. False when nothing can be written (the user has been told).

@@ -180,7 +180,7 @@ TEST_F(HandOverTest, BusyQuotesWritesNothingAndSaysSo) {
     auto other = kb::openDataStream(true, file("quotes"));  // another workstation's save
     ASSERT_TRUE(other);
     backend.dialogs.expectMsgBox("quotes");
-    backend.dialogs.expectMsgBox("Job 77 was not handed over to production");
+    backend.dialogs.expectMsgBox("Job 77 is stored in the jobs file, but it was not handed over to production");
     EXPECT_FALSE(handOverToProduction(app));
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(records().empty());

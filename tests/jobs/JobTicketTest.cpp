@@ -274,9 +274,10 @@ TEST_F(JobTicketTest, HeadJobOfACombinedQuoteLeadsOnToTheCombinedTicket) {
     EXPECT_EQ(app.findWindow<kb::printCombined>(), nullptr);
 }
 
-// A hand-over whose files are busy writes nothing, says that the job was not
-// handed over, and keeps the summary: nothing follows as after a success, and
-// the next request finishes the job's road.
+// A hand-over whose files are busy writes nothing of its own and keeps the
+// summary: nothing follows as after a success. What it says is what the disk
+// holds (the job stored by the request, its paper, ink and quote untouched)
+// and how to finish, and the next request does finish the job's road.
 TEST_F(JobTicketTest, HandOverWithABusyFileSaysSoAndKeepsTheSummary) {
     app.grec.set_combinedJobNums(2, 2001);  // would lead on to the combined ticket
     storeQuote();
@@ -286,10 +287,19 @@ TEST_F(JobTicketTest, HandOverWithABusyFileSaysSoAndKeepsTheSummary) {
         ASSERT_TRUE(other);
         expectPrinted();
         backend.dialogs.expectMsgBox("Unable to open file quotes");
-        backend.dialogs.expectMsgBox("Job 77 was not handed over to production");
+        backend.dialogs.expectMsgBox("Job 77 is stored in the jobs file");
         drv.click(*w.jobTicketBtn);
     }
+    EXPECT_EQ(backend.dialogs.shown().back().text,
+              "Job 77 is stored in the jobs file, but it was not handed over to production: its paper was not "
+              "booked, its ink was not added to the ink list and its quote is still in the quotes file. Ask for its "
+              "job ticket again once the files are free; that finishes the hand-over.");
     EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+    EXPECT_TRUE(inFile(77, JobStore::kJobs)) << "as the message says, the job is stored";
+    auto ink = kb::openInkFile(false);
+    ASSERT_TRUE(ink);
+    EXPECT_EQ(kb::InkFile::count(*ink), 0) << "its ink is not listed";
+    ink.reset();
     EXPECT_TRUE(inFile(77, JobStore::kQuotes)) << "the quote still waits";
     EXPECT_EQ(app.grec.jobNumber(), 77);
     EXPECT_EQ(window(), &w);
@@ -301,6 +311,10 @@ TEST_F(JobTicketTest, HandOverWithABusyFileSaysSoAndKeepsTheSummary) {
     expectPrinted();
     drv.click(*w.jobTicketBtn);
     EXPECT_FALSE(inFile(77, JobStore::kQuotes));
+    EXPECT_TRUE(inFile(77, JobStore::kJobs));
+    ink = kb::openInkFile(false);
+    ASSERT_TRUE(ink);
+    EXPECT_EQ(kb::InkFile::count(*ink), 1);
     EXPECT_EQ(app.frontWindow(), &kb::MainMenuInstance());
 }
 
