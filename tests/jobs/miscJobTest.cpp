@@ -24,6 +24,7 @@
 #include "platform/ui/controls/Label.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/TextField.h"
+#include "records/store/DataOpener.h"
 #include "records/store/jobs/JobStore.h"
 
 namespace kbtest {
@@ -419,17 +420,27 @@ TEST_F(MiscJobTest, AFileCountThatFitsIsStoredAsTyped) {
     EXPECT_EQ(app.grec.originals(), 2147483500);
 }
 
+// The quote file busy at another workstation past the wait: the save fails
+// with one message naming the file, and the quote stays in its window.
 TEST_F(MiscJobTest, AQuoteThatCouldNotBeSavedStaysInItsWindow) {
     miscJob& w = reach();
     enter(*w.desc, "Bought-out envelopes");
-    // The quote file cannot be written: a folder stands in its place.
-    std::filesystem::remove(kb::DataFolder::file("quotes"));
-    std::filesystem::create_directory(kb::DataFolder::file("quotes"));
-    backend.dialogs.expectMsgBox("quotes");
-    backend.dialogs.expectMsgBox("Problem saving quote.");
-    drv.click(*w.saveQteBtn);
-    EXPECT_EQ(window(), &w);
+    const std::int32_t number = app.grec.jobNumber();
+    {
+        auto other = kb::openDataStream(true, kb::DataFolder::file("quotes"));  // another workstation's save
+        ASSERT_TRUE(other);
+        backend.dialogs.expectMsgBox("Problem saving quote. Unable to open file quotes Check if file has been moved "
+                                     "or in use and try again");
+        drv.click(*w.saveQteBtn);
+    }
+    EXPECT_EQ(backend.dialogs.messages().size(), 1u) << "one failure, one message";
+    EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+    EXPECT_EQ(window(), &w) << "the window stays for another try";
+    EXPECT_EQ(app.frontWindow(), &w);
     EXPECT_EQ(w.desc->text(), "Bought-out envelopes");
+    EXPECT_EQ(app.pendingAction, "QSAVE");
+    EXPECT_EQ(app.grec.jobNumber(), number);
+    EXPECT_EQ(std::filesystem::file_size(kb::DataFolder::file("quotes")), 0u) << "no quote saved";
 }
 
 TEST_F(MiscJobTest, AQuantityThatDoesNotFitKeepsTheQuantityShown) {

@@ -308,11 +308,9 @@ TEST_F(PriceListGapTest, AFailedSaveWritesNoPriceList) {
     const fs::path quotes = h.kbdata() / "quotes";
     fs::remove(quotes);
     fs::create_directory(quotes);  // the quotes file cannot be opened
-    backend.dialogs.expectMsgBox("Unable to open file quotes");  // the look-up
-    backend.dialogs.expectMsgBox("Unable to open file quotes");  // the save
-    backend.dialogs.expectMsgBox("Problem saving quote.");
+    backend.dialogs.expectMsgBox("Problem saving quote. Unable to open file quotes");
     drv.click(*w.OK1);
-    EXPECT_EQ(backend.dialogs.shown().back().text, "Problem saving quote.");
+    EXPECT_EQ(backend.dialogs.messages().size(), 1u) << "one failure, one message";
     EXPECT_FALSE(fs::exists(document()));
     EXPECT_TRUE(backend.launches.empty());
     EXPECT_EQ(app.awaitedDocNumber, 0);

@@ -213,10 +213,9 @@ TEST_F(CalcSummaryTest, AFailedSaveKeepsTheSummaryOnTheJob) {
     const auto counter = h.kbdata() / "jobnum";
     std::filesystem::remove(counter);
     std::filesystem::create_directory(counter);
-    backend.dialogs.expectMsgBox("Unable to open file jobnum");
-    backend.dialogs.expectMsgBox("Problem saving quote.");
+    backend.dialogs.expectMsgBox("Problem saving quote. Unable to open file jobnum");
     drv.click(*w.saveQte);
-    EXPECT_EQ(backend.dialogs.shown().back().text, "Problem saving quote.");
+    EXPECT_EQ(backend.dialogs.messages().size(), 2u) << "the first save's, then one for the failure";
     EXPECT_EQ(window(), &w);
     EXPECT_EQ(app.frontWindow(), &w);
     EXPECT_EQ(app.pendingAction, "QSAVE");

@@ -6,6 +6,7 @@
 #include "records/store/stock/InkFile.h"
 
 #include <cstring>
+#include <optional>
 
 namespace kb::test {
 namespace {
@@ -82,21 +83,41 @@ TEST_F(SaveQuote, EstimateOfAStoredQuoteSavesNothingAndGoesToTheMainMenu) {
     EXPECT_EQ(app.grec.description(), "Letterhead") << "the record being saved is put back after the lookups";
 }
 
+// A quote file that cannot be opened (a folder in its place; busy at
+// another workstation past the wait) fails the save once: one wait, one
+// message naming the file, and no document.
 TEST_F(SaveQuote, ADocumentGoesOutOnlyUnderANumberThatWasStored) {
-    for (const char* action : {"WQTE", "EQTE"}) {
-        SCOPED_TRACE(action);
-        next.steps.clear();
-        notes.messages.clear();
-        // The quote file cannot be written: a folder stands in its place.
-        std::filesystem::remove(data / "quotes");
-        std::filesystem::create_directory(data / "quotes");
-        app.pendingAction = action;
-        saveQuote(app, next);
-        ASSERT_FALSE(notes.messages.empty());
-        EXPECT_EQ(notes.messages.back().text, "Problem saving quote.");
-        EXPECT_EQ(notes.messages.back().title, "Important");
-        EXPECT_TRUE(next.steps.empty());
-        std::filesystem::remove(data / "quotes");
+    const std::string folder =
+        "Problem saving quote. " +
+        DataOpener::failureText(data / "quotes", std::make_error_code(std::errc::is_a_directory));
+    const std::string busy =
+        "Problem saving quote. Unable to open file quotes Check if file has been moved or in use and try again";
+    for (bool isBusy : {false, true}) {
+        for (const char* action : {"WQTE", "EQTE", "QSAVE"}) {
+            SCOPED_TRACE(std::string(action) + (isBusy ? " busy" : " folder"));
+            next.steps.clear();
+            notes.messages.clear();
+            notes.waits.clear();
+            std::optional<DataStream> other;
+            if (isBusy) {
+                other = openDataStream(true, data / "quotes");  // another workstation's save
+                ASSERT_TRUE(other);
+            } else {
+                std::filesystem::remove(data / "quotes");
+                std::filesystem::create_directory(data / "quotes");
+            }
+            app.pendingAction = action;
+            EXPECT_EQ(saveQuote(app, next), QuoteSave::Failed);
+            ASSERT_EQ(notes.messages.size(), 1u);
+            EXPECT_EQ(notes.messages[0].text, isBusy ? busy : folder);
+            EXPECT_EQ(notes.messages[0].title, "Important");
+            EXPECT_EQ(notes.messages[0].style, msg::kCaution);
+            EXPECT_EQ(notes.waits, isBusy ? std::vector<std::string>{"quotes"} : std::vector<std::string>{});
+            EXPECT_TRUE(next.steps.empty());
+            EXPECT_EQ(app.pendingAction, action);
+            other.reset();
+            std::filesystem::remove(data / "quotes");
+        }
     }
     EXPECT_TRUE(numbers(JobStore::kQuotes).empty());
 }
@@ -162,7 +183,10 @@ TEST_F(SaveQuote, GivesItsOutcomeAndAFailureLeavesEverythingAsItWas) {
         app.grec.set_jobNumber(c.number);
         app.pendingAction = c.action;
         EXPECT_EQ(saveQuote(app, next), QuoteSave::Failed);
-        EXPECT_EQ(lastMessage(), "Problem saving quote.");
+        ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_EQ(lastMessage(), "Problem saving quote. " +
+                                     DataOpener::failureText(data / "jobnum",
+                                                             std::make_error_code(std::errc::is_a_directory)));
         EXPECT_TRUE(next.steps.empty()) << "the summary stays open and no main menu follows";
         EXPECT_EQ(app.grec.jobNumber(), c.number);
         EXPECT_EQ(app.pendingAction, c.action);

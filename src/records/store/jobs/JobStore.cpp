@@ -82,18 +82,22 @@ xnJobRec JobStore::indexEntry(const njobRec& job) {
 }
 
 bool JobStore::find(njobRec& job, std::int32_t number, std::int32_t fileSel) {
-    if (number == 0) return false;
+    return lookup(job, number, fileSel) == Lookup::Found;
+}
+
+JobStore::Lookup JobStore::lookup(njobRec& job, std::int32_t number, std::int32_t fileSel) {
+    if (number == 0) return Lookup::NotFound;
     Pair p = pair(fileSel);
     auto records = openDataStream(false, p.records);
-    if (!records) return false;
+    if (!records) return Lookup::Unreadable;
     auto index = openDataStream(false, p.index);
-    if (!index) return false;
+    if (!index) return Lookup::Unreadable;
     std::int64_t at = findEntry(*index, number, nullptr);
-    if (at < 0) return false;
+    if (at < 0) return Lookup::NotFound;
     njobRec found;
-    if (RecordFile::read(*records, found, at) != njobRec::kSize) return false;  // entry past the records
+    if (RecordFile::read(*records, found, at) != njobRec::kSize) return Lookup::NotFound;  // entry past the records
     job = found;
-    return true;
+    return Lookup::Found;
 }
 
 namespace {

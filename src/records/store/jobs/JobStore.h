@@ -40,6 +40,11 @@ public:
 
     // Looks the number up; when found loads the record into job and returns true.
     static bool find(njobRec& job, std::int32_t number, std::int32_t fileSel);
+    // The same, telling a number no record carries from a pair that could
+    // not be read (the opener has said why): then nobody knows whether the
+    // number is taken.
+    enum class Lookup { Found, NotFound, Unreadable };
+    static Lookup lookup(njobRec& job, std::int32_t number, std::int32_t fileSel);
 
     // Saves job under number (see saveAny); savedAsNew takes the outcome of a
     // save as new (1 stored as new, 0 number already there).

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/StringUtil.h"
 #include "records/AppState.h"
+#include "records/HeldMessages.h"
 #include "records/Notifier.h"
 #include "records/materialRec.h"
 #include "records/store/customers/AccountFiles.h"
@@ -46,28 +47,59 @@ void resaveMember(AppState& app) {
     if (!saveAny(app, n, true, JobStore::kQuotes)) caution("Quote " + std::to_string(n) + " is missing and cannot be resaved!");
 }
 
+// A quote save that failed is told once: "Problem saving quote.", then what
+// the files said of it (which file could not be opened, and why).
+class SaveProblem {
+public:
+    // Runs one step of the save with the files' notices held: kept for the
+    // one message when the step fails, shown as they came when it succeeds.
+    template <class Step>
+    bool step(Step&& s) {
+        HeldMessages held;
+        const bool ok = s();
+        if (ok) held.release();
+        else told_ += (told_.empty() ? "" : " ") + held.take();
+        return ok;
+    }
+    QuoteSave tell() const {
+        caution(told_.empty() ? std::string(kProblem) : std::string(kProblem) + " " + told_);
+        return QuoteSave::Failed;
+    }
+
+private:
+    std::string told_;
+};
+
+// Which of the quote and job files carry number. False (the reason kept by
+// problem) when either could not be read: whether the number is taken is
+// then unknown, and nothing may be stored under it.
+bool lookUpStored(SaveProblem& problem, std::int32_t number, bool& asQuote, bool& asJob) {
+    return problem.step([&] {
+        njobRec found;
+        const JobStore::Lookup job = JobStore::lookup(found, number, JobStore::kJobs);
+        if (job == JobStore::Lookup::Unreadable) return false;
+        const JobStore::Lookup quote = JobStore::lookup(found, number, JobStore::kQuotes);
+        asJob = job == JobStore::Lookup::Found;
+        asQuote = quote == JobStore::Lookup::Found;
+        return quote != JobStore::Lookup::Unreadable;
+    });
+}
+
 } // namespace
 
 QuoteSave saveQuote(AppState& app, SaveFollowUps& next) {
+    SaveProblem problem;
     // The job in hand keeps no number once its quote was deleted or handed
     // over: it is stored as a new quote under a number drawn now.
-    if (app.grec.jobNumber() == 0 && !nextJobNumber(app)) {
-        caution(kProblem);
-        return QuoteSave::Failed;
-    }
-    const njobRec saving = app.grec;
-    const std::int32_t n = saving.jobNumber();
-    const bool asJob = getJob(app, n, JobStore::kJobs);
-    const bool asQuote = getJob(app, n, JobStore::kQuotes);
-    app.grec = saving;
+    if (app.grec.jobNumber() == 0 && !problem.step([&] { return nextJobNumber(app); })) return problem.tell();
+    const std::int32_t n = app.grec.jobNumber();
+    bool asJob = false, asQuote = false;
+    if (!lookUpStored(problem, n, asQuote, asJob)) return problem.tell();
 
     if (!asJob && !asQuote) {
-        if (!saveAny(app, n, false, JobStore::kQuotes)) {
-            // A quotation or estimate goes out only under a number that was
-            // stored: never one that no record carries.
-            caution(kProblem);
-            return QuoteSave::Failed;
-        }
+        // A quotation or estimate goes out only under a number that was
+        // stored: never one that no record carries.
+        if (!problem.step([&] { return saveAny(app, n, false, JobStore::kQuotes); })) return problem.tell();
         notifier().MsgBox("Quote has been saved.");
         app.savedAsNew = 0;
         if (is(app, "WQTE")) next.makeWrittenQuote();
@@ -86,11 +118,12 @@ QuoteSave saveQuote(AppState& app, SaveFollowUps& next) {
     } else if (!app.grec.isJobType('C')) {
         // A failed save keeps the record under the number it came with and
         // the window it was saved from: nothing of the edit is lost.
-        const bool ok = nextJobNumber(app) && saveAny(app, app.grec.jobNumber(), false, JobStore::kQuotes);
+        const bool ok = problem.step([&] {
+            return nextJobNumber(app) && saveAny(app, app.grec.jobNumber(), false, JobStore::kQuotes);
+        });
         if (!ok) {
             app.grec.set_jobNumber(n);
-            caution(kProblem);
-            return QuoteSave::Failed;
+            return problem.tell();
         }
         if (!app.grec.isJobType('M')) next.closeCalcSummary();
         caution("Quote has been saved with new quote number " + std::to_string(app.grec.jobNumber()) + ".");
@@ -98,10 +131,8 @@ QuoteSave saveQuote(AppState& app, SaveFollowUps& next) {
         // A combined quote keeps its number, which its members point at: it
         // is rewritten in place when it is a stored quote, and never reported
         // as saved when nothing was written.
-        if (!asQuote || !saveAny(app, n, true, JobStore::kQuotes)) {
-            caution(kProblem);
-            return QuoteSave::Failed;
-        }
+        if (!asQuote || !problem.step([&] { return saveAny(app, n, true, JobStore::kQuotes); }))
+            return problem.tell();
         next.closeCalcSummary();
         notifier().MsgBox("Quote has been saved.");
     }
@@ -167,24 +198,20 @@ std::string lookupJobForCombine(AppState& app, std::int32_t number) {
 std::optional<std::string> loadCombinePart(AppState& app, std::int32_t number) { return lookupMember(app, number); }
 
 bool saveCombinedQuote(AppState& app) {
-    const njobRec saving = app.grec;
-    const std::int32_t n = saving.jobNumber();
+    const std::int32_t n = app.grec.jobNumber();
+    SaveProblem problem;
+    bool asQuote = false, asJob = false;
     // Number 0 marks a free place: it never names a quote to write.
-    bool ok = false;
-    if (n != 0) {
-        const bool asQuote = getJob(app, n, JobStore::kQuotes);
-        const bool asJob = !asQuote && getJob(app, n, JobStore::kJobs);
-        app.grec = saving;
-        if (!asQuote && !asJob) {
-            ok = saveAny(app, n, false, JobStore::kQuotes);
-            if (ok) notifier().MsgBox("Quote has been saved.");
-        } else {
-            // Recalled and changed in the window: the changes are kept where
-            // the combined quote is stored, under its own number.
-            ok = saveAny(app, n, true, asQuote ? JobStore::kQuotes : JobStore::kJobs);
-        }
+    bool ok = n != 0 && lookUpStored(problem, n, asQuote, asJob);
+    if (ok && !asQuote && !asJob) {
+        ok = problem.step([&] { return saveAny(app, n, false, JobStore::kQuotes); });
+        if (ok) notifier().MsgBox("Quote has been saved.");
+    } else if (ok) {
+        // Recalled and changed in the window: the changes are kept where the
+        // combined quote is stored, under its own number.
+        ok = problem.step([&] { return saveAny(app, n, true, asQuote ? JobStore::kQuotes : JobStore::kJobs); });
     }
-    if (!ok) caution(kProblem);
+    if (!ok) problem.tell();
     return ok;
 }
 

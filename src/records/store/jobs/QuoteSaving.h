@@ -40,8 +40,9 @@ public:
 // App.saveQuote: saves or treats App.grec according to pendingAction.
 // Stored: the quote is on file under App.grec's number (saved now, or
 // already stored and only treated). Failed: nothing was written, the user has
-// been told, nothing follows (no document, no window closed or shown) and
-// App.grec and pendingAction are as they were.
+// been told once ("Problem saving quote.", then what the files said: which
+// one could not be opened, and why), nothing follows (no document, no window
+// closed or shown) and App.grec and pendingAction are as they were.
 enum class QuoteSave { Stored, Failed };
 QuoteSave saveQuote(AppState& app, SaveFollowUps& next);
 
