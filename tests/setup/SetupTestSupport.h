@@ -34,6 +34,7 @@ public:
     ~SetupHarness() {
         drv.reset();
         app.reset();
+        expectNoUnexpectedDialog(backend.dialogs);
     }
 
     std::filesystem::path kbdata() const { return tmp_.path() / "KBdata"; }

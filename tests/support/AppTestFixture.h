@@ -8,13 +8,14 @@
 //
 // Message boxes are answered by the headless dialog responder: a test queues
 // the ones it expects (backend.dialogs.expectMsgBox) and any other one fails
-// the test.
+// the test, whether or not the program went on past it.
 
 #include "app/App.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/UiDriver.h"
 #include "records/store/DataFolder.h"
 #include "standards/StandardsFile.h"
+#include "support/DialogChecks.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,7 @@ public:
         // the data folder guard and the backend are still there.
         drv.reset();
         app.reset();
+        expectNoUnexpectedDialog(backend.dialogs);
     }
 
     std::filesystem::path root() const { return tmp_.path(); }
@@ -104,7 +106,8 @@ public:
 };
 
 // GoogleTest fixture: one headless Kestrelbid per test, not yet started.
-// Fails the test when a queued message box was never shown.
+// Fails the test when a queued message box was never shown (and, through the
+// harness, when one nobody expected was).
 class AppTest : public ::testing::Test {
 protected:
     AppHarness h;

@@ -64,15 +64,26 @@ void DialogResponder::clear() {
     shown_.clear();
 }
 
+std::optional<std::string> DialogResponder::takeUnexpected() {
+    std::optional<std::string> taken = std::move(unexpected_);
+    unexpected_.reset();
+    return taken;
+}
+
+void DialogResponder::refuse(const std::string& text) {
+    if (!unexpected_) unexpected_ = text;
+    throw UnexpectedDialog(text);
+}
+
 DialogResponder::Answer DialogResponder::respond(const ShownDialog& d) {
     shown_.push_back(d);
     std::string what = std::string(dialogKindName(d.kind)) + (d.title.empty() ? "" : " titled \"" + d.title + "\"") +
                        (d.text.empty() ? "" : ": \"" + d.text + "\"");
-    if (queue_.empty()) throw UnexpectedDialog("unexpected " + what);
+    if (queue_.empty()) refuse("unexpected " + what + " (no dialog expected)");
     Expectation e = queue_.front();
     if (e.kind != d.kind || (!e.contains.empty() && d.text.find(e.contains) == std::string::npos))
-        throw UnexpectedDialog("unexpected " + what + " (expected " + dialogKindName(e.kind) +
-                               (e.contains.empty() ? "" : " containing \"" + e.contains + "\"") + ")");
+        refuse("unexpected " + what + " (expected " + dialogKindName(e.kind) +
+               (e.contains.empty() ? "" : " containing \"" + e.contains + "\"") + ")");
     queue_.pop_front();
     return e.answer;
 }

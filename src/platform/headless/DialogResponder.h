@@ -3,8 +3,10 @@
 // what it expects, in order, with the answer to give; every dialog shown is
 // recorded. A dialog that was not expected (or not the next one expected)
 // fails the test: the responder throws UnexpectedDialog naming the dialog
-// and its text, which GoogleTest reports as the test's failure.
+// shown and the one expected, and keeps that text, so a test's fixture fails
+// the test even when the program's own code caught the exception and went on.
 
+#include "platform/ui/dialogs/DialogRefused.h"
 #include "platform/ui/dialogs/Dialogs.h"
 
 #include <deque>
@@ -15,9 +17,9 @@
 
 namespace kb::headless {
 
-class UnexpectedDialog : public std::runtime_error {
+class UnexpectedDialog : public ui::DialogRefused {
 public:
-    using std::runtime_error::runtime_error;
+    using ui::DialogRefused::DialogRefused;
 };
 
 enum class DialogKind { MessageBox, OpenFile, SelectFolder, SaveFile, PageSetup, Print };
@@ -52,6 +54,12 @@ public:
     std::vector<std::string> messages() const;
     // Expectations not yet used.
     std::size_t pending() const { return queue_.size(); }
+    // The first dialog that was not expected, as UnexpectedDialog told it
+    // (the dialog shown and the one expected); nothing while every dialog
+    // was expected. clear() keeps it: only takeUnexpected() lets it go (a
+    // test that shows one on purpose).
+    const std::optional<std::string>& firstUnexpected() const { return unexpected_; }
+    std::optional<std::string> takeUnexpected();
     void clear();
 
     // Used by the backend: records the dialog, takes the next expectation
@@ -70,8 +78,11 @@ private:
         std::string contains;
         Answer answer;
     };
+    [[noreturn]] void refuse(const std::string& text);
+
     std::deque<Expectation> queue_;
     std::vector<ShownDialog> shown_;
+    std::optional<std::string> unexpected_;
 };
 
 } // namespace kb::headless

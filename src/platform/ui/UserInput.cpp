@@ -7,6 +7,7 @@
 #include "platform/ui/controls/BevelButton.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/ComboBox.h"
+#include "platform/ui/dialogs/DialogRefused.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/windows/MenuBar.h"
@@ -74,13 +75,16 @@ private:
 };
 
 // An exception that escapes a handler ends that one event, not the program:
-// the user is told, and every window goes on taking input. When even the
-// message cannot be shown (a test backend refusing a dialog it was not told
-// of), the exception goes on as it came.
+// the user is told, and every window goes on taking input. A backend's
+// refusal of a dialog is not told as another dialog (its text, which names
+// the dialog expected, would pass for that one): it goes on as it came, as
+// does any exception when even the message cannot be shown.
 void reportEscaped(const std::exception_ptr& escaped) {
     std::string what;
     try {
         std::rethrow_exception(escaped);
+    } catch (const DialogRefused&) {
+        throw;
     } catch (const std::exception& e) {
         what = e.what();
     } catch (...) {

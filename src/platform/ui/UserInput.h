@@ -23,7 +23,10 @@
 //  - An exception that escapes a handler ends that input call: a message box
 //    (kEventFailedMessage, what the exception said, ".") tells the user, and
 //    the program goes on. Each input call is its own event for this, as it
-//    is for the window system: a backend never sees the exception.
+//    is for the window system: a backend never sees the exception. The one
+//    exception not told so is a dialog the backend itself refused
+//    (DialogRefused, a test backend's unscripted dialog): it reaches the
+//    caller of the input call, the test.
 //
 // A backend that lets its native widget edit text (Qt) calls keyDown first
 // and, on KeyResult::PassOn, lets the widget apply the key and reports the

@@ -168,6 +168,7 @@ TEST_F(UiTest, WindowFailingToOpenDoesNotStayHalfOpen) {
     };
     auto& w = app.openNew<Asking>();
     EXPECT_THROW(w.close(), kb::headless::UnexpectedDialog);
+    EXPECT_TRUE(backend.dialogs.takeUnexpected());
     w.ask = false;
     EXPECT_TRUE(w.close());
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/TextArea.h"
 #include "platform/ui/controls/TextField.h"
 #include "platform/ui/controls/Timer.h"
+#include "support/DialogChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,8 @@ protected:
     kb::headless::HeadlessBackend backend;
     kb::ui::Application app{&backend};
     kb::headless::UiDriver drv{app, backend};
+
+    void TearDown() override { expectNoUnexpectedDialog(backend.dialogs); }
 };
 
 } // namespace kbtest

@@ -11,6 +11,8 @@
 #include "platform/ui/Services.h"
 #include "platform/ui/UserInput.h"
 
+#include <gtest/gtest-spi.h>
+
 using namespace kbtest;
 namespace ui = kb::ui;
 
@@ -585,6 +587,51 @@ TEST_F(UiTest, UnexpectedDialogFailsWithItsText) {
     backend.dialogs.expectMsgBox("Quote has been saved.");
     EXPECT_THROW(ui::MsgBox("Unable to open file"), kb::headless::UnexpectedDialog);
     EXPECT_EQ(backend.dialogs.pending(), 1u);
+    // The first one is kept for the fixture.
+    const auto first = backend.dialogs.takeUnexpected();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first->find("\"Unable to open file\" (no dialog expected)"), std::string::npos) << *first;
+}
+
+// A box nobody expected, inside a handler, ends the test: it is not told as
+// a further box (whose text, naming the box expected, would pass for it),
+// and a handler that catches it and goes on still leaves the fixture failing,
+// naming the box shown and the one expected.
+TEST_F(UiTest, AnUnexpectedBoxInAHandlerFailsTheTestWhateverTheHandlerDoes) {
+    auto& w = app.openNew<TestWindow>();
+    std::vector<std::string> after;
+    w.OKbtn->Action = [&] {
+        ui::MsgBox("Unable to open file quotes");
+        after.push_back("went on");
+    };
+    w.cancelBtn->Action = [&] {
+        try {
+            ui::MsgBox("Unable to open file quotes");
+        } catch (const std::exception&) {
+            // an opener that gives up quietly
+        }
+        after.push_back("went on");
+    };
+    const std::string named = "unexpected message box: \"Unable to open file quotes\" (expected message box "
+                              "containing \"Quote has been saved.\")";
+    for (bool caught : {false, true}) {
+        SCOPED_TRACE(caught ? "caught by the handler" : "escaping the handler");
+        backend.dialogs.clear();
+        after.clear();
+        backend.dialogs.expectMsgBox("Quote has been saved.");
+        if (caught) {
+            drv.click(*w.cancelBtn);
+            EXPECT_EQ(after, std::vector<std::string>{"went on"});
+        } else {
+            EXPECT_THROW(drv.click(*w.OKbtn), kb::headless::UnexpectedDialog);
+            EXPECT_TRUE(after.empty());
+        }
+        EXPECT_EQ(backend.dialogs.messages(), std::vector<std::string>{"Unable to open file quotes"})
+            << "nothing told the refusal as a box of its own";
+        EXPECT_EQ(backend.dialogs.pending(), 1u) << "the box expected is still to come";
+        EXPECT_NONFATAL_FAILURE(expectNoUnexpectedDialog(backend.dialogs), named);
+        EXPECT_EQ(backend.dialogs.takeUnexpected(), named);
+    }
 }
 
 // ---------------------------------------------------------------- failing handlers
@@ -630,13 +677,16 @@ TEST_F(UiTest, AnExceptionThatEscapesAHandlerIsReportedAndTheProgramGoesOn) {
     EXPECT_EQ(backend.dialogs.shown()[0].style, ui::mb::Stop);
     EXPECT_EQ(backend.dialogs.shown()[0].title, "Important");
 
-    // A test that did not expect the message sees the handler's own exception.
+    // A test that did not expect the message sees the handler's own exception,
+    // and the box it did not expect.
     EXPECT_THROW(drv.click(*w.OKbtn), std::runtime_error);
+    EXPECT_TRUE(backend.dialogs.takeUnexpected());
 }
 
 TEST_F(UiTest, WrongDialogKindIsUnexpected) {
     backend.dialogs.expectOpenFile(std::string("/tmp/x"));
     EXPECT_THROW(ui::MsgBox("Hello"), kb::headless::UnexpectedDialog);
+    EXPECT_EQ(backend.dialogs.takeUnexpected(), "unexpected message box: \"Hello\" (expected open-file dialog)");
 }
 
 // ---------------------------------------------------------------- services
