@@ -778,6 +778,7 @@ TEST_P(QuitTest, QuitClosesEveryWindowUnlessSomeoneRefuses) {
     EXPECT_EQ(app.quitRequested(), GetParam().quits);
     EXPECT_EQ(backend.quitRequested, GetParam().quits);
     EXPECT_EQ(app.log, GetParam().expected);
+    expectNoUnexpectedDialog(backend.dialogs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuitTest,
