@@ -240,7 +240,9 @@ std::error_code replaceWhole(const fs::path& target, std::string_view bytes, Rep
     if (::close(written) != 0) return failWith(lastErrno());
     if (beforeReplaceRenameForTesting) beforeReplaceRenameForTesting(t.path);
     // The lock is let go only once the temporary's name is gone: before the
-    // rename, another writer would take it for abandoned.
+    // rename, another writer would take it for abandoned. (For the moment
+    // between the rename and the close, the replaced file reads as busy to
+    // the data opener, which tries it again a tick later.)
     if (how == Replace::NewOnly) {
         if (std::error_code ec = renameNew(t.path, target)) return failWith(ec);
     } else if (::rename(t.path.c_str(), target.c_str()) != 0) {
