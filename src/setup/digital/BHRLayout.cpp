@@ -20,18 +20,16 @@ void BHR::layout() {
     using A = ui::Alignment;
     RateWindowForm form(*this);
 
-    GroupBox1 = form.box("GroupBox1", "Discount", {54, 336, 374, 94}, 0);
-    StaticText16 = form.label("StaticText16", "Hours for\nmax discount", {224, 372, 102, 37}, 0, 12, A::Right, GroupBox1);
-    StaticText16->setMultiline(true);
-    prodDisc = form.field("prodDisc", "##.0", {166, 379, 50, 22}, 1, GroupBox1);
-    slideHr = form.field("slideHr", "##0.0", {344, 379, 60, 22}, 2, GroupBox1);
+    const auto discount = form.discountBox({54, 336, 374, 94}, 0, "StaticText16", "Hours for\nmax discount",
+                                           {224, 372, 102, 37}, "prodDisc", "##.0", {166, 379, 50, 22}, "slideHr",
+                                           "##0.0", {344, 379, 60, 22});
+    GroupBox1 = discount.box;
+    StaticText16 = discount.caption;
+    prodDisc = discount.first;
+    slideHr = discount.second;
     form.edgeBars(Rectangle1, {-1, 459, 647, 5}, Rectangle2, {642, 0, 5, 464}, 0x7A4125);
     statictext = form.label("statictext", "Hourly rate $/hr.", {35, 47, 187, 20}, 3);
-    StaticText2 = form.label("StaticText2", "Color copies/min. letter size", {35, 79, 187, 20}, 4);
-    StaticText3 = form.label("StaticText3", "Color copies/min. tabloid size", {20, 111, 202, 20}, 5);
-    StaticText4 = form.label("StaticText4", "B/W copies/min. letter size", {20, 143, 202, 20}, 6);
-    StaticText5 = form.label("StaticText5", "B/W copies/min. tabloid size", {20, 175, 202, 20}, 7);
-    StaticText6 = form.label("StaticText6", "Basic setup charge", {20, 207, 202, 20}, 8);
+    form.speedCaptions({&StaticText2, &StaticText3, &StaticText4, &StaticText5, &StaticText6}, 2, 20, 79, 4);
     StaticText7 = form.label("StaticText7", "Rip/job", {373, 220, 151, 20}, 9);
     StaticText8 = form.label("StaticText8", "Rip/page from file", {373, 264, 151, 20}, 10);
     StaticText9 = form.label("StaticText9", "Rip/page from hardcopy", {358, 308, 166, 20}, 11);
@@ -43,11 +41,7 @@ void BHR::layout() {
     StaticText15 = form.label("StaticText15", "Sliding scale\nproductivity\ndiscount %", {52, 365, 102, 50}, 17);
     StaticText15->setMultiline(true);
     BHRhourly = form.field("BHRhourly", "###.00", {234, 46, 80, 22}, 18);
-    cpmClrLetter = form.field("cpmClrLetter", "#####", {234, 78, 80, 22}, 19);
-    cpmClrTab = form.field("cpmClrTab", "#####", {234, 110, 80, 22}, 20);
-    cpmBwLetter = form.field("cpmBwLetter", "#####", {234, 142, 80, 22}, 21);
-    cpmBwTab = form.field("cpmBwTab", "#####", {234, 174, 80, 22}, 22);
-    basicSetup = form.field("basicSetup", "#0.00", {234, 206, 80, 22}, 23);
+    form.speedFields({&cpmClrLetter, &cpmClrTab, &cpmBwLetter, &cpmBwTab, &basicSetup}, 234, 78, 19);
     foldFactor = form.field("foldFactor", "#0.00", {536, 44, 80, 22}, 24);
     BWtoner = form.field("BWtoner", "##.0000", {536, 87, 80, 22}, 25);
     clrToner = form.field("clrToner", "##.0000", {536, 131, 80, 22}, 26);

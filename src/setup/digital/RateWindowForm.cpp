@@ -1,5 +1,7 @@
 #include "setup/digital/RateWindowForm.h"
 
+#include <string>
+
 #include "controls/SATextField.h"
 #include "platform/ui/controls/CheckBox.h"
 #include "platform/ui/controls/GroupBox.h"
@@ -62,6 +64,40 @@ ui::GroupBox* RateWindowForm::box(const char* name, const char* caption, ui::Rec
     g->setBold(true);
     place(g, tab);
     return g;
+}
+
+RateWindowForm::Discount RateWindowForm::discountBox(ui::Rect bounds, int tab, const char* captionName,
+                                                     const char* captionText, ui::Rect captionBounds,
+                                                     const char* firstName, const char* firstFormat,
+                                                     ui::Rect firstBounds, const char* secondName,
+                                                     const char* secondFormat, ui::Rect secondBounds) {
+    Discount d{};
+    d.box = box("GroupBox1", "Discount", bounds, tab);
+    d.caption = label(captionName, captionText, captionBounds, 0, 12, ui::Alignment::Right, d.box);
+    d.caption->setMultiline(true);
+    d.first = field(firstName, firstFormat, firstBounds, 1, d.box);
+    d.second = field(secondName, secondFormat, secondBounds, 2, d.box);
+    return d;
+}
+
+void RateWindowForm::speedCaptions(const std::array<ui::Label**, 5>& into, int firstNumber, int left, int top,
+                                   int tab) {
+    static constexpr const char* kTexts[] = {"Color copies/min. letter size", "Color copies/min. tabloid size",
+                                             "B/W copies/min. letter size", "B/W copies/min. tabloid size",
+                                             "Basic setup charge"};
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "StaticText" + std::to_string(firstNumber + i);
+        // The first caption is narrower and starts further right, as drawn.
+        const ui::Rect r = i == 0 ? ui::Rect{left + 15, top, 187, 20} : ui::Rect{left, top + 32 * i, 202, 20};
+        *into[i] = label(name.c_str(), kTexts[i], r, tab + i);
+    }
+}
+
+void RateWindowForm::speedFields(const std::array<SATextField**, 5>& into, int left, int top, int tab) {
+    static constexpr const char* kNames[] = {"cpmClrLetter", "cpmClrTab", "cpmBwLetter", "cpmBwTab", "basicSetup"};
+    for (int i = 0; i < 5; ++i) {
+        *into[i] = field(kNames[i], i < 4 ? "#####" : "#0.00", {left, top + 32 * i, 80, 22}, tab + i);
+    }
 }
 
 void RateWindowForm::edgeBars(ui::Rectangle*& bottom, ui::Rect bottomBounds, ui::Rectangle*& right,

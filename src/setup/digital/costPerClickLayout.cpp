@@ -21,21 +21,19 @@ void costPerClick::layout() {
     using A = ui::Alignment;
     RateWindowForm form(*this);
 
-    GroupBox1 = form.box("GroupBox1", "Discount", {34, 316, 374, 94}, 37);
-    StaticText19 = form.label("StaticText19", "Clicks for\nmax discount", {212, 356, 102, 37}, 0, 12, A::Right, GroupBox1);
-    StaticText19->setMultiline(true);
-    slide = form.field("slide", "##.0", {146, 359, 50, 22}, 1, GroupBox1);
-    clickSlide = form.field("clickSlide", "######", {324, 359, 60, 22}, 2, GroupBox1);
+    const auto discount = form.discountBox({34, 316, 374, 94}, 37, "StaticText19", "Clicks for\nmax discount",
+                                           {212, 356, 102, 37}, "slide", "##.0", {146, 359, 50, 22}, "clickSlide",
+                                           "######", {324, 359, 60, 22});
+    GroupBox1 = discount.box;
+    StaticText19 = discount.caption;
+    slide = discount.first;
+    clickSlide = discount.second;
     form.edgeBars(Rectangle1, {-1, 535, 629, 5}, Rectangle2, {624, 0, 5, 537}, 0x2367BC);
     StaticText1 = form.label("StaticText1", "Name", {119, 14, 100, 20}, 3);
     StaticText2 = form.label("StaticText2", "Cost per click color", {32, 46, 187, 20}, 4);
     StaticText3 = form.label("StaticText3", "Cost per click B/W", {32, 78, 187, 20}, 5);
     StaticText4 = form.label("StaticText4", "Cost per click blank", {32, 110, 187, 20}, 6);
-    StaticText5 = form.label("StaticText5", "Color copies/min. letter size", {32, 142, 187, 20}, 7);
-    StaticText6 = form.label("StaticText6", "Color copies/min. tabloid size", {17, 174, 202, 20}, 8);
-    StaticText7 = form.label("StaticText7", "B/W copies/min. letter size", {17, 206, 202, 20}, 9);
-    StaticText8 = form.label("StaticText8", "B/W copies/min. tabloid size", {17, 238, 202, 20}, 10);
-    StaticText9 = form.label("StaticText9", "Basic setup charge", {17, 270, 202, 20}, 11);
+    form.speedCaptions({&StaticText5, &StaticText6, &StaticText7, &StaticText8, &StaticText9}, 5, 17, 142, 7);
     StaticText10 = form.label("StaticText10", "Rip/job", {353, 72, 151, 20}, 12);
     StaticText11 = form.label("StaticText11", "Rip/page from file", {353, 121, 151, 20}, 13);
     StaticText12 = form.label("StaticText12", "Rip/page from hardcopy", {338, 171, 166, 20}, 14);
@@ -50,11 +48,7 @@ void costPerClick::layout() {
     cpcOnlyClr = form.field("cpcOnlyClr", "0.000", {231, 45, 80, 22}, 22);
     cpcOnlyBW = form.field("cpcOnlyBW", "0.000", {231, 77, 80, 22}, 23);
     cpcOnlyBlank = form.field("cpcOnlyBlank", "0.000", {231, 109, 80, 22}, 24);
-    cpmClrLetter = form.field("cpmClrLetter", "#####", {231, 141, 80, 22}, 25);
-    cpmClrTab = form.field("cpmClrTab", "#####", {231, 173, 80, 22}, 26);
-    cpmBwLetter = form.field("cpmBwLetter", "#####", {231, 205, 80, 22}, 27);
-    cpmBwTab = form.field("cpmBwTab", "#####", {231, 237, 80, 22}, 28);
-    basicSetup = form.field("basicSetup", "#0.00", {231, 269, 80, 22}, 29);
+    form.speedFields({&cpmClrLetter, &cpmClrTab, &cpmBwLetter, &cpmBwTab, &basicSetup}, 231, 141, 25);
     tabloid2ClicksBtn = form.check("tabloid2ClicksBtn", "Tabloid charges 2 clicks", {414, 39, 179, 20}, 12, 30);
     ripPerFile = form.field("ripPerFile", "##.00", {516, 71, 80, 22}, 31);
     ripPerPageFile = form.field("ripPerPageFile", "##.00", {516, 119, 80, 22}, 32);
