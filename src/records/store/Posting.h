@@ -18,9 +18,14 @@
 //      one file that overlap or touch are merged into one step.
 //   3. commit(): the posting record, listing every step with what completion
 //      needs to tell the file before the step from the file after it, is
-//      written under a temporary name in KBdata/postings, locked, flushed and
-//      renamed into place; then the steps are performed in order, the files
-//      flushed, and the record removed.
+//      written under a temporary name in KBdata/postings, flushed and renamed
+//      into place; then the steps are performed in order, the files flushed,
+//      and the record removed. The record's file is locked before anyone can
+//      see it (made without a name and named once locked; where the file
+//      system cannot do that, made and locked while holding the folder's
+//      making lock, KBdata/postings/.making, shared): completion removes a
+//      temporary only while it holds that lock exclusive and the temporary's
+//      own lock is free, so only what a dead posting left.
 //
 // Completion (completeLeftOverPostings) runs at every start and before a
 // posting takes its locks: every record whose lock nobody holds is taken,
@@ -126,6 +131,12 @@ public:
     // Runs once the record is in place, before the first step (tests stop
     // the program there).
     static std::function<void()> afterRecordPlacedForTesting;
+    // Runs between making the posting record's file and locking it (tests
+    // slow that step down, as a busy file server might).
+    static std::function<void()> whileMakingRecordForTesting;
+    // Makes the record's file under its name from the start, as on a file
+    // system that cannot make a file without one.
+    static bool namedRecordFilesOnlyForTesting;
 
     // One planned step (public for the record's reader and tests).
     struct Step {
