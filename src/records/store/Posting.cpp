@@ -151,7 +151,8 @@ bool parseNumber(std::string_view text, std::int64_t& n) {
 
 // A name of the data folder as it stands now: the folder holding it, opened
 // without following a link anywhere below KBdata (KBdata itself may be one,
-// as the shop sets it up), and what the name is in that folder.
+// as the shop sets it up), and what the name is in that folder: a plain file
+// only when it has no other name.
 struct Entry {
     enum Kind { File, Missing, NoFolder, NotPlain, Failed } kind = Failed;
     Fd folder;
@@ -183,7 +184,9 @@ Entry lookUp(const Parts& parts) {
         e.error = lastErrno();
         e.kind = e.error == std::errc::no_such_file_or_directory ? Entry::Missing : Entry::Failed;
     } else {
-        e.kind = S_ISREG(e.st.st_mode) ? Entry::File : Entry::NotPlain;
+        // A file with a second name (a hard link) may be one outside KBdata:
+        // writing it would change that file too.
+        e.kind = S_ISREG(e.st.st_mode) && e.st.st_nlink == 1 ? Entry::File : Entry::NotPlain;
     }
     e.folder = std::move(dir);
     return e;
@@ -267,8 +270,9 @@ Held lockWaiting(const Parts& parts, const std::string& name) {
 
 std::string notPlainText(const std::string& name) {
     return "Unable to open file " + shown(pathOf(name).filename().string()) + " (" + shown(pathOf(name).string()) +
-           "): it is not a plain file inside the data folder (a symbolic link, a folder, or a name leading out of "
-           "it), and the data files are never reached through a link. Check the KBdata folder.";
+           "): it is not a plain file inside the data folder (a symbolic link, a hard link giving the file a "
+           "second name, a folder, or a name leading out of it), and the data files are never reached through a "
+           "link. Check the KBdata folder.";
 }
 
 // Tells why a lock could not be had (a wait given up has been told already).

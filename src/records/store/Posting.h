@@ -37,8 +37,9 @@
 // When a page holds neither (another workstation changed the file meanwhile),
 // nothing of that record is written; it is kept and reported at each start,
 // naming what it was for. A record that is damaged, or names anything but a
-// plain data file inside KBdata (a path leaving the folder, a symbolic link),
-// is never acted on: it is kept and reported by its file name.
+// plain data file inside KBdata (a path leaving the folder, a symbolic link,
+// a file with a second name through a hard link), is never acted on: it is
+// kept and reported by its file name.
 //
 // Record files keep their formats and offsets: another workstation only ever
 // sees finished records.
@@ -81,7 +82,8 @@ public:
 
     // Completes left-over postings, then takes the exclusive locks of files
     // in the lock order, whatever order they are named in. Every file must be
-    // a plain name inside the data folder and no symbolic link. A missing
+    // a plain name inside the data folder, no symbolic link and no file with
+    // another name (a hard link) besides. A missing
     // file is not made: the posting makes it at commit when it writes into
     // it. False: nothing was written and the user has been told why. Called
     // once per posting.
