@@ -90,7 +90,10 @@ std::optional<DataStream> openWaiting(bool readWrite, const std::filesystem::pat
 
 std::string DataOpener::failureText(const std::filesystem::path& file, std::error_code reason) {
     std::string why = reason == std::errc::is_a_directory ? std::string("a folder stands where the file belongs")
-                                                          : reason.message();
+                      : reason == std::errc::too_many_links
+                          ? std::string("the file has a second name besides this one (a hard link), perhaps outside "
+                                        "the data folder, and a data file is never reached through a link")
+                          : reason.message();
     return "Unable to open file " + file.filename().string() + " (" + file.string() + "): " + why +
            ". It is not in use elsewhere, so waiting would not help; check the file and the KBdata folder.";
 }
@@ -158,6 +161,12 @@ DataOpener::Attempt DataOpener::attemptOnce(bool readWrite, const std::filesyste
     if (!S_ISREG(st.st_mode)) {
         a.error = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory)
                                       : std::make_error_code(std::errc::invalid_argument);
+        return a;
+    }
+    // A second name (a hard link) may be a file outside the data folder,
+    // which a write here would change as well.
+    if (st.st_nlink > 1) {
+        a.error = std::make_error_code(std::errc::too_many_links);
         return a;
     }
     if (beforeLockForTesting) beforeLockForTesting(file);

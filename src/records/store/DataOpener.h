@@ -11,7 +11,9 @@
 // first failed attempt the opener says so once and gives up. A file that
 // cannot be opened for any other reason (permission denied, a read-only file
 // system, a folder where the file belongs, a missing folder) would not open
-// however long we waited: that is reported at once, with its reason.
+// however long we waited: that is reported at once, with its reason. So is
+// a file with a second name (a hard link): it may be a file outside the data
+// folder, and it is neither read nor written.
 
 #include <cstdint>
 #include <filesystem>

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <system_error>
@@ -27,6 +28,8 @@ namespace kb {
 namespace fs = std::filesystem;
 
 std::function<void()> Posting::afterRecordPlacedForTesting;
+std::function<void()> Posting::whileMakingRecordForTesting;
+bool Posting::namedRecordFilesOnlyForTesting = false;
 
 namespace {
 
@@ -44,6 +47,9 @@ constexpr std::string_view kMagic = "KBPOSTING 2\n";
 constexpr std::string_view kRecordSuffix = ".posting";
 constexpr std::string_view kTemporaryPrefix = ".new-";
 constexpr std::string_view kPostingFolderName = "postings";
+// The lock file in the folder of the records that keeps the removal of
+// unplaced records away from a record file being made (placeRecord).
+constexpr std::string_view kMakingLockName = ".making";
 constexpr std::size_t kChecksumItem = 20;  // "16:" + 16 hexadecimal digits + "\n"
 // The blocks a write reaches the disk in: a write stopped between two of them
 // (the program killed, the power gone) leaves some blocks new, the rest old.
@@ -145,7 +151,8 @@ bool parseNumber(std::string_view text, std::int64_t& n) {
 
 // A name of the data folder as it stands now: the folder holding it, opened
 // without following a link anywhere below KBdata (KBdata itself may be one,
-// as the shop sets it up), and what the name is in that folder.
+// as the shop sets it up), and what the name is in that folder: a plain file
+// only when it has no other name.
 struct Entry {
     enum Kind { File, Missing, NoFolder, NotPlain, Failed } kind = Failed;
     Fd folder;
@@ -177,7 +184,9 @@ Entry lookUp(const Parts& parts) {
         e.error = lastErrno();
         e.kind = e.error == std::errc::no_such_file_or_directory ? Entry::Missing : Entry::Failed;
     } else {
-        e.kind = S_ISREG(e.st.st_mode) ? Entry::File : Entry::NotPlain;
+        // A file with a second name (a hard link) may be one outside KBdata:
+        // writing it would change that file too.
+        e.kind = S_ISREG(e.st.st_mode) && e.st.st_nlink == 1 ? Entry::File : Entry::NotPlain;
     }
     e.folder = std::move(dir);
     return e;
@@ -261,8 +270,9 @@ Held lockWaiting(const Parts& parts, const std::string& name) {
 
 std::string notPlainText(const std::string& name) {
     return "Unable to open file " + shown(pathOf(name).filename().string()) + " (" + shown(pathOf(name).string()) +
-           "): it is not a plain file inside the data folder (a symbolic link, a folder, or a name leading out of "
-           "it), and the data files are never reached through a link. Check the KBdata folder.";
+           "): it is not a plain file inside the data folder (a symbolic link, a hard link giving the file a "
+           "second name, a folder, or a name leading out of it), and the data files are never reached through a "
+           "link. Check the KBdata folder.";
 }
 
 // Tells why a lock could not be had (a wait given up has been told already).
@@ -1026,28 +1036,93 @@ struct PlacedRecord {
     std::string name;
 };
 
+std::optional<FileLock> tryLockExclusive(int fd) {
+    try {
+        return FileLock::tryLock(fd, LockKind::Exclusive);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+// The making lock's file, opened (made when missing, with its folder's mode),
+// never through a link.
+Fd openMakingLock(int folder) {
+    const std::string name(kMakingLockName);
+    Fd fd(::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd) {
+        (void)giveNewFileFolderMode(fd.get(), postingFolder());
+        return fd;
+    }
+    if (errno != EEXIST) return Fd();
+    fd = Fd(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return Fd();
+    return fd;
+}
+
+// Gives the unnamed file open on fd the name `name` in folder.
+bool linkUnnamed(int fd, int folder, const std::string& name) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    return ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Makes the record's file under the temporary name, locked before anyone
+// can see it: removeUnplaced takes an unlocked temporary for one a dead
+// posting left. Made without a name, locked, then named; where the file
+// system cannot (a network share), made and locked while holding the making
+// lock shared, which keeps removeUnplaced away meanwhile.
+bool makeLockedRecordFile(int folder, const std::string& temporary, PlacedRecord& r) {
+    if (!Posting::namedRecordFilesOnlyForTesting) {
+        Fd fd(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        if (fd) {
+            if (Posting::whileMakingRecordForTesting) Posting::whileMakingRecordForTesting();
+            std::optional<FileLock> lock = tryLockExclusive(fd.get());
+            if (lock && linkUnnamed(fd.get(), folder, temporary)) {
+                r.fd = std::move(fd);
+                r.lock = std::move(lock);
+                return true;
+            }
+        }
+    }
+    Fd making = openMakingLock(folder);
+    if (!making) return false;
+    std::optional<FileLock> shared;
+    try {
+        shared = FileLock::lock(making.get(), LockKind::Shared);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    Fd fd(::openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd) return false;
+    if (Posting::whileMakingRecordForTesting) Posting::whileMakingRecordForTesting();
+    std::optional<FileLock> lock = tryLockExclusive(fd.get());
+    if (!lock) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return false;
+    }
+    r.fd = std::move(fd);
+    r.lock = std::move(lock);
+    return true;
+}
+
 // Writes a record under a temporary name of its own (made here, never
-// through a link another put there), locks it, flushes it and only then
-// renames it into place. False, with the user told, when it could not be.
+// through a link another put there, and locked from the start), flushes it
+// and only then renames it into place. False, with the user told, when it
+// could not be.
 bool placeRecord(int folder, PlacedRecord& r, const std::function<bool(RecordOut&)>& write) {
     const std::string base = hostName() + "-" + std::to_string(::getpid()) + "-" + std::to_string(++postingSequence);
     const std::string temporary = std::string(kTemporaryPrefix) + base;
-    r.fd = Fd(::openat(folder, temporary.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (r.fd) {
-        (void)giveNewFileFolderMode(r.fd.get(), postingFolder());
-        try {
-            r.lock = FileLock::tryLock(r.fd.get(), LockKind::Exclusive);
-        } catch (const std::system_error&) {
-        }
-    }
-    bool written = r.fd && r.lock;
+    const bool made = makeLockedRecordFile(folder, temporary, r);
+    bool written = made;
     if (written) {
+        (void)giveNewFileFolderMode(r.fd.get(), postingFolder());
         std::int64_t at = 0;
         RecordOut out([&](std::string_view s) { return writeAll(r.fd.get(), at, s); });
         written = write(out) && ::fsync(r.fd.get()) == 0;
     }
     if (!written) {
-        if (r.fd) ::unlinkat(folder, temporary.c_str(), 0);
+        if (made) ::unlinkat(folder, temporary.c_str(), 0);
         tellNothingSaved("the posting record could not be written in " + postingFolder().string() + ".");
         return false;
     }
@@ -1254,16 +1329,23 @@ Outcome completeRecord(int folder, const std::string& name, std::string& purpose
     return Outcome::Completed;
 }
 
-// A record that never reached its name: its posting wrote nothing. Gone
-// unless its writer still holds it.
-void removeUnplaced(int folder, const std::string& name) {
-    struct stat st {};
-    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return;
-    Fd fd(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd) return;
-    try {
-        if (auto lock = FileLock::tryLock(fd.get(), LockKind::Exclusive)) ::unlinkat(folder, name.c_str(), 0);
-    } catch (const std::system_error&) {
+// Records that never reached their names: their postings wrote nothing.
+// Each goes unless its writer still holds it; and only while no posting is
+// making a record file under its name and has yet to lock it (the making
+// lock, held exclusive here: while another holds it, they wait for a later
+// start).
+void removeUnplaced(int folder, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    Fd making = openMakingLock(folder);
+    if (!making) return;
+    const std::optional<FileLock> sole = tryLockExclusive(making.get());
+    if (!sole) return;
+    for (const auto& name : names) {
+        struct stat st {};
+        if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        Fd fd(::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+        if (!fd) continue;
+        if (tryLockExclusive(fd.get())) ::unlinkat(folder, name.c_str(), 0);
     }
 }
 
@@ -1292,12 +1374,13 @@ PostingCompletion completeLeftOverPostings(bool tell) {
         struct stat st {};
         if (::lstat(folderPath.c_str(), &st) == 0) done.refused.push_back(std::string(kPostingFolderName));
     } else {
-        for (const auto& name : entriesOf(folder.get())) {
-            if (name.starts_with(kTemporaryPrefix)) {
-                removeUnplaced(folder.get(), name);
-                continue;
-            }
-            if (!name.ends_with(kRecordSuffix)) continue;
+        const std::vector<std::string> names = entriesOf(folder.get());
+        std::vector<std::string> unplaced;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(unplaced),
+                     [](const std::string& n) { return n.starts_with(kTemporaryPrefix); });
+        removeUnplaced(folder.get(), unplaced);
+        for (const auto& name : names) {
+            if (name.starts_with(kTemporaryPrefix) || !name.ends_with(kRecordSuffix)) continue;
             std::string purpose;
             switch (completeRecord(folder.get(), name, purpose)) {
             case Outcome::Running:

@@ -18,9 +18,14 @@
 //      one file that overlap or touch are merged into one step.
 //   3. commit(): the posting record, listing every step with what completion
 //      needs to tell the file before the step from the file after it, is
-//      written under a temporary name in KBdata/postings, locked, flushed and
-//      renamed into place; then the steps are performed in order, the files
-//      flushed, and the record removed.
+//      written under a temporary name in KBdata/postings, flushed and renamed
+//      into place; then the steps are performed in order, the files flushed,
+//      and the record removed. The record's file is locked before anyone can
+//      see it (made without a name and named once locked; where the file
+//      system cannot do that, made and locked while holding the folder's
+//      making lock, KBdata/postings/.making, shared): completion removes a
+//      temporary only while it holds that lock exclusive and the temporary's
+//      own lock is free, so only what a dead posting left.
 //
 // Completion (completeLeftOverPostings) runs at every start and before a
 // posting takes its locks: every record whose lock nobody holds is taken,
@@ -32,8 +37,9 @@
 // When a page holds neither (another workstation changed the file meanwhile),
 // nothing of that record is written; it is kept and reported at each start,
 // naming what it was for. A record that is damaged, or names anything but a
-// plain data file inside KBdata (a path leaving the folder, a symbolic link),
-// is never acted on: it is kept and reported by its file name.
+// plain data file inside KBdata (a path leaving the folder, a symbolic link,
+// a file with a second name through a hard link), is never acted on: it is
+// kept and reported by its file name.
 //
 // Record files keep their formats and offsets: another workstation only ever
 // sees finished records.
@@ -76,7 +82,8 @@ public:
 
     // Completes left-over postings, then takes the exclusive locks of files
     // in the lock order, whatever order they are named in. Every file must be
-    // a plain name inside the data folder and no symbolic link. A missing
+    // a plain name inside the data folder, no symbolic link and no file with
+    // another name (a hard link) besides. A missing
     // file is not made: the posting makes it at commit when it writes into
     // it. False: nothing was written and the user has been told why. Called
     // once per posting.
@@ -126,6 +133,12 @@ public:
     // Runs once the record is in place, before the first step (tests stop
     // the program there).
     static std::function<void()> afterRecordPlacedForTesting;
+    // Runs between making the posting record's file and locking it (tests
+    // slow that step down, as a busy file server might).
+    static std::function<void()> whileMakingRecordForTesting;
+    // Makes the record's file under its name from the start, as on a file
+    // system that cannot make a file without one.
+    static bool namedRecordFilesOnlyForTesting;
 
     // One planned step (public for the record's reader and tests).
     struct Step {

@@ -4,6 +4,7 @@
 #include "StoreFixture.h"
 #include "records/store/DataFolderCheck.h"
 #include "records/store/DataOpener.h"
+#include "records/store/customers/AccountFiles.h"
 #include "support/ChildProcess.h"
 
 namespace kb::test {
@@ -135,6 +136,9 @@ TEST_F(OpenerTest, LockSurvivesClosingAnotherDescriptorOfTheFile) {
 TEST_F(OpenerTest, AFileThatCannotBeOpenedIsReportedAtOnceWithItsReason) {
     std::filesystem::create_directory(data / "customers");
     put(data / "oldjobs2", "a file where a folder belongs");
+    // A data file that is a second name of a file outside KBdata.
+    put(root / "stdstock", "the shop's own copy");
+    std::filesystem::create_hard_link(root / "stdstock", data / "stdstock");
     struct Case {
         const char* what;
         bool readWrite;
@@ -146,6 +150,8 @@ TEST_F(OpenerTest, AFileThatCannotBeOpenedIsReportedAtOnceWithItsReason) {
         {"folder, reading", false, data / "customers", "a folder stands where the file belongs"},
         {"missing folder", true, data / "paperOrders" / "PaperRequired", "No such file or directory"},
         {"file as folder", false, data / "oldjobs2" / "c12", "Not a directory"},
+        {"hard link, writing", true, data / "stdstock", "a second name besides this one (a hard link)"},
+        {"hard link, reading", false, data / "stdstock", "a second name besides this one (a hard link)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,6 +167,27 @@ TEST_F(OpenerTest, AFileThatCannotBeOpenedIsReportedAtOnceWithItsReason) {
         EXPECT_EQ(clock.ticks(), 0);
         EXPECT_TRUE(notes.waits.empty());
     }
+    EXPECT_EQ(bytesOf(root / "stdstock"), "the shop's own copy");
+}
+
+// A ledger written through the opener never reaches a file outside KBdata
+// through a hard link, nor does a reader read it as the customer's.
+TEST_F(OpenerTest, ALedgerThatIsAHardLinkIsNeitherWrittenNorRead) {
+    put(root / "a98", "someone else's file");
+    std::filesystem::create_hard_link(root / "a98", data / "accounts" / "a98");
+    nbillRec e;
+    e.set_invoiceNumber(7001);
+    for (bool readWrite : {true, false}) {
+        SCOPED_TRACE(readWrite ? "writing" : "reading");
+        notes.messages.clear();
+        auto s = AccountFiles::open(98, readWrite);
+        EXPECT_FALSE(s);
+        if (s && readWrite) writeAccountRec(*s, e, 0);
+        ASSERT_EQ(notes.messages.size(), 1u);
+        EXPECT_NE(notes.messages[0].text.find("a98"), std::string::npos) << notes.messages[0].text;
+        EXPECT_NE(notes.messages[0].text.find("hard link"), std::string::npos) << notes.messages[0].text;
+    }
+    EXPECT_EQ(bytesOf(root / "a98"), "someone else's file");
 }
 
 // Permissions bind an ordinary user, not root: the check runs as one.

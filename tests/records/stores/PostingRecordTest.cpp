@@ -97,6 +97,10 @@ TEST_F(PostingRecordTest, ARecordNamingAnythingButAPlainFileInsideKBdataIsRefuse
         {"a name with a line break", {}, writeStep("in\nk", "x")},
         {"a data file that is a link", [&] { fs::create_symlink(outside / "victim", data / "ink"); },
          writeStep("ink", "owned")},
+        {"a data file that is a hard link", [&] { fs::create_hard_link(outside / "victim", data / "stdstock"); },
+         writeStep("stdstock", "owned")},
+        {"a ledger that is a hard link", [&] { fs::create_hard_link(outside / "victim", data / "accounts" / "a98"); },
+         writeStep("accounts/a98", "owned", 8)},
         {"a missing data file that is a dangling link", [&] { fs::create_symlink(outside / "made", data / "jobfile"); },
          writeStep("jobfile", "made")},
         {"a folder that is a link",
@@ -107,9 +111,13 @@ TEST_F(PostingRecordTest, ARecordNamingAnythingButAPlainFileInsideKBdataIsRefuse
          writeStep("oldjobs/victim", "owned")},
         {"a removal leaving the folder", {}, removeStep("../outside/victim")},
         {"a removal of a link", [&] { fs::create_symlink(outside / "victim", data / "ink"); }, removeStep("ink")},
+        {"a removal of a hard link", [&] { fs::create_hard_link(outside / "victim", data / "ink"); },
+         removeStep("ink")},
         {"a rename bringing a file in", {}, renameStep("../outside/victim", "ink")},
         {"a rename over a file outside", [&] { put(data / "newquotes", "q"); }, renameStep("newquotes", "../outside/victim")},
         {"a rename of a link", [&] { fs::create_symlink(outside / "victim", data / "newquotes"); },
+         renameStep("newquotes", "quotes")},
+        {"a rename of a hard link", [&] { fs::create_hard_link(outside / "victim", data / "newquotes"); },
          renameStep("newquotes", "quotes")},
     };
     for (const Case& c : cases) {
@@ -120,7 +128,8 @@ TEST_F(PostingRecordTest, ARecordNamingAnythingButAPlainFileInsideKBdataIsRefuse
                     "hostile.posting");
         expectRefusedTwice("hostile.posting");
         fs::remove(postingFolder() / "hostile.posting");
-        for (const char* name : {"ink", "jobfile", "oldjobs", "newquotes"}) fs::remove(data / name);
+        for (const char* name : {"ink", "jobfile", "oldjobs", "newquotes", "stdstock", "accounts/a98"})
+            fs::remove(data / name);
         fs::create_directories(data / "oldjobs");
     }
 }
@@ -137,9 +146,11 @@ TEST_F(PostingRecordTest, ARecordFolderThatIsALinkIsNeverLookedInto) {
 TEST_F(PostingRecordTest, APostingNeverLocksThroughALinkNorOutsideKBdata) {
     fs::create_symlink(outside / "victim", data / "ink");
     fs::create_symlink(outside / "made", data / "jobfile");
+    fs::create_hard_link(outside / "victim", data / "stdstock");
     fs::remove_all(data / "accounts");
     fs::create_directory_symlink(outside, data / "accounts");
-    for (const fs::path& f : {data / "ink", data / "jobfile", data / "accounts" / "a5", outside / "victim"}) {
+    for (const fs::path& f :
+         {data / "ink", data / "jobfile", data / "stdstock", data / "accounts" / "a5", outside / "victim"}) {
         SCOPED_TRACE(f.string());
         notes.messages.clear();
         Posting p("Ink entry");
