@@ -44,11 +44,13 @@ void setLines(nbillRec& e, const std::array<std::string, 10>& lines) {
 
 } // namespace
 
-std::int32_t wholeNumberOf(const std::string& text) {
+TypedValue<std::int32_t> typedWholeNumber(const std::string& text) {
     const double v = typedNumber(text);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return {std::nullopt, true};
+    return {static_cast<std::int32_t>(v)};
 }
+
+std::int32_t wholeNumberOf(const std::string& text) { return typedWholeNumber(text).value.value_or(0); }
 
 void clearChequeLines(AppState& state, int c) {
     for (int r = 1; r <= 20; ++r) {

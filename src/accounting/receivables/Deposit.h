@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/NumberText.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
 
@@ -24,6 +25,8 @@ class Posting;
 // The whole number a typed text begins with, read as typed (digit grouping
 // and the locale's decimal sign included); 0 when none, or out of range.
 std::int32_t wholeNumberOf(const std::string& text);
+// The same for storing: 0 when none, nothing (beyondRange) when out of range.
+TypedValue<std::int32_t> typedWholeNumber(const std::string& text);
 // Empties the invoice lines and interest charges of cheque c (its heading
 // keeps payer and cheque number).
 void clearChequeLines(AppState& state, int c);
