@@ -49,6 +49,26 @@ void drawBalanceReport(ui::Graphics& g, const ReportStyle& style, const Date& ba
 
 // The receivables of the period: every customer's entries, the totals by
 // tax category and the thirty customers with the most invoiced.
+struct Receivables {
+    static constexpr int kTaxes = 12;
+    struct Row {
+        std::uint32_t date = 0;
+        std::string invoice;  // its number, "check", "forgiven int." or the number and "I"
+        Currency tax1, tax2, amount;
+    };
+    struct Customer {
+        std::string name;
+        std::vector<Row> rows;
+        Currency invoices;  // the invoices of the period without interest
+        Currency total;     // with the interest invoiced
+    };
+    std::vector<Customer> customers;  // by name, those with entries in the period
+    std::array<Currency, kTaxes + 1> taxByCategory{}, salesByCategory{};
+    Currency payments, forgivenInterest, interestInvoiced, salesWithoutTax, salesTax;
+    std::optional<std::string> tooLarge;
+};
+Receivables readReceivables(const Period& period, const std::function<void()>& yield = {});
+void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& period, const Receivables& read);
 void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& period,
                      const std::function<void()>& yield = {});
 

@@ -142,9 +142,11 @@ void report2::recReport() {
     // A date that cannot be read is refused; the window keeps what was typed.
     const std::optional<reports::Period> period = reports::readPeriod(startDate->text(), endDate->text());
     if (!period) return;
+    const reports::Receivables read = reports::readReceivables(*period);
+    if (told(read.tooLarge)) return;
     if (std::unique_ptr<ui::Graphics> g = startPrint()) {
         busy(true);
-        reports::drawReceivables(*g, style(), *period);
+        reports::drawReceivables(*g, style(), *period, read);
         g->finish();
     }
     close();

@@ -420,6 +420,7 @@ TEST_F(SalesByCategoryTest, SumsTooLargeToAddUpAreRefusedNamingTheRecord) {
     } cases[] = {
         {"ABAL", shortDate(2023, 5, 31), "", entry22},
         {"SALES", shortDate(2023, 3, 1), shortDate(2023, 3, 31), entry22},
+        {"ARECV", shortDate(2023, 3, 1), shortDate(2023, 3, 31), entry22},
         {"CAT", shortDate(2023, 3, 1), shortDate(2023, 3, 31),
          "The price of job 722 in the history of customer 22 is too large to add to the report's totals. Nothing was "
          "printed. Please check that job's price."},
