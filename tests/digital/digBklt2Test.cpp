@@ -580,6 +580,7 @@ TEST_F(DigBklt2Test, ThePriceBracketsAndTheParentSheetAreChecked) {
         drv.click(*w.OKbtn);
         if (*c.says) {
             EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+            ASSERT_FALSE(backend.dialogs.shown().empty());
             EXPECT_EQ(backend.dialogs.shown().back().text.rfind(c.says, 0), 0u) << "told, not stopped on an error";
             EXPECT_EQ(app.grec.StringValue(false), before) << "nothing of the paper is stored";
             EXPECT_EQ(app.findWindow<kb::paperCut>(), nullptr);

@@ -182,6 +182,7 @@ TEST_F(DataResetTest, AcceptedResetWipesThenTakesOpeningBalances) {
         drv.type(beyond);
         backend.dialogs.expectMsgBox("Starting balance must be a number from -922337203685477 to 922337203685477.");
         drv.click(*w.OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text,
                   "Starting balance must be a number from -922337203685477 to 922337203685477.");
         EXPECT_FALSE(fs::exists(kb::AccountFiles::file(20))) << beyond;

@@ -166,6 +166,7 @@ TEST_F(InvoicePostingTest, AmountsTooLargeToAddUpPostNothing) {
     backend.dialogs.expectMsgBox("Entry 2 of customer 17's ledger holds an amount too large to add to this credit. "
                                  "Nothing was posted; the invoice waits for another try.");
     EXPECT_EQ(kb::postInvoice(app, invoiceOf({611, 612}, cents(6000))), InvoicePosted::NotStored);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
     EXPECT_EQ(backend.dialogs.shown().back().text.rfind("Entry 2 of customer 17's ledger", 0), 0u);
     EXPECT_EQ(kb::test::fileBytes(kb::DataFolder::file("jobfile")), jobsBefore);
     EXPECT_EQ(kb::test::fileBytes(kb::AccountFiles::file(17)), ledgerBefore);
@@ -177,6 +178,7 @@ TEST_F(InvoicePostingTest, AmountsTooLargeToAddUpPostNothing) {
     s.charges.deposit = cents(100);
     backend.dialogs.expectMsgBox("The credit and the deposit of this invoice are too large to take off its total.");
     EXPECT_EQ(kb::postInvoice(app, s), InvoicePosted::NotStored);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
     EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The credit and the deposit", 0), 0u);
     EXPECT_EQ(kb::test::fileBytes(kb::AccountFiles::file(17)), plainBefore);
     EXPECT_TRUE(inJobs(612));

@@ -361,6 +361,7 @@ TEST_F(InvoiceWindowsTest, AnAmountBeyondTheMoneyRangeIsRefusedNamingTheField) {
         typeInto(*r->depositAmount, typed);
         backend.dialogs.expectMsgBox("Deposit Amount must be a number from 0 to 922337203685477.");
         drv.click(*r->OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text, "Deposit Amount must be a number from 0 to 922337203685477.");
         EXPECT_EQ(open<kb::receiptForDeposit>(), r) << typed;
         EXPECT_EQ(open<kb::makeInvoice>(), nullptr) << typed;
@@ -375,6 +376,7 @@ TEST_F(InvoiceWindowsTest, AnAmountBeyondTheMoneyRangeIsRefusedNamingTheField) {
         typeInto(*w.deposit, typed);
         backend.dialogs.expectMsgBox("Deposit must be a number from 0 to 922337203685477.");
         drv.click(*w.OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text, "Deposit must be a number from 0 to 922337203685477.");
         EXPECT_EQ(open<kb::makeInvoice>(), &w) << typed;
         EXPECT_EQ(app.invoiceDeposit, Currency{}) << typed;
@@ -397,6 +399,7 @@ TEST_F(InvoiceWindowsTest, AnAmountBeyondTheMoneyRangeIsRefusedNamingTheField) {
         typeInto(*m->sell, typed);
         backend.dialogs.expectMsgBox("Net Credit must be a number from 0 to 922337203685477.");
         drv.click(*m->invoice);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text, "Net Credit must be a number from 0 to 922337203685477.");
         EXPECT_EQ(open<kb::Cmemo>(), m) << typed;
     }

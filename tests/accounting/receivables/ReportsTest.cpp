@@ -153,6 +153,7 @@ TEST_F(ReportsTest, DueAmountsTooLargeToAddUpAreRefusedNamingTheEntry) {
                                      "report's totals. Nothing was printed. Please correct that entry's amount in "
                                      "the ledger window.");
         drv.click(menu(), button);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text.rfind("Entry 3 of customer 12", 0), 0u);
         EXPECT_TRUE(backend.printJobs.empty());
         EXPECT_EQ(backend.dialogs.pending(), 0u);

@@ -458,6 +458,7 @@ TEST_F(LedgerWindowTest, ANumberBeyondItsFieldIsRefusedNamingItAndNothingIsSaved
         drv.type(c.typed);
         backend.dialogs.expectMsgBox(c.told);
         drv.click(w, "saveBtn");
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text, c.told);
         const auto after = ledgerOf(56);
         ASSERT_EQ(after.size(), before.size());
@@ -484,6 +485,7 @@ TEST_F(LedgerWindowTest, AReprintOfDamagedAmountsPrintsNothingWrong) {
     kb::accountRec& w = open(57);
     backend.dialogs.expectMsgBox("The taxes or the deposit of this invoice are too large to add up. Nothing was printed");
     drv.click(w, "Reprint");
+    ASSERT_FALSE(backend.dialogs.shown().empty());
     EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The taxes or the deposit", 0), 0u);
     EXPECT_TRUE(backend.printJobs.empty());
     EXPECT_EQ(backend.dialogs.pending(), 0u);

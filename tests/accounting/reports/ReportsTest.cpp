@@ -432,6 +432,7 @@ TEST_F(SalesByCategoryTest, SumsTooLargeToAddUpAreRefusedNamingTheRecord) {
         w.endDate->setText(c.end);
         backend.dialogs.expectMsgBox(c.says);
         drv.click(*w.OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text, c.says);
         EXPECT_TRUE(backend.printJobs.empty());
         EXPECT_EQ(backend.dialogs.pending(), 0u);

@@ -97,6 +97,7 @@ TEST_F(OtherQtyTest, AQuantityBeyondTheJobIsRefusedNamingItsRow) {
     }
     backend.dialogs.expectMsgBox("Qty of row 2 must be a number from -2147483648 to 2147483647.");
     drv.click(*w.OK);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
     EXPECT_EQ(backend.dialogs.shown().back().text, "Qty of row 2 must be a number from -2147483648 to 2147483647.");
     EXPECT_EQ(app.findWindow<otherQty>(), &w);
     EXPECT_EQ(app.grec.StringValue(false), before) << "nothing stored";

@@ -404,6 +404,7 @@ TEST_F(PaperSpecsTest, EntriesBeyondTheirFieldsAreRefusedNamingThem) {
         enter(*(w.*c.field), c.typed);
         backend.dialogs.expectMsgBox(c.says);
         drv.click(*w.OKbtn);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
         EXPECT_EQ(backend.dialogs.shown().back().text, c.says);
         EXPECT_EQ(app.grec.StringValue(false), before) << "nothing stored";
         EXPECT_EQ(app.findWindow<paperCut>(), nullptr);
