@@ -1,6 +1,8 @@
 #include "accounting/receivables/Deposit.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "accounting/receivables/ReceivablesReports.h"
 #include "platform/runtime/NumberText.h"
@@ -75,6 +77,14 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
                         const std::string& amountText, const std::vector<std::string>& invCells,
                         const std::vector<nbillRec>& ledger, std::int64_t now) {
     ChequeCheck out;
+    // The cheque keeps its amount in whole cents of 32 bits: a larger amount
+    // is refused naming the field, never wrapped into another figure.
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max() / 100;
+    if (!(std::fabs(typedNumber(amountText)) <= static_cast<double>(kLargest))) {
+        out.result = ChequeCheck::AmountTooLarge;
+        out.problem = outOfRangeText("Amount", -kLargest, kLargest);
+        return out;
+    }
     // A check starts from clean lines, so rows removed since an earlier check
     // of this cheque, or charges paid since, are not counted again.
     clearChequeLines(state, c);

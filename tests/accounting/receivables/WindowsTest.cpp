@@ -426,6 +426,32 @@ TEST_F(WindowsTest, AChequeAmountWithDigitGroupingIsReadWhole) {
     EXPECT_EQ(l[1].balance(), kb::Currency());
 }
 
+// A cheque amount beyond the whole cents a cheque holds is refused naming the
+// field: nothing of the cheque is kept, no warning compares a wrapped figure.
+TEST_F(WindowsTest, AChequeAmountBeyondItsCentsIsRefusedNamingIt) {
+    appendCustomer(customer(11, "Gamma"));
+    writeLedger(11, {makeEntry({testNow() - kDay, 310, 100, 100, "N", "", "", 100})});
+    const auto before = ledgerOf(11);
+    kb::checkDep& w = startDeposit();
+    const std::int32_t index = app.depositCheckIndex;
+    enterCheque(w, "1", "11", {1});
+    for (const char* typed : {"30000000", "-9999999999999999999", "21474836.48"}) {
+        SCOPED_TRACE(typed);
+        drv.clickText(*w.amount, 0, static_cast<int>(w.amount->text().size()));
+        drv.type(typed);
+        backend.dialogs.expectMsgBox("Amount must be a number from -21474836 to 21474836.");
+        drv.click(w, "myNextBtn");
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, "Amount must be a number from -21474836 to 21474836.");
+        EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
+        EXPECT_EQ(app.depositPayments[index].amount(), 0.0) << "no cheque stored";
+        EXPECT_EQ(app.lateInvoices(index, 1).amountCents(), 0);
+        EXPECT_EQ(app.depositCheckIndex, index);
+    }
+    EXPECT_EQ(ledgerOf(11).size(), before.size());
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
 // A number typed beyond what its field of the entry can hold is refused
 // naming the field; the ledger on disk is left as it was. One that fits, up
 // to the whole units money holds, is saved as typed.
