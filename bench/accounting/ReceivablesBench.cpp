@@ -117,12 +117,14 @@ void BM_ReceivablesReports(benchmark::State& state) {
         {
             const auto customers = kb::reportCustomers(0, &records);
             kb::headless::RecordingGraphics g(newJob(backend));
-            kb::drawPastDue(g, kb::ReportFonts::of(app), customers, records, now, "-$######0.00");
+            kb::drawPastDue(g, kb::ReportFonts::of(app), customers, kb::pastDueEntries(customers, now), records, now,
+                            "-$######0.00");
         }
         {
             const auto aged = kb::reportCustomers(23, &records);
             kb::headless::RecordingGraphics g(newJob(backend));
-            benchmark::DoNotOptimize(kb::drawAging(g, kb::ReportFonts::of(app), aged, records, now, "-$######0.00"));
+            benchmark::DoNotOptimize(
+                kb::drawAging(g, kb::ReportFonts::of(app), aged, kb::agingEntries(aged, now), records, now, "-$######0.00"));
         }
     }
 }

@@ -61,12 +61,6 @@ private:
     EngineNotifier& next_;
 };
 
-// A price per 1000 sheets as typed, to the nearest ten-thousandth.
-Currency moneyOf(const ui::TextField& f) {
-    const double v = f.number();
-    return std::isfinite(v) ? toCurrency(v) : Currency();
-}
-
 std::int32_t asInt32(std::int64_t v) {
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -320,17 +314,21 @@ int digBklt2::savepaper() {
     const int p = a.curPaper;
     if (p < 1 || p > std::min<int>(paperPop->listCount(), kPaperSlots)) return 1;
 
-    const Currency price1 = moneyOf(*bracket1);
-    const Currency price2 = moneyOf(*bracket2);
+    // Every check first: a paper that fails one leaves the job as it was.
+    EntryReader in;
+    const Currency price1 = in.money(*bracket1, "Bracket 1");
+    const Currency price2 = in.money(*bracket2, "Bracket 2");
+    if (!in.ok) {
+        selectPaperRow(p - 1);
+        return 1;
+    }
     if (price2.raw() < kCheapest && price1.raw() > kCheapest) {
         important(kBracketsMessage);
         selectPaperRow(p - 1);
         return 1;
     }
 
-    // Every check first: a paper that fails one leaves the job as it was.
     njobRec job = a.grec;
-    EntryReader in;
     const double width = parentWidth->number();
     const double length = parentLength->number();
     if (!std::isfinite(width) || !std::isfinite(length)) in.fail("Please enter the parent sheet's size as numbers.");

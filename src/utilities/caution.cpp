@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "platform/runtime/Date.h"
+#include "platform/runtime/NumConvert.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/CheckBox.h"
@@ -70,8 +71,14 @@ void caution::storeBalance() {
                    ui::mb::OK | ui::mb::Caution, "Important");
         return;
     }
+    const std::optional<Currency> balance = checkedCurrency(*amount);
+    if (!balance) {
+        ui::MsgBox(outOfRangeText("Starting balance", -Currency::kWholeMax, Currency::kWholeMax),
+                   ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
     const std::uint32_t now = Date::now().toStored().value_or(0);
-    if (!storeOpeningBalance(thisCustNum, openingBalanceEntry(Currency::fromDouble(*amount), now))) {
+    if (!storeOpeningBalance(thisCustNum, openingBalanceEntry(*balance, now))) {
         // The entry stays on this customer for another try.
         ui::MsgBox("The ledger of customer " + std::to_string(thisCustNum) +
                        " could not be created. Check that the accounts folder of KBdata may be written to, then "

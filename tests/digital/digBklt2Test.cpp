@@ -563,6 +563,10 @@ TEST_F(DigBklt2Test, ThePriceBracketsAndTheParentSheetAreChecked) {
         {"both empty", "", "", ""},
         {"bracket 2 only", "", "30", ""},
         {"exactly a cent", "0.01", "", ""},
+        {"bracket 1 beyond money", "9999999999999999999", "30",
+         "Bracket 1 must be a number from -922337203685477 to 922337203685477."},
+        {"bracket 2 beyond money", "12.50", "-1e19",
+         "Bracket 2 must be a number from -922337203685477 to 922337203685477."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -576,6 +580,8 @@ TEST_F(DigBklt2Test, ThePriceBracketsAndTheParentSheetAreChecked) {
         drv.click(*w.OKbtn);
         if (*c.says) {
             EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
+            ASSERT_FALSE(backend.dialogs.shown().empty());
+            EXPECT_EQ(backend.dialogs.shown().back().text.rfind(c.says, 0), 0u) << "told, not stopped on an error";
             EXPECT_EQ(app.grec.StringValue(false), before) << "nothing of the paper is stored";
             EXPECT_EQ(app.findWindow<kb::paperCut>(), nullptr);
             EXPECT_EQ(w.paperDesc->text(), "Typed");

@@ -175,6 +175,18 @@ TEST_F(DataResetTest, AcceptedResetWipesThenTakesOpeningBalances) {
     backend.dialogs.expectMsgBox("Please enter the starting balance as a number");
     drv.click(*w.OK);
     EXPECT_FALSE(fs::exists(kb::AccountFiles::file(20)));
+    // A balance beyond what money holds is refused naming the field, not kept
+    // at the range's end.
+    for (const char* beyond : {"9999999999999999999", "-922337203685478"}) {
+        drv.clickText(*w.startBalance, 0, static_cast<int>(w.startBalance->text().size()));
+        drv.type(beyond);
+        backend.dialogs.expectMsgBox("Starting balance must be a number from -922337203685477 to 922337203685477.");
+        drv.click(*w.OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text,
+                  "Starting balance must be a number from -922337203685477 to 922337203685477.");
+        EXPECT_FALSE(fs::exists(kb::AccountFiles::file(20))) << beyond;
+    }
     w.startBalance->setText("1,250.25");
     drv.click(*w.OK);
     kb::nbillRec e;

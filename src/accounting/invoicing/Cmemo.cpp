@@ -148,6 +148,10 @@ bool Cmemo::changeCust_MouseDown() {
 bool Cmemo::saveCreditJob() {
     AppState& a = AppInstance();
     const auto credit = typedMoney(sell->text());
+    if (credit.beyondRange) {
+        important(moneyRangeText("Net Credit", false));
+        return false;
+    }
     if (!credit || *credit <= Currency{}) {
         important("The net credit must be an amount above 0, typed as a plain number (for example 50.00).");
         return false;

@@ -254,7 +254,7 @@ InvoiceLines loadInvoiceLines(const nbillRec& invoice, std::int32_t fileSel, std
             // (and the job named), never wrapped round.
             const Currency price = l.job.price(1);
             auto add = [&](Currency& sum) {
-                const std::optional<Currency> s = addMoney(sum, price);
+                const std::optional<Currency> s = Currency::checkedAdd(sum, price);
                 if (!s) out.oversizedJob = n;
                 else sum = *s;
             };
@@ -318,8 +318,8 @@ std::optional<InvoiceTotals> totalsOf(const InvoiceLines& lines, const InvoiceCh
     if (!t || !(ch.givenTax1 || ch.givenTax2)) return t;
     if (ch.givenTax1) t->tax1 = *ch.givenTax1;
     if (ch.givenTax2) t->tax2 = *ch.givenTax2;
-    const std::optional<Currency> withTax1 = addMoney(t->subtotal, t->tax1);
-    const std::optional<Currency> total = withTax1 ? addMoney(*withTax1, t->tax2) : std::nullopt;
+    const std::optional<Currency> withTax1 = Currency::checkedAdd(t->subtotal, t->tax1);
+    const std::optional<Currency> total = withTax1 ? Currency::checkedAdd(*withTax1, t->tax2) : std::nullopt;
     if (!total) return std::nullopt;
     t->total = *total;
     return t;
@@ -336,7 +336,7 @@ std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges&
     if (lines.missingJob != 0) return missingJobText(lines.missingJob, fromHistory);
     std::int32_t job = lines.oversizedJob;
     const std::optional<InvoiceTotals> totals = job == 0 ? totalsOf(lines, ch) : std::nullopt;
-    if (job == 0 && (!totals || !creditWithTax(lines, ch) || !subtractMoney(totals->total, ch.deposit))) {
+    if (job == 0 && (!totals || !creditWithTax(lines, ch) || !Currency::checkedSub(totals->total, ch.deposit))) {
         // The taxes or the total overflow: the largest price is the one to check.
         double largest = -1;
         for (const InvoiceLine& l : lines.lines) {

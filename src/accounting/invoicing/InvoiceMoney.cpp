@@ -40,14 +40,6 @@ Currency roundToCents(Currency amount) {
     return Currency::fromRaw(static_cast<std::int64_t>(rounded > 0 ? rounded - 100 : rounded + 100));
 }
 
-std::optional<Currency> addMoney(Currency a, Currency b) {
-    return moneyOf(static_cast<__int128>(a.raw()) + b.raw());
-}
-
-std::optional<Currency> subtractMoney(Currency a, Currency b) {
-    return moneyOf(static_cast<__int128>(a.raw()) - b.raw());
-}
-
 std::optional<Currency> taxOn(Currency taxable, std::int32_t rateThousandths) {
     if (rateThousandths <= 0) return Currency{};
     // raw x rate is the tax in ten-thousandths x 100000; cents need 10^7.
@@ -63,7 +55,7 @@ std::optional<InvoiceTotals> invoiceTotals(Currency subtotal, Currency taxable, 
     const std::optional<Currency> tax1 = taxOn(taxable, rate1);
     if (!tax1) return std::nullopt;
     t.tax1 = *tax1;
-    const std::optional<Currency> base2 = taxOnTax > 0 ? addMoney(taxable, t.tax1) : taxable;
+    const std::optional<Currency> base2 = taxOnTax > 0 ? Currency::checkedAdd(taxable, t.tax1) : taxable;
     const std::optional<Currency> tax2 = base2 ? taxOn(*base2, rate2) : std::nullopt;
     if (!tax2) return std::nullopt;
     t.tax2 = *tax2;
@@ -105,10 +97,15 @@ std::optional<double> wholeTypedNumber(std::string_view text, std::optional<doub
     return typedNumber(s);
 }
 
-std::optional<Currency> typedMoney(std::string_view text, std::optional<double> emptyValue) {
+TypedValue<Currency> typedMoney(std::string_view text, std::optional<double> emptyValue) {
     const auto v = wholeTypedNumber(text, emptyValue);
-    if (!v) return std::nullopt;
-    return toCurrency(*v);
+    if (!v) return {};
+    const std::optional<Currency> amount = checkedCurrency(*v);
+    return {amount, !amount};
+}
+
+std::string moneyRangeText(std::string_view field, bool negativeAllowed) {
+    return outOfRangeText(field, negativeAllowed ? -Currency::kWholeMax : 0, Currency::kWholeMax);
 }
 
 std::optional<std::int32_t> typedRate(std::string_view text) {

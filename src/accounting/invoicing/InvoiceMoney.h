@@ -11,18 +11,13 @@
 #include <string_view>
 
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/NumberText.h"
 
 namespace kb {
 
 // To whole cents, halves away from zero (12.3456 -> 12.35, -0.005 -> -0.01).
 // At the very ends of the money range the whole cent inside it.
 Currency roundToCents(Currency amount);
-
-// a + b, or nothing when the sum lies beyond what money can hold (a damaged
-// price or balance): such a sum is refused, never wrapped.
-std::optional<Currency> addMoney(Currency a, Currency b);
-// a - b, likewise.
-std::optional<Currency> subtractMoney(Currency a, Currency b);
 
 // The tax on taxable at rate (thousandths of a percent: 7.5 % is 7500),
 // rounded once to cents (10.55 at 7.5 % is 0.79). A rate of 0 or less is no
@@ -47,8 +42,13 @@ std::optional<InvoiceTotals> invoiceTotals(Currency subtotal, Currency taxable, 
 // grouping. Nothing when anything else stands in the text ("$12", "12abc",
 // "1.2.3"); an empty text reads emptyValue (nothing when none is given).
 std::optional<double> wholeTypedNumber(std::string_view text, std::optional<double> emptyValue = std::nullopt);
-// The same as an exact amount of money.
-std::optional<Currency> typedMoney(std::string_view text, std::optional<double> emptyValue = std::nullopt);
+// The same as an exact amount of money; an amount beyond the whole units
+// money holds (Currency::kWholeMax either way of zero) is nothing with
+// beyondRange set, for the caller to refuse naming its field.
+TypedValue<Currency> typedMoney(std::string_view text, std::optional<double> emptyValue = std::nullopt);
+// "<field> must be a number from <lo> to 922337203685477." for an amount
+// typed beyond the money range; lo is 0 for a field that takes no negative.
+std::string moneyRangeText(std::string_view field, bool negativeAllowed);
 // A typed percentage as thousandths of a percent (8.25 -> 8250), by the
 // exact decimal rule every scaled value is stored by.
 std::optional<std::int32_t> typedRate(std::string_view text);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "accounting/receivables/LedgerEntry.h"
 #include "platform/runtime/Date.h"
 #include "platform/ui/dialogs/Dialogs.h"
 #include "quoting/entry/EntryReader.h"
@@ -130,8 +131,8 @@ InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& cu
             creditJob = n;
             if (job.category() != 20) {
                 const Currency price = roundToCents(job.price(1));
-                const auto sum = addMoney(creditSubtotal, price);
-                const auto taxable = job.fileOrTaxFlag() != "Y" ? addMoney(creditTaxable, price) : creditTaxable;
+                const auto sum = Currency::checkedAdd(creditSubtotal, price);
+                const auto taxable = job.fileOrTaxFlag() != "Y" ? Currency::checkedAdd(creditTaxable, price) : creditTaxable;
                 if (!sum || !taxable) oversized = n;
                 else {
                     creditSubtotal = *sum;
@@ -170,10 +171,16 @@ InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& cu
                   " is too large to add up with its taxes. Nothing was posted; please check that job's price.");
         return InvoicePosted::NotStored;
     }
-    if (!addMoney(before, work.mode == "N" ? s.total : Currency{})) {
+    if (!Currency::checkedAdd(before, work.mode == "N" ? s.total : Currency{})) {
         important("The balance of the last entry (entry " + std::to_string(count) + ") of customer " +
                   std::to_string(c) + "'s ledger is too large to add this invoice to. Nothing was posted; "
                   "please check that entry in the ledger.");
+        return InvoicePosted::NotStored;
+    }
+    const std::optional<Currency> owed = Currency::checkedSub(s.total, *credit);
+    if (work.mode != "Y" && work.mode != "D" && !(owed && Currency::checkedSub(*owed, s.charges.deposit))) {
+        important("The credit and the deposit of this invoice are too large to take off its total. Nothing was "
+                  "posted; please check the invoice's deposit and the credit memo's price.");
         return InvoicePosted::NotStored;
     }
     const nbillRec entry = entryOut = ledgerEntryOf(work, previous ? &*previous : nullptr, *credit, now);
@@ -185,7 +192,13 @@ InvoicePosted planInvoicePosting(const InvoiceSnapshot& s, const ncompanyRec& cu
         for (std::int64_t i = 0; i < count; ++i) {
             readAccountRec(stream, old, static_cast<std::int32_t>(i));
             if (old.invoiceNumber() != credited) continue;
-            old.set_dueAmount(old.dueAmount() + lowered);
+            const std::optional<Currency> due = Currency::checkedAdd(old.dueAmount(), lowered);
+            if (!due) {
+                important(tooLargeAmountText(c, static_cast<std::size_t>(i), "this credit",
+                                             "Nothing was posted; the invoice waits for another try."));
+                return InvoicePosted::NotStored;
+            }
+            old.set_dueAmount(*due);
             posting.writeRecord(ledger, old, i);
         }
     }

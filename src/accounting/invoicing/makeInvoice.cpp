@@ -117,6 +117,10 @@ bool makeInvoice::getbutton() {
     AppState& a = AppInstance();
     if (!isDeposit(a)) {
         const auto dep = typedMoney(deposit->text(), 0.0);
+        if (dep.beyondRange) {
+            important(moneyRangeText("Deposit", false));
+            return false;
+        }
         if (!dep || *dep < Currency{}) {
             important("The deposit must be an amount of 0 or more, typed as a plain number (for example 250.00).");
             return false;

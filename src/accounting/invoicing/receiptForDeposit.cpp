@@ -55,6 +55,10 @@ void receiptForDeposit::OK_Action() { saveReceipt(AppInstance(), *this); }
 
 void saveReceipt(AppState& app, receiptForDeposit& w) {
     const auto amount = typedMoney(w.depositAmount->text(), 0.0);
+    if (amount.beyondRange) {
+        ui::MsgBox(moneyRangeText("Deposit Amount", false), ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
     if (!amount || *amount < Currency{}) {
         ui::MsgBox("The deposit amount must be an amount of 0 or more, typed as a plain number (for example 250.00).",
                    ui::mb::OK | ui::mb::Caution, "Important");

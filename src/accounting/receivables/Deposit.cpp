@@ -1,6 +1,8 @@
 #include "accounting/receivables/Deposit.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "accounting/receivables/ReceivablesReports.h"
 #include "platform/runtime/NumberText.h"
@@ -44,11 +46,13 @@ void setLines(nbillRec& e, const std::array<std::string, 10>& lines) {
 
 } // namespace
 
-std::int32_t wholeNumberOf(const std::string& text) {
+TypedValue<std::int32_t> typedWholeNumber(const std::string& text) {
     const double v = typedNumber(text);
-    if (!(v > -2147483648.0 && v < 2147483648.0)) return 0;
-    return static_cast<std::int32_t>(v);
+    if (!(v > -2147483649.0 && v < 2147483648.0)) return {std::nullopt, true};
+    return {static_cast<std::int32_t>(v)};
 }
+
+std::int32_t wholeNumberOf(const std::string& text) { return typedWholeNumber(text).value.value_or(0); }
 
 void clearChequeLines(AppState& state, int c) {
     for (int r = 1; r <= 20; ++r) {
@@ -73,6 +77,14 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
                         const std::string& amountText, const std::vector<std::string>& invCells,
                         const std::vector<nbillRec>& ledger, std::int64_t now) {
     ChequeCheck out;
+    // The cheque keeps its amount in whole cents of 32 bits: a larger amount
+    // is refused naming the field, never wrapped into another figure.
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max() / 100;
+    if (!(std::fabs(typedNumber(amountText)) <= static_cast<double>(kLargest))) {
+        out.result = ChequeCheck::AmountTooLarge;
+        out.problem = outOfRangeText("Amount", -kLargest, kLargest);
+        return out;
+    }
     // A check starts from clean lines, so rows removed since an earlier check
     // of this cheque, or charges paid since, are not counted again.
     clearChequeLines(state, c);

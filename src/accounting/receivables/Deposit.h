@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/NumberText.h"
 #include "records/nbillRec.h"
 #include "records/ncompanyRec.h"
 
@@ -24,6 +25,8 @@ class Posting;
 // The whole number a typed text begins with, read as typed (digit grouping
 // and the locale's decimal sign included); 0 when none, or out of range.
 std::int32_t wholeNumberOf(const std::string& text);
+// The same for storing: 0 when none, nothing (beyondRange) when out of range.
+TypedValue<std::int32_t> typedWholeNumber(const std::string& text);
 // Empties the invoice lines and interest charges of cheque c (its heading
 // keeps payer and cheque number).
 void clearChequeLines(AppState& state, int c);
@@ -34,9 +37,9 @@ void setEntryStatus(nbillRec& e, const char* letter);
 
 // What a cheque check found.
 struct ChequeCheck {
-    enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning };
+    enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning, AmountTooLarge };
     Result result = Accepted;
-    std::string problem;            // the payment warning's text
+    std::string problem;            // the payment warning's text, or why the amount is refused
     std::int32_t invTotalCents = 0; // what is due on the invoices found
     std::int32_t interestCents = 0; // the open interest charges gathered
 };
@@ -45,7 +48,8 @@ struct ChequeCheck {
 // order) at time now: writes the cheque's heading and lines into
 // lateInvoices(c, ...) after clearing what an earlier check of it left.
 // amountText is the amount as typed; invCells the Inv# cells of the rows
-// chosen to be paid, top to bottom (at most 20).
+// chosen to be paid, top to bottom (at most 20). An amount beyond the whole
+// cents a cheque holds is refused (AmountTooLarge) before anything is written.
 ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const std::string& checkNumber,
                         const std::string& amountText, const std::vector<std::string>& invCells,
                         const std::vector<nbillRec>& ledger, std::int64_t now);

@@ -28,6 +28,10 @@ BalanceRun recomputeBalances(std::span<nbillRec> ledger);
 // "Entry n of customer c's ledger holds an amount too large ..." for a run
 // that could not be made.
 std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone);
+// The same for any sum of stored amounts: "Entry n of customer c's ledger
+// holds an amount too large to add to <addedTo>. <whatNotDone> Please ...".
+std::string tooLargeAmountText(std::int32_t customer, std::size_t entry, const std::string& addedTo,
+                               const std::string& whatNotDone);
 
 // The window's fields of one entry as typed. A field left unchanged since it
 // was shown is nothing, so an amount shown rounded keeps its stored value;
@@ -43,8 +47,9 @@ struct LedgerFields {
 // show (deposit, credited invoice, line 10, the reserved bytes) stays, and so
 // does the date when the typed one does not read as a date. Amounts and
 // numbers are read as the user typed them, digit grouping and the locale's
-// decimal sign included ("1,250.00" is 1250).
-void overlayLedgerFields(nbillRec& entry, const LedgerFields& fields);
+// decimal sign included ("1,250.00" is 1250). A number the entry cannot hold
+// leaves the entry as it was and gives the refusal, naming the field.
+std::optional<std::string> overlayLedgerFields(nbillRec& entry, const LedgerFields& fields);
 
 // Where the entry the window showed at place stands in the ledger as read
 // again: at place, or, when the ledger was put in date order meanwhile, the

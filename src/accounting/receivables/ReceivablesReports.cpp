@@ -4,6 +4,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "accounting/receivables/LedgerEntry.h"
 #include "app/App.h"
 #include "services/PrinterSettings.h"
 #include "platform/runtime/NumberText.h"
@@ -166,8 +167,60 @@ void ReportPager::printLine(const std::string& text, int x, int& y) {
 
 // ---- past-due and aging reports -----------------------------------------------
 
+namespace {
+
+// Adds amount to total unless the sum lies beyond what money can hold; then
+// names the entry and leaves the totals as they were.
+bool addUp(Currency& total, Currency amount, ReportEntries& out, const ReportCustomer& c, std::int64_t entry) {
+    const std::optional<Currency> sum = Currency::checkedAdd(total, amount);
+    if (!sum) {
+        out.tooLarge = tooLargeAmountText(c.number, static_cast<std::size_t>(entry), "the report's totals",
+                                          "Nothing was printed.");
+        return false;
+    }
+    total = *sum;
+    return true;
+}
+
+// Every entry of the customers' ledgers in turn, with whether it is dated
+// at or before its customer's cut-off (now less the days before interest),
+// until a sum is refused.
+template <class Visit>
+ReportEntries collectEntries(const std::vector<ReportCustomer>& customers, const Date& now, Visit visit) {
+    ReportEntries out;
+    for (std::size_t k = 0; k < customers.size() && !out.tooLarge; ++k) {
+        const ReportCustomer& c = customers[k];
+        const std::int64_t cutoff = now.totalSeconds() - static_cast<std::int64_t>(c.days) * 86400;
+        forEachLedgerEntry(c.number, [&](const nbillRec& e, std::int64_t i) {
+            if (!out.tooLarge) visit(out, e, k, i, static_cast<std::int64_t>(e.entryDate()) <= cutoff);
+        });
+    }
+    return out;
+}
+
+} // namespace
+
+ReportEntries pastDueEntries(const std::vector<ReportCustomer>& customers, const Date& now) {
+    return collectEntries(customers, now, [&](ReportEntries& out, const nbillRec& e, std::size_t k, std::int64_t i,
+                                              bool pastDue) {
+        if (!isOpenStatus(e.status()) || !pastDue) return;
+        const Currency due = centsRounded(e.dueAmount());
+        if (addUp(out.total, due, out, customers[k], i)) out.entries.push_back({k, e.invoiceNumber(), e.entryDate(), due});
+    });
+}
+
+ReportEntries agingEntries(const std::vector<ReportCustomer>& customers, const Date& now) {
+    return collectEntries(customers, now, [&](ReportEntries& out, const nbillRec& e, std::size_t k, std::int64_t i,
+                                              bool pastDue) {
+        if (!isOpenStatus(e.status()) && e.dueAmount() <= Currency()) return;
+        if (!addUp(out.total, e.dueAmount(), out, customers[k], i)) return;
+        if (pastDue && !addUp(out.pastDue, e.dueAmount(), out, customers[k], i)) return;
+        out.entries.push_back({k, e.invoiceNumber(), e.entryDate(), e.dueAmount()});
+    });
+}
+
 int drawPastDue(ui::Graphics& g, const ReportFonts& fonts, const std::vector<ReportCustomer>& customers,
-                std::int64_t fileRecords, const Date& now, const std::string& moneyPattern) {
+                const ReportEntries& read, std::int64_t fileRecords, const Date& now, const std::string& moneyPattern) {
     ReportPager pager(g);
     fonts.title(g, 18);
     if (g.firstPage() > 1) return pager.pnum;  // a range after page 1 draws nothing
@@ -179,23 +232,17 @@ int drawPastDue(ui::Graphics& g, const ReportFonts& fonts, const std::vector<Rep
         pager.numberPage();
         return pager.pnum;
     }
-    Currency total;
-    for (const ReportCustomer& c : customers) {
-        const std::int64_t cutoff = now.totalSeconds() - static_cast<std::int64_t>(c.days) * 86400;
-        forEachLedgerEntry(c.number, [&](const nbillRec& e, std::int64_t) {
-            if (!isOpenStatus(e.status()) || static_cast<std::int64_t>(e.entryDate()) > cutoff) return;
-            const Currency due = centsRounded(e.dueAmount());
-            total += due;
-            pager.printLine(std::to_string(c.number), 14, y);
-            pager.printLine(c.name, 60, y);
-            pager.printLine("Inv.#" + std::to_string(e.invoiceNumber()), 245, y);
-            pager.printLine(Date::fromStored(e.entryDate()).shortDate(), 318, y);
-            pager.printLine(Format(due.toDouble(), moneyPattern), 380, y);
-            pager.printLine(c.phone, 440, y);
-            y += 24;
-        });
+    for (const ReportEntry& e : read.entries) {
+        const ReportCustomer& c = customers[e.customer];
+        pager.printLine(std::to_string(c.number), 14, y);
+        pager.printLine(c.name, 60, y);
+        pager.printLine("Inv.#" + std::to_string(e.invoice), 245, y);
+        pager.printLine(Date::fromStored(e.date).shortDate(), 318, y);
+        pager.printLine(Format(e.due.toDouble(), moneyPattern), 380, y);
+        pager.printLine(c.phone, 440, y);
+        y += 24;
     }
-    pager.printLine("Total past due: " + Format(total.toDouble(), moneyPattern), 100, y);
+    pager.printLine("Total past due: " + Format(read.total.toDouble(), moneyPattern), 100, y);
     pager.numberPage();
     return pager.pnum;
 }
@@ -208,7 +255,7 @@ int agingColumn(std::int64_t age) {
 }
 
 int drawAging(ui::Graphics& g, const ReportFonts& fonts, const std::vector<ReportCustomer>& customers,
-              std::int64_t fileRecords, const Date& now, const std::string& moneyPattern) {
+              const ReportEntries& read, std::int64_t fileRecords, const Date& now, const std::string& moneyPattern) {
     static const int columnX[4] = {300, 360, 420, 480};
     ReportPager pager(g);
     fonts.title(g, 18);
@@ -226,24 +273,18 @@ int drawAging(ui::Graphics& g, const ReportFonts& fonts, const std::vector<Repor
         pager.numberPage();
         return pager.pnum;
     }
-    Currency outstanding, pastDue;
-    for (const ReportCustomer& c : customers) {
-        const std::int64_t cutoff = now.totalSeconds() - static_cast<std::int64_t>(c.days) * 86400;
-        forEachLedgerEntry(c.number, [&](const nbillRec& e, std::int64_t) {
-            if (!isOpenStatus(e.status()) && e.dueAmount() <= Currency()) return;
-            outstanding += e.dueAmount();
-            if (static_cast<std::int64_t>(e.entryDate()) <= cutoff) pastDue += e.dueAmount();
-            const int col = agingColumn(now.totalSeconds() - static_cast<std::int64_t>(e.entryDate()));
-            pager.printLine(std::to_string(c.number), 14, y);
-            pager.printLine(c.name, 50, y);
-            pager.printLine(std::to_string(e.invoiceNumber()), 195, y);
-            pager.printLine(Date::fromStored(e.entryDate()).shortDate(), 235, y);
-            pager.printLine(Format(e.dueAmount().toDouble(), "-######0.00"), columnX[col], y);
-            y += 24;
-        });
+    for (const ReportEntry& e : read.entries) {
+        const ReportCustomer& c = customers[e.customer];
+        const int col = agingColumn(now.totalSeconds() - static_cast<std::int64_t>(e.date));
+        pager.printLine(std::to_string(c.number), 14, y);
+        pager.printLine(c.name, 50, y);
+        pager.printLine(std::to_string(e.invoice), 195, y);
+        pager.printLine(Date::fromStored(e.date).shortDate(), 235, y);
+        pager.printLine(Format(e.due.toDouble(), "-######0.00"), columnX[col], y);
+        y += 24;
     }
-    pager.printLine("Total past due: " + Format(pastDue.toDouble(), moneyPattern), 14, y);
-    pager.printLine("Total outstanding: " + Format(outstanding.toDouble(), moneyPattern), 200, y);
+    pager.printLine("Total past due: " + Format(read.pastDue.toDouble(), moneyPattern), 14, y);
+    pager.printLine("Total outstanding: " + Format(read.total.toDouble(), moneyPattern), 200, y);
     pager.numberPage();
     return pager.pnum;
 }

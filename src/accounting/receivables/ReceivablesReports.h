@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -110,20 +111,38 @@ private:
     int top_;
 };
 
-// The past-due report on a page: every "N" entry dated at or before its
-// customer's cut-off (now less the days before interest), the due amount
-// rounded to cents, and the total. Returns the last page number.
-// An empty customer file (fileRecords 0) prints no total line.
+// The entries a receivables report lists, read and added up before anything
+// is printed: a damaged amount that carries a total beyond what money can
+// hold gives tooLarge (naming the entry) and nothing is to be printed.
+struct ReportEntry {
+    std::size_t customer = 0;  // its place in the report's customers
+    std::int32_t invoice = 0;
+    std::uint32_t date = 0;
+    Currency due;
+};
+struct ReportEntries {
+    std::vector<ReportEntry> entries;
+    Currency total;    // the past-due report's total, the aging report's outstanding
+    Currency pastDue;  // the aging report's total past due
+    std::optional<std::string> tooLarge;
+};
+// Every "N" entry dated at or before its customer's cut-off (now less the
+// days before interest), the due amount rounded to cents.
+ReportEntries pastDueEntries(const std::vector<ReportCustomer>& customers, const Date& now);
+// Every entry whose status is "N" or whose due amount is above 0.
+ReportEntries agingEntries(const std::vector<ReportCustomer>& customers, const Date& now);
+
+// The past-due report on a page: its entries and the total. Returns the last
+// page number. An empty customer file (fileRecords 0) prints no total line.
 int drawPastDue(ui::Graphics& g, const ReportFonts& fonts, const std::vector<ReportCustomer>& customers,
-                std::int64_t fileRecords, const Date& now, const std::string& moneyPattern);
+                const ReportEntries& read, std::int64_t fileRecords, const Date& now, const std::string& moneyPattern);
 
 // The age column of an entry: 0 Current, 1 "< 30", 2 "30-60", 3 "Over 60".
 int agingColumn(std::int64_t ageSeconds);
-// The aging report on a page: every entry whose status is "N" or whose due
-// amount is above 0, in its age column, with the totals past due and
-// outstanding. Returns the last page number.
+// The aging report on a page: each entry in its age column, with the totals
+// past due and outstanding. Returns the last page number.
 int drawAging(ui::Graphics& g, const ReportFonts& fonts, const std::vector<ReportCustomer>& customers,
-              std::int64_t fileRecords, const Date& now, const std::string& moneyPattern);
+              const ReportEntries& read, std::int64_t fileRecords, const Date& now, const std::string& moneyPattern);
 
 // The bank deposit list on a page: title, rule, one block per cheque of
 // amount above 0 (payer cut to 30, amount, each text line longer than 2

@@ -245,6 +245,14 @@ bool accountRec::saveAcct(bool thenClose) {
     const int row2 = salesTaxPop2->listIndex() < 0 ? kTaxRows : salesTaxPop2->listIndex();
     static const char* const kLetters[] = {"P", "N", "Y"};
     const int choice = statusChoice();
+    // A number the entry cannot hold is refused before the ledger is touched.
+    {
+        nbillRec trial = shownEntry_;
+        if (const std::optional<std::string> refusal = overlayLedgerFields(trial, f)) {
+            ui::MsgBox(*refusal, ui::mb::OK | ui::mb::Caution, "Important");
+            return false;
+        }
+    }
 
     const auto path = AccountFiles::file(customer_);
     bool ok = false, lost = false;
@@ -279,7 +287,7 @@ bool accountRec::saveAcct(bool thenClose) {
                 if (choice != shownStatus_ || entryStatus(stored) == entryStatus(shownEntry_)) f.status = kLetters[choice];
                 if (row1 != shownTax1_ || stored.taxCode(1) == shownEntry_.taxCode(1)) f.taxRow1 = row1;
                 if (row2 != shownTax2_ || stored.taxCode(2) == shownEntry_.taxCode(2)) f.taxRow2 = row2;
-                overlayLedgerFields(ledger[*at], f);
+                overlayLedgerFields(ledger[*at], f);  // the same fields read without refusal above
                 run = recomputeBalances(ledger);
                 tooLarge = run.tooLarge;
                 if (!tooLarge) {

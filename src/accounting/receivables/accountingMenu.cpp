@@ -11,6 +11,7 @@
 #include "customers/findCustomer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/Canvas.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/Services.h"
 #include "controls/FormParts.h"
@@ -127,22 +128,23 @@ void accountingMenu::creditBtn_Action() {
     showFindCustomer();
 }
 
-void accountingMenu::printPastDue() {
-    const Date now = Date::now();
-    const std::int32_t last = runReport([&](ui::Graphics& g, App& a) {
-        std::int64_t records = 0;
-        const std::vector<ReportCustomer> customers = reportCustomers(0, &records);
-        return drawPastDue(g, ReportFonts::of(a), customers, records, now, formatMoney(a, 7, true));
-    });
-    if (last > 0) pnum = last;
-}
+void accountingMenu::printPastDue() { printReceivables(0, pastDueEntries, drawPastDue); }
 
-void accountingMenu::agingReport() {
+void accountingMenu::agingReport() { printReceivables(23, agingEntries, drawAging); }
+
+// The ledgers are read and added up first: a total that money cannot hold is
+// told before any dialog, and nothing is printed.
+void accountingMenu::printReceivables(int nameWidth, ReadEntries read, DrawEntries draw) {
     const Date now = Date::now();
+    std::int64_t records = 0;
+    const std::vector<ReportCustomer> customers = reportCustomers(nameWidth, &records);
+    const ReportEntries entries = read(customers, now);
+    if (entries.tooLarge) {
+        ui::MsgBox(*entries.tooLarge, ui::mb::OK | ui::mb::Caution, "Important");
+        return;
+    }
     const std::int32_t last = runReport([&](ui::Graphics& g, App& a) {
-        std::int64_t records = 0;
-        const std::vector<ReportCustomer> customers = reportCustomers(23, &records);
-        return drawAging(g, ReportFonts::of(a), customers, records, now, formatMoney(a, 7, true));
+        return draw(g, ReportFonts::of(a), customers, entries, records, now, formatMoney(a, 7, true));
     });
     if (last > 0) pnum = last;
 }

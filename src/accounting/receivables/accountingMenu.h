@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "accounting/receivables/ReceivablesReports.h"
 #include "controls/SharedControls.h"
 #include "platform/ui/windows/Window.h"
 
@@ -51,6 +52,10 @@ public:
 
 private:
     void agingReport();
+    using ReadEntries = ReportEntries (*)(const std::vector<ReportCustomer>&, const Date&);
+    using DrawEntries = int (*)(ui::Graphics&, const ReportFonts&, const std::vector<ReportCustomer>&,
+                                const ReportEntries&, std::int64_t, const Date&, const std::string&);
+    void printReceivables(int nameWidth, ReadEntries read, DrawEntries draw);
     std::int32_t pnum = 0;
 };
 

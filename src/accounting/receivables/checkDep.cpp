@@ -167,6 +167,9 @@ bool checkDep::testcheck() {
         ui::MsgBox("There are no invoices for this account! Use invoice 1 for deposit. ", ui::mb::OK | ui::mb::Caution,
                    "Important");
         return false;
+    case ChequeCheck::AmountTooLarge:
+        ui::MsgBox(r.problem, ui::mb::OK | ui::mb::Caution, "Important");
+        return false;
     case ChequeCheck::MissingInvoice:
     case ChequeCheck::Warning:
         s.depositProblemText = r.problem;

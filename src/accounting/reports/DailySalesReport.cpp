@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "accounting/receivables/LedgerEntry.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/drawing/Graphics.h"
 #include "quoting/combined/CombinedQuote.h"
@@ -35,24 +36,52 @@ Period dailySalesPeriod(const Date& start, const Date& end, const Date& today) {
     return p;
 }
 
-void drawDailySales(ui::Graphics& g, const ReportStyle& style, const Period& period,
-                    const std::function<void()>& yield) {
+DailySales readDailySales(const Period& period, const std::function<void()>& yield) {
+    DailySales out;
     std::array<Currency, 32> daySales{}, dayTax{};
-    const std::string money = style.money(6);
+    // Adds amount into sum; a sum money cannot hold names the entry.
+    auto add = [&](Currency& sum, Currency amount, std::int32_t customer, std::size_t entry) {
+        const std::optional<Currency> s = Currency::checkedAdd(sum, amount);
+        if (!s && !out.tooLarge)
+            out.tooLarge = tooLargeAmountText(customer, entry, "the report's totals", "Nothing was printed.");
+        if (s) sum = *s;
+        return s.has_value();
+    };
     const std::optional<std::vector<ReportCustomer>> customers = readCustomers(true, yield);
     if (customers) {
         for (const ReportCustomer& c : *customers) {
             const std::optional<std::vector<nbillRec>> ledger = readLedger(c.number);
             if (!ledger) continue;
-            for (const nbillRec& e : *ledger) {
+            for (std::size_t i = 0; i < ledger->size(); ++i) {
+                const nbillRec& e = (*ledger)[i];
                 if (!period.contains(e.entryDate()) || isPayment(e) || isOpeningBalance(e)) continue;
-                const int d = Date::fromStored(e.entryDate()).day();
-                daySales[static_cast<std::size_t>(d)] += e.amount();
-                dayTax[static_cast<std::size_t>(d)] += e.taxAmount(1) + e.taxAmount(2);
+                const auto d = static_cast<std::size_t>(Date::fromStored(e.entryDate()).day());
+                if (!add(daySales[d], e.amount(), c.number, i) || !add(dayTax[d], e.taxAmount(1), c.number, i) ||
+                    !add(dayTax[d], e.taxAmount(2), c.number, i))
+                    return out;
             }
             if (yield) yield();
         }
     }
+    for (int d = 1; d <= period.endDay.day(); ++d) {
+        const auto k = static_cast<std::size_t>(d);
+        // Each row as printed, so that the total is the sum of the rows.
+        const std::optional<Currency> sales = Currency::checkedSub(daySales[k], dayTax[k]);
+        const std::optional<Currency> total = sales ? Currency::checkedAdd(out.total, toCents(*sales)) : std::nullopt;
+        if (!total) {
+            out.tooLarge = "The sales of " + Date::fromParts(period.endDay.year(), period.endDay.month(), d).shortDate() +
+                           " are too large to add up. Nothing was printed. Please correct that day's amounts in "
+                           "the ledger window.";
+            return out;
+        }
+        out.day[k] = toCents(*sales);
+        out.total = *total;
+    }
+    return out;
+}
+
+void drawDailySales(ui::Graphics& g, const ReportStyle& style, const Period& period, const DailySales& read) {
+    const std::string money = style.money(6);
     // A range that starts after the first page prints nothing of this report.
     if (g.firstPage() > 1) return;
     style.titleFace(g);
@@ -67,21 +96,22 @@ void drawDailySales(ui::Graphics& g, const ReportStyle& style, const Period& per
     g.drawString(rule(78), 44, 49);
     g.setTextFont(style.propFontReg);
     g.setBold(false);
-    Currency total;
     const int last = period.endDay.day();
     for (int d = 1; d <= last; ++d) {
         const int column = d <= 15 ? 44 : 244;
         const int row = d <= 15 ? d - 1 : d - 16;
         const double y = 73 + 24 * row;
-        // Each row as printed, so that the total is the sum of the rows.
-        const Currency sales = toCents(daySales[static_cast<std::size_t>(d)] - dayTax[static_cast<std::size_t>(d)]);
-        total += sales;
         g.drawString(Str(d), column + 8, y);
-        const std::string text = moneyText(sales, money);
+        const std::string text = moneyText(read.day[static_cast<std::size_t>(d)], money);
         g.drawString(text, rightAligned(g, text, column + 110), y);
     }
     // Below the row of day 31, never over it.
-    g.drawString(" Total sales for the month (not including tax):  " + moneyText(total, money), 44, 73 + 24 * 16);
+    g.drawString(" Total sales for the month (not including tax):  " + moneyText(read.total, money), 44, 73 + 24 * 16);
+}
+
+void drawDailySales(ui::Graphics& g, const ReportStyle& style, const Period& period,
+                    const std::function<void()>& yield) {
+    drawDailySales(g, style, period, readDailySales(period, yield));
 }
 
 } // namespace kb::reports

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "accounting/receivables/LedgerEntry.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "platform/ui/drawing/Graphics.h"
@@ -17,13 +18,8 @@ namespace kb::reports {
 
 namespace {
 
-constexpr int kTaxes = 12;
+constexpr int kTaxes = Receivables::kTaxes;
 constexpr int kRanked = 30;
-
-struct Totals {
-    std::array<Currency, kTaxes + 1> taxByCategory{}, salesByCategory{};
-    Currency payments, forgivenInterest, interestInvoiced, salesWithoutTax;
-};
 
 struct Ranked {
     std::string name;
@@ -45,8 +41,102 @@ Currency zeroNearZero(Currency c) { return c.raw() > -50 && c.raw() < 50 ? Curre
 
 } // namespace
 
-void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& period,
-                     const std::function<void()>& yield) {
+Receivables readReceivables(const Period& period, const std::function<void()>& yield) {
+    Receivables out;
+    std::optional<std::vector<ReportCustomer>> customers = readCustomers(true, yield);
+    if (!customers) return out;
+    for (ReportCustomer& c : *customers) c.name = Left(c.name, 25);
+    sortByName(*customers);
+    for (const ReportCustomer& c : *customers) {
+        const std::optional<std::vector<nbillRec>> ledger = readLedger(c.number);
+        if (!ledger) continue;
+        Receivables::Customer listed{c.name, {}, {}, {}};
+        Currency interest;
+        for (std::size_t i = 0; i < ledger->size(); ++i) {
+            if (yield) yield();
+            nbillRec e = (*ledger)[i];
+            if (!period.contains(e.entryDate())) continue;
+            // Every sum of the report is taken here, before anything is
+            // printed: one money cannot hold names the entry.
+            bool fits = true;
+            auto add = [&](Currency& sum, Currency v) {
+                const std::optional<Currency> s = fits ? Currency::checkedAdd(sum, v) : std::nullopt;
+                if (s) sum = *s;
+                else fits = false;
+            };
+            // Amounts below half a cent are printed and summed as zero.
+            e.set_amount(zeroNearZero(e.amount()));
+            e.set_taxAmount(1, zeroNearZero(e.taxAmount(1)));
+            e.set_taxAmount(2, zeroNearZero(e.taxAmount(2)));
+            std::string inv;
+            if (isPayment(e)) {
+                if (forgivenInterest(e)) {
+                    inv = "forgiven int.";
+                    add(out.forgivenInterest, e.amount());
+                } else {
+                    inv = "check";
+                    add(out.payments, e.amount());
+                }
+            } else if (interestCharge(e)) {
+                inv = Str(e.invoiceNumber()) + "I";
+                add(interest, e.amount());
+                add(out.interestInvoiced, e.amount());
+            } else {
+                inv = Str(e.invoiceNumber());
+                // An opening balance is owed but was never sold in the period.
+                if (!isOpeningBalance(e)) {
+                    const Currency tax1 = e.taxAmount(1), tax2 = e.taxAmount(2);
+                    Currency taxes = tax1, net = e.amount();
+                    add(taxes, tax2);
+                    if (fits) {
+                        const std::optional<Currency> n = Currency::checkedSub(net, taxes);
+                        fits = n.has_value();
+                        if (n) net = *n;
+                    }
+                    const int c1 = static_cast<std::uint8_t>(e.taxCode(1));
+                    const int c2 = static_cast<std::uint8_t>(e.taxCode(2));
+                    // A code outside the twelve taxes counts in no category.
+                    if (c1 >= 1 && c1 <= kTaxes) {
+                        add(out.taxByCategory[c1], tax1);
+                        add(out.salesByCategory[c1], net);
+                    }
+                    if (c2 >= 1 && c2 <= kTaxes) {
+                        add(out.taxByCategory[c2], tax2);
+                        add(out.salesByCategory[c2], net);
+                    }
+                    add(listed.invoices, e.amount());
+                    add(out.salesWithoutTax, net);
+                }
+            }
+            if (!fits) {
+                out.tooLarge = tooLargeAmountText(c.number, i, "the report's totals", "Nothing was printed.");
+                return out;
+            }
+            listed.rows.push_back({e.entryDate(), inv, e.taxAmount(1), e.taxAmount(2), e.amount()});
+        }
+        const std::optional<Currency> total = Currency::checkedAdd(listed.invoices, interest);
+        if (!total) {
+            out.tooLarge = "The invoices and interest of customer " + std::to_string(c.number) +
+                           " are too large to add up. Nothing was printed. Please correct the amounts in that "
+                           "customer's ledger.";
+            return out;
+        }
+        listed.total = *total;
+        if (!listed.rows.empty()) out.customers.push_back(std::move(listed));
+    }
+    for (int k = 1; k <= kTaxes; ++k) {
+        const std::optional<Currency> s = Currency::checkedAdd(out.salesTax, out.taxByCategory[static_cast<std::size_t>(k)]);
+        if (!s) {
+            out.tooLarge = "The sales taxes of the period are too large to add up. Nothing was printed. Please "
+                           "correct the tax amounts in the ledgers.";
+            return out;
+        }
+        out.salesTax = *s;
+    }
+    return out;
+}
+
+void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& period, const Receivables& read) {
     const std::string money7 = style.money(7), money6 = style.money(6);
     ReportPager p(g);
     // A range that starts after the first page prints nothing of this report.
@@ -64,77 +154,28 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
     bodyFace(style, g);
     std::int32_t y = 73;
 
-    Totals t;
     std::vector<Ranked> ranking;
     ShortDates dates;
-    std::optional<std::vector<ReportCustomer>> customers = readCustomers(true, yield);
-    if (customers) {
-        for (ReportCustomer& c : *customers) c.name = Left(c.name, 25);
-        sortByName(*customers);
-        for (const ReportCustomer& c : *customers) {
-            const std::optional<std::vector<nbillRec>> ledger = readLedger(c.number);
-            if (!ledger) continue;
-            Currency invoices, interest;
-            bool named = false;
-            for (nbillRec e : *ledger) {
-                if (yield) yield();
-                if (!period.contains(e.entryDate())) continue;
-                // Amounts below half a cent are printed and summed as zero.
-                e.set_amount(zeroNearZero(e.amount()));
-                e.set_taxAmount(1, zeroNearZero(e.taxAmount(1)));
-                e.set_taxAmount(2, zeroNearZero(e.taxAmount(2)));
-                std::string inv;
-                if (isPayment(e)) {
-                    if (forgivenInterest(e)) {
-                        inv = "forgiven int.";
-                        t.forgivenInterest += e.amount();
-                    } else {
-                        inv = "check";
-                        t.payments += e.amount();
-                    }
-                } else if (interestCharge(e)) {
-                    inv = Str(e.invoiceNumber()) + "I";
-                    interest += e.amount();
-                    t.interestInvoiced += e.amount();
-                } else {
-                    inv = Str(e.invoiceNumber());
-                    // An opening balance is owed but was never sold in the period.
-                    if (!isOpeningBalance(e)) {
-                        const Currency tax1 = e.taxAmount(1), tax2 = e.taxAmount(2);
-                        const Currency net = e.amount() - (tax1 + tax2);
-                        const int c1 = static_cast<std::uint8_t>(e.taxCode(1));
-                        const int c2 = static_cast<std::uint8_t>(e.taxCode(2));
-                        // A code outside the twelve taxes counts in no category.
-                        if (c1 >= 1 && c1 <= kTaxes) {
-                            t.taxByCategory[c1] += tax1;
-                            t.salesByCategory[c1] += net;
-                        }
-                        if (c2 >= 1 && c2 <= kTaxes) {
-                            t.taxByCategory[c2] += tax2;
-                            t.salesByCategory[c2] += net;
-                        }
-                        invoices += e.amount();
-                        t.salesWithoutTax += net;
-                    }
-                }
-                p.printLine(dates.of(e.entryDate()), 10, y);
-                p.printLine(inv, 85, y);
-                if (!named) {
-                    p.printLine(c.name, 130, y);
-                    named = true;
-                }
-                p.printRight(moneyText(e.taxAmount(1), money6), 310, y);
-                p.printRight(moneyText(e.taxAmount(2), money6), 380, y);
-                p.printRight(moneyText(e.amount(), money7), 450, y);
-                y += 12;
+    for (const Receivables::Customer& c : read.customers) {
+        bool named = false;
+        for (const Receivables::Row& r : c.rows) {
+            p.printLine(dates.of(r.date), 10, y);
+            p.printLine(r.invoice, 85, y);
+            if (!named) {
+                p.printLine(c.name, 130, y);
+                named = true;
             }
-            if (invoices > Currency()) {
-                p.printLine("Total Invoices:", 390, y);
-                p.printRight(moneyText(invoices + interest, money7), 520, y);
-                ranking.push_back({c.name, invoices});
-            }
-            if (named) y += 24;
+            p.printRight(moneyText(r.tax1, money6), 310, y);
+            p.printRight(moneyText(r.tax2, money6), 380, y);
+            p.printRight(moneyText(r.amount, money7), 450, y);
+            y += 12;
         }
+        if (c.invoices > Currency()) {
+            p.printLine("Total Invoices:", 390, y);
+            p.printRight(moneyText(c.total, money7), 520, y);
+            ranking.push_back({c.name, c.invoices});
+        }
+        if (named) y += 24;
     }
     p.numberLastPage(y);
     p.newPage();
@@ -156,23 +197,21 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
     p.drawn(rule(88), 14, 54);
     y = 78;
     bodyFace(style, g);
-    Currency salesTax;
     for (int k = 1; k <= kTaxes; ++k) {
         p.printLine(style.taxName[static_cast<std::size_t>(k)], 120, y);
-        p.printRight(moneyText(t.salesByCategory[static_cast<std::size_t>(k)], money7), 320, y);
-        p.printRight(moneyText(t.taxByCategory[static_cast<std::size_t>(k)], money7), 440, y);
-        salesTax += t.taxByCategory[static_cast<std::size_t>(k)];
+        p.printRight(moneyText(read.salesByCategory[static_cast<std::size_t>(k)], money7), 320, y);
+        p.printRight(moneyText(read.taxByCategory[static_cast<std::size_t>(k)], money7), 440, y);
         y += 24;
     }
     auto total = [&](const std::string& label, Currency v) {
         p.printLine(label + moneyText(v, money7), 120, y);
         y += 24;
     };
-    total("Payments deposited: ", t.payments);
-    total("Total sales tax: ", salesTax);
-    total("Total Sales (not incl tax or interest): ", t.salesWithoutTax);
-    if (t.forgivenInterest > Currency()) total("Interest forgiven: ", t.forgivenInterest);
-    if (t.interestInvoiced > Currency()) total("Interest invoiced: ", t.interestInvoiced);
+    total("Payments deposited: ", read.payments);
+    total("Total sales tax: ", read.salesTax);
+    total("Total Sales (not incl tax or interest): ", read.salesWithoutTax);
+    if (read.forgivenInterest > Currency()) total("Interest forgiven: ", read.forgivenInterest);
+    if (read.interestInvoiced > Currency()) total("Interest invoiced: ", read.interestInvoiced);
 
     // The top customers page: the largest invoice totals first; equal
     // totals keep the order of the names.
@@ -189,6 +228,11 @@ void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& pe
         p.printRight(moneyText(ranking[r].invoiced, money7), 410, y);
         y += 24;
     }
+}
+
+void drawReceivables(ui::Graphics& g, const ReportStyle& style, const Period& period,
+                     const std::function<void()>& yield) {
+    drawReceivables(g, style, period, readReceivables(period, yield));
 }
 
 } // namespace kb::reports

@@ -14,6 +14,18 @@
 
 namespace kb {
 
+namespace {
+
+// Tells why a report is not printed (a sum its amounts cannot make); true
+// when there was such a reason.
+bool told(const std::optional<std::string>& refusal) {
+    if (!refusal) return false;
+    ui::MsgBox(*refusal, ui::mb::OK | ui::mb::Caution, "Important");
+    return true;
+}
+
+} // namespace
+
 report2& report2Instance() { return ui::Application::current().instance<report2>(); }
 
 report2& showReport(const std::string& mode) {
@@ -114,9 +126,11 @@ void report2::balancereport() {
         startDate->setText("");
         return;
     }
+    const reports::Balances read = reports::readBalances(day->startOfDay());
+    if (told(read.tooLarge)) return;
     if (std::unique_ptr<ui::Graphics> g = startPrint()) {
         busy(true);
-        reports::drawBalanceReport(*g, style(), day->startOfDay());
+        reports::drawBalanceReport(*g, style(), day->startOfDay(), read);
         g->finish();
     }
     kb::app().pendingAction.clear();
@@ -128,9 +142,11 @@ void report2::recReport() {
     // A date that cannot be read is refused; the window keeps what was typed.
     const std::optional<reports::Period> period = reports::readPeriod(startDate->text(), endDate->text());
     if (!period) return;
+    const reports::Receivables read = reports::readReceivables(*period);
+    if (told(read.tooLarge)) return;
     if (std::unique_ptr<ui::Graphics> g = startPrint()) {
         busy(true);
-        reports::drawReceivables(*g, style(), *period);
+        reports::drawReceivables(*g, style(), *period, read);
         g->finish();
     }
     close();
@@ -141,9 +157,11 @@ void report2::dailySales(bool /*unused*/) {
     const std::optional<reports::Period> typed = reports::readPeriod(startDate->text(), endDate->text());
     if (!typed) return;
     const reports::Period period = reports::dailySalesPeriod(typed->startDay, typed->endDay, Date::now());
+    const reports::DailySales read = reports::readDailySales(period);
+    if (told(read.tooLarge)) return;
     if (std::unique_ptr<ui::Graphics> g = startPrint()) {
         busy(true);
-        reports::drawDailySales(*g, style(), period);
+        reports::drawDailySales(*g, style(), period, read);
         g->finish();
     }
     close();
@@ -153,9 +171,11 @@ void report2::dailySales(bool /*unused*/) {
 void report2::printCat() {
     const std::optional<reports::Period> period = reports::readPeriod(startDate->text(), endDate->text());
     if (!period) return;
+    const reports::CategorySales read = reports::readSalesByCategory(*period);
+    if (told(read.tooLarge)) return;
     if (std::unique_ptr<ui::Graphics> g = startPrint()) {
         busy(true);
-        reports::drawSalesByCategory(*g, style(), *period);
+        reports::drawSalesByCategory(*g, style(), *period, read);
         g->finish();
     }
     close();

@@ -1,7 +1,9 @@
 #include "jobs/history/otherQty.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <string>
 
 #include "controls/SharedControls.h"
 #include "platform/runtime/NumberText.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/controls/PopupMenu.h"
 #include "platform/ui/controls/TextField.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "records/AppState.h"
 
 namespace kb {
@@ -51,19 +54,29 @@ void otherQty::sQtyPop_Change(int index) {
     if (sQtyPop[index]->listIndex() >= 0) sQty[index]->setText(sQtyPop[index]->text());
 }
 
-void otherQty::saveQty() {
-    AppState& app = AppInstance();
+bool otherQty::saveQty() {
+    // Every row is read before any is stored: a quantity the job cannot hold
+    // is refused naming its row, and nothing is stored.
+    std::int32_t typed[kRows] = {};
     for (int r = 0; r < kRows; ++r) {
         const double v = std::trunc(typedNumber(sQty[r]->text()));
-        const auto n = static_cast<std::int32_t>(std::clamp(v, -2147483648.0, 2147483647.0));
-        app.grec.set_quantity(r + 2, n);
-        app.qty[r + 2] = n;
+        if (!(v >= -2147483648.0 && v <= 2147483647.0)) {
+            ui::MsgBox(outOfRangeText("Qty of row " + std::to_string(r + 1), INT32_MIN, INT32_MAX),
+                       ui::mb::OK | ui::mb::Caution, "Important");
+            return false;
+        }
+        typed[r] = static_cast<std::int32_t>(v);
     }
+    AppState& app = AppInstance();
+    for (int r = 0; r < kRows; ++r) {
+        app.grec.set_quantity(r + 2, typed[r]);
+        app.qty[r + 2] = typed[r];
+    }
+    return true;
 }
 
 void otherQty::OK_Action() {
-    saveQty();
-    close();
+    if (saveQty()) close();
 }
 
 } // namespace kb

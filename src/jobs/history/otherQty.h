@@ -37,7 +37,7 @@ public:
     // Fills the four rows from the current job's quantities 2 to 5.
     void showQty();
     // Stores the four fields as the current job's quantities 2 to 5.
-    void saveQty();
+    bool saveQty();
 
 private:
     void CreateControls();

@@ -3,12 +3,25 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
+#include <stdexcept>
 
 namespace kb {
+
+// Raised when a sum or difference of money would lie beyond what money can
+// hold. Amounts read from records can be damaged; a caller that can name the
+// record asks first with Currency::checkedAdd / checkedSub.
+class MoneyRangeError : public std::overflow_error {
+public:
+    MoneyRangeError() : std::overflow_error("an amount of money too large to add up") {}
+};
 
 class Currency {
 public:
     static constexpr std::int64_t kScale = 10000;
+    // The whole units money holds either way of zero (922337203685477): the
+    // range a typed amount must lie in.
+    static constexpr std::int64_t kWholeMax = INT64_MAX / kScale;
 
     constexpr Currency() = default;
     // The stored form: ten-thousandths of the currency unit.
@@ -25,14 +38,37 @@ public:
     constexpr std::int64_t raw() const { return raw_; }
     double toDouble() const { return static_cast<double>(raw_) / static_cast<double>(kScale); }
 
+    // a + b, a - b and -a, or nothing when the result lies beyond what money
+    // can hold: a damaged amount is refused, never wrapped. Every sum of
+    // stored amounts that can name its record is taken this way.
+    static constexpr std::optional<Currency> checkedAdd(Currency a, Currency b) {
+        std::int64_t r = 0;
+        if (__builtin_add_overflow(a.raw_, b.raw_, &r)) return std::nullopt;
+        return fromRaw(r);
+    }
+    static constexpr std::optional<Currency> checkedSub(Currency a, Currency b) {
+        std::int64_t r = 0;
+        if (__builtin_sub_overflow(a.raw_, b.raw_, &r)) return std::nullopt;
+        return fromRaw(r);
+    }
+    static constexpr std::optional<Currency> checkedNeg(Currency a) { return checkedSub(Currency{}, a); }
+
+    // The plain operators never wrap either: a result beyond the range raises
+    // MoneyRangeError, so a sum nobody checked ends its operation instead of
+    // printing or storing a wrong figure.
     constexpr auto operator<=>(const Currency&) const = default;
-    constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
-    constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
-    constexpr Currency operator-() const { return fromRaw(-raw_); }
-    Currency& operator+=(Currency o) { raw_ += o.raw_; return *this; }
-    Currency& operator-=(Currency o) { raw_ -= o.raw_; return *this; }
+    constexpr Currency operator+(Currency o) const { return orRaise(checkedAdd(*this, o)); }
+    constexpr Currency operator-(Currency o) const { return orRaise(checkedSub(*this, o)); }
+    constexpr Currency operator-() const { return orRaise(checkedNeg(*this)); }
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
 
 private:
+    static constexpr Currency orRaise(std::optional<Currency> c) {
+        if (!c) throw MoneyRangeError();
+        return *c;
+    }
+
     std::int64_t raw_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -64,6 +65,17 @@ Int scaleTo(double value, std::int64_t factor);
 
 std::int64_t scaleToInt64(double value, std::int64_t factor);
 
+// The same exact products for a number someone typed or a file brought in,
+// where holding it at the range's end would store a figure nobody gave:
+// nothing when the product lies beyond Int or the value is no finite number,
+// so the caller can refuse it naming the field. An amount of money is held
+// to the whole units either way of zero (Currency::kWholeMax), the range a
+// refusal names.
+template <typename Int>
+std::optional<Int> checkedScaleTo(double value, std::int64_t factor);
+std::optional<std::int64_t> checkedScaleToInt64(double value, std::int64_t factor);
+std::optional<Currency> checkedCurrency(double value);
+
 // The same exact decimal product with its fraction dropped toward zero, for a
 // calculation that compares a measure with scaled standards the way the
 // system describes it (12.001 x 500 is 6000 there); stored values use scaleTo.
@@ -75,6 +87,16 @@ Int scaleTo(double value, std::int64_t factor) {
     if (v < static_cast<std::int64_t>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
     if (v > static_cast<std::int64_t>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
     return static_cast<Int>(v);
+}
+
+template <typename Int>
+std::optional<Int> checkedScaleTo(double value, std::int64_t factor) {
+    static_assert(std::is_integral_v<Int> && (sizeof(Int) < 8 || std::is_signed_v<Int>));
+    const std::optional<std::int64_t> v = checkedScaleToInt64(value, factor);
+    if (!v || *v < static_cast<std::int64_t>(std::numeric_limits<Int>::min()) ||
+        *v > static_cast<std::int64_t>(std::numeric_limits<Int>::max()))
+        return std::nullopt;
+    return static_cast<Int>(*v);
 }
 
 } // namespace kb

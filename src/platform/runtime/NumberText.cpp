@@ -394,4 +394,8 @@ std::optional<double> wholeTypedNumber(std::string_view text) {
     return v;
 }
 
+std::string outOfRangeText(std::string_view field, std::int64_t lo, std::int64_t hi) {
+    return std::string(field) + " must be a number from " + Str(lo) + " to " + Str(hi) + ".";
+}
+
 } // namespace kb

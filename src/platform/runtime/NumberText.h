@@ -65,4 +65,19 @@ double typedNumber(std::string_view text);
 // no number or anything after it ("1,250.00" is 1250, "12 dollars" nothing).
 std::optional<double> wholeTypedNumber(std::string_view text);
 
+// What an entry field held once read for storing: the value, or nothing;
+// beyondRange tells a number too large for its field (refused with
+// outOfRangeText) from a text that holds no number at all.
+template <class T>
+struct TypedValue {
+    std::optional<T> value;
+    bool beyondRange = false;
+    explicit operator bool() const { return value.has_value(); }
+    const T& operator*() const { return *value; }
+};
+
+// The one refusal of a typed number its field cannot hold, naming the field:
+// "Cost must be a number from -922337203685477 to 922337203685477."
+std::string outOfRangeText(std::string_view field, std::int64_t lo, std::int64_t hi);
+
 } // namespace kb

@@ -45,8 +45,7 @@ public:
         constexpr auto lo = std::numeric_limits<Int>::min();
         constexpr auto hi = std::numeric_limits<Int>::max();
         if (v < static_cast<double>(lo) || v > static_cast<double>(hi)) {
-            fail(caption + " must be a number from " + Str(static_cast<std::int64_t>(lo)) + " to " +
-                 Str(static_cast<std::int64_t>(hi)) + ".");
+            fail(outOfRangeText(caption, static_cast<std::int64_t>(lo), static_cast<std::int64_t>(hi)));
             return 0;
         }
         return static_cast<Int>(v);
@@ -62,7 +61,7 @@ public:
         const std::int64_t lo = static_cast<std::int64_t>(std::numeric_limits<Int>::min()) / factor;
         const std::int64_t hi = static_cast<std::int64_t>(std::numeric_limits<Int>::max()) / factor;
         if (!std::isfinite(v) || v < static_cast<double>(lo) || v > static_cast<double>(hi)) {
-            fail(caption + " must be a number from " + Str(lo) + " to " + Str(hi) + ".");
+            fail(outOfRangeText(caption, lo, hi));
             return 0;
         }
         return scaleTo<Int>(v, factor);

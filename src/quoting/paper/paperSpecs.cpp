@@ -54,12 +54,33 @@ Currency priceOf(const ui::TextField& f) {
     return std::isfinite(v) ? toCurrency(v) : Currency();
 }
 
-// The sheets from which bracket 2 applies: the whole part of what was typed,
-// held within the record's field.
+// The sheets from which bracket 2 applies: the whole part of what was typed.
 std::int32_t sheetsOf(const ui::TextField& f) {
     const std::int64_t v = wholeNumber(f.number());
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// Whether the paper's records can hold what was typed: a price or size beyond
+// money, or sheets beyond the count's field, is refused naming the field
+// rather than kept at the range's end.
+bool paperFieldsFit(const ui::TextField& width, const ui::TextField& length, const ui::TextField& bracket1,
+                    const ui::TextField& bracket2, const ui::TextField& sheets) {
+    const std::pair<const ui::TextField*, const char*> amounts[] = {
+        {&width, "Parent width"}, {&length, "Parent length"}, {&bracket1, "Bracket 1"}, {&bracket2, "Bracket 2"}};
+    for (const auto& [f, field] : amounts) {
+        if (checkedCurrency(f->number())) continue;
+        important(outOfRangeText(field, -Currency::kWholeMax, Currency::kWholeMax));
+        return false;
+    }
+    const double n = sheets.number();
+    if (!(std::trunc(n) >= std::numeric_limits<std::int32_t>::min() &&
+          std::trunc(n) <= std::numeric_limits<std::int32_t>::max())) {
+        important(outOfRangeText("Qty for brkt 2", std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()));
+        return false;
+    }
+    return true;
 }
 
 
@@ -247,6 +268,7 @@ bool paperSpecs::fillstock() {
 
 void paperSpecs::paperOK() {
     if (!owner_.mayStore(*this)) return;
+    if (!paperFieldsFit(*parentWidth, *parentLength, *bracket1, *bracket2, *qtyForBkt2)) return;
     AppState& a = AppInstance();
     savePaper();
     if (editingStandardPaper()) {
@@ -299,6 +321,7 @@ void paperSpecs::stdDigitalBtn_Action() { showStdDigPaper(); }
 
 void paperSpecs::learnBtn_Action() {
     if (!owner_.mayStore(*this)) return;
+    if (!paperFieldsFit(*parentWidth, *parentLength, *bracket1, *bracket2, *qtyForBkt2)) return;
     AppInstance().curPaper = 1;
     savePaper();
     showChoosePaper();

@@ -67,28 +67,49 @@ TEST(InvoiceMoney, SumsAndTaxesBeyondTheMoneyRangeAreRefused) {
     EXPECT_EQ(kb::taxOn(huge, 100000), std::optional(kb::roundToCents(huge))) << "100 % still fits";
     EXPECT_EQ(kb::invoiceTotals(huge, huge, 100000, 100000, 1), std::nullopt);
     EXPECT_EQ(kb::invoiceTotals(huge, huge, 100000, 0, 0)->total, huge + kb::roundToCents(huge));
-    const Currency half = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() / 2 + 1);
-    EXPECT_EQ(kb::addMoney(half, half), std::nullopt);
-    EXPECT_EQ(kb::addMoney(half, half - Currency::fromRaw(1)), std::optional(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())));
-    EXPECT_EQ(kb::addMoney(Currency::fromRaw(std::numeric_limits<std::int64_t>::min()), Currency::fromRaw(-1)),
-              std::nullopt);
-    EXPECT_EQ(kb::subtractMoney(Currency::fromRaw(std::numeric_limits<std::int64_t>::min()), Currency::fromCents(1)),
-              std::nullopt);
     // Rounding at the very end of the range stays inside it.
     EXPECT_LE(kb::roundToCents(Currency::fromRaw(std::numeric_limits<std::int64_t>::max())).raw() % 100, 0);
 }
 
 TEST(InvoiceMoney, TypedAmountsAreReadWholeOrRefused) {
-    EXPECT_EQ(kb::typedMoney("1,250.00"), Currency::fromCents(125000)) << "grouping is a thousands separator, not the end";
-    EXPECT_EQ(kb::typedMoney(" 12.50 "), Currency::fromCents(1250));
-    EXPECT_EQ(kb::typedMoney("-50"), Currency::fromCents(-5000)) << "read as typed; the window refuses the sign";
-    EXPECT_EQ(kb::typedMoney("", 0.0), Currency{});
+    EXPECT_EQ(kb::typedMoney("1,250.00").value, Currency::fromCents(125000)) << "grouping is a thousands separator, not the end";
+    EXPECT_EQ(kb::typedMoney(" 12.50 ").value, Currency::fromCents(1250));
+    EXPECT_EQ(kb::typedMoney("-50").value, Currency::fromCents(-5000)) << "read as typed; the window refuses the sign";
+    EXPECT_EQ(kb::typedMoney("", 0.0).value, Currency{});
     for (const char* bad : {"", "$20", "12abc", "1.2.3", "-", "abc", ".", "1 000"})
-        EXPECT_FALSE(kb::typedMoney(bad).has_value()) << bad;
+        EXPECT_FALSE(kb::typedMoney(bad).value.has_value()) << bad;
     EXPECT_EQ(kb::typedRate("8.25"), 8250);
     EXPECT_EQ(kb::typedRate("2.01"), 2010);
     EXPECT_EQ(kb::typedRate(""), 0);
     EXPECT_FALSE(kb::typedRate("7,5%").has_value());
+}
+
+// An amount beyond the whole units money holds is told apart from a text that
+// holds no number, so the window can name the range; it is never held at the
+// range's end.
+TEST(InvoiceMoney, TypedAmountsBeyondTheMoneyRangeAreRefusedAsSuch) {
+    const struct {
+        const char* typed;
+        std::optional<std::int64_t> raw;
+        bool beyond;
+    } cases[] = {
+        {"922337203685477", 9223372036854770000, false},
+        {"-922337203685477", -9223372036854770000, false},
+        {"922,337,203,685,477.00", 9223372036854770000, false},
+        {"922337203685477.5", std::nullopt, true},
+        {"922337203685478", std::nullopt, true},
+        {"9999999999999999999", std::nullopt, true},
+        {"-9999999999999999999", std::nullopt, true},
+        {"1e400", std::nullopt, false},  // no plain number: refused as such
+        {"12abc", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        const kb::TypedValue<Currency> v = kb::typedMoney(c.typed);
+        EXPECT_EQ(v.value ? std::optional(v.value->raw()) : std::nullopt, c.raw) << c.typed;
+        EXPECT_EQ(v.beyondRange, c.beyond) << c.typed;
+    }
+    EXPECT_EQ(kb::moneyRangeText("Deposit", false), "Deposit must be a number from 0 to 922337203685477.");
+    EXPECT_EQ(kb::moneyRangeText("Tax 1", true), "Tax 1 must be a number from -922337203685477 to 922337203685477.");
 }
 
 TEST(InvoiceMoney, TypedAmountsFollowADecimalCommaLocale) {
@@ -96,8 +117,8 @@ TEST(InvoiceMoney, TypedAmountsFollowADecimalCommaLocale) {
     info.decimalSeparator = ",";
     info.thousandsSeparator = ".";
     kb::ScopedLocale comma(info);
-    EXPECT_EQ(kb::typedMoney("1.250,75"), Currency::fromCents(125075));
-    EXPECT_EQ(kb::typedMoney("12.50"), Currency::fromCents(1250)) << "a period stays a decimal point";
+    EXPECT_EQ(kb::typedMoney("1.250,75").value, Currency::fromCents(125075));
+    EXPECT_EQ(kb::typedMoney("12.50").value, Currency::fromCents(1250)) << "a period stays a decimal point";
 }
 
 TEST(InvoiceMoney, PrintedFiguresAreTheStoredCents) {

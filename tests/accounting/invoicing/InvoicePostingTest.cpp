@@ -7,6 +7,8 @@
 #include "accounting/LedgerInvariant.h"
 
 #include "accounting/invoicing/InvoicePosting.h"
+
+#include <limits>
 #include "platform/ui/dialogs/Dialogs.h"
 #include "records/store/Posting.h"
 
@@ -147,6 +149,39 @@ TEST_F(InvoicePostingTest, ACreditMemoLowersTheCreditedInvoiceByTheCreditAndItsT
     EXPECT_TRUE(runningBalancesHold(ledger));
     EXPECT_FALSE(inJobs(601));
     EXPECT_FALSE(inHistory(601, 17)) << "a credit memo is never put in the history";
+}
+
+// A credited invoice whose stored due amount (damaged) cannot take the
+// credit, or a deposit and credit that cannot be taken off the total: the
+// posting is refused naming what to check, and nothing is written.
+TEST_F(InvoicePostingTest, AmountsTooLargeToAddUpPostNothing) {
+    kb::njobRec credit = productionJob(611, -40, "M");
+    credit.set_quantity(0, 1207);
+    writeJobFile({credit, productionJob(612, 100, "M")});
+    kb::nbillRec damaged = ledgerEntry(1207, 108, 0, 108);
+    damaged.set_dueAmount(Currency::fromRaw(std::numeric_limits<std::int64_t>::min() + 5));
+    writeLedger(17, {ledgerEntry(1100, 10, 10, 10), damaged});
+    const std::string jobsBefore = kb::test::fileBytes(kb::DataFolder::file("jobfile"));
+    const std::string ledgerBefore = kb::test::fileBytes(kb::AccountFiles::file(17));
+    backend.dialogs.expectMsgBox("Entry 2 of customer 17's ledger holds an amount too large to add to this credit. "
+                                 "Nothing was posted; the invoice waits for another try.");
+    EXPECT_EQ(kb::postInvoice(app, invoiceOf({611, 612}, cents(6000))), InvoicePosted::NotStored);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
+    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("Entry 2 of customer 17's ledger", 0), 0u);
+    EXPECT_EQ(kb::test::fileBytes(kb::DataFolder::file("jobfile")), jobsBefore);
+    EXPECT_EQ(kb::test::fileBytes(kb::AccountFiles::file(17)), ledgerBefore);
+    EXPECT_FALSE(inHistory(612, 17));
+
+    writeLedger(17, {ledgerEntry(1100, 10, 10, 10)});
+    const std::string plainBefore = kb::test::fileBytes(kb::AccountFiles::file(17));
+    InvoiceSnapshot s = invoiceOf({612}, Currency::fromRaw(std::numeric_limits<std::int64_t>::min() + 5));
+    s.charges.deposit = cents(100);
+    backend.dialogs.expectMsgBox("The credit and the deposit of this invoice are too large to take off its total.");
+    EXPECT_EQ(kb::postInvoice(app, s), InvoicePosted::NotStored);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
+    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The credit and the deposit", 0), 0u);
+    EXPECT_EQ(kb::test::fileBytes(kb::AccountFiles::file(17)), plainBefore);
+    EXPECT_TRUE(inJobs(612));
 }
 
 TEST_F(InvoicePostingTest, NothingIsWrittenWhenTheCustomerOrAHistoryCopyIsMissing) {

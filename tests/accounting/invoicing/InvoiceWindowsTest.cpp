@@ -341,6 +341,74 @@ TEST_F(InvoiceWindowsTest, CreditMemoIsBookedForTheChosenInvoiceAndHandedToTheCh
     EXPECT_EQ(c->invJobsList->cell(0, 7), "-1250.00");
 }
 
+// An amount typed beyond what money can hold is refused naming the field, and
+// nothing is booked, opened or kept: no deposit job, no credit job, no
+// deposit for the invoice.
+TEST_F(InvoiceWindowsTest, AnAmountBeyondTheMoneyRangeIsRefusedNamingTheField) {
+    const char* const beyond[] = {"9999999999999999999", "922337203685478", "-9999999999999999999"};
+    auto typeInto = [this](kb::ui::TextField& f, const std::string& text) {
+        drv.clickText(f, 0, static_cast<int>(f.text().size()));
+        drv.type(text);
+    };
+
+    app.custdata = invoiceCustomer();
+    app.pendingAction = "DEP";
+    kb::runPendingAction(app);
+    kb::receiptForDeposit* r = open<kb::receiptForDeposit>();
+    ASSERT_NE(r, nullptr);
+    typeInto(*r->projectName, "Flyers");
+    for (const char* typed : beyond) {
+        typeInto(*r->depositAmount, typed);
+        backend.dialogs.expectMsgBox("Deposit Amount must be a number from 0 to 922337203685477.");
+        drv.click(*r->OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, "Deposit Amount must be a number from 0 to 922337203685477.");
+        EXPECT_EQ(open<kb::receiptForDeposit>(), r) << typed;
+        EXPECT_EQ(open<kb::makeInvoice>(), nullptr) << typed;
+    }
+    EXPECT_EQ(counterValue("jobnum"), 0);
+    EXPECT_FALSE(inJobs(1));
+    r->close();
+
+    writeJobFile({productionJob(471, 50)});
+    kb::makeInvoice& w = invoiceFor({471});
+    for (const char* typed : beyond) {
+        typeInto(*w.deposit, typed);
+        backend.dialogs.expectMsgBox("Deposit must be a number from 0 to 922337203685477.");
+        drv.click(*w.OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, "Deposit must be a number from 0 to 922337203685477.");
+        EXPECT_EQ(open<kb::makeInvoice>(), &w) << typed;
+        EXPECT_EQ(app.invoiceDeposit, Currency{}) << typed;
+    }
+    EXPECT_EQ(counterValue("inv#"), 0);
+    EXPECT_TRUE(backend.printJobs.empty());
+    EXPECT_TRUE(ledgerOf(17).empty());
+    EXPECT_TRUE(inJobs(471));
+    drv.click(*w.Cancel);
+
+    writeLedger(17, {ledgerEntry(1207, 108, 108, 108)});
+    app.custdata = invoiceCustomer();
+    kb::MainMenuInstance().NewMisc();
+    app.pendingAction = "CREDIT";
+    kb::runPendingAction(app);
+    kb::Cmemo* m = open<kb::Cmemo>();
+    ASSERT_NE(m, nullptr);
+    drv.clickCell(*m->outstand2, 1, 2);
+    for (const char* typed : beyond) {
+        typeInto(*m->sell, typed);
+        backend.dialogs.expectMsgBox("Net Credit must be a number from 0 to 922337203685477.");
+        drv.click(*m->invoice);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, "Net Credit must be a number from 0 to 922337203685477.");
+        EXPECT_EQ(open<kb::Cmemo>(), m) << typed;
+    }
+    EXPECT_EQ(counterValue("jobnum"), 0);
+    EXPECT_FALSE(inJobs(1));
+    EXPECT_EQ(open<kb::invoiceJobNum>(), nullptr);
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
 TEST_F(InvoiceWindowsTest, CreditMemoWithoutLedgerSaysSo) {
     app.custdata = invoiceCustomer(18, "Other Buyer");
     app.pendingAction = "CREDIT";

@@ -136,6 +136,30 @@ TEST_F(ReportsTest, AgingPutsEachEntryInItsAgeColumn) {
     EXPECT_NE(textOp(page, "Total outstanding: $67.50"), nullptr);
 }
 
+// Open entries whose stored due amounts add up beyond what money can hold (a
+// damaged ledger): each report refuses naming the entry, before any dialog,
+// and prints nothing rather than a total wrapped round.
+TEST_F(ReportsTest, DueAmountsTooLargeToAddUpAreRefusedNamingTheEntry) {
+    appendCustomer(customer(12, "Damaged Ledger", 0));
+    const std::int64_t now = testNow();
+    std::vector<kb::nbillRec> ledger{makeEntry({now - 40 * kDay, 801, 1, 1}), makeEntry({now - 50 * kDay, 802, 1, 1}),
+                                     makeEntry({now - 60 * kDay, 803, 1, 1})};
+    ledger[1].set_dueAmount(kb::Currency::fromRaw(4643282066680594544));
+    ledger[2].set_dueAmount(kb::Currency::fromRaw(4643282066680594544));
+    writeLedger(12, ledger);
+    for (const char* button : {"pastDue", "age"}) {
+        SCOPED_TRACE(button);
+        backend.dialogs.expectMsgBox("Entry 3 of customer 12's ledger holds an amount too large to add to the "
+                                     "report's totals. Nothing was printed. Please correct that entry's amount in "
+                                     "the ledger window.");
+        drv.click(menu(), button);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text.rfind("Entry 3 of customer 12", 0), 0u);
+        EXPECT_TRUE(backend.printJobs.empty());
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+    }
+}
+
 TEST_F(ReportsTest, DepositListBlocksAndTheirLines) {
     kb::BoundedArray<kb::payRec, 41> payments;
     payments[0].set_amount(99);  // element 0 is never printed

@@ -426,6 +426,110 @@ TEST_F(WindowsTest, AChequeAmountWithDigitGroupingIsReadWhole) {
     EXPECT_EQ(l[1].balance(), kb::Currency());
 }
 
+// A cheque amount beyond the whole cents a cheque holds is refused naming the
+// field: nothing of the cheque is kept, no warning compares a wrapped figure.
+TEST_F(WindowsTest, AChequeAmountBeyondItsCentsIsRefusedNamingIt) {
+    appendCustomer(customer(11, "Gamma"));
+    writeLedger(11, {makeEntry({testNow() - kDay, 310, 100, 100, "N", "", "", 100})});
+    const auto before = ledgerOf(11);
+    kb::checkDep& w = startDeposit();
+    const std::int32_t index = app.depositCheckIndex;
+    enterCheque(w, "1", "11", {1});
+    for (const char* typed : {"30000000", "-9999999999999999999", "21474836.48"}) {
+        SCOPED_TRACE(typed);
+        drv.clickText(*w.amount, 0, static_cast<int>(w.amount->text().size()));
+        drv.type(typed);
+        backend.dialogs.expectMsgBox("Amount must be a number from -21474836 to 21474836.");
+        drv.click(w, "myNextBtn");
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, "Amount must be a number from -21474836 to 21474836.");
+        EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
+        EXPECT_EQ(app.depositPayments[index].amount(), 0.0) << "no cheque stored";
+        EXPECT_EQ(app.lateInvoices(index, 1).amountCents(), 0);
+        EXPECT_EQ(app.depositCheckIndex, index);
+    }
+    EXPECT_EQ(ledgerOf(11).size(), before.size());
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
+// A number typed beyond what its field of the entry can hold is refused
+// naming the field; the ledger on disk is left as it was. One that fits, up
+// to the whole units money holds, is saved as typed.
+TEST_F(LedgerWindowTest, ANumberBeyondItsFieldIsRefusedNamingItAndNothingIsSaved) {
+    const std::string money = " must be a number from -922337203685477 to 922337203685477.";
+    const std::string whole = " must be a number from -2147483648 to 2147483647.";
+    const struct {
+        const char* field;
+        int index;
+        const char* typed;
+        std::string told;
+    } cases[] = {
+        {"amount", -1, "9999999999999999999", "Total Amount" + money},
+        {"amount", -1, "922337203685478", "Total Amount" + money},
+        {"tax1", -1, "-9999999999999999999", "Tax 1" + money},
+        {"tax2", -1, "1e400", "Tax 2" + money},
+        {"paid", -1, "9999999999999999999", "Amount paid on this invoice" + money},
+        {"stillOwing", -1, "-1e19", "Due on this invoice" + money},
+        {"invoiceNum", -1, "3000000000", "Invoice #" + whole},
+        {"jobNum", 0, "9999999999999999999", "Job # of line 1" + whole},
+        {"jobQty", 9, "-3000000000", "Qty of line 10" + whole},
+    };
+    writeLedger(56, {makeEntry({testNow() - 5 * kDay, 560, 100, 100, "N", "", "", 100})});
+    const auto before = ledgerOf(56);
+    kb::accountRec& w = open(56);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        auto& f = drv.get<kb::ui::TextField>(w, c.field, c.index);
+        drv.clickText(f, 0, static_cast<int>(f.text().size()));
+        drv.type(c.typed);
+        backend.dialogs.expectMsgBox(c.told);
+        drv.click(w, "saveBtn");
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, c.told);
+        const auto after = ledgerOf(56);
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(std::memcmp(after[0].data(), before[0].data(), kb::nbillRec::kSize), 0);
+        EXPECT_EQ(f.text(), c.typed) << "the window keeps what was typed";
+        drv.click(w, "lastBtn");  // shows the stored entry again
+    }
+    drv.clickText(*w.amount, 0, static_cast<int>(w.amount->text().size()));
+    drv.type("922337203685477");
+    drv.click(w, "saveBtn");
+    EXPECT_EQ(ledgerOf(56)[0].amount(), kb::Currency::fromRaw(9223372036854770000));
+    drv.click(w, "cancelBtn");
+}
+
+// A reprint whose total less its deposit money cannot hold prints nothing and
+// says why; a payment before it whose balance has no opposite in money is no
+// deposit of it.
+TEST_F(LedgerWindowTest, AReprintOfDamagedAmountsPrintsNothingWrong) {
+    kb::nbillRec e = makeEntry({testNow() - 3 * kDay, 431, 0, 0, "N"});
+    e.set_taxCode(1, 1);
+    e.set_taxAmount(1, kb::Currency::fromRaw(720726645916958857));
+    e.set_deposit(kb::Currency::fromRaw(-8570105956346031906));
+    writeLedger(57, {e});
+    kb::accountRec& w = open(57);
+    backend.dialogs.expectMsgBox("The taxes or the deposit of this invoice are too large to add up. Nothing was printed");
+    drv.click(w, "Reprint");
+    ASSERT_FALSE(backend.dialogs.shown().empty());
+    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The taxes or the deposit", 0), 0u);
+    EXPECT_TRUE(backend.printJobs.empty());
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    drv.click(w, "cancelBtn");
+
+    kb::nbillRec payment = makeEntry({testNow() - 4 * kDay, 0, 0, 0, "P", "", "For inv. 1"});
+    payment.set_amount(kb::Currency::fromRaw(std::numeric_limits<std::int64_t>::min()));
+    payment.set_balance(kb::Currency::fromRaw(std::numeric_limits<std::int64_t>::min()));
+    writeLedger(58, {payment, makeEntry({testNow() - 3 * kDay, 432, 25, 25, "N", "", "", 25})});
+    kb::accountRec& again = open(58);
+    expectPrinting();
+    drv.click(again, "Reprint");
+    ASSERT_EQ(backend.printJobs.size(), 1u);
+    EXPECT_EQ(lastJob().pages.at(0).findText("Deposit"), nullptr);
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    drv.click(again, "cancelBtn");
+}
+
 TEST_F(LedgerWindowTest, ReprintOfAnEntryWithADamagedTaxCodeCountsItAsNone) {
     app.mitem(6, 2) = "City tax";
     kb::nbillRec e = makeEntry({testNow() - 3 * kDay, 430, 107.5, 107.5, "N", "", "", 107.5});

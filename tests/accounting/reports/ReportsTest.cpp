@@ -393,5 +393,53 @@ TEST_F(SalesByCategoryTest, TotalsByCategoryOverThePeriod) {
     EXPECT_EQ(app.findWindow<kb::report2>(), nullptr) << "the report closes its window";
 }
 
+// ---- Damaged amounts
+
+// Stored amounts whose sum money cannot hold (a damaged ledger or history):
+// each report refuses before any dialog, naming the record, and prints
+// nothing rather than a total wrapped round. The window stays for another try.
+TEST_F(SalesByCategoryTest, SumsTooLargeToAddUpAreRefusedNamingTheRecord) {
+    const kb::Currency half = kb::Currency::fromRaw(4643282066680594544);
+    for (std::int32_t c : {21, 22}) {
+        appendCustomer(customer(c, c == 21 ? "Aa Damaged" : "Bb Damaged"));
+        kb::nbillRec e = entry({at(2023, 3, 10), 0, 0, 0, 1, 13, "N", 900 + c});
+        e.set_amount(half);
+        e.set_balance(half);
+        writeLedger(c, {e});
+        kb::njobRec j = job(at(2023, 3, 10), 1, 0);
+        j.set_jobNumber(700 + c);
+        j.set_price(1, half);
+        writeHistory(c, {j});
+    }
+    const std::string entry22 = "Entry 1 of customer 22's ledger holds an amount too large to add to the report's "
+                                "totals. Nothing was printed. Please correct that entry's amount in the ledger window.";
+    const struct {
+        const char* mode;
+        std::string start, end;
+        std::string says;
+    } cases[] = {
+        {"ABAL", shortDate(2023, 5, 31), "", entry22},
+        {"SALES", shortDate(2023, 3, 1), shortDate(2023, 3, 31), entry22},
+        {"ARECV", shortDate(2023, 3, 1), shortDate(2023, 3, 31), entry22},
+        {"CAT", shortDate(2023, 3, 1), shortDate(2023, 3, 31),
+         "The price of job 722 in the history of customer 22 is too large to add to the report's totals. Nothing was "
+         "printed. Please check that job's price."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        kb::report2& w = kb::showReport(c.mode);
+        w.startDate->setText(c.start);
+        w.endDate->setText(c.end);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.OK);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, c.says);
+        EXPECT_TRUE(backend.printJobs.empty());
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        EXPECT_EQ(app.findWindow<kb::report2>(), &w);
+        w.close();
+    }
+}
+
 } // namespace
 } // namespace kbtest

@@ -85,5 +85,25 @@ TEST_F(OtherQtyTest, OKStoresTheFieldsAndTheCloseBoxNothing) {
     EXPECT_EQ(app.grec.quantity(6), 2500);
 }
 
+// A quantity beyond what the job holds is refused naming its row; no row is
+// stored and the window stays.
+TEST_F(OtherQtyTest, AQuantityBeyondTheJobIsRefusedNamingItsRow) {
+    otherQty& w = open("O");
+    const std::string before = app.grec.StringValue(false);
+    const auto qty2 = app.qty[2];
+    for (int r = 0; r < 4; ++r) {
+        drv.clickText(*w.sQty[r], 0, static_cast<int>(w.sQty[r]->text().size()));
+        drv.type(r == 0 ? "700" : r == 2 ? "9999999999999999999" : "-3000000000");
+    }
+    backend.dialogs.expectMsgBox("Qty of row 2 must be a number from -2147483648 to 2147483647.");
+    drv.click(*w.OK);
+    ASSERT_FALSE(backend.dialogs.shown().empty());
+    EXPECT_EQ(backend.dialogs.shown().back().text, "Qty of row 2 must be a number from -2147483648 to 2147483647.");
+    EXPECT_EQ(app.findWindow<otherQty>(), &w);
+    EXPECT_EQ(app.grec.StringValue(false), before) << "nothing stored";
+    EXPECT_EQ(app.qty[2], qty2);
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
 } // namespace
 } // namespace kbtest

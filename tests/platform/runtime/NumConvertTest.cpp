@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/NumConvert.h"
@@ -133,6 +135,80 @@ TEST(Currency, ArithmeticAndForms) {
     EXPECT_EQ(a.raw(), 199901);
     EXPECT_LT(b, a);
     EXPECT_EQ(Currency::fromDouble(19.99), Currency::fromCents(1999));
+}
+
+// A sum or difference of money beyond its range is said, never wrapped: the
+// checked forms give nothing, the plain operators raise.
+TEST(Currency, SumsBeyondTheRangeAreSaid) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        std::int64_t a, b;
+        std::optional<std::int64_t> sum, difference;
+    } cases[] = {
+        {4643282066680594544, 4643282066680594544, std::nullopt, 0},  // two damaged due amounts
+        {720726645916958857, -8570105956346031906, -7849379310429073049, std::nullopt},  // a total less its deposit
+        {kMax / 2 + 1, kMax / 2, kMax, 1},
+        {kMin, -1, std::nullopt, kMin + 1},
+        {kMin, 1, kMin + 1, std::nullopt},
+        {0, kMin, kMin, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.b));
+        const Currency a = Currency::fromRaw(c.a), b = Currency::fromRaw(c.b);
+        const auto sum = Currency::checkedAdd(a, b);
+        const auto difference = Currency::checkedSub(a, b);
+        EXPECT_EQ(sum ? std::optional(sum->raw()) : std::nullopt, c.sum);
+        EXPECT_EQ(difference ? std::optional(difference->raw()) : std::nullopt, c.difference);
+        if (c.sum) {
+            EXPECT_EQ((a + b).raw(), *c.sum);
+        } else {
+            EXPECT_THROW(a + b, MoneyRangeError);
+            Currency t = a;
+            EXPECT_THROW(t += b, MoneyRangeError);
+            EXPECT_EQ(t, a) << "left as it was";
+        }
+        if (c.difference) {
+            EXPECT_EQ((a - b).raw(), *c.difference);
+        } else {
+            EXPECT_THROW(a - b, MoneyRangeError);
+            Currency t = a;
+            EXPECT_THROW(t -= b, MoneyRangeError);
+            EXPECT_EQ(t, a) << "left as it was";
+        }
+    }
+    EXPECT_EQ(Currency::checkedNeg(Currency::fromRaw(kMin)), std::nullopt);
+    EXPECT_THROW(-Currency::fromRaw(kMin), MoneyRangeError);
+    EXPECT_EQ(Currency::checkedNeg(Currency::fromRaw(kMax))->raw(), -kMax);
+}
+
+// The checked conversions say when a number lies beyond its field instead of
+// holding it at the field's end.
+TEST(NumConvert, CheckedFormsSayWhatLiesBeyondTheField) {
+    EXPECT_EQ(checkedScaleTo<std::int32_t>(4294967.294, 500), 2147483647);
+    EXPECT_EQ(checkedScaleTo<std::int32_t>(4294967.296, 500), std::nullopt);
+    EXPECT_EQ(checkedScaleTo<std::int32_t>(-4294967.296, 500), -2147483648);
+    EXPECT_EQ(checkedScaleTo<std::int32_t>(-4294967.298, 500), std::nullopt);
+    EXPECT_EQ(checkedScaleTo<std::int16_t>(2.01, 500), 1005);
+    EXPECT_EQ(checkedScaleTo<std::int16_t>(100, 500), std::nullopt);
+    EXPECT_EQ(checkedScaleToInt64(1e300, 500), std::nullopt);
+    EXPECT_EQ(checkedScaleToInt64(std::nan(""), 500), std::nullopt);
+    EXPECT_EQ(checkedScaleToInt64(kInf, 500), std::nullopt);
+    const struct {
+        double value;
+        std::optional<std::int64_t> raw;
+    } money[] = {
+        {922337203685477.0, 9223372036854770000},
+        {-922337203685477.0, -9223372036854770000},
+        {922337203685477.5, std::nullopt},  // inside 64 bits, beyond the whole units a refusal names
+        {9999999999999999999.0, std::nullopt},
+        {-1e20, std::nullopt},
+        {19.99, 199900},
+    };
+    for (const auto& c : money) {
+        const std::optional<Currency> v = checkedCurrency(c.value);
+        EXPECT_EQ(v ? std::optional(v->raw()) : std::nullopt, c.raw) << c.value;
+    }
 }
 
 } // namespace

@@ -380,6 +380,38 @@ TEST_F(PaperSpecsTest, BracketCheck) {
     EXPECT_EQ(app.grec.bracket1Price(1), kb::Currency::fromCents(1250));
 }
 
+// A price, size or count beyond what the paper's records hold is refused
+// naming the field; nothing of the paper is stored and no cut is shown.
+TEST_F(PaperSpecsTest, EntriesBeyondTheirFieldsAreRefusedNamingThem) {
+    const std::string money = " must be a number from -922337203685477 to 922337203685477.";
+    const struct {
+        kb::SATextField* paperSpecs::*field;
+        const char* typed;
+        std::string says;
+    } cases[] = {
+        {&paperSpecs::bracket1, "9999999999999999999", "Bracket 1" + money},
+        {&paperSpecs::bracket2, "-1e19", "Bracket 2" + money},
+        {&paperSpecs::parentWidth, "922337203685478", "Parent width" + money},
+        {&paperSpecs::parentLength, "1e400", "Parent length" + money},
+        {&paperSpecs::qtyForBkt2, "3000000000", "Qty for brkt 2 must be a number from -2147483648 to 2147483647."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.closeIfOpen<paperCut>();
+        sheetJob("M");
+        paperSpecs& w = open();
+        const std::string before = app.grec.StringValue(false);
+        enter(*(w.*c.field), c.typed);
+        backend.dialogs.expectMsgBox(c.says);
+        drv.click(*w.OKbtn);
+        ASSERT_FALSE(backend.dialogs.shown().empty());
+        EXPECT_EQ(backend.dialogs.shown().back().text, c.says);
+        EXPECT_EQ(app.grec.StringValue(false), before) << "nothing stored";
+        EXPECT_EQ(app.findWindow<paperCut>(), nullptr);
+        EXPECT_EQ((w.*c.field)->text(), c.typed);
+    }
+}
+
 TEST_F(PaperSpecsTest, ParentSheetTooSmall) {
     sheetJob("M");
     paperSpecs& w = open();
