@@ -21,6 +21,7 @@
 #   file includes what it uses.
 # - Programs link with gold when the toolchain has it (binutils' second
 #   linker): it links these static-library-heavy programs in half the time.
+#   clang links with lld when it is there.
 
 option(KB_PCH "Precompile the standard library and test framework headers" ON)
 if(KB_PCH)
@@ -28,8 +29,11 @@ if(KB_PCH)
   # settings through a precompiled header, so the false alarms the library
   # silences for its string code (out-of-bounds copies on paths that never
   # run) would reach every optimised file that builds a string. The code
-  # compiled is the same either way; KB_PCH=OFF shows the warnings.
-  add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  # compiled is the same either way; KB_PCH=OFF shows the warnings. (clang
+  # keeps those settings, and knows only the first of these warnings.)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-restrict)
+  endif()
 endif()
 
 # ccache takes precompiled headers only with these allowances (it hashes the
@@ -40,9 +44,25 @@ if(CCACHE_PROGRAM)
 endif()
 
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-fuse-ld=gold" KB_HAVE_GOLD)
-if(KB_HAVE_GOLD)
-  add_link_options(-fuse-ld=gold)
+set(kb_linker "")
+# clang links with its own lld where it is installed (faster still). gold
+# cannot export the local symbols of clang's address-sanitizer runtime and
+# warns about each of them in every program, so a clang sanitizer build
+# without lld keeps the system linker.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  check_linker_flag(CXX "-fuse-ld=lld" KB_HAVE_LLD)
+  if(KB_HAVE_LLD)
+    set(kb_linker lld)
+  endif()
+endif()
+if(NOT kb_linker AND NOT (CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND KB_SANITIZE))
+  check_linker_flag(CXX "-fuse-ld=gold" KB_HAVE_GOLD)
+  if(KB_HAVE_GOLD)
+    set(kb_linker gold)
+  endif()
+endif()
+if(kb_linker)
+  add_link_options(-fuse-ld=${kb_linker})
 endif()
 
 # Compile options of test code and of benchmark code in the optimised build

@@ -35,7 +35,6 @@ constexpr std::int64_t kIndexEntrySize = 116;
 constexpr std::int64_t kJobRecordSize = 7184;
 constexpr std::int64_t kLedgerEntrySize = 1002;
 constexpr int kTaxRows = 12;
-constexpr int kNoSecondTaxRow = 12;
 
 std::filesystem::path customersPath() {
     const AppState& a = AppInstance();

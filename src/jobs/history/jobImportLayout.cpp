@@ -34,7 +34,7 @@ void jobImport::_CreateControls0() {
         StaticText[i] = form::label(*this, "StaticText" + std::to_string(i + 1), kLabelSpecs[i].text, kLabelSpecs[i].r,
                                     ui::Alignment::Right, 13, tab++);
     }
-    auto shown = [this, &tab](auto* f, bool readOnly) {
+    auto shown = [&tab](auto* f, bool readOnly) {
         f->setTextFont("smallSystem");
         f->setTextSize(13);
         f->setAlignment(ui::Alignment::Left);

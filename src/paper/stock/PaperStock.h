@@ -20,16 +20,11 @@
 #include "platform/runtime/Currency.h"
 #include "records/materialRec.h"
 #include "records/nragRec.h"
+#include "records/store/stock/PaperMatch.h"  // withinHundredth
 
 namespace kb {
 
 class DataStream;
-
-// True when two stored sizes lie less than 0.01 apart.
-inline bool withinHundredth(Currency a, Currency b) {
-    const std::int64_t d = a.raw() - b.raw();
-    return (d < 0 ? -d : d) < Currency::kScale / 100;
-}
 
 // The paper a record names.
 struct PaperIdentity {

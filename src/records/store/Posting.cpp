@@ -334,6 +334,9 @@ T loadLE(const char* p) {
 class Checksum {
 public:
     void add(std::string_view s) {
+        // An empty run may have no bytes at all behind it (a page that held
+        // nothing before a step): memcpy must never see its null pointer.
+        if (s.empty()) return;
         const char* p = s.data();
         std::size_t n = s.size();
         total_ += n;

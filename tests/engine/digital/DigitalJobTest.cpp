@@ -39,7 +39,7 @@ TEST_F(DigitalJobTest, CopyPriceGridOldMode) {
     EXPECT_EQ(job.numberOut(1), 4.0f);
     EXPECT_NEAR(time.press(), kPressHours / 0.8, 1e-12);
     // Grid 2 x 250 x 0.05, difficulty 5.00 at cost, second side's paper off.
-    const double press = 25.0 + 1.0 * 5.0 / 0.7 - 0.025 * 250 / 0.8;
+    const double press = 25.0 + 1.0 * 5.0 / 0.7 - 0.025 * kSheets / 0.8;
     EXPECT_NEAR(cost.press(), press, 1e-9);
     EXPECT_NEAR(out.pressPaperSell, 7.8125, 1e-12);
     EXPECT_NEAR(out.digPaperCost, 1.25, 1e-12);  // 30.00 over 25.00 per 1000

@@ -13,7 +13,7 @@ struct OffsetJobTest : JobFixture {
 
     // Figures of quantity 1000, by hand.
     static constexpr double kSheets = 325;                              // 1000 x 110 / 400 + 10 x 5
-    static constexpr double kPaper = 4.0 / 3.0 * ((325 + 50) * 20.0 / 1000);  // 10.00
+    static constexpr double kPaper = 4.0 / 3.0 * ((kSheets + 50) * 20.0 / 1000);  // 10.00
     static constexpr double kInk = 1300 * 8.5 * 5.5 * 2 * (5 * 10 / 935.0) / 1000 * 1.25;  // 8.125
     static constexpr double kMakeReady = 0.5 + 0.5 + 2500 / 30000.0 * 4 + 0.1;
     static constexpr double kRun = 650 / 5000.0;                        // 0.13 h
@@ -23,10 +23,10 @@ struct OffsetJobTest : JobFixture {
     static constexpr double kPlates = (0.4 * 60 + 16) * 1.25;           // 50.00
     static constexpr double kProofs = 1.25 * (14.0 / 60 * 60 + 1);      // 18.75
     static constexpr double kFold = (0.2 + 0.1 + 0.25) * 30 * 1.25;     // 20.625
-    static constexpr double kCut = 1.25 * 40 * (2 * 325 / 2000.0);      // 16.25
-    static constexpr double kTrim = 1.25 * 40 * (4 * 325 / 2000.0);     // 32.50
+    static constexpr double kCut = 1.25 * 40 * (2 * kSheets / 2000.0);      // 16.25
+    static constexpr double kTrim = 1.25 * 40 * (4 * kSheets / 2000.0);     // 32.50
     static constexpr double kBoxHours = 650 / 10000.0 + 0.1167;
-    static constexpr double kBox = (kBoxHours * 20 + 15 / 1000.0 * 325) * 1.25;
+    static constexpr double kBox = (kBoxHours * 20 + 15 / 1000.0 * kSheets) * 1.25;
     static constexpr double kProduction =
         kPaper + kInk + kCut + kTrim + kFold + 0 + 0 + kBox + 0 + 0 + 0 + kPlates + kProofs + kPressCost + 0;
     static constexpr double kMisc = 20 + 30 + 30 + 0 + 50 + 0 + 12 + 15 + 9;  // 166

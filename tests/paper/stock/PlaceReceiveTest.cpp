@@ -6,6 +6,8 @@
 
 #include <signal.h>
 
+#include <limits>
+
 #include "paper/stock/PaperPostings.h"
 #include "paper/stock/PaperStock.h"
 #include "records/store/Posting.h"
@@ -301,6 +303,24 @@ TEST(PaperStockRules, SizesMatchWhenLessThanAHundredthApart) {
     EXPECT_TRUE(kb::withinHundredth(kb::toCurrency(8.5), kb::toCurrency(8.505)));
     EXPECT_FALSE(kb::withinHundredth(kb::toCurrency(8.5), kb::toCurrency(8.51)));
     EXPECT_FALSE(kb::withinHundredth(kb::toCurrency(0.29), kb::toCurrency(0.28)));
+    // Sizes read from a damaged record: any 64-bit value, compared without
+    // leaving the range; the two ends of it are no size at all.
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    struct Extreme {
+        std::int64_t a, b;
+        bool within;
+    } extremes[] = {
+        {lowest, 0, false},           {0, lowest, false},
+        {lowest, lowest, false},      {highest, highest, false},
+        {lowest, highest, false},     {-highest, highest, false},
+        {highest, -highest, false},   {lowest + 1, lowest + 2, true},
+        {highest - 1, highest - 99, true}, {highest - 1, highest - 101, false},
+    };
+    for (const Extreme& e : extremes) {
+        EXPECT_EQ(kb::withinHundredth(kb::Currency::fromRaw(e.a), kb::Currency::fromRaw(e.b)), e.within)
+            << e.a << " and " << e.b;
+    }
     EXPECT_EQ(kb::leadingWhole("12.7"), 12);
     EXPECT_EQ(kb::leadingWhole("40 sheets"), 40);
     EXPECT_EQ(kb::leadingWhole("  -3"), -3);

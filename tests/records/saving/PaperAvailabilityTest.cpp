@@ -183,6 +183,44 @@ TEST_F(PaperCheck, MatchingRules) {
     EXPECT_EQ(check(), 4321);
 }
 
+// A stock record whose sheet size is damaged (any 64-bit value may be read
+// from the file), or a job size too large to store, matches no paper by
+// description and size; the check goes on and finds none in stock.
+TEST_F(PaperCheck, ADamagedSizeMatchesNothing) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* name;
+        double jobWidth;
+        std::int64_t storedWidth;
+        bool matches;
+    } cases[] = {
+        {"lowest stored width", 23, lowest, false},
+        {"lowest stored width, job width negative", -23, lowest, false},
+        {"stored width one above the lowest", 23, lowest + 1, false},
+        {"highest stored width", 23, highest, false},
+        {"job width beyond the range against the highest", 1e300, highest, false},
+        {"job width beyond the range against the lowest", -1e300, lowest, false},
+        {"job width beyond the range against a sound width", 1e300, 230000, false},
+        {"sound widths", 23, 230000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        jobPaper(1, "ST-100", "80lb Gloss Text", c.jobWidth, 35);
+        materialRec m;
+        m.set_stockNum("other");
+        m.set_supplier("PM");
+        m.set_desc("80lb Gloss Text");
+        m.set_parentWidth(Currency::fromRaw(c.storedWidth));
+        m.set_parentLength(toCurrency(35));
+        m.set_sheetsAvail(4321);
+        auto stock = openStdPaperFile(true);
+        ASSERT_TRUE(writeMaterialRec(*stock, m, 0));
+        stock.reset();
+        EXPECT_EQ(check(), c.matches ? 4321 : 0);
+    }
+}
+
 TEST_F(PaperCheck, AJobIsBookedOnceAndOnlyTheDifferenceLater) {
     stockPaper(5, "ST-100", "80lb Gloss Text", 23, 35, 5000);
     check(true);  // the ticket printed

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -28,13 +29,25 @@ inline std::size_t characters(std::string_view utf8) {
     return n;
 }
 
-// Sizes compare in whole ten-thousandths, the job's size rounded once to
-// the stored precision, so "less than 0.01 apart" holds exactly: 0.01 apart
-// never matches however the binary fractions round.
-inline bool sameSize(double job, Currency stored) {
-    const std::int64_t d = toCurrency(job).raw() - stored.raw();
-    return (d < 0 ? -d : d) < Currency::kScale / 100;
+// True when two stored sizes lie less than 0.01 apart. Sizes compare in
+// whole ten-thousandths, so "less than 0.01 apart" holds exactly: 0.01 apart
+// never matches however the binary fractions round. A size at either end of
+// the stored range is no size (a damaged record, or one too large to store)
+// and matches nothing; any two others are apart by what fits in 64 unsigned
+// bits, so the distance is taken there.
+inline bool withinHundredth(Currency a, Currency b) {
+    constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
+    for (std::int64_t v : {a.raw(), b.raw()}) {
+        if (v == lowest || v == highest) return false;
+    }
+    const auto ua = static_cast<std::uint64_t>(a.raw()), ub = static_cast<std::uint64_t>(b.raw());
+    const std::uint64_t apart = a.raw() < b.raw() ? ub - ua : ua - ub;
+    return apart < static_cast<std::uint64_t>(Currency::kScale / 100);
 }
+
+// The job's size is rounded once to the stored precision.
+inline bool sameSize(double job, Currency stored) { return withinHundredth(toCurrency(job), stored); }
 
 // The job's paper p as the stock and requirement records know it; a
 // large-format job's medium is known by its roll (or sheet) width and length.
