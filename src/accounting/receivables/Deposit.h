@@ -32,11 +32,17 @@ void clearChequeLines(AppState& state, int c);
 std::string entryStatus(const nbillRec& e);
 void setEntryStatus(nbillRec& e, const char* letter);
 
+// Whether an amount in cents fits a cheque's fields (32-bit cents: at most
+// 21,474,836.47 either way).
+bool fitsChequeField(std::int64_t cents);
+
 // What a cheque check found.
 struct ChequeCheck {
-    enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning };
+    // TooLarge: the amount, the invoices' total or an interest charge does
+    // not fit the cheque's fields; nothing of the cheque is kept.
+    enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning, TooLarge };
     Result result = Accepted;
-    std::string problem;            // the payment warning's text
+    std::string problem;            // the payment warning's text, or why the cheque is too large
     std::int32_t invTotalCents = 0; // what is due on the invoices found
     std::int32_t interestCents = 0; // the open interest charges gathered
 };

@@ -35,8 +35,9 @@ bool sortLedger(std::int32_t customer);
 // Its posting: the lock and, when an entry or a balance changes, the
 // rewrite. False when the ledger could not be locked (told), or when a
 // damaged amount leaves a balance beyond what money can hold (tooLarge then
-// receives that entry's index; nothing is planned and nobody told yet).
-bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge = nullptr);
+// receives what to tell the user, naming that entry by its place in the
+// ledger as it stands; nothing is planned and nobody told yet).
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLarge = nullptr);
 
 // The statement's period, in seconds of the stored date.
 struct StatementPeriod {
