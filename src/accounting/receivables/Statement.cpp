@@ -24,7 +24,8 @@
 
 namespace kb {
 
-bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLarge) {
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLarge,
+                    std::optional<std::vector<nbillRec>>* sortedOut) {
     const auto path = AccountFiles::file(customer);
     // A customer without a ledger has nothing to sort: none is made for him
     // (a statement run would otherwise leave one for every customer).
@@ -63,19 +64,22 @@ bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLar
         hi = i;
         changes = true;
     }
-    if (!changes) return true;
-    std::string image;
-    image.reserve((hi - lo + 1) * nbillRec::kSize);
-    for (std::size_t i = lo; i <= hi; ++i) image.append(reinterpret_cast<const char*>(sorted[i].data()), nbillRec::kSize);
-    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+    if (changes) {
+        std::string image;
+        image.reserve((hi - lo + 1) * nbillRec::kSize);
+        for (std::size_t i = lo; i <= hi; ++i)
+            image.append(reinterpret_cast<const char*>(sorted[i].data()), nbillRec::kSize);
+        posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+    }
+    if (sortedOut) *sortedOut = std::move(sorted);
     return true;
 }
 
-bool sortLedger(std::int32_t customer) {
+bool sortLedger(std::int32_t customer, std::optional<std::vector<nbillRec>>* sorted) {
     std::string tooLarge;
     {
         Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
-        if (planLedgerSort(customer, posting, &tooLarge)) return !posting.hasSteps() || posting.commit();
+        if (planLedgerSort(customer, posting, &tooLarge, sorted)) return !posting.hasSteps() || posting.commit();
     }
     // Told once the ledger is let go again.
     if (!tooLarge.empty()) notifier().MsgBox(tooLarge, msg::kCaution, "Important");
@@ -216,9 +220,15 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
                       const ui::Picture& header, double pageWidth) {
     const std::int32_t number = customer.number();
     const StatementPeriod period = statementPeriod(now, options.thisMonth);
-    if (!sortLedger(number)) return false;
+    // The ledger as the sort left it under its lock: what another
+    // workstation appends after that is on the next statement, as it would
+    // be had it come a moment later.
+    std::optional<std::vector<nbillRec>> sorted;
+    if (!sortLedger(number, &sorted)) return false;
     std::vector<nbillRec> ledger;
-    {
+    if (sorted) {
+        ledger = std::move(*sorted);
+    } else {
         std::optional<DataStream> s = AccountFiles::open(number, false);
         if (!s) return false;
         ledger = readLedger(*s);
