@@ -32,30 +32,47 @@ bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLar
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) return true;
     if (!posting.lock({path})) return false;
-    const std::vector<nbillRec> ledger = readLedger(posting.file(path));
-    std::vector<std::size_t> order(ledger.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return ledger[a].entryDate() < ledger[b].entryDate(); });
-    std::vector<nbillRec> sorted;
-    sorted.reserve(ledger.size());
-    for (std::size_t i : order) sorted.push_back(ledger[i]);
-    // Each running balance follows the entries before it, so a new order
-    // needs new balances: written with the order, every later writer (an
-    // invoice, a payment, an interest charge) starts from the right figure.
-    // A ledger whose balances are already off is mended the same way.
-    if (const BalanceRun run = recomputeBalances(sorted); run.tooLarge) {
-        // The date order was refused and never written: the entry is named
-        // where it stands in the ledger, as the ledger window numbers it.
-        const std::size_t place = order[*run.tooLarge];
+    std::vector<nbillRec> ledger = readLedger(posting.file(path));
+    // The date order was refused and never written: the entry is named
+    // where it stands in the ledger, as the ledger window numbers it.
+    auto refuse = [&](std::size_t place) {
         if (tooLarge)
             *tooLarge = tooLargeBalanceText(customer, place, ledger[place].invoiceNumber(),
                                             "The ledger was left as it was and no statement was printed for this "
                                             "customer.");
         return false;
-    }
+    };
     // The entries that change, as one run: the posting record holds the old
     // and the new image, so a stop half way is completed at the next start.
+    auto write = [&](const std::vector<nbillRec>& entries, std::size_t lo, std::size_t hi) {
+        std::string image;
+        image.reserve((hi - lo + 1) * nbillRec::kSize);
+        for (std::size_t i = lo; i <= hi; ++i)
+            image.append(reinterpret_cast<const char*>(entries[i].data()), nbillRec::kSize);
+        posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+    };
+    // Each running balance follows the entries before it, so a new order
+    // needs new balances: written with the order, every later writer (an
+    // invoice, a payment, an interest charge) starts from the right figure.
+    // A ledger whose balances are already off is mended the same way.
+    const auto byDate = [](const nbillRec& a, const nbillRec& b) { return a.entryDate() < b.entryDate(); };
+    if (std::is_sorted(ledger.begin(), ledger.end(), byDate)) {
+        // Already in order, as every statement leaves it: only balances can
+        // change, and they are set in place.
+        const BalanceRun run = recomputeBalances(ledger);
+        if (run.tooLarge) return refuse(*run.tooLarge);
+        if (!run.changed.empty()) write(ledger, run.changed.front(), run.changed.back());
+        if (sortedOut) *sortedOut = std::move(ledger);
+        return true;
+    }
+    std::vector<std::size_t> order(ledger.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return byDate(ledger[a], ledger[b]); });
+    std::vector<nbillRec> sorted;
+    sorted.reserve(ledger.size());
+    for (std::size_t i : order) sorted.push_back(ledger[i]);
+    if (const BalanceRun run = recomputeBalances(sorted); run.tooLarge) return refuse(order[*run.tooLarge]);
     std::size_t lo = 0, hi = 0;
     bool changes = false;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -64,13 +81,7 @@ bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLar
         hi = i;
         changes = true;
     }
-    if (changes) {
-        std::string image;
-        image.reserve((hi - lo + 1) * nbillRec::kSize);
-        for (std::size_t i = lo; i <= hi; ++i)
-            image.append(reinterpret_cast<const char*>(sorted[i].data()), nbillRec::kSize);
-        posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
-    }
+    if (changes) write(sorted, lo, hi);
     if (sortedOut) *sortedOut = std::move(sorted);
     return true;
 }

@@ -84,6 +84,38 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
     EXPECT_EQ(fs::file_size(kb::AccountFiles::file(41)), 0u);
 }
 
+// A ledger already in date order keeps its entries where they are; only
+// balances that are off are written, as one run from the first to the last.
+TEST_F(StatementTest, ALedgerInDateOrderHasOnlyItsBalancesMended) {
+    const std::vector<kb::nbillRec> before = {makeEntry({100, 1, 10, 10, "N", "", "", 10}),
+                                              makeEntry({200, 2, 20, 20, "N", "", "", 99}),
+                                              makeEntry({200, 3, 5, 0, "P", "", "", 25}),
+                                              makeEntry({300, 4, 30, 30, "N", "", "", 7}),
+                                              makeEntry({400, 5, 1, 1, "N", "", "", 56})};
+    writeLedger(40, before);
+    std::vector<kb::Posting::Step> steps;
+    {
+        kb::Posting p("Ledger of customer 40 in date order");
+        std::optional<std::vector<kb::nbillRec>> sorted;
+        ASSERT_TRUE(kb::planLedgerSort(40, p, nullptr, &sorted));
+        ASSERT_TRUE(sorted);
+        ASSERT_EQ(sorted->size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ((*sorted)[i].invoiceNumber(), static_cast<std::int32_t>(i + 1));
+        steps = p.steps();
+    }
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].offset, static_cast<std::int64_t>(kb::nbillRec::kSize)) << "from the second entry";
+    EXPECT_EQ(steps[0].after.size(), 3 * kb::nbillRec::kSize) << "to the fourth";
+    ASSERT_TRUE(kb::sortLedger(40));
+    const auto l = ledgerOf(40);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(3000));
+    EXPECT_EQ(l[2].balance(), kb::Currency::fromCents(2500));
+    EXPECT_EQ(l[3].balance(), kb::Currency::fromCents(5500));
+    EXPECT_EQ(l[4].balance(), kb::Currency::fromCents(5600));
+    EXPECT_TRUE(runningBalancesHold(l));
+}
+
 TEST_F(StatementTest, ASortStoppedHalfWayIsCompletedAtTheNextStart) {
     const std::vector<kb::nbillRec> before = {makeEntry({300, 3, 30, 30}), makeEntry({100, 1, 10, 10})};
     // Stopped after the record was placed: before the rewrite, and after it.
