@@ -1,7 +1,8 @@
 #pragma once
 // The floor a list or report over a data file is measured against: the file
-// read from start to end in blocks of the size the stores read, into one
-// buffer used again for every block, each block touched. Nothing is kept.
+// read from start to end with read(2) in blocks of the size the stores read,
+// into one page-aligned buffer used again for every block, each block
+// touched. Nothing is kept.
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,8 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include "records/store/RecordBlocks.h"
 
@@ -18,13 +19,18 @@ namespace kb::bench {
 
 // The bytes read.
 inline std::int64_t plainReadInBlocks(const std::filesystem::path& file) {
-    static std::vector<char> block(kb::kRecordBlockBytes);
+    // One page-aligned block for every read, as the system reads pages.
+    struct Block {
+        char* bytes = static_cast<char*>(std::aligned_alloc(4096, kb::kRecordBlockBytes));
+        ~Block() { std::free(bytes); }
+    };
+    static const Block block;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
     std::int64_t bytes = 0;
-    for (ssize_t got; (got = ::read(fd, block.data(), block.size())) > 0;) {
+    for (ssize_t got; (got = ::read(fd, block.bytes, kb::kRecordBlockBytes)) > 0;) {
         bytes += got;
-        benchmark::DoNotOptimize(block.data());
+        benchmark::DoNotOptimize(block.bytes);
         benchmark::ClobberMemory();
     }
     ::close(fd);

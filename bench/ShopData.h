@@ -1,6 +1,6 @@
 #pragma once
 // A generated shop for the list benchmarks: a data folder made as a new
-// shop's is (kb-newdata), filled with the customers, quotes, jobs in
+// shop's is (kb-newdata), filled with the customers (records and index), quotes, jobs in
 // production, one customer's long job history, three ledgers, supplier
 // papers and media of kShopLists at scale 1 (n) or 2 (2n). Made once per
 // scale in a run and removed when the run ends.
@@ -80,8 +80,10 @@ private:
         return s;
     }
 
+    // The customer records and their index, as a shop keeps both.
     void writeCustomers(int n) {
         std::ofstream out(data_ / "customersx", std::ios::binary);
+        std::ofstream records(data_ / "customers", std::ios::binary);
         static const char* const cities[] = {"Montreal", "Laval", "Qu\xc3\xa9" "bec", "Toronto", "Calgary", "Boston"};
         ncompanyRec c;
         for (int i = 0; i < n; ++i) {
@@ -95,6 +97,7 @@ private:
             c.set_phone(0, "555-" + std::to_string(1000 + i % 9000));
             const xCompany e = CustomerStore::indexEntry(c);
             out.write(reinterpret_cast<const char*>(e.data()), xCompany::kSize);
+            records.write(reinterpret_cast<const char*>(c.data()), ncompanyRec::kSize);
         }
     }
 

@@ -2,7 +2,8 @@
 // entries (50,000 and 200,000, then twice that) for the past-due and aging
 // reports and the statements of every customer, laid out on the recording
 // print backend; the Post Payments window's customer list; a cheque checked
-// against a ledger of 10,000 entries; the ledger window opening, saving an
+// against a ledger of 10,000 entries; one customer's statement over a
+// ledger of 10,000 entries; the ledger window opening, saving an
 // entry whose change moves every balance, and both in one; the credit memo
 // window's list of such a ledger. Beside them the plain read of the same
 // files, and the plain read and write of the ledger the window saves.
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "accounting/invoicing/Cmemo.h"
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/ReceivablesReports.h"
@@ -49,25 +51,31 @@ kb::nbillRec entry(std::int64_t date, std::int32_t invoice, double amount, doubl
     return e;
 }
 
-// A ledger of n entries: invoices over the last months, every third paid,
-// with a payment after each paid one.
-void writeLedger(std::int32_t customer, int n) {
+// A ledger of n entries, one every `spacing` seconds up to now (a quarter
+// of a day: a ledger of 10,000 covers the last years): invoices, every
+// third paid, with a payment after each paid one; in date order, with the
+// running balances the program keeps.
+void writeLedger(std::int32_t customer, int n, std::int64_t spacing = kDay / 4 + 1) {
     makeAccounts();
     auto s = kb::AccountFiles::open(customer, true);
     std::string image;
     image.reserve(static_cast<std::size_t>(n) * kb::nbillRec::kSize);
+    kb::Currency running;
     for (int i = 0; i < n; ++i) {
         const bool paid = i % 3 == 1, payment = i % 3 == 2;
-        const kb::nbillRec e = entry(benchNow() - (n - i) * (kDay / 4 + 1), 1000 + i, 100 + i % 7,
-                                     paid || payment ? 0 : 100 + i % 7, payment ? "P" : paid ? "Y" : "N");
+        kb::nbillRec e = entry(benchNow() - (n - i) * spacing, 1000 + i, 100 + i % 7,
+                               paid || payment ? 0 : 100 + i % 7, payment ? "P" : paid ? "Y" : "N");
+        running = kb::balanceAfter(running, e);
+        e.set_balance(running);
         image.append(reinterpret_cast<const char*>(e.data()), kb::nbillRec::kSize);
     }
     s->setPosition(0);
     s->write(image);
 }
 
-// n customers (every one with statements) and four entries each.
-void writeShop(int n, int entriesEach) {
+// n customers (every one with statements) and four entries each, spaced as
+// writeLedger's.
+void writeShop(int n, int entriesEach, std::int64_t spacing = kDay / 4 + 1) {
     makeAccounts();
     auto recs = kb::openDataStream(true, kb::DataFolder::file("customers"));
     auto idx = kb::openDataStream(true, kb::DataFolder::file("customersx"));
@@ -81,7 +89,7 @@ void writeShop(int n, int entriesEach) {
         c.set_statements(true);
         kb::writeCustomer(*recs, c, i);
         kb::writeCustIndexEntry(*idx, c, i);
-        if (entriesEach > 0) writeLedger(i + 1, entriesEach);
+        if (entriesEach > 0) writeLedger(i + 1, entriesEach, spacing);
     }
 }
 
@@ -140,15 +148,24 @@ void BM_ReceivablesPlainRead(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceivablesPlainRead)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Each customer's four entries lie 20 days apart up to now, so last
+// month's statement lists some and ages them.
+constexpr std::int64_t kStatementSpacing = 20 * kDay;
+
 void BM_StatementsForEveryCustomer(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbstmt");
     kb::headless::HeadlessBackend backend;
     kb::App app(&backend);
-    writeShop(n, 4);
+    writeShop(n, 4, kStatementSpacing);
     const kb::StatementOptions options{};
+    // kept 1: the recording keeps every page of the run in memory; kept 0:
+    // each finished page is handed on, as a printer takes it.
+    const bool kept = state.range(1) != 0;
+    std::int64_t pages = 0;
     for (auto _ : state) {
-        kb::headless::RecordingGraphics g(newJob(backend));
+        kb::headless::PrintJob& job = newJob(backend);
+        kb::headless::RecordingGraphics g(job);
         std::int32_t printed = 0;
         auto recs = kb::openDataStream(false, kb::DataFolder::file("customers"));
         kb::ncompanyRec c;
@@ -156,10 +173,70 @@ void BM_StatementsForEveryCustomer(benchmark::State& state) {
             kb::readCustomer(*recs, c, i);
             kb::oneCustStatement(app, g, kb::ReportFonts::of(app), c, options, kb::Date::fromSeconds(benchNow()),
                                  printed, {}, 612);
+            if (!kept && job.pages.size() > 1) {
+                pages += static_cast<std::int64_t>(job.pages.size()) - 1;
+                job.pages.erase(job.pages.begin(), job.pages.end() - 1);
+            }
         }
+        pages += static_cast<std::int64_t>(job.pages.size());
+    }
+    state.counters["pages"] = static_cast<double>(pages);
+}
+BENCHMARK(BM_StatementsForEveryCustomer)
+    ->ArgsProduct({{50000, 100000}, {1, 0}})
+    ->ArgNames({"customers", "kept"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The floor of the statements: the customers file and every ledger read
+// plainly (read(2) into one page-aligned block), as the statements read them.
+void BM_StatementsPlainRead(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    kb::bench::BenchDataFolder folder("kbstmtplain");
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    writeShop(n, 4, kStatementSpacing);
+    for (auto _ : state) {
+        std::int64_t bytes = kb::bench::plainReadInBlocks(kb::DataFolder::file("customers"));
+        for (int i = 1; i <= n; ++i) bytes += kb::bench::plainReadInBlocks(kb::AccountFiles::file(i));
+        if (bytes != static_cast<std::int64_t>(n) * (kb::ncompanyRec::kSize + 4 * kb::nbillRec::kSize))
+            state.SkipWithError("not every file read whole");
     }
 }
-BENCHMARK(BM_StatementsForEveryCustomer)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_StatementsPlainRead)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One customer's statement over a long ledger: every open invoice is past
+// its interest date, so each looks for the interest charged on it.
+void BM_OneCustomerStatement(benchmark::State& state) {
+    kb::bench::BenchDataFolder folder("kbstmtone");
+    kb::headless::HeadlessBackend backend;
+    kb::App app(&backend);
+    writeLedger(7, static_cast<int>(state.range(0)));
+    kb::ncompanyRec c;
+    c.set_number(7);
+    c.set_company(0, "Long Standing Customer");
+    c.set_daysBeforeInterest(30);
+    c.set_statements(true);
+    for (auto _ : state) {
+        kb::headless::RecordingGraphics g(newJob(backend));
+        std::int32_t printed = 0;
+        if (!kb::oneCustStatement(app, g, kb::ReportFonts::of(app), c, {}, kb::Date::fromSeconds(benchNow()), printed,
+                                  {}, 612))
+            state.SkipWithError("no statement drawn");
+    }
+    state.counters["pages"] = static_cast<double>(backend.printJobs.back().pages.size());
+}
+BENCHMARK(BM_OneCustomerStatement)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// Its floor: the ledger read plainly.
+void BM_OneLedgerPlainRead(benchmark::State& state) {
+    kb::bench::BenchDataFolder folder("kbstmtoneplain");
+    writeLedger(7, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        if (kb::bench::plainReadInBlocks(kb::AccountFiles::file(7)) != state.range(0) * kb::nbillRec::kSize)
+            state.SkipWithError("the ledger was not read whole");
+}
+BENCHMARK(BM_OneLedgerPlainRead)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_PaymentCustomerList(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));

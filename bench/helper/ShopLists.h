@@ -25,12 +25,13 @@ inline constexpr ShopList kShopLists[] = {
     {"supplier", "Splrstock"},      // the supplier paper list
     {"media", "LFstock"},           // the large-format media window
     {"ledger", "accounts/a1001"},   // Post Payments: the open invoices of customer 1001
+    {"payments", "customers"},      // Post Payments opened: its list of every customer
 };
 
 inline constexpr int kHistoryCustomer = 1234;
 inline constexpr int kLedgerCustomer = 1001;
 
 // The rows each list shows at scale 1.
-inline constexpr int kShopRows[] = {200000, 100000, 30000, 30000, 50000, 20000, 5000, 5001};
+inline constexpr int kShopRows[] = {200000, 100000, 30000, 30000, 50000, 20000, 5000, 5001, 50000};
 
 } // namespace kb::bench

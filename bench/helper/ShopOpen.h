@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "accounting/receivables/accountingMenu.h"
 #include "accounting/receivables/checkDep.h"
 #include "app/App.h"
 #include "app/MainMenu.h"
@@ -24,13 +25,16 @@
 namespace kb::bench {
 
 // What the user did before: the customer whose history is asked for is
-// the current one; Post Payments is open.
+// the current one; Post Payments is open (for its open invoices), or the
+// Accounting window is (for Post Payments itself).
 inline void prepareShopList(App& app, std::string_view list) {
     if (list == "history") {
         app.custdata.set_number(kHistoryCustomer);
         app.custdata.set_company(0, "Acme Press");
     } else if (list == "ledger") {
         checkDepInstance().showDeposit();
+    } else if (list == "payments") {
+        accountingMenuInstance();
     }
 }
 
@@ -56,6 +60,10 @@ inline ui::ListBox* openShopList(App& app, std::string_view list) {
     if (list == "media") {
         showLFpaper();
         return LFpaperInstance().sPapersList;
+    }
+    if (list == "payments") {
+        ui::UserInput::click(*accountingMenuInstance().deposit);
+        return checkDepInstance().CustomerListBox1;
     }
     if (list == "ledger") {
         checkDep& w = checkDepInstance();

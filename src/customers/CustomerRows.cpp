@@ -1,6 +1,7 @@
 #include "customers/CustomerRows.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "platform/runtime/NumberText.h"
@@ -10,6 +11,7 @@
 #include "records/store/RecordBlocks.h"
 #include "records/store/RecordFields.h"
 #include "records/store/RecordFile.h"
+#include "records/ncompanyRec.h"
 #include "records/xCompany.h"
 
 namespace kb {
@@ -18,20 +20,16 @@ namespace {
 
 constexpr int kCompany = 0, kNumber = 1;
 
-class CustomerIndexRows : public ui::ListRows {
+class CustomerListRows : public ui::ListRows {
 public:
-    CustomerIndexRows(DataStream& index, bool vendors) {
-        static constexpr FieldDesc kTexts[] = {recordField<xCompany>("company"), recordField<xCompany>("city"),
-                                               recordField<xCompany>("st"), recordField<xCompany>("contact"),
-                                               recordField<xCompany>("phone")};
-        reserveReady(rows_, static_cast<std::size_t>(RecordFile::count(index, xCompany::kSize)));
-        forEachRecord<xCompany>(index, [&](const xCompany& e, std::int64_t) {
-            const std::int32_t number = e.number();
-            if (vendors ? number >= 0 : number <= 0) return;
-            rows_.push_back({number < 0 ? -static_cast<std::int64_t>(number) : number, texts_.end()});
-            for (const FieldDesc& f : kTexts) texts_.addStored(imageText(e.data(), f));
-            texts_.rowsDone(rows_.size(), rows_.capacity());
-        });
+    explicit CustomerListRows(std::int64_t records) {
+        reserveReady(rows_, static_cast<std::size_t>(std::max<std::int64_t>(records, 0)));
+    }
+    // A row of the number and the texts of a record's image, in column order.
+    void add(std::int64_t number, const std::uint8_t* image, std::span<const FieldDesc> texts) {
+        rows_.push_back({number, texts_.end()});
+        for (const FieldDesc& f : texts) texts_.addStored(imageText(image, f));
+        texts_.rowsDone(rows_.size(), rows_.capacity());
     }
     int count() const override { return static_cast<int>(rows_.size()); }
     std::string_view text(int row, int column, std::string& scratch) const override {
@@ -60,7 +58,34 @@ private:
 } // namespace
 
 std::unique_ptr<ui::ListRows> readCustomerRows(DataStream& index, bool vendors) {
-    return std::make_unique<CustomerIndexRows>(index, vendors);
+    static constexpr FieldDesc kTexts[] = {recordField<xCompany>("company"), recordField<xCompany>("city"),
+                                           recordField<xCompany>("st"), recordField<xCompany>("contact"),
+                                           recordField<xCompany>("phone")};
+    auto rows = std::make_unique<CustomerListRows>(RecordFile::count(index, xCompany::kSize));
+    forEachRecord<xCompany>(index, [&](const xCompany& e, std::int64_t) {
+        const std::int32_t number = e.number();
+        if (vendors ? number >= 0 : number <= 0) return;
+        rows->add(number < 0 ? -static_cast<std::int64_t>(number) : number, e.data(), kTexts);
+    });
+    return rows;
+}
+
+std::unique_ptr<ui::ListRows> readCustomerRecordRows(DataStream& records) {
+    // The Bill To texts are slot 0 of the record's text arrays.
+    static constexpr FieldDesc kNumber = recordField<ncompanyRec>("number");
+    static constexpr FieldDesc kTexts[] = {recordField<ncompanyRec>("company"), recordField<ncompanyRec>("city"),
+                                           recordField<ncompanyRec>("st"), recordField<ncompanyRec>("contact"),
+                                           recordField<ncompanyRec>("phone")};
+    const std::int64_t count = RecordFile::count(records, ncompanyRec::kSize);
+    auto rows = std::make_unique<CustomerListRows>(count);
+    // Each record is read where it lies in the block read, only the six
+    // fields listed taken from it.
+    RecordFile::scan(records, ncompanyRec::kSize, count, [&](const std::uint8_t* image, std::int64_t) {
+        const auto number = detail::loadBE<std::int32_t>(image + kNumber.offset);
+        if (number > 0) rows->add(number, image, kTexts);
+        return false;
+    });
+    return rows;
 }
 
 } // namespace kb

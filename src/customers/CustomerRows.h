@@ -16,5 +16,9 @@ class ListRows;
 class DataStream;
 
 std::unique_ptr<ui::ListRows> readCustomerRows(DataStream& index, bool vendors);
+// The same columns read from the customer records ("customers") themselves,
+// for every customer (numbers above 0): the Bill To texts (slot 0) whole, as
+// stored, not cut to the index's widths.
+std::unique_ptr<ui::ListRows> readCustomerRecordRows(DataStream& records);
 
 } // namespace kb

@@ -1,9 +1,9 @@
 #include "accounting/receivables/Deposit.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
+#include "accounting/invoicing/InvoiceMoney.h"
 #include "accounting/receivables/ReceivablesReports.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
@@ -44,7 +44,33 @@ void setLines(nbillRec& e, const std::array<std::string, 10>& lines) {
     for (int i = 0; i < 10; ++i) e.set_lineDesc(i, cut(lines[static_cast<std::size_t>(i)], kLineWidth));
 }
 
+std::string centsText(std::int64_t cents) { return moneyText(Currency::fromCents(cents), "-######0.00"); }
+
+// Why a cheque is refused: what does not fit (as a figure), and what fits.
+std::string beyondChequeText(const std::string& what, const std::string& figure) {
+    return what + ", " + figure + ", does not fit a payment, which holds " +
+           centsText(std::numeric_limits<std::int32_t>::min()) + " to " +
+           centsText(std::numeric_limits<std::int32_t>::max()) + ". Nothing of this payment was kept.";
+}
+std::string beyondChequeText(const std::string& what, std::int64_t cents) {
+    return beyondChequeText(what, centsText(cents));
+}
+
+// A refused cheque keeps nothing of its check: no amount, no lines.
+ChequeCheck tooLarge(AppState& state, int c, std::string why) {
+    clearChequeLines(state, c);
+    state.lateInvoices(c, 1).set_amountCents(0);
+    ChequeCheck out;
+    out.result = ChequeCheck::TooLarge;
+    out.problem = std::move(why);
+    return out;
+}
+
 } // namespace
+
+bool fitsChequeField(std::int64_t cents) {
+    return cents >= std::numeric_limits<std::int32_t>::min() && cents <= std::numeric_limits<std::int32_t>::max();
+}
 
 TypedValue<std::int32_t> typedWholeNumber(const std::string& text) {
     const double v = typedNumber(text);
@@ -77,14 +103,6 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
                         const std::string& amountText, const std::vector<std::string>& invCells,
                         const std::vector<nbillRec>& ledger, std::int64_t now) {
     ChequeCheck out;
-    // The cheque keeps its amount in whole cents of 32 bits: a larger amount
-    // is refused naming the field, never wrapped into another figure.
-    constexpr std::int64_t kLargest = std::numeric_limits<std::int32_t>::max() / 100;
-    if (!(std::fabs(typedNumber(amountText)) <= static_cast<double>(kLargest))) {
-        out.result = ChequeCheck::AmountTooLarge;
-        out.problem = outOfRangeText("Amount", -kLargest, kLargest);
-        return out;
-    }
     // A check starts from clean lines, so rows removed since an earlier check
     // of this cheque, or charges paid since, are not counted again.
     clearChequeLines(state, c);
@@ -98,12 +116,22 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
         return out;
     }
     // The amount is taken to the ten-thousandth as typed ("1,250.00" is
-    // twelve hundred and fifty); it is rounded to cents once, for the cheque.
-    const Currency amount = Currency::fromDouble(typedNumber(amountText));
+    // twelve hundred and fifty); it is rounded to cents once, for the cheque,
+    // whose field holds 32-bit cents: a larger amount is refused, never
+    // wrapped into another one.
+    // An amount beyond what money holds at all is named as typed: money
+    // would only show the end of its range in its place.
+    const TypedValue<Currency> typed = typedMoney(amountText, 0.0);
+    if (typed.beyondRange) return tooLarge(state, c, beyondChequeText("The Amount", Trim(amountText)));
+    const Currency amount = typed.value.value_or(Currency::fromDouble(typedNumber(amountText)));
+    if (!fitsChequeField(centsOf(amount))) return tooLarge(state, c, beyondChequeText("The Amount", centsOf(amount)));
     const auto amountCents = static_cast<std::int32_t>(centsOf(amount));
     const std::int64_t m = static_cast<std::int64_t>(ledger.size());
     const std::int64_t cutoff = now - static_cast<std::int64_t>(payer.daysBeforeInterest()) * 86400;
     std::int64_t invTotal = 0;
+    auto totalRefused = [&] {
+        return tooLarge(state, c, beyondChequeText("The total due on the invoices of this payment", invTotal));
+    };
     const int rows = std::min<int>(20, static_cast<int>(invCells.size()));
     for (int r = 1; r <= rows; ++r) {
         const std::int32_t v = wholeNumberOf(invCells[static_cast<std::size_t>(r - 1)]);
@@ -121,6 +149,7 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
         if (i < 0) {
             out.problem = "Customer " + std::to_string(payer.number()) + " doesn't have invoice " + std::to_string(v) +
                           "\r Please correct";
+            if (!fitsChequeField(invTotal)) return totalRefused();
             head.set_amountCents(0);
             out.invTotalCents = static_cast<std::int32_t>(invTotal);
             out.result = ChequeCheck::MissingInvoice;
@@ -140,16 +169,27 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
                 // asked for again.
                 if (!equalsText(charge.lineDesc(0), mark) || !isOpenStatus(entryStatus(charge))) continue;
                 if (++k > 20) break;
+                const std::int64_t chargeCents = centsOf(charge.amount());
+                if (!fitsChequeField(chargeCents))
+                    return tooLarge(state, c,
+                                    beyondChequeText("Interest charge " + std::to_string(charge.invoiceNumber()) +
+                                                         " on invoice " + std::to_string(n),
+                                                     chargeCents));
                 row.set_invoice(k, charge.invoiceNumber());
-                row.set_paid(k, static_cast<std::int32_t>(centsOf(charge.amount())));
+                row.set_paid(k, static_cast<std::int32_t>(chargeCents));
                 row.set_invoiceJ(n);
             }
         }
+        // Twenty amounts of money in cents cannot overflow 64 bits; the sum
+        // is checked against the cheque's field once it is whole.
         invTotal += centsOf(inv.dueAmount());
     }
     std::int64_t interest = 0;
     for (int r = 1; r <= 20; ++r)
         for (int k = 1; k <= 20; ++k) interest += state.lateInvoices(c, r).paid(k);
+    if (!fitsChequeField(invTotal)) return totalRefused();
+    if (!fitsChequeField(interest))
+        return tooLarge(state, c, beyondChequeText("The interest due on the invoices of this payment", interest));
     out.invTotalCents = static_cast<std::int32_t>(invTotal);
     out.interestCents = static_cast<std::int32_t>(interest);
     if (wholeNumberOf(invCells[0]) == 1) return out;  // a deposit on order

@@ -35,11 +35,17 @@ void clearChequeLines(AppState& state, int c);
 std::string entryStatus(const nbillRec& e);
 void setEntryStatus(nbillRec& e, const char* letter);
 
+// Whether an amount in cents fits a cheque's fields (32-bit cents: at most
+// 21,474,836.47 either way).
+bool fitsChequeField(std::int64_t cents);
+
 // What a cheque check found.
 struct ChequeCheck {
-    enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning, AmountTooLarge };
+    // TooLarge: the amount, the invoices' total or an interest charge does
+    // not fit the cheque's fields; nothing of the cheque is kept.
+    enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning, TooLarge };
     Result result = Accepted;
-    std::string problem;            // the payment warning's text, or why the amount is refused
+    std::string problem;            // the payment warning's text, or why the cheque is too large
     std::int32_t invTotalCents = 0; // what is due on the invoices found
     std::int32_t interestCents = 0; // the open interest charges gathered
 };
@@ -48,8 +54,7 @@ struct ChequeCheck {
 // order) at time now: writes the cheque's heading and lines into
 // lateInvoices(c, ...) after clearing what an earlier check of it left.
 // amountText is the amount as typed; invCells the Inv# cells of the rows
-// chosen to be paid, top to bottom (at most 20). An amount beyond the whole
-// cents a cheque holds is refused (AmountTooLarge) before anything is written.
+// chosen to be paid, top to bottom (at most 20).
 ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const std::string& checkNumber,
                         const std::string& amountText, const std::vector<std::string>& invCells,
                         const std::vector<nbillRec>& ledger, std::int64_t now);

@@ -67,15 +67,24 @@ BalanceRun recomputeBalances(std::span<nbillRec> ledger) {
     return run;
 }
 
-std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone) {
-    return tooLargeAmountText(customer, entry, "the running balance", whatNotDone);
+namespace {
+std::string tooLargeText(std::int32_t customer, std::size_t entry, std::int32_t invoice, const std::string& addedTo,
+                         const std::string& whatNotDone) {
+    const std::string which = invoice != 0 ? " (invoice " + std::to_string(invoice) + ")" : std::string();
+    return "Entry " + std::to_string(entry + 1) + which + " of customer " + std::to_string(customer) +
+           "'s ledger holds an amount too large to add to " + addedTo + ". " + whatNotDone +
+           " Please correct that entry's amount in the ledger window.";
+}
+} // namespace
+
+std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, std::int32_t invoice,
+                                const std::string& whatNotDone) {
+    return tooLargeText(customer, entry, invoice, "the running balance", whatNotDone);
 }
 
 std::string tooLargeAmountText(std::int32_t customer, std::size_t entry, const std::string& addedTo,
                                const std::string& whatNotDone) {
-    return "Entry " + std::to_string(entry + 1) + " of customer " + std::to_string(customer) +
-           "'s ledger holds an amount too large to add to " + addedTo + ". " + whatNotDone +
-           " Please correct that entry's amount in the ledger window.";
+    return tooLargeText(customer, entry, 0, addedTo, whatNotDone);
 }
 
 std::optional<std::string> overlayLedgerFields(nbillRec& entry, const LedgerFields& f) {

@@ -25,9 +25,12 @@ struct BalanceRun {
 // When a balance would lie beyond what money can hold, no entry is changed
 // and the run names the entry.
 BalanceRun recomputeBalances(std::span<nbillRec> ledger);
-// "Entry n of customer c's ledger holds an amount too large ..." for a run
-// that could not be made.
-std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, const std::string& whatNotDone);
+// "Entry n (invoice i) of customer c's ledger holds an amount too large ..."
+// for a run that could not be made: entry is the entry's place in the ledger
+// file (from 0; shown from 1, as the ledger window numbers it), invoice its
+// invoice number (0: none to name).
+std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, std::int32_t invoice,
+                                const std::string& whatNotDone);
 // The same for any sum of stored amounts: "Entry n of customer c's ledger
 // holds an amount too large to add to <addedTo>. <whatNotDone> Please ...".
 std::string tooLargeAmountText(std::int32_t customer, std::size_t entry, const std::string& addedTo,

@@ -1,9 +1,13 @@
 #include "accounting/receivables/Statement.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <numeric>
+#include <span>
+#include <string_view>
+#include <unordered_map>
 
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/LedgerEntry.h"
@@ -13,37 +17,62 @@
 #include "records/AppState.h"
 #include "records/Notifier.h"
 #include "records/TextFormat.h"
+#include "records/store/RecordFields.h"
 #include "records/store/customers/AccountFiles.h"
 #include "records/store/Counters.h"
 #include "records/store/Posting.h"
 
 namespace kb {
 
-bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge) {
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLarge,
+                    std::optional<std::vector<nbillRec>>* sortedOut) {
     const auto path = AccountFiles::file(customer);
     // A customer without a ledger has nothing to sort: none is made for him
     // (a statement run would otherwise leave one for every customer).
     std::error_code ec;
     if (!std::filesystem::exists(path, ec) && !ec) return true;
     if (!posting.lock({path})) return false;
-    const std::vector<nbillRec> ledger = readLedger(posting.file(path));
-    std::vector<std::size_t> order(ledger.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return ledger[a].entryDate() < ledger[b].entryDate(); });
-    std::vector<nbillRec> sorted;
-    sorted.reserve(ledger.size());
-    for (std::size_t i : order) sorted.push_back(ledger[i]);
+    std::vector<nbillRec> ledger = readLedger(posting.file(path));
+    // The date order was refused and never written: the entry is named
+    // where it stands in the ledger, as the ledger window numbers it.
+    auto refuse = [&](std::size_t place) {
+        if (tooLarge)
+            *tooLarge = tooLargeBalanceText(customer, place, ledger[place].invoiceNumber(),
+                                            "The ledger was left as it was and no statement was printed for this "
+                                            "customer.");
+        return false;
+    };
+    // The entries that change, as one run: the posting record holds the old
+    // and the new image, so a stop half way is completed at the next start.
+    auto write = [&](const std::vector<nbillRec>& entries, std::size_t lo, std::size_t hi) {
+        std::string image;
+        image.reserve((hi - lo + 1) * nbillRec::kSize);
+        for (std::size_t i = lo; i <= hi; ++i)
+            image.append(reinterpret_cast<const char*>(entries[i].data()), nbillRec::kSize);
+        posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+    };
     // Each running balance follows the entries before it, so a new order
     // needs new balances: written with the order, every later writer (an
     // invoice, a payment, an interest charge) starts from the right figure.
     // A ledger whose balances are already off is mended the same way.
-    if (const BalanceRun run = recomputeBalances(sorted); run.tooLarge) {
-        if (tooLarge) *tooLarge = *run.tooLarge;
-        return false;
+    const auto byDate = [](const nbillRec& a, const nbillRec& b) { return a.entryDate() < b.entryDate(); };
+    if (std::is_sorted(ledger.begin(), ledger.end(), byDate)) {
+        // Already in order, as every statement leaves it: only balances can
+        // change, and they are set in place.
+        const BalanceRun run = recomputeBalances(ledger);
+        if (run.tooLarge) return refuse(*run.tooLarge);
+        if (!run.changed.empty()) write(ledger, run.changed.front(), run.changed.back());
+        if (sortedOut) *sortedOut = std::move(ledger);
+        return true;
     }
-    // The entries that change, as one run: the posting record holds the old
-    // and the new image, so a stop half way is completed at the next start.
+    std::vector<std::size_t> order(ledger.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return byDate(ledger[a], ledger[b]); });
+    std::vector<nbillRec> sorted;
+    sorted.reserve(ledger.size());
+    for (std::size_t i : order) sorted.push_back(ledger[i]);
+    if (const BalanceRun run = recomputeBalances(sorted); run.tooLarge) return refuse(order[*run.tooLarge]);
     std::size_t lo = 0, hi = 0;
     bool changes = false;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
@@ -52,25 +81,19 @@ bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::
         hi = i;
         changes = true;
     }
-    if (!changes) return true;
-    std::string image;
-    image.reserve((hi - lo + 1) * nbillRec::kSize);
-    for (std::size_t i = lo; i <= hi; ++i) image.append(reinterpret_cast<const char*>(sorted[i].data()), nbillRec::kSize);
-    posting.write(path, static_cast<std::int64_t>(lo * nbillRec::kSize), std::move(image));
+    if (changes) write(sorted, lo, hi);
+    if (sortedOut) *sortedOut = std::move(sorted);
     return true;
 }
 
-bool sortLedger(std::int32_t customer) {
-    std::optional<std::size_t> tooLarge;
+bool sortLedger(std::int32_t customer, std::optional<std::vector<nbillRec>>* sorted) {
+    std::string tooLarge;
     {
         Posting posting("Ledger of customer " + std::to_string(customer) + " in date order");
-        if (planLedgerSort(customer, posting, &tooLarge)) return !posting.hasSteps() || posting.commit();
+        if (planLedgerSort(customer, posting, &tooLarge, sorted)) return !posting.hasSteps() || posting.commit();
     }
     // Told once the ledger is let go again.
-    if (tooLarge)
-        notifier().MsgBox(tooLargeBalanceText(customer, *tooLarge, "The ledger was left as it was and no statement "
-                                                                   "was printed for this customer."),
-                          msg::kCaution, "Important");
+    if (!tooLarge.empty()) notifier().MsgBox(tooLarge, msg::kCaution, "Important");
     return false;
 }
 
@@ -129,6 +152,57 @@ namespace {
 
 constexpr int kColumnX[3] = {224, 350, 476};
 
+// The first line of an interest entry, followed by the number of the
+// invoice it is charged on.
+constexpr std::string_view kInterestMark = "Interest on invoice ";
+
+std::string interestMark(std::int32_t invoice) { return std::string(kInterestMark) + std::to_string(invoice); }
+
+// The invoice an entry's first line names as an interest charge: the line
+// is the mark of that invoice, letter case aside, exactly as a statement
+// compares it. Read from the stored bytes, so a ledger is looked through
+// without decoding every entry's text: a line the mark could equal is plain
+// ASCII, which Mac Roman stores as it is.
+std::optional<std::int32_t> chargedInvoice(const nbillRec& e) {
+    static constexpr FieldDesc kLine = recordField<nbillRec>("lineDesc");
+    const std::string_view line = imageText(e.data(), kLine);
+    if (line.size() <= kInterestMark.size()) return std::nullopt;
+    for (std::size_t k = 0; k < kInterestMark.size(); ++k) {
+        const auto b = static_cast<unsigned char>(line[k]);
+        const auto want = static_cast<unsigned char>(kInterestMark[k]);
+        if (b != want && !(b >= 'A' && b <= 'Z' && b + 32 == want) && !(b >= 'a' && b <= 'z' && b - 32 == want))
+            return std::nullopt;
+    }
+    const std::string_view number = line.substr(kInterestMark.size());
+    std::int32_t invoice = 0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), invoice);
+    // Only the number as a mark writes it ("7", never "07" or "+7").
+    if (ec != std::errc() || end != number.data() + number.size() || std::to_string(invoice) != number)
+        return std::nullopt;
+    return invoice;
+}
+
+// Where each invoice's interest charges stand in a ledger, in ledger order.
+class InterestCharges {
+public:
+    explicit InterestCharges(const std::vector<nbillRec>& ledger) {
+        for (std::size_t q = 0; q < ledger.size(); ++q) add(ledger[q], q);
+    }
+    void add(const nbillRec& e, std::size_t place) {
+        if (const std::optional<std::int32_t> invoice = chargedInvoice(e)) places_[*invoice].push_back(place);
+    }
+    // The places of the charges on the invoice that lie after place.
+    std::span<const std::size_t> after(std::int32_t invoice, std::size_t place) const {
+        const auto it = places_.find(invoice);
+        if (it == places_.end()) return {};
+        const std::vector<std::size_t>& v = it->second;
+        return {std::upper_bound(v.begin(), v.end(), place), v.end()};
+    }
+
+private:
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> places_;
+};
+
 // Appends one interest entry to the ledger as one posting; its balance
 // continues from the ledger's last entry as it is now. The written entry, or
 // nothing when it could not be written (the user has been told).
@@ -157,9 +231,15 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
                       const ui::Picture& header, double pageWidth) {
     const std::int32_t number = customer.number();
     const StatementPeriod period = statementPeriod(now, options.thisMonth);
-    if (!sortLedger(number)) return false;
+    // The ledger as the sort left it under its lock: what another
+    // workstation appends after that is on the next statement, as it would
+    // be had it come a moment later.
+    std::optional<std::vector<nbillRec>> sorted;
+    if (!sortLedger(number, &sorted)) return false;
     std::vector<nbillRec> ledger;
-    {
+    if (sorted) {
+        ledger = std::move(*sorted);
+    } else {
         std::optional<DataStream> s = AccountFiles::open(number, false);
         if (!s) return false;
         ledger = readLedger(*s);
@@ -223,6 +303,9 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
     pager.printLine(std::string(69, '_'), 50, y);
     y += 12;
 
+    // The charges are found in one pass over the ledger, not one per
+    // overdue invoice; a charge appended below joins them.
+    InterestCharges charges(ledger);
     Currency totals[3];
     Currency addition;
     auto row = [&](std::int64_t date, const std::string& inv, const std::string& amount, int x) {
@@ -250,11 +333,9 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
         row(date, std::to_string(e.invoiceNumber()), amountText(e.dueAmount()), kColumnX[col]);
         totals[col] += e.dueAmount();
         if (date < period.end - static_cast<std::int64_t>(customer.daysBeforeInterest()) * 86400) {
-            const std::string mark = "Interest on invoice " + std::to_string(e.invoiceNumber());
             Currency already;
-            for (std::size_t q = i + 1; q < ledger.size(); ++q) {
+            for (const std::size_t q : charges.after(e.invoiceNumber(), i)) {
                 const nbillRec& charge = ledger[q];
-                if (!equalsText(charge.lineDesc(0), mark)) continue;
                 row(charge.entryDate(), std::to_string(charge.invoiceNumber()) + " INT", amountText(charge.amount()),
                     kColumnX[col]);
                 totals[col] += charge.amount();
@@ -269,7 +350,7 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
                 ni.set_invoiceNumber(state.invoice.invoiceNumber());
                 setEntryStatus(ni, "N");
                 ni.set_poNumber("INTEREST");
-                ni.set_lineDesc(0, mark);
+                ni.set_lineDesc(0, interestMark(e.invoiceNumber()));
                 ni.set_lineQty(0, 1);
                 // Stored to the cent, so balances never carry a fraction of one.
                 ni.set_amount(centsRounded(Currency::fromDouble(charge)));
@@ -277,6 +358,7 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
                 ni.set_taxCode(2, 13);
                 if (std::optional<nbillRec> written = appendInterest(number, ni)) {
                     ledger.push_back(*written);
+                    charges.add(ledger.back(), ledger.size() - 1);
                     row(period.end, std::to_string(written->invoiceNumber()) + " INT", amountText(written->amount()),
                         kColumnX[col]);
                     totals[col] += written->amount();

@@ -30,13 +30,18 @@ class Graphics;
 // place, rewriting the entries that change in place under the ledger's lock as
 // one posting. Nothing is deleted or renamed, so an entry another workstation
 // appends is never lost. False when the ledger could not be locked or written
-// (the user has been told).
-bool sortLedger(std::int32_t customer);
+// (the user has been told). When sorted is given and the ledger exists, it
+// receives the ledger as the sort left it, so a statement need not read it
+// again.
+bool sortLedger(std::int32_t customer, std::optional<std::vector<nbillRec>>* sorted = nullptr);
 // Its posting: the lock and, when an entry or a balance changes, the
 // rewrite. False when the ledger could not be locked (told), or when a
 // damaged amount leaves a balance beyond what money can hold (tooLarge then
-// receives that entry's index; nothing is planned and nobody told yet).
-bool planLedgerSort(std::int32_t customer, Posting& posting, std::optional<std::size_t>* tooLarge = nullptr);
+// receives what to tell the user, naming that entry by its place in the
+// ledger as it stands; nothing is planned and nobody told yet). sorted, when
+// given and the ledger exists, receives the ledger as the plan leaves it.
+bool planLedgerSort(std::int32_t customer, Posting& posting, std::string* tooLarge = nullptr,
+                    std::optional<std::vector<nbillRec>>* sorted = nullptr);
 
 // The statement's period, in seconds of the stored date.
 struct StatementPeriod {

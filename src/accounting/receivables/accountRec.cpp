@@ -257,6 +257,7 @@ bool accountRec::saveAcct(bool thenClose) {
     const auto path = AccountFiles::file(customer_);
     bool ok = false, lost = false;
     std::optional<std::size_t> tooLarge;
+    std::int32_t tooLargeInvoice = 0;
     {
         Posting posting("Ledger of customer " + std::to_string(customer_) + ", entry " + std::to_string(place + 1));
         if (posting.lock({path})) {
@@ -290,6 +291,7 @@ bool accountRec::saveAcct(bool thenClose) {
                 overlayLedgerFields(ledger[*at], f);  // the same fields read without refusal above
                 run = recomputeBalances(ledger);
                 tooLarge = run.tooLarge;
+                if (tooLarge) tooLargeInvoice = ledger[*tooLarge].invoiceNumber();
                 if (!tooLarge) {
                     // The entry and the balances it moves, as one run of
                     // entries: one step however many balances change.
@@ -318,7 +320,7 @@ bool accountRec::saveAcct(bool thenClose) {
         }
     }
     if (tooLarge)
-        ui::MsgBox(tooLargeBalanceText(customer_, *tooLarge, "Nothing was saved."), ui::mb::OK | ui::mb::Caution,
+        ui::MsgBox(tooLargeBalanceText(customer_, *tooLarge, tooLargeInvoice, "Nothing was saved."), ui::mb::OK | ui::mb::Caution,
                    "Important");
     if (lost) {
         // Told once the ledger is let go again.

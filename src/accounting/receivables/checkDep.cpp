@@ -1,6 +1,5 @@
 #include "accounting/receivables/checkDep.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "accounting/receivables/accountRec.h"
 #include "accounting/receivables/checkProblem.h"
 #include "app/App.h"
+#include "customers/CustomerRows.h"
 #include "platform/runtime/Date.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/ui/Application.h"
@@ -22,7 +22,6 @@
 #include "records/store/customers/CustomerStore.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
-#include "records/store/RecordFile.h"
 
 namespace kb {
 
@@ -42,20 +41,13 @@ void checkDep::showDeposit() {
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         CustomerListBox1->deleteAllRows();
-        if (std::optional<DataStream> in = openDataStream(false, file)) {
-            ncompanyRec rec;
-            ui::ListBox::Batch batch(*CustomerListBox1);
-            RecordFile::scan(*in, ncompanyRec::kSize, RecordFile::count(*in, ncompanyRec::kSize),
-                             [&](const std::uint8_t* image, std::int64_t) {
-                                 std::memcpy(rec.data(), image, ncompanyRec::kSize);
-                                 if (rec.number() > 0)
-                                     CustomerListBox1->addRow({rec.company(0), std::to_string(rec.number()), rec.city(0),
-                                                               rec.st(0), rec.contact(0), rec.phone(0)});
-                                 return false;
-                             });
-        }
+        // The rows reach the screen in one step; the list formats only those
+        // it shows, and sorts by keys it reads once.
+        ui::ListBox::Batch batch(*CustomerListBox1);
+        if (std::optional<DataStream> in = openDataStream(false, file))
+            CustomerListBox1->setRows(readCustomerRecordRows(*in));
         CustomerListBox1->setSortedColumn(0);
-        CustomerListBox1->setColumnSortDirection(0, 1);
+        CustomerListBox1->setColumnSortDirection(0, ui::ListBox::SortAscending);
         CustomerListBox1->sort();
     }
     for (int p = 1; p <= 40; ++p) {
@@ -167,7 +159,7 @@ bool checkDep::testcheck() {
         ui::MsgBox("There are no invoices for this account! Use invoice 1 for deposit. ", ui::mb::OK | ui::mb::Caution,
                    "Important");
         return false;
-    case ChequeCheck::AmountTooLarge:
+    case ChequeCheck::TooLarge:
         ui::MsgBox(r.problem, ui::mb::OK | ui::mb::Caution, "Important");
         return false;
     case ChequeCheck::MissingInvoice:

@@ -71,7 +71,9 @@ void checkProblem::showProblem(bool missingInvoice) {
     payment->setText(money(paid / 100.0));
     invTot->setText(money(dep.myInvTotal / 100.0));
     interest->setText(money(dep.lateInterest / 100.0));
-    difference->setText(money(static_cast<double>(paid - dep.myInvTotal - dep.lateInterest) / 100.0));
+    // Each figure fits its 32-bit field; their difference need not.
+    const std::int64_t gapCents = static_cast<std::int64_t>(paid) - dep.myInvTotal - dep.lateInterest;
+    difference->setText(money(static_cast<double>(gapCents) / 100.0));
     show();
 }
 

@@ -21,11 +21,18 @@ consteval FieldDesc recordField(std::string_view name) {
 
 // The stored (Mac Roman) bytes of a text field of a record's image, as the
 // record's accessor reads them: cut to the length byte, if it has one, and
-// at a zero byte.
-inline std::string_view imageText(const std::uint8_t* image, const FieldDesc& f) {
-    if (f.kind == FieldKind::LText)
+// at a zero byte. Of a text array, the text of element `element` (from 0).
+inline std::string_view imageText(const std::uint8_t* image, const FieldDesc& f, std::size_t element = 0) {
+    switch (f.kind) {
+    case FieldKind::LText:
         return detail::storedText(image + f.offset + 1, std::min<std::size_t>(image[f.offset], f.width));
-    return detail::storedText(image + f.offset, f.width);
+    case FieldKind::LTexts:
+        // The array's length bytes come first, then its texts.
+        return detail::storedText(image + f.offset + f.count + element * f.width,
+                                  std::min<std::size_t>(image[f.offset + element], f.width));
+    case FieldKind::Texts: return detail::storedText(image + f.offset + element * f.width, f.width);
+    default: return detail::storedText(image + f.offset, f.width);
+    }
 }
 
 } // namespace kb

@@ -84,6 +84,38 @@ TEST_F(StatementTest, SortingRewritesTheLedgerInPlaceAndKeepsEveryEntry) {
     EXPECT_EQ(fs::file_size(kb::AccountFiles::file(41)), 0u);
 }
 
+// A ledger already in date order keeps its entries where they are; only
+// balances that are off are written, as one run from the first to the last.
+TEST_F(StatementTest, ALedgerInDateOrderHasOnlyItsBalancesMended) {
+    const std::vector<kb::nbillRec> before = {makeEntry({100, 1, 10, 10, "N", "", "", 10}),
+                                              makeEntry({200, 2, 20, 20, "N", "", "", 99}),
+                                              makeEntry({200, 3, 5, 0, "P", "", "", 25}),
+                                              makeEntry({300, 4, 30, 30, "N", "", "", 7}),
+                                              makeEntry({400, 5, 1, 1, "N", "", "", 56})};
+    writeLedger(40, before);
+    std::vector<kb::Posting::Step> steps;
+    {
+        kb::Posting p("Ledger of customer 40 in date order");
+        std::optional<std::vector<kb::nbillRec>> sorted;
+        ASSERT_TRUE(kb::planLedgerSort(40, p, nullptr, &sorted));
+        ASSERT_TRUE(sorted);
+        ASSERT_EQ(sorted->size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ((*sorted)[i].invoiceNumber(), static_cast<std::int32_t>(i + 1));
+        steps = p.steps();
+    }
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].offset, static_cast<std::int64_t>(kb::nbillRec::kSize)) << "from the second entry";
+    EXPECT_EQ(steps[0].after.size(), 3 * kb::nbillRec::kSize) << "to the fourth";
+    ASSERT_TRUE(kb::sortLedger(40));
+    const auto l = ledgerOf(40);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[1].balance(), kb::Currency::fromCents(3000));
+    EXPECT_EQ(l[2].balance(), kb::Currency::fromCents(2500));
+    EXPECT_EQ(l[3].balance(), kb::Currency::fromCents(5500));
+    EXPECT_EQ(l[4].balance(), kb::Currency::fromCents(5600));
+    EXPECT_TRUE(runningBalancesHold(l));
+}
+
 TEST_F(StatementTest, ASortStoppedHalfWayIsCompletedAtTheNextStart) {
     const std::vector<kb::nbillRec> before = {makeEntry({300, 3, 30, 30}), makeEntry({100, 1, 10, 10})};
     // Stopped after the record was placed: before the rewrite, and after it.
@@ -202,6 +234,116 @@ TEST_F(StatementTest, TwoChargesOnOneInvoiceAreListedAndCounted) {
     // The current balance includes the charge just made.
     EXPECT_NE(textOp(pg, "$106.00"), nullptr);
     EXPECT_NE(pg.text().find("(Showing only unpaid invoices and payments)"), std::string::npos);
+}
+
+// Every text of a page with its place, one a line.
+std::string drawnTexts(const kb::headless::PrintedPage& p) {
+    std::string out;
+    for (const auto& op : p.ops)
+        if (op.kind == kb::headless::DrawOp::Text)
+            out += std::to_string(static_cast<int>(op.x)) + " " + std::to_string(static_cast<int>(op.y)) + " " + op.text +
+                   "\n";
+    return out;
+}
+
+// Several overdue invoices and their charges, as a ledger holds them after
+// years of statements: a charge is listed under its invoice when its first
+// line names that invoice (letter case aside) and it comes after it; two
+// entries of one invoice number each take the charges after them, the
+// charge made for the first among them; a line naming another number, or
+// the number written otherwise, is no charge of it. The page and the new
+// charges are pinned whole.
+TEST_F(StatementTest, ChargesOnSeveralOverdueInvoicesArePinned) {
+    const kb::StatementPeriod p = period();
+    auto charge = [&](std::int64_t days, std::int32_t n, double amount, const std::string& line) {
+        return makeEntry({p.end - days * kDay, n, amount, amount, "N", "INTEREST", line});
+    };
+    writeLedger(30, {charge(200, 750, 1, "Interest on invoice 752"),  // before its invoice: not its charge
+                     makeEntry({p.end - 190 * kDay, 751, 100, 100, "N"}),
+                     makeEntry({p.end - 180 * kDay, 752, 300, 250, "N"}),
+                     makeEntry({p.end - 170 * kDay, 751, 40, 40, "N"}),  // the number again
+                     charge(150, 753, 2, "Interest on invoice 751"),
+                     charge(140, 754, 5, "INTEREST ON INVOICE 752"),
+                     charge(130, 755, 3, "Interest on invoice 0752"),
+                     charge(120, 756, 4, "Interest on invoice 75"),
+                     makeEntry({p.end - 110 * kDay, 757, 60, 0, "Y"}),
+                     charge(100, 758, 6, "interest on invoice 751"),
+                     makeEntry({p.end - 90 * kDay, 0, 50, 0, "P"}),
+                     charge(60, 759, 7, "Interest on invoice 752"),
+                     makeEntry({p.end - 20 * kDay, 760, 80, 80, "N"})});
+    ASSERT_TRUE(print(interestCustomer(), {false, true, false}));
+    EXPECT_EQ(drawnTexts(page()), R"(59 135 03/15/2026
+59 175 Late Payer
+427 175 Customer # 30
+59 187 1 Main St
+59 199 Springfield,  
+59 235 Ph. 555-0100  Fax 
+75 283 Statement for 02/01/2026 to 02/28/2026
+350 319 Pastdue
+476 319 Pastdue
+53 331 Date
+130 331 Invoice
+224 331 Current
+362 331 1-30
+476 331 over 30
+50 343 _____________________________________________________________________
+50 367 08/22/2025
+130 367 751
+476 367 $100.00
+50 379 10/01/2025
+130 379 753 INT
+476 379 $2.00
+50 391 11/20/2025
+130 391 758 INT
+476 391 $6.00
+50 403 02/28/2026
+130 403 2 INT
+476 403 $4.00
+50 427 09/01/2025
+130 427 752
+476 427 $250.00
+50 439 10/11/2025
+130 439 754 INT
+476 439 $5.00
+50 451 12/30/2025
+130 451 759 INT
+476 451 $7.00
+50 463 02/28/2026
+130 463 3 INT
+476 463 $18.00
+50 487 09/11/2025
+130 487 751
+476 487 $40.00
+50 499 10/01/2025
+130 499 753 INT
+476 499 $2.00
+50 511 11/20/2025
+130 511 758 INT
+476 511 $6.00
+50 523 02/28/2026
+130 523 2 INT
+476 523 $4.00
+50 547 02/08/2026
+130 547 760
+224 547 $80.00
+60 571 TOTALS:
+224 571 $80.00
+350 571 $0.00
+476 571 $444.00
+50 583 ---------------------------------------------------------------------
+60 595 Balance (as of 02/28/2026)
+350 595 $580.00
+288 720 1
+)");
+    const auto l = ledgerOf(30);
+    ASSERT_EQ(l.size(), 15u);
+    std::string added;
+    for (std::size_t i = 13; i < l.size(); ++i)
+        added += std::to_string(l[i].invoiceNumber()) + " " + l[i].lineDesc(0) + " " +
+                 std::to_string(l[i].amount().raw() / 100) + "\n";
+    EXPECT_EQ(added, "2 Interest on invoice 751 400\n"
+                     "3 Interest on invoice 752 1800\n");
+    EXPECT_TRUE(runningBalancesHold(l));
 }
 
 TEST_F(StatementTest, PagesHold28RowsOr26UnderTheNoteAndKeepToTheRange) {

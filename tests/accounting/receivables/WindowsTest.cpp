@@ -426,30 +426,113 @@ TEST_F(WindowsTest, AChequeAmountWithDigitGroupingIsReadWhole) {
     EXPECT_EQ(l[1].balance(), kb::Currency());
 }
 
-// A cheque amount beyond the whole cents a cheque holds is refused naming the
-// field: nothing of the cheque is kept, no warning compares a wrapped figure.
-TEST_F(WindowsTest, AChequeAmountBeyondItsCentsIsRefusedNamingIt) {
-    appendCustomer(customer(11, "Gamma"));
-    writeLedger(11, {makeEntry({testNow() - kDay, 310, 100, 100, "N", "", "", 100})});
-    const auto before = ledgerOf(11);
-    kb::checkDep& w = startDeposit();
-    const std::int32_t index = app.depositCheckIndex;
-    enterCheque(w, "1", "11", {1});
-    for (const char* typed : {"30000000", "-9999999999999999999", "21474836.48"}) {
-        SCOPED_TRACE(typed);
-        drv.clickText(*w.amount, 0, static_cast<int>(w.amount->text().size()));
-        drv.type(typed);
-        backend.dialogs.expectMsgBox("Amount must be a number from -21474836 to 21474836.");
-        drv.click(w, "myNextBtn");
-        ASSERT_FALSE(backend.dialogs.shown().empty());
-        EXPECT_EQ(backend.dialogs.shown().back().text, "Amount must be a number from -21474836 to 21474836.");
+// A payment's amount, and what the invoices it pays are due, are held in
+// 32-bit cents (at most 21,474,836.47 either way): a cheque beyond that is
+// refused with a message naming what does not fit, and nothing is printed
+// or posted; the largest that fits is posted as typed.
+TEST_F(WindowsTest, AChequeBeyondWhatAPaymentHoldsIsRefusedAndNothingPosted) {
+    struct Case {
+        const char* why;
+        const char* amount;
+        double invoice;  // invoice 1001, all of it due
+        double charge;   // an open interest charge on it (0: none)
+        const char* told;
+    };
+    const Case cases[] = {
+        {"fifty million on an invoice of fifty million", "50,000,000.00", 50e6, 0,
+         "The Amount, 50000000.00, does not fit a payment, which holds -21474836.48 to 21474836.47."},
+        {"one cent beyond", "21,474,836.48", 21474836.48, 0, "The Amount, 21474836.48, does not fit a payment"},
+        {"one cent beyond, below zero", "-21,474,836.49", 100, 0, "The Amount, -21474836.49, does not fit a payment"},
+        {"a cheque that fits on invoices that do not", "100.00", 50e6, 0,
+         "The total due on the invoices of this payment, 50000000.00, does not fit a payment"},
+        {"an interest charge that does not fit", "100.00", 100, 30e6,
+         "Interest charge 1002 on invoice 1001, 30000000.00, does not fit a payment"},
+    };
+    std::int32_t number = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        appendCustomer(customer(number, "Beta"));
+        std::vector<kb::nbillRec> ledger = {
+            makeEntry({testNow() - 90 * kDay, 1001, c.invoice, c.invoice, "N", "", "", c.invoice})};
+        if (c.charge > 0)
+            ledger.push_back(makeEntry({testNow() - kDay, 1002, c.charge, c.charge, "N", "INTEREST",
+                                        "Interest on invoice 1001", c.invoice + c.charge}));
+        writeLedger(number, ledger);
+        const auto before = ledgerOf(number);
+        kb::checkDep& w = startDeposit();
+        enterCheque(w, c.amount, std::to_string(number), {1});
+        backend.dialogs.expectMsgBox(c.told);
+        drv.click(w, "done");
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        EXPECT_TRUE(backend.printJobs.empty()) << "no deposit list printed";
         EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
-        EXPECT_EQ(app.depositPayments[index].amount(), 0.0) << "no cheque stored";
-        EXPECT_EQ(app.lateInvoices(index, 1).amountCents(), 0);
-        EXPECT_EQ(app.depositCheckIndex, index);
+        EXPECT_EQ(app.lateInvoices(1, 1).amountCents(), 0);
+        EXPECT_EQ(app.lateInvoices(1, 1).paid(1), 0);
+        const auto after = ledgerOf(number);
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t i = 0; i < after.size(); ++i)
+            EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+        ASSERT_NE(app.findWindow<kb::checkDep>(), nullptr) << "the payment stays to be corrected";
+        backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerYes);
+        drv.click(w, "cancel");
+        ++number;
     }
-    EXPECT_EQ(ledgerOf(11).size(), before.size());
-    EXPECT_EQ(backend.dialogs.pending(), 0u);
+
+    for (const std::string& m : backend.dialogs.messages())
+        EXPECT_EQ(m.find("stopped on an error"), std::string::npos) << m;
+
+    // The largest cheque the field holds pays an invoice of as much.
+    appendCustomer(customer(number, "Beta"));
+    writeLedger(number, {makeEntry({testNow() - kDay, 1001, 21474836.47, 21474836.47, "N", "", "", 21474836.47})});
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, "21,474,836.47", std::to_string(number), {1});
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Did the deposit print OK?", kb::ui::mb::AnswerYes);
+    drv.click(w, "done");
+    EXPECT_EQ(app.findWindow<kb::checkDep>(), nullptr);
+    EXPECT_EQ(app.depositPayments[1].amount(), 21474836.47);
+    const auto l = ledgerOf(number);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].status(), "Y");
+    EXPECT_EQ(l[0].dueAmount(), kb::Currency());
+    EXPECT_EQ(l[1].amount(), kb::Currency::fromCents(2147483647));
+    EXPECT_EQ(l[1].balance(), kb::Currency());
+}
+
+// The payment warning's difference is the cheque less what is due, which
+// may lie beyond 32-bit cents though each of them fits.
+TEST_F(WindowsTest, ThePaymentWarningsDifferenceIsNeverWrapped) {
+    appendCustomer(customer(10, "Beta"));
+    writeLedger(10, {makeEntry({testNow() - kDay, 300, 1e6, 1e6, "N", "", "", 1e6})});
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, "-21,000,000.00", "10", {1});
+    drv.click(w, "myNextBtn");
+    kb::checkProblem* p = app.findWindow<kb::checkProblem>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->payment->text(), "-21000000.00");
+    EXPECT_EQ(p->invTot->text(), "1000000.00");
+    EXPECT_EQ(p->difference->text(), "-22000000.00");
+    drv.click(*p, "cancel");
+}
+
+// Post Payments lists the customers from their records, the Bill To texts
+// whole (the customer index holds them cut to its widths).
+TEST_F(WindowsTest, PostPaymentsListsTheBillToTextsWhole) {
+    kb::ncompanyRec c = customer(12, "Northern Lights Commercial Printing Co-op");
+    c.set_city(0, "Saint-Jean-sur-Richelieu Ouest");
+    c.set_contact(0, "Marie-Claude Bouchard-Tremblay");
+    c.set_company(1, "Shipping Name");
+    appendCustomer(c);
+    appendCustomer(customer(0, "Empty slot"));
+    kb::checkDep& w = startDeposit();
+    ASSERT_EQ(w.CustomerListBox1->listCount(), 1);
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 0), "Northern Lights Commercial Printing Co-op");
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 1), "12");
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 2), "Saint-Jean-sur-Richelieu Ouest");
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 4), "Marie-Claude Bouchard-Tremblay");
+    EXPECT_EQ(w.CustomerListBox1->cell(0, 5), "555-0100");
+    drv.clickCell(*w.CustomerListBox1, 0, 0);
+    EXPECT_EQ(w.customerNum->text(), "12");
 }
 
 // A number typed beyond what its field of the entry can hold is refused
@@ -571,7 +654,7 @@ TEST_F(LedgerWindowTest, ABalanceTooLargeToHoldIsRefusedNamingTheEntry) {
     kb::accountRec& w = open(55);
     drv.click(w, "firstBtn");
     typeInto(*w.purchNum, "PO-9");
-    backend.dialogs.expectMsgBox("Entry 2 of customer 55's ledger holds an amount too large");
+    backend.dialogs.expectMsgBox("Entry 2 (invoice 451) of customer 55's ledger holds an amount too large");
     drv.click(w, "saveBtn");
     EXPECT_EQ(ledgerOf(55)[0].poNumber(), "");
     drv.click(w, "cancelBtn");
@@ -579,7 +662,7 @@ TEST_F(LedgerWindowTest, ABalanceTooLargeToHoldIsRefusedNamingTheEntry) {
     backend.dialogs.expectPrint(true);
     auto g = kb::ui::OpenPrinterDialog(nullptr);
     std::int32_t printed = 0;
-    backend.dialogs.expectMsgBox("Entry 2 of customer 55's ledger holds an amount too large");
+    backend.dialogs.expectMsgBox("Entry 2 (invoice 451) of customer 55's ledger holds an amount too large");
     EXPECT_FALSE(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), customer(55, "Damaged"), {},
                                       kb::Date::fromSeconds(testNow()), printed, {}, 612));
     g->finish();
@@ -588,6 +671,43 @@ TEST_F(LedgerWindowTest, ABalanceTooLargeToHoldIsRefusedNamingTheEntry) {
     for (std::size_t i = 0; i < after.size(); ++i)
         EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
     EXPECT_EQ(backend.dialogs.pending(), 0u);
+}
+
+// The date order a statement run puts a ledger in is refused when a balance
+// in it could not be held, and never written: the message names the entry
+// where it stands in the ledger, as the ledger window shows it, with its
+// invoice number, not its place in the refused order.
+TEST_F(LedgerWindowTest, AStatementRunRefusingTheDateOrderNamesTheEntryAsTheLedgerWindowShowsIt) {
+    backend.virtualClock().setSecondsSince1904(static_cast<double>(kb::Date::fromParts(2025, 1, 15, 12, 0, 0).totalSeconds()));
+    auto day = [](int y, int m, int d) { return kb::Date::fromParts(y, m, d, 9, 0, 0).totalSeconds(); };
+    kb::ncompanyRec c = customer(77, "Big Spender");
+    c.set_statements(true);
+    appendCustomer(c);
+    writeLedger(77, {makeEntry({day(2024, 12, 20), 1001, 600e12, 600e12, "N"}),
+                     makeEntry({day(2024, 12, 10), 1002, 600e12, 600e12, "N"}),
+                     makeEntry({day(2024, 12, 11), 1003, 1, 1, "N"})});
+    const auto before = ledgerOf(77);
+    kb::statements& s = kb::statementsInstance();
+    drv.click(*s.stateCust);
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Entry 1 (invoice 1001) of customer 77's ledger holds an amount too large");
+    drv.click(s, "OK");
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    // An event that stops on a dialog not expected says so in a message of
+    // its own: the one message must be the one expected.
+    const std::vector<std::string> told = backend.dialogs.messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("Entry 1 (invoice 1001) of customer 77's ledger"), std::string::npos) << told[0];
+    const auto after = ledgerOf(77);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+
+    kb::accountRec& w = open(77);
+    drv.click(w, "firstBtn");
+    EXPECT_EQ(w.entry->text(), "1");
+    EXPECT_EQ(w.invoiceNum->text(), "1001");
+    drv.click(w, "cancelBtn");
 }
 
 TEST_F(LedgerWindowTest, AnOpenLedgerHoldsUpNothingAndASaveKeepsWhatOthersWrote) {
