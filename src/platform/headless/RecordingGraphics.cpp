@@ -2,6 +2,8 @@
 
 #include "platform/headless/FontMetrics.h"
 
+#include <utility>
+
 namespace kb::headless {
 
 RecordingGraphics::RecordingGraphics(PrintJob& job) : job_(job) {
@@ -35,9 +37,9 @@ DrawOp RecordingGraphics::op(DrawOp::Kind k, double x, double y, double w, doubl
     return o;
 }
 
-void RecordingGraphics::add(const DrawOp& o) {
+void RecordingGraphics::add(DrawOp&& o) {
     if (job_.finished) return;
-    job_.pages.back().ops.push_back(o);
+    job_.pages.back().ops.push_back(std::move(o));
 }
 
 void RecordingGraphics::drawTextLine(const std::string& line, double x, double y) {
@@ -45,7 +47,7 @@ void RecordingGraphics::drawTextLine(const std::string& line, double x, double y
     o.text = line;
     o.wrapWidth = drawingWrapWidth();
     o.condense = drawingCondensed();
-    add(o);
+    add(std::move(o));
 }
 
 void RecordingGraphics::drawTextLineScaled(const std::string& line, double x, double y, double scaleX) {
@@ -54,7 +56,7 @@ void RecordingGraphics::drawTextLineScaled(const std::string& line, double x, do
     o.wrapWidth = drawingWrapWidth();
     o.condense = drawingCondensed();
     o.scaleX = scaleX;
-    add(o);
+    add(std::move(o));
 }
 
 void RecordingGraphics::drawLine(double x1, double y1, double x2, double y2) { add(op(DrawOp::Line, x1, y1, x2, y2)); }
@@ -80,7 +82,7 @@ void RecordingGraphics::drawPicture(const ui::Picture& p, double x, double y, do
     o.pictureWidth = p.width();
     o.pictureHeight = p.height();
     o.pictureSource = p.sourcePath();
-    add(o);
+    add(std::move(o));
 }
 
 double RecordingGraphics::width() const { return job_.setup.width; }

@@ -38,7 +38,7 @@ protected:
 
 private:
     DrawOp op(DrawOp::Kind k, double x, double y, double w, double h) const;
-    void add(const DrawOp& o);
+    void add(DrawOp&& o);
     PrintJob& job_;
 };
 
