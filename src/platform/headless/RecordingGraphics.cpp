@@ -2,8 +2,6 @@
 
 #include "platform/headless/FontMetrics.h"
 
-#include <utility>
-
 namespace kb::headless {
 
 RecordingGraphics::RecordingGraphics(PrintJob& job) : job_(job) {
@@ -37,9 +35,9 @@ DrawOp RecordingGraphics::op(DrawOp::Kind k, double x, double y, double w, doubl
     return o;
 }
 
-void RecordingGraphics::add(DrawOp&& o) {
+void RecordingGraphics::add(const DrawOp& o) {
     if (job_.finished) return;
-    job_.pages.back().ops.push_back(std::move(o));
+    job_.pages.back().ops.push_back(o);
 }
 
 void RecordingGraphics::drawTextLine(const std::string& line, double x, double y) {
@@ -47,7 +45,7 @@ void RecordingGraphics::drawTextLine(const std::string& line, double x, double y
     o.text = line;
     o.wrapWidth = drawingWrapWidth();
     o.condense = drawingCondensed();
-    add(std::move(o));
+    add(o);
 }
 
 void RecordingGraphics::drawTextLineScaled(const std::string& line, double x, double y, double scaleX) {
@@ -56,7 +54,7 @@ void RecordingGraphics::drawTextLineScaled(const std::string& line, double x, do
     o.wrapWidth = drawingWrapWidth();
     o.condense = drawingCondensed();
     o.scaleX = scaleX;
-    add(std::move(o));
+    add(o);
 }
 
 void RecordingGraphics::drawLine(double x1, double y1, double x2, double y2) { add(op(DrawOp::Line, x1, y1, x2, y2)); }
@@ -82,7 +80,7 @@ void RecordingGraphics::drawPicture(const ui::Picture& p, double x, double y, do
     o.pictureWidth = p.width();
     o.pictureHeight = p.height();
     o.pictureSource = p.sourcePath();
-    add(std::move(o));
+    add(o);
 }
 
 double RecordingGraphics::width() const { return job_.setup.width; }

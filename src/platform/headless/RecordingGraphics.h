@@ -38,7 +38,7 @@ protected:
 
 private:
     DrawOp op(DrawOp::Kind k, double x, double y, double w, double h) const;
-    void add(DrawOp&& o);
+    void add(const DrawOp& o);
     PrintJob& job_;
 };
 

@@ -7,12 +7,18 @@ namespace kb::ui {
 namespace {
 std::vector<std::string> paragraphs(const std::string& text) {
     std::vector<std::string> out;
-    std::size_t at = 0;
-    for (std::size_t end; (end = text.find_first_of("\r\n", at)) != std::string::npos;) {
-        out.push_back(text.substr(at, end - at));
-        at = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    std::string cur;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            out.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
     }
-    out.push_back(text.substr(at));
+    out.push_back(cur);
     return out;
 }
 } // namespace
@@ -69,24 +75,18 @@ std::vector<std::string> Graphics::layoutLines(const std::string& text, double w
 }
 
 void Graphics::drawString(const std::string& text, double x, double y, double wrapWidth, bool condense) {
+    std::vector<std::string> lines = layoutLines(text, wrapWidth, condense);
+    double h = textHeight();
     drawingWrap_ = wrapWidth;
     drawingCondense_ = condense;
-    auto drawLine = [&](const std::string& line, double lineY) {
-        if (line.empty()) return;
-        const double w = condense && wrapWidth > 0 ? stringWidth(line) : 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) continue;
+        const double lineY = y + h * static_cast<double>(i);
+        const double w = condense && wrapWidth > 0 ? stringWidth(lines[i]) : 0;
         if (w > wrapWidth && w > 0)
-            drawTextLineScaled(line, x, lineY, wrapWidth / w);
+            drawTextLineScaled(lines[i], x, lineY, wrapWidth / w);
         else
-            drawTextLine(line, x, lineY);
-    };
-    // One line that is not wrapped (a report's cell, a label's line) is
-    // drawn as it is: the lists draw hundreds of thousands of them.
-    if ((wrapWidth <= 0 || condense) && text.find_first_of("\r\n") == std::string::npos) {
-        drawLine(text, y);
-    } else {
-        const std::vector<std::string> lines = layoutLines(text, wrapWidth, condense);
-        const double h = textHeight();
-        for (std::size_t i = 0; i < lines.size(); ++i) drawLine(lines[i], y + h * static_cast<double>(i));
+            drawTextLine(lines[i], x, lineY);
     }
     drawingWrap_ = 0;
     drawingCondense_ = false;
