@@ -248,6 +248,7 @@ TEST_F(ListRowsTest, SortByTextsAlikeAtTheStartReadsEachRowFewTimes) {
         std::string name = (i % 3 ? "Customer " : "CUSTOMER ") + std::to_string(k) + " Printing";
         if (i % 11 == 0) name = "Customer \xc3\x89" "cole " + std::to_string(k);   // E acute, folded to e acute
         if (i % 13 == 0) name = "customer";
+        if (i % 17 == 0) name = std::string("Customer 12\0\0", 13 + i % 2);   // alike but for 0 bytes at the end
         t.push_back({"r" + std::to_string(i), name, "", ""});
     }
     for (int direction : {ui::ListBox::SortAscending, ui::ListBox::SortDescending}) {

@@ -277,31 +277,37 @@ void orderByFolded(std::vector<int>& order, std::size_t begin, std::size_t end, 
         std::stable_sort(first, last, [&](int a, int b) { return compareExact(folded.of(a), folded.of(b)) * dir < 0; });
         return;
     }
-    auto key = [&](std::size_t i) {
-        const std::uint64_t k = chunkOf(folded.of(order[begin + i]), depth);
-        return dir < 0 ? ~k : k;
-    };
-    const std::vector<int> places = orderByKeys(n, key);
+    // Each row's text is read once here: its eight bytes, and whether it
+    // ends within them.
+    std::vector<std::uint64_t> keys(n);
+    std::vector<bool> endsHere(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view text = folded.of(order[begin + i]);
+        const std::uint64_t k = chunkOf(text, depth);
+        keys[i] = dir < 0 ? ~k : k;
+        endsHere[i] = text.size() <= depth + 8;
+    }
+    const std::vector<int> places = orderByKeys(n, [&](std::size_t i) { return keys[i]; });
     std::vector<int> rows(n);
     for (std::size_t i = 0; i < n; ++i) rows[i] = order[begin + static_cast<std::size_t>(places[i])];
     std::copy(rows.begin(), rows.end(), first);
-    for (std::size_t a = begin; a < end;) {
-        const std::uint64_t k = chunkOf(folded.of(order[a]), depth);
+    for (std::size_t a = 0; a < n;) {
+        const std::uint64_t k = keys[static_cast<std::size_t>(places[a])];
         std::size_t b = a + 1;
-        bool ended = folded.of(order[a]).size() <= depth + 8;
-        for (; b < end && chunkOf(folded.of(order[b]), depth) == k; ++b)
-            ended = ended && folded.of(order[b]).size() <= depth + 8;
+        bool ended = endsHere[static_cast<std::size_t>(places[a])];
+        for (; b < n && keys[static_cast<std::size_t>(places[b])] == k; ++b)
+            ended = ended && endsHere[static_cast<std::size_t>(places[b])];
         if (b - a > 1) {
             if (ended) {
                 // Texts alike but for 0 bytes at their ends: the shorter is
                 // the first (in the ascending order).
-                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(a), order.begin() + static_cast<std::ptrdiff_t>(b),
+                std::stable_sort(first + static_cast<std::ptrdiff_t>(a), first + static_cast<std::ptrdiff_t>(b),
                                  [&](int x, int y) {
                                      const std::size_t lx = folded.of(x).size(), ly = folded.of(y).size();
                                      return dir < 0 ? lx > ly : lx < ly;
                                  });
             } else {
-                orderByFolded(order, a, b, depth + 8, folded, dir);
+                orderByFolded(order, begin + a, begin + b, depth + 8, folded, dir);
             }
         }
         a = b;
