@@ -1,6 +1,6 @@
 // Every list of shop data opened on a generated shop at n and 2n (see
-// helper/ShopLists.h), beside the floor: a sequential read of the file the
-// list reads, in 1 MB blocks into one reused buffer, page cache warm.
+// helper/ShopLists.h), beside the floor: the plain read of the file the list
+// reads (PlainRead.h), page cache warm.
 //
 // BM_ShopListFloor      the read of the list's file.
 // BM_ShopListOpen       the list opened again and again in one program, as
@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "ShopData.h"
 #include "helper/ShopOpen.h"
 
@@ -37,21 +38,10 @@ using kb::bench::kShopLists;
 using kb::bench::kShopRows;
 using kb::bench::Shop;
 
-// Reads the file whole, 1 MB at a time into one buffer; the bytes read.
-std::size_t readInBlocks(const std::filesystem::path& file, std::vector<char>& buffer) {
-    const int fd = ::open(file.c_str(), O_RDONLY);
-    if (fd < 0) return 0;
-    std::size_t total = 0;
-    for (ssize_t got; (got = ::read(fd, buffer.data(), buffer.size())) > 0;) total += static_cast<std::size_t>(got);
-    ::close(fd);
-    return total;
-}
-
 void BM_ShopListFloor(benchmark::State& state) {
     const Shop& shop = Shop::at(static_cast<int>(state.range(1)));
     const auto file = shop.file(kShopLists[state.range(0)].file);
-    std::vector<char> buffer(std::size_t{1} << 20);
-    for (auto _ : state) benchmark::DoNotOptimize(readInBlocks(file, buffer));
+    for (auto _ : state) benchmark::DoNotOptimize(kb::bench::plainReadInBlocks(file));
     state.SetLabel(kShopLists[state.range(0)].name);
 }
 
@@ -84,8 +74,7 @@ struct Opening {
 
 // Runs kb_first_open on the shop to open list number `list`.
 bool firstOpening(const Shop& shop, int list, bool qt, Opening& o) {
-    std::vector<char> buffer(std::size_t{1} << 20);
-    readInBlocks(shop.file(kShopLists[list].file), buffer);   // the page cache as warm as for the floor
+    kb::bench::plainReadInBlocks(shop.file(kShopLists[list].file));   // the page cache as warm as for the floor
     int out[2];
     if (::pipe(out) != 0) return false;
     posix_spawn_file_actions_t actions;

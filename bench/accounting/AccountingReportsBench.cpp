@@ -3,7 +3,7 @@
 // two or four jobs in its history (100,000 and 200,000 at the sizes of the
 // sales by category report), laid out on the recording print backend.
 // Beside them the plain read of the same files: every ledger (or history)
-// opened, read whole and closed.
+// opened, read whole with read(2) and closed.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "accounting/reports/Reports.h"
 #include "platform/headless/RecordingGraphics.h"
 #include "records/nbillRec.h"
@@ -20,7 +21,6 @@
 #include "records/njobRec.h"
 #include "records/store/customers/AccountFiles.h"
 #include "records/store/DataFolder.h"
-#include "records/store/DataOpener.h"
 
 namespace {
 
@@ -137,19 +137,17 @@ void BM_SalesByCategory(benchmark::State& state) {
     });
 }
 
-// The plain read: every ledger, or every history, opened, read whole and closed.
+// The plain read: every ledger, or every history, read whole.
 void plainRead(benchmark::State& state, bool histories) {
     const int n = static_cast<int>(state.range(0));
     shop(n, 2);
+    const auto want = static_cast<std::int64_t>(n * (histories ? 2 * kb::njobRec::kSize : 4 * kb::nbillRec::kSize));
     for (auto _ : state) {
-        std::size_t bytes = 0;
-        for (int c = 1; c <= n; ++c) {
-            const auto file = histories ? kb::DataFolder::file("oldjobs", kb::DataFolder::numbered("c", c))
-                                        : kb::AccountFiles::file(c);
-            auto s = kb::openDataStream(false, file);
-            if (s) bytes += s->read(static_cast<std::size_t>(s->length())).size();
-        }
-        benchmark::DoNotOptimize(bytes);
+        std::int64_t bytes = 0;
+        for (int c = 1; c <= n; ++c)
+            bytes += kb::bench::plainReadInBlocks(histories ? kb::DataFolder::file("oldjobs", kb::DataFolder::numbered("c", c))
+                                                            : kb::AccountFiles::file(c));
+        if (bytes != want) state.SkipWithError("not every file read whole");
     }
 }
 void BM_PlainReadLedgers(benchmark::State& state) { plainRead(state, false); }

@@ -11,12 +11,11 @@
 #include <string>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "SampleJobs.h"
 #include "accounting/analysis/ProductionAnalysis.h"
 #include "accounting/analysis/ProductionText.h"
-#include "records/store/DataOpener.h"
 #include "records/store/jobs/JobStore.h"
-#include "records/store/RecordFile.h"
 
 namespace {
 
@@ -95,23 +94,16 @@ void BM_ProductionAnalysisNoJobInPeriod(benchmark::State& state) {
 }
 BENCHMARK(BM_ProductionAnalysisNoJobInPeriod)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
-// The floor: every customer record and every history record read once.
+// The floor: every customer's history read whole.
 void BM_ProductionHistoriesPlainRead(benchmark::State& state) {
     const int jobs = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbpanalreadbench");
     Samples samples;
     writeHistories(samples, jobs, 0);
     for (auto _ : state) {
-        std::int64_t due = 0;
-        for (int c = 1; c <= kCustomers; ++c) {
-            auto s = kb::openDataStream(false, kb::JobStore::pair(c).records);
-            kb::RecordFile::scan(*s, kb::njobRec::kSize, kb::RecordFile::count(*s, kb::njobRec::kSize),
-                                 [&](const std::uint8_t* image, std::int64_t) {
-                                     due += image[1739];
-                                     return false;
-                                 });
-        }
-        benchmark::DoNotOptimize(due);
+        std::int64_t bytes = 0;
+        for (int c = 1; c <= kCustomers; ++c) bytes += kb::bench::plainReadInBlocks(kb::JobStore::pair(c).records);
+        if (bytes != static_cast<std::int64_t>(jobs * kb::njobRec::kSize)) state.SkipWithError("not every job read");
     }
 }
 BENCHMARK(BM_ProductionHistoriesPlainRead)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -93,17 +93,10 @@ void writeShop(int n, int entriesEach, std::int64_t spacing = kDay / 4 + 1) {
     }
 }
 
-// Reads every customer record and every ledger of the shop once.
+// Reads the customers file and every ledger of the shop once.
 std::int64_t plainRead(int n) {
-    std::int64_t bytes = 0;
-    auto recs = kb::openDataStream(false, kb::DataFolder::file("customers"));
-    kb::RecordFile::scan(*recs, kb::ncompanyRec::kSize, kb::RecordFile::count(*recs, kb::ncompanyRec::kSize),
-                         [&](const std::uint8_t*, std::int64_t) {
-                             bytes += kb::ncompanyRec::kSize;
-                             return false;
-                         });
-    for (int i = 1; i <= n; ++i)
-        kb::forEachLedgerEntry(i, [&](const kb::nbillRec&, std::int64_t) { bytes += kb::nbillRec::kSize; });
+    std::int64_t bytes = kb::bench::plainReadInBlocks(kb::DataFolder::file("customers"));
+    for (int i = 1; i <= n; ++i) bytes += kb::bench::plainReadInBlocks(kb::AccountFiles::file(i));
     return bytes;
 }
 

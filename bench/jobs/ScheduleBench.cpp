@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "SampleJobs.h"
 #include "app/MainMenu.h"
 #include "jobs/jobStatus.h"
@@ -31,9 +32,7 @@
 #include "platform/ui/controls/TextArea.h"
 #include "platform/ui/controls/TextField.h"
 #include "quoting/summary/loadQuote.h"
-#include "records/store/DataOpener.h"
 #include "records/store/jobs/JobStore.h"
-#include "records/store/RecordFile.h"
 
 namespace {
 
@@ -81,8 +80,15 @@ void BM_ScheduleShown(benchmark::State& state) {
     writeJobs(samples, n);
     kb::bench::BenchApp b(kb::bench::screenOf(state));
     samples.install(b.app());
+    kb::schedule& w = kb::scheduleInstance();
     for (auto _ : state) {
-        kb::schedule& w = kb::scheduleInstance();
+        // The window is emptied first, untimed: a report the same as the one
+        // shown is not laid out again, and each iteration must lay out the
+        // whole report as a user waits for it.
+        state.PauseTiming();
+        w.ef->setText("");
+        b.settle();
+        state.ResumeTiming();
         w.showdates();
         b.settle();
         if (w.ef->text().find("There are ") == std::string::npos) state.SkipWithError("no report");
@@ -181,21 +187,16 @@ const bool kChildRegistered = [] {
 }();
 #endif
 
-// The floor: every record of the same file read once under its shared lock.
+// The floor: the same file read whole.
 void BM_ScheduleJobFilePlainRead(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbschedulereadbench");
     Samples samples;
     writeJobs(samples, n);
+    const auto file = kb::DataFolder::file("jobfile");
     for (auto _ : state) {
-        auto s = kb::openDataStream(false, kb::DataFolder::file("jobfile"));
-        std::int64_t live = 0;
-        kb::RecordFile::scan(*s, kb::njobRec::kSize, kb::RecordFile::count(*s, kb::njobRec::kSize),
-                             [&](const std::uint8_t* image, std::int64_t) {
-                                 live += image[2802] != 0;
-                                 return false;
-                             });
-        benchmark::DoNotOptimize(live);
+        if (kb::bench::plainReadInBlocks(file) != static_cast<std::int64_t>(n * kb::njobRec::kSize))
+            state.SkipWithError("not every job read");
     }
 }
 BENCHMARK(BM_ScheduleJobFilePlainRead)->Arg(30000)->Arg(60000)->Unit(benchmark::kMillisecond);

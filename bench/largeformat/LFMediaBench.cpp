@@ -11,13 +11,13 @@
 #include <string>
 
 #include "BenchApp.h"
+#include "PlainRead.h"
 #include "largeformat/LFpaper.h"
 #include "largeformat/organizeLFPapers.h"
 #include "platform/runtime/NumConvert.h"
 #include "platform/ui/controls/ListBox.h"
 #include "platform/ui/UserInput.h"
 #include "records/materialRec.h"
-#include "records/store/stock/LFMedia.h"
 
 namespace {
 
@@ -94,10 +94,10 @@ void BM_LFOrganizeListShown(benchmark::State& state) {
 void BM_LFstockPlainRead(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     MediaFolder folder(n);
+    const auto file = kb::DataFolder::file("LFstock");
     for (auto _ : state) {
-        auto media = kb::readLFMedia();
-        benchmark::DoNotOptimize(media);
-        if (!media || static_cast<int>(media->size()) != n) state.SkipWithError("not every medium read");
+        if (kb::bench::plainReadInBlocks(file) != static_cast<std::int64_t>(n * kb::materialRec::kSize))
+            state.SkipWithError("not every medium read");
     }
 }
 

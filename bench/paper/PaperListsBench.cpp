@@ -96,15 +96,10 @@ void BM_SplrstockPlainRead(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     kb::bench::BenchDataFolder folder("kbsplrplainbench");
     writePapers("Splrstock", n);
-    // In 1 MB blocks into one buffer.
-    std::vector<char> buffer(std::size_t{1} << 20);
+    const auto file = kb::DataFolder::file("Splrstock");
     for (auto _ : state) {
-        std::ifstream in(kb::DataFolder::file("Splrstock"), std::ios::binary);
-        std::size_t total = 0;
-        while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
-            total += static_cast<std::size_t>(in.gcount());
-        benchmark::DoNotOptimize(total);
-        if (total != static_cast<std::size_t>(n) * kb::materialRec::kSize) state.SkipWithError("not every paper read");
+        if (kb::bench::plainReadInBlocks(file) != static_cast<std::int64_t>(n * kb::materialRec::kSize))
+            state.SkipWithError("not every paper read");
     }
 }
 

@@ -87,7 +87,13 @@ double RecordingGraphics::width() const { return job_.setup.width; }
 double RecordingGraphics::height() const { return job_.setup.height; }
 
 void RecordingGraphics::nextPage() {
-    if (!job_.finished) job_.pages.emplace_back();
+    if (job_.finished) return;
+    // A report's pages are alike: the next one gets room for as many
+    // drawings as the last one took, so its record is not grown (and left
+    // half empty) drawing by drawing.
+    const std::size_t last = job_.pages.back().ops.size();
+    job_.pages.emplace_back();
+    job_.pages.back().ops.reserve(last);
 }
 
 void RecordingGraphics::finish() { job_.finished = true; }

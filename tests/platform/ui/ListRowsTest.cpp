@@ -6,8 +6,10 @@
 #include "UiFixture.h"
 
 #include "platform/runtime/NumberText.h"
+#include "platform/runtime/StringUtil.h"
 #include "platform/ui/controls/ListRows.h"
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -230,6 +232,40 @@ TEST_F(ListRowsTest, SortByGivenNumbersAsksTheCompareOfNeighboursOnly) {
     EXPECT_EQ(w.kept->cell(1, 2), "0") << "equal texts keep their order";
     EXPECT_EQ(w.kept->cell(2, 2), "1");
     EXPECT_EQ(w.kept->cell(4, 2), "10");
+}
+
+// A sort by a text column whose texts agree in their first bytes (names of
+// one pattern, as many shops' customers have) orders them as the list's
+// case-insensitive compare does, equal texts in their order, in either
+// direction, and reads each row's text a few times in all, never at every
+// comparison.
+TEST_F(ListRowsTest, SortByTextsAlikeAtTheStartReadsEachRowFewTimes) {
+    const int n = 20000;
+    std::mt19937 rng(7);
+    Table t;
+    for (int i = 0; i < n; ++i) {
+        const unsigned k = rng() % 5000;
+        std::string name = (i % 3 ? "Customer " : "CUSTOMER ") + std::to_string(k) + " Printing";
+        if (i % 11 == 0) name = "Customer \xc3\x89" "cole " + std::to_string(k);   // E acute, folded to e acute
+        if (i % 13 == 0) name = "customer";
+        if (i % 17 == 0) name = std::string("Customer 12\0\0", 13 + i % 2);   // alike but for 0 bytes at the end
+        t.push_back({"r" + std::to_string(i), name, "", ""});
+    }
+    for (int direction : {ui::ListBox::SortAscending, ui::ListBox::SortDescending}) {
+        int asked = 0;
+        w.kept->setRows(std::make_unique<TableRows>(t, &asked));
+        w.kept->setColumnSortDirection(1, direction);
+        w.kept->setSortedColumn(1);
+        w.kept->sort();
+        EXPECT_LE(asked, 3 * n) << direction;
+        std::vector<int> want(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) want[static_cast<std::size_t>(i)] = i;
+        std::stable_sort(want.begin(), want.end(), [&](int a, int b) {
+            return kb::compareText(t[static_cast<std::size_t>(a)][1], t[static_cast<std::size_t>(b)][1]) * direction < 0;
+        });
+        for (int r = 0; r < n; ++r)
+            ASSERT_EQ(w.kept->cell(r, 0), "r" + std::to_string(want[static_cast<std::size_t>(r)])) << r << " " << direction;
+    }
 }
 
 // The backend hears of rows given at once as of rows added: one insertion,

@@ -72,6 +72,26 @@ TEST_F(UiTest, PrintedPagesRecordFontSizeBoldAndBaseline) {
     EXPECT_EQ(job.pages[1].ops[1].pictureWidth, 100);
 }
 
+// A recorded page of a long report is made with room for as many drawings
+// as the page before took: a list of thousands of pages is not recorded
+// into records grown drawing by drawing and left half empty.
+TEST_F(UiTest, EachRecordedPageHasRoomForAsManyDrawingsAsTheLast) {
+    backend.dialogs.expectPrint(true, 1, 9999);
+    std::unique_ptr<ui::Graphics> g = ui::OpenPrinterDialog(nullptr);
+    ASSERT_TRUE(g);
+    for (int page = 0; page < 3; ++page) {
+        for (int line = 0; line < 135; ++line) g->drawString("Line " + std::to_string(line), 14, 12.0 * line);
+        g->nextPage();
+    }
+    g.reset();
+    const auto& job = backend.printJobs.at(0);
+    ASSERT_EQ(job.pages.size(), 4u);
+    for (std::size_t p = 1; p < 3; ++p) {
+        EXPECT_EQ(job.pages[p].ops.size(), 135u);
+        EXPECT_EQ(job.pages[p].ops.capacity(), 135u) << "page " << p;
+    }
+}
+
 // A picture drawn at its natural size covers its size in points: a grab of
 // a window on a screen scaled twice holds twice the pixels for the same
 // points, as the Qt backend draws it.

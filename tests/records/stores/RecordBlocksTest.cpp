@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,40 @@ INSTANTIATE_TEST_SUITE_P(Files, RecordBlocksTest,
                                            ReadCase{"One", 1, 0}, ReadCase{"SeveralBlocks", 2000, 0},
                                            ReadCase{"SeveralBlocksTornTail", 2000, 177}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each block of records is read into memory that starts on a page (where
+// the kernel copies a file's pages fastest), the same memory read after
+// read; a read made while another visits its records reads into memory of
+// its own and leaves the other's records as they were.
+TEST(RecordBlockBuffer, BlocksStartOnAPageAndAreUsedAgain) {
+    kb::test::TempFolder tmp;
+    kb::test::putFileBytes(tmp / "outer", entries(3000));
+    kb::test::putFileBytes(tmp / "inner", entries(700));
+    auto outer = kb::openDataStream(false, tmp / "outer");
+    auto inner = kb::openDataStream(false, tmp / "inner");
+    ASSERT_TRUE(outer && inner);
+    const auto perBlock = static_cast<std::int64_t>(kb::kRecordBlockBytes / xnJobRec::kSize);
+    auto address = [](const xnJobRec& r) { return reinterpret_cast<std::uintptr_t>(&r); };
+
+    std::uintptr_t firstRead = 0;
+    kb::forEachRecord<xnJobRec>(*outer, [&](const xnJobRec& r, std::int64_t i) {
+        if (i % perBlock == 0) EXPECT_EQ(address(r) % kb::kPageBytes, 0u) << "record " << i;
+        if (i == 0) firstRead = address(r);
+    });
+    std::int64_t innerSeen = 0;
+    kb::forEachRecord<xnJobRec>(*outer, [&](const xnJobRec& r, std::int64_t i) {
+        if (i == 0) EXPECT_EQ(address(r), firstRead) << "the buffer is used again";
+        if (i != 1500) return;
+        kb::forEachRecord<xnJobRec>(*inner, [&](const xnJobRec& in, std::int64_t k) {
+            if (k % perBlock == 0) EXPECT_EQ(address(in) % kb::kPageBytes, 0u) << "inner record " << k;
+            EXPECT_EQ(in.jobNumber(), k + 1);
+            ++innerSeen;
+        });
+        EXPECT_EQ(r.jobNumber(), 1501) << "the outer record is left as it was";
+        EXPECT_EQ(r.description(), "Job 1500");
+    });
+    EXPECT_EQ(innerSeen, 700);
+}
 
 // A length byte beyond the field's width is cut to the width, and a zero
 // byte ends the text, as the accessor reads it.

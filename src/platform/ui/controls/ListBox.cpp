@@ -218,6 +218,102 @@ int compareFolded(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
+// The texts of some rows lower-cased as the list compares them, each made
+// once and kept back to back: a sort that must look past the first bytes
+// compares these instead of fetching and folding a row's text at every
+// comparison. Lower-casing keeps each character's length in bytes, so two
+// texts compare as compareFolded compares them.
+class FoldedTexts {
+public:
+    explicit FoldedTexts(std::size_t rows) : rows_(rows) {}
+    bool has(int row) const { return rows_[static_cast<std::size_t>(row)].size != kNone; }
+    void add(int row, std::string_view text) {
+        Place& p = rows_[static_cast<std::size_t>(row)];
+        p.at = bytes_.size();
+        if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            bytes_.append(text);
+            for (std::size_t i = p.at; i < bytes_.size(); ++i)
+                if (bytes_[i] >= 'A' && bytes_[i] <= 'Z') bytes_[i] = static_cast<char>(bytes_[i] + 32);
+        } else {
+            bytes_.append(Lowercase(text));
+        }
+        p.size = bytes_.size() - p.at;
+    }
+    std::string_view of(int row) const {
+        const Place& p = rows_[static_cast<std::size_t>(row)];
+        return std::string_view(bytes_).substr(p.at, p.size);
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    struct Place {
+        std::size_t at = 0, size = kNone;
+    };
+    std::vector<Place> rows_;
+    std::string bytes_;
+};
+
+// Eight bytes of a text from `at` on as one number (bytes missing count as 0).
+std::uint64_t chunkOf(std::string_view text, std::size_t at) {
+    std::uint64_t k = 0;
+    for (std::size_t i = at; i < at + 8; ++i) k = k << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
+    return k;
+}
+
+// Orders the places [begin, end) of order, rows whose lower-cased texts
+// agree in their first `depth` bytes (missing bytes counting as 0), by those
+// texts byte by byte, in the direction (-1 reverses it); equal texts keep
+// their order. The next eight bytes of each text decide as one number, and
+// only the rows that agree in them too are looked at again, so the texts
+// are never compared pair by pair, however many share their beginning.
+void orderByFolded(std::vector<int>& order, std::size_t begin, std::size_t end, std::size_t depth,
+                   const FoldedTexts& folded, int dir) {
+    const auto first = order.begin() + static_cast<std::ptrdiff_t>(begin);
+    const auto last = order.begin() + static_cast<std::ptrdiff_t>(end);
+    const std::size_t n = end - begin;
+    if (n < 2) return;
+    if (n <= 32) {
+        // A few rows are quicker compared.
+        std::stable_sort(first, last, [&](int a, int b) { return compareExact(folded.of(a), folded.of(b)) * dir < 0; });
+        return;
+    }
+    // Each row's text is read once here: its eight bytes, and whether it
+    // ends within them.
+    std::vector<std::uint64_t> keys(n);
+    std::vector<bool> endsHere(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view text = folded.of(order[begin + i]);
+        const std::uint64_t k = chunkOf(text, depth);
+        keys[i] = dir < 0 ? ~k : k;
+        endsHere[i] = text.size() <= depth + 8;
+    }
+    const std::vector<int> places = orderByKeys(n, [&](std::size_t i) { return keys[i]; });
+    std::vector<int> rows(n);
+    for (std::size_t i = 0; i < n; ++i) rows[i] = order[begin + static_cast<std::size_t>(places[i])];
+    std::copy(rows.begin(), rows.end(), first);
+    for (std::size_t a = 0; a < n;) {
+        const std::uint64_t k = keys[static_cast<std::size_t>(places[a])];
+        std::size_t b = a + 1;
+        bool ended = endsHere[static_cast<std::size_t>(places[a])];
+        for (; b < n && keys[static_cast<std::size_t>(places[b])] == k; ++b)
+            ended = ended && endsHere[static_cast<std::size_t>(places[b])];
+        if (b - a > 1) {
+            if (ended) {
+                // Texts alike but for 0 bytes at their ends: the shorter is
+                // the first (in the ascending order).
+                std::stable_sort(first + static_cast<std::ptrdiff_t>(a), first + static_cast<std::ptrdiff_t>(b),
+                                 [&](int x, int y) {
+                                     const std::size_t lx = folded.of(x).size(), ly = folded.of(y).size();
+                                     return dir < 0 ? lx > ly : lx < ly;
+                                 });
+            } else {
+                orderByFolded(order, begin + a, begin + b, depth + 8, folded, dir);
+            }
+        }
+        a = b;
+    }
+}
+
 // Puts the elements in the order given (order[i]: the old place of the
 // element that goes to i), moving each once, cycle by cycle.
 template <class T>
@@ -840,6 +936,9 @@ void ListBox::setColumnSortDirection(int column, int direction) {
 
 std::vector<int> ListBox::sortedOrder(int col, int dir) {
     const std::size_t n = rows_.size();
+    // The lower-cased texts of the rows whose first bytes agree with another
+    // row's: made once a row, when first needed.
+    std::unique_ptr<FoldedTexts> folded;
     // The list's own compare: the texts lower-cased, by the kept first eight
     // bytes as one number, which decide most pairs, and where they agree by
     // the texts themselves.
@@ -847,6 +946,7 @@ std::vector<int> ListBox::sortedOrder(int col, int dir) {
         keepHeads(col);
         const std::uint64_t x = heads_[static_cast<std::size_t>(a)], y = heads_[static_cast<std::size_t>(b)];
         if (x != y) return x < y ? -1 : 1;
+        if (folded && folded->has(a) && folded->has(b)) return compareExact(folded->of(a), folded->of(b));
         std::string s, t;
         return compareFolded(textOf(a, col, s), textOf(b, col, t));
     };
@@ -868,17 +968,21 @@ std::vector<int> ListBox::sortedOrder(int col, int dir) {
         keepHeads(col);
         auto head = [&](std::size_t i) { return dir < 0 ? ~heads_[i] : heads_[i]; };
         order = orderByKeys(n, head);
-        // Rows whose first bytes agree go by their whole texts.
+        // Rows whose first bytes agree go by their whole texts, each row's
+        // text lower-cased once.
+        std::string scratch;
         for (std::size_t begin = 0; begin < n;) {
             std::size_t end = begin + 1;
             while (end < n && heads_[static_cast<std::size_t>(order[end])] == heads_[static_cast<std::size_t>(order[begin])])
                 ++end;
+            if (end - begin > 1) {
+                if (!folded) folded = std::make_unique<FoldedTexts>(n);
+                for (std::size_t i = begin; i < end; ++i) folded->add(order[i], textOf(order[i], col, scratch));
+            }
             // A run of one text (a city, a state) is in order as it stands.
             bool alike = true;
             for (std::size_t i = begin + 1; i < end && alike; ++i) alike = own(order[begin], order[i]) == 0;
-            if (!alike)
-                std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
-                                 [&](int a, int b) { return own(a, b) * dir < 0; });
+            if (!alike) orderByFolded(order, begin, end, 8, *folded, dir);
             begin = end;
         }
     }
