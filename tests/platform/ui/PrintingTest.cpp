@@ -146,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"WrapAtSpaces", "aaa bbb ccc", 42, false, {"aaa bbb", "ccc"}},
                       LayoutCase{"LongWordBroken", "abcdefghij", 24, false, {"abcd", "efgh", "ij"}},
                       LayoutCase{"EmptyLineKept", "a\r\rb", 60, false, {"a", "", "b"}},
+                      LayoutCase{"CrLfEndsOneLine", "a\r\nb\nc", 0, false, {"a", "b", "c"}},
+                      LayoutCase{"LineEndLast", "a\r", 0, false, {"a", ""}},
+                      LayoutCase{"NoText", "", 0, false, {""}},
                       LayoutCase{"CondenseFits", "short", 60, true, {"short"}},
                       LayoutCase{"CondenseNeverCuts", "Northwest Printing", 60, true, {"Northwest Printing"}}),
     [](const auto& info) { return std::string(info.param.name); });

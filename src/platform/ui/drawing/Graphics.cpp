@@ -6,19 +6,15 @@ namespace kb::ui {
 
 namespace {
 std::vector<std::string> paragraphs(const std::string& text) {
+    // Whole runs between line ends are copied at once: reports draw hundreds
+    // of thousands of one-line texts.
     std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            out.push_back(cur);
-            cur.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            cur += c;
-        }
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find_first_of("\r\n", at)) != std::string::npos;) {
+        out.emplace_back(text, at, end - at);
+        at = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    out.push_back(cur);
+    out.emplace_back(text, at);
     return out;
 }
 } // namespace
