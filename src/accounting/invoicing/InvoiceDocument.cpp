@@ -254,9 +254,7 @@ InvoiceLines loadInvoiceLines(const nbillRec& invoice, std::int32_t fileSel, std
             // (and the job named), never wrapped round.
             const Currency price = l.job.price(1);
             auto add = [&](Currency& sum) {
-                const std::optional<Currency> s = Currency::checkedAdd(sum, price);
-                if (!s) out.oversizedJob = n;
-                else sum = *s;
+                if (!sum.tryAdd(price)) out.oversizedJob = n;
             };
             add(out.subtotal);
             if (l.taxable) add(out.taxable);

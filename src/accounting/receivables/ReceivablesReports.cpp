@@ -172,14 +172,10 @@ namespace {
 // Adds amount to total unless the sum lies beyond what money can hold; then
 // names the entry and leaves the totals as they were.
 bool addUp(Currency& total, Currency amount, ReportEntries& out, const ReportCustomer& c, std::int64_t entry) {
-    const std::optional<Currency> sum = Currency::checkedAdd(total, amount);
-    if (!sum) {
-        out.tooLarge = tooLargeAmountText(c.number, static_cast<std::size_t>(entry), "the report's totals",
-                                          "Nothing was printed.");
-        return false;
-    }
-    total = *sum;
-    return true;
+    if (total.tryAdd(amount)) return true;
+    out.tooLarge = tooLargeAmountText(c.number, static_cast<std::size_t>(entry), "the report's totals",
+                                      "Nothing was printed.");
+    return false;
 }
 
 // Every entry of the customers' ledgers in turn, with whether it is dated

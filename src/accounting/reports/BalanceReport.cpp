@@ -31,12 +31,10 @@ Balances readBalances(const Date& balanceDay, const std::function<void()>& yield
         if (k == 0) continue;
         const Currency balance = (*ledger)[k - 1].balance();
         if (nearZero(balance)) continue;
-        const std::optional<Currency> total = Currency::checkedAdd(out.total, balance);
-        if (!total) {
+        if (!out.total.tryAdd(balance)) {
             out.tooLarge = tooLargeAmountText(c.number, k - 1, "the report's totals", "Nothing was printed.");
             return out;
         }
-        out.total = *total;
         out.lines.push_back({c.number, c.name, balance});
     }
     return out;

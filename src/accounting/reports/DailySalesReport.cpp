@@ -41,11 +41,10 @@ DailySales readDailySales(const Period& period, const std::function<void()>& yie
     std::array<Currency, 32> daySales{}, dayTax{};
     // Adds amount into sum; a sum money cannot hold names the entry.
     auto add = [&](Currency& sum, Currency amount, std::int32_t customer, std::size_t entry) {
-        const std::optional<Currency> s = Currency::checkedAdd(sum, amount);
-        if (!s && !out.tooLarge)
+        if (sum.tryAdd(amount)) return true;
+        if (!out.tooLarge)
             out.tooLarge = tooLargeAmountText(customer, entry, "the report's totals", "Nothing was printed.");
-        if (s) sum = *s;
-        return s.has_value();
+        return false;
     };
     const std::optional<std::vector<ReportCustomer>> customers = readCustomers(true, yield);
     if (customers) {

@@ -59,11 +59,7 @@ Receivables readReceivables(const Period& period, const std::function<void()>& y
             // Every sum of the report is taken here, before anything is
             // printed: one money cannot hold names the entry.
             bool fits = true;
-            auto add = [&](Currency& sum, Currency v) {
-                const std::optional<Currency> s = fits ? Currency::checkedAdd(sum, v) : std::nullopt;
-                if (s) sum = *s;
-                else fits = false;
-            };
+            auto add = [&](Currency& sum, Currency v) { fits = fits && sum.tryAdd(v); };
             // Amounts below half a cent are printed and summed as zero.
             e.set_amount(zeroNearZero(e.amount()));
             e.set_taxAmount(1, zeroNearZero(e.taxAmount(1)));

@@ -39,15 +39,13 @@ CategorySales readSalesByCategory(const Period& period, const std::function<void
                              const int cat = job.category();
                              if (d >= period.start && cat >= 0 && cat <= kCategories) {
                                  Currency& total = out.category[static_cast<std::size_t>(cat)];
-                                 const std::optional<Currency> sum = Currency::checkedAdd(total, job.price(1));
-                                 if (!sum) {
+                                 if (!total.tryAdd(job.price(1))) {
                                      out.tooLarge = "The price of job " + std::to_string(job.jobNumber()) +
                                                     " in the history of customer " + std::to_string(c.number) +
                                                     " is too large to add to the report's totals. Nothing was "
                                                     "printed. Please check that job's price.";
                                      return true;
                                  }
-                                 total = *sum;
                              }
                              if (yield) yield();
                              return false;

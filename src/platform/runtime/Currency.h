@@ -52,6 +52,13 @@ public:
         return fromRaw(r);
     }
     static constexpr std::optional<Currency> checkedNeg(Currency a) { return checkedSub(Currency{}, a); }
+    // Adds o when the sum fits, and says whether it did; a sum beyond the
+    // range leaves the value as it was, for the caller to name the record.
+    constexpr bool tryAdd(Currency o) {
+        const std::optional<Currency> s = checkedAdd(*this, o);
+        if (s) *this = *s;
+        return s.has_value();
+    }
 
     // The plain operators never wrap either: a result beyond the range raises
     // MoneyRangeError, so a sum nobody checked ends its operation instead of

@@ -160,6 +160,9 @@ TEST(Currency, SumsBeyondTheRangeAreSaid) {
         const auto difference = Currency::checkedSub(a, b);
         EXPECT_EQ(sum ? std::optional(sum->raw()) : std::nullopt, c.sum);
         EXPECT_EQ(difference ? std::optional(difference->raw()) : std::nullopt, c.difference);
+        Currency added = a;
+        EXPECT_EQ(added.tryAdd(b), c.sum.has_value());
+        EXPECT_EQ(added.raw(), c.sum.value_or(c.a)) << "added in place, or left as it was";
         if (c.sum) {
             EXPECT_EQ((a + b).raw(), *c.sum);
         } else {
