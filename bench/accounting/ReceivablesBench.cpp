@@ -213,8 +213,8 @@ void BM_OneCustomerStatement(benchmark::State& state) {
     for (auto _ : state) {
         kb::headless::RecordingGraphics g(newJob(backend));
         std::int32_t printed = 0;
-        if (!kb::oneCustStatement(app, g, kb::ReportFonts::of(app), c, {}, kb::Date::fromSeconds(benchNow()), printed,
-                                  {}, 612))
+        if (kb::oneCustStatement(app, g, kb::ReportFonts::of(app), c, {}, kb::Date::fromSeconds(benchNow()), printed,
+                                 {}, 612) != kb::StatementOutcome::Drawn)
             state.SkipWithError("no statement drawn");
     }
     state.counters["pages"] = static_cast<double>(backend.printJobs.back().pages.size());

@@ -206,6 +206,8 @@ void MainMenu::fileReady_Action() { emailWatcherTick(AppInstance(), *fileReady, 
 
 void MainMenu::awaitDocument(MailDocument kind) { beginEmailWait(AppInstance(), kind, *fileReady, emailSnapshot_); }
 
+void MainMenu::stopAwaitingDocument() { cancelEmailWait(AppInstance(), *fileReady, emailSnapshot_); }
+
 bool emailPreparedFile() {
     MainMenu* menu = ui::Application::hasCurrent() ? ui::Application::current().findWindow<MainMenu>() : nullptr;
     return emailPreparedFile(AppInstance(), menu ? menu->fileReady : nullptr);

@@ -74,6 +74,8 @@ public:
     // texts): the folder is noted now, so a document printed before the
     // timer's first tick is still the new one, and fileReady runs.
     void awaitDocument(MailDocument kind);
+    // Gives up the wait awaitDocument began: the document will not be made.
+    void stopAwaitingDocument();
 
     // --- menus and window events
     void AddMenuHandlers();

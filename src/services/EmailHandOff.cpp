@@ -317,12 +317,14 @@ void emailWatcherTick(AppState& app, ui::Timer& fileReady, FolderSnapshot& snaps
             emailPreparedFile(app, &fileReady);
         }
     }
-    if (now - app.emailWaitStart > kWaitLimitSeconds) {
-        endWait(app);
-        fileReady.setMode(ui::Timer::ModeOff);
-        app.emailFileFound = false;
-        snapshot.clear();
-    }
+    if (now - app.emailWaitStart > kWaitLimitSeconds) cancelEmailWait(app, fileReady, snapshot);
+}
+
+void cancelEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot) {
+    endWait(app);
+    fileReady.setMode(ui::Timer::ModeOff);
+    app.emailFileFound = false;
+    snapshot.clear();
 }
 
 } // namespace kb

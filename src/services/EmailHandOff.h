@@ -99,6 +99,10 @@ std::string emailDocumentsLeftText(const std::vector<std::filesystem::path>& lef
 // multiple).
 void beginEmailWait(AppState& app, MailDocument kind, ui::Timer& fileReady, FolderSnapshot& snapshot);
 
+// Ends a wait before its document was made (the document turned out to have
+// nothing to print): nothing is mailed, and the timer is switched off.
+void cancelEmailWait(AppState& app, ui::Timer& fileReady, FolderSnapshot& snapshot);
+
 // One tick of the watcher: looks for the awaited document and hands it over;
 // ends a wait that has run for more than an hour. `snapshot` is the watcher's
 // memory of the folder at the start of the wait.

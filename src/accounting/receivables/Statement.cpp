@@ -206,50 +206,236 @@ private:
 // Appends one interest entry to the ledger as one posting; its balance
 // continues from the ledger's last entry as it is now. The written entry, or
 // nothing when it could not be written (the user has been told).
-std::optional<nbillRec> appendInterest(std::int32_t customer, nbillRec entry) {
+std::optional<nbillRec> appendInterest(std::int32_t customer, nbillRec entry, std::int32_t chargedOn) {
     const auto path = AccountFiles::file(customer);
-    Posting posting("Interest entry " + std::to_string(entry.invoiceNumber()) + " of customer " + std::to_string(customer));
-    if (!posting.lock({path})) return std::nullopt;
-    DataStream& s = posting.file(path);
-    const std::int64_t n = AccountFiles::count(s);
-    Currency last;
-    if (n > 0) {
+    std::string tooLarge;
+    {
+        Posting posting("Interest entry " + std::to_string(entry.invoiceNumber()) + " of customer " +
+                        std::to_string(customer));
+        if (!posting.lock({path})) return std::nullopt;
+        DataStream& s = posting.file(path);
+        const std::int64_t n = AccountFiles::count(s);
         nbillRec prev;
-        readAccountRec(s, prev, static_cast<std::int32_t>(n - 1));
-        last = prev.balance();
+        if (n > 0) readAccountRec(s, prev, static_cast<std::int32_t>(n - 1));
+        if (const std::optional<Currency> balance = Currency::checkedAdd(n > 0 ? prev.balance() : Currency(),
+                                                                         entry.amount())) {
+            entry.set_balance(*balance);
+            posting.writeRecord(path, entry, n);
+            if (!posting.commit()) return std::nullopt;
+            return entry;
+        }
+        tooLarge = tooLargeBalanceText(customer, static_cast<std::size_t>(n - 1), prev.invoiceNumber(),
+                                       "No interest was charged on invoice " + std::to_string(chargedOn) + ".");
     }
-    entry.set_balance(last + entry.amount());
-    posting.writeRecord(path, entry, n);
-    if (!posting.commit()) return std::nullopt;
-    return entry;
+    // Told once the ledger is let go again.
+    notifier().MsgBox(tooLarge, msg::kCaution, "Important");
+    return std::nullopt;
+}
+
+// One line of a statement's list, or the space after an open invoice and
+// its interest charges.
+struct StatementLine {
+    enum Kind : std::uint8_t { Payment, Paid, Open, Interest, Space };
+    Kind kind = Space;
+    int column = 0;
+    std::int32_t invoice = 0;
+    std::int64_t date = 0;
+    Currency amount;
+};
+
+// An interest charge the statement makes now, on the open invoice at
+// invoiceEntry.
+struct NewCharge {
+    std::size_t invoiceEntry = 0;
+    Currency amount;
+};
+
+// Everything a statement shows, added up before any of it is drawn: a sum
+// a damaged entry leaves beyond what money can hold refuses the statement
+// before it has printed anything.
+struct StatementPlan {
+    std::vector<StatementLine> lines;
+    Currency totals[3];
+    Currency balance;  // as of the period end, with the charges made after it
+    Currency current;  // of the whole ledger, as it stands now
+    std::vector<NewCharge> charges;
+    std::optional<std::size_t> tooLarge;  // the ledger entry whose amount no sum could hold
+};
+
+// Lays out the statement of ledger. With charging, the interest due now on
+// each overdue invoice is planned as a new charge (none is written) and
+// counted in every sum as if it were in the ledger, so the sums checked here
+// are the sums the statement prints once the charges are made. balanceAtEnd
+// is the balance of the entries dated up to the period end.
+StatementPlan planStatement(std::vector<nbillRec>& ledger, Currency balanceAtEnd, const ncompanyRec& customer,
+                            const StatementOptions& options, const StatementPeriod& period, bool charging) {
+    StatementPlan plan;
+    const std::size_t stored = ledger.size();
+    // The entry a refused sum names: a charge only planned names the invoice
+    // it is charged on.
+    auto refuse = [&](std::size_t place, std::size_t invoiceEntry) {
+        plan.tooLarge = place < stored ? place : invoiceEntry;
+        return plan;
+    };
+    // The charges are found in one pass over the ledger, not one per
+    // overdue invoice; a charge planned below joins them.
+    InterestCharges charges(ledger);
+    Currency addition;
+    std::size_t additionEntry = 0;
+    for (std::size_t i = 0; i < ledger.size(); ++i) {
+        const nbillRec& e = ledger[i];
+        const std::int64_t date = e.entryDate();
+        const std::string status = entryStatus(e);
+        if (!(date >= period.start || !isPaidStatus(status))) continue;
+        if (!(date <= period.end && !equalsText(e.poNumber(), "INTEREST"))) continue;
+        if (isPaymentStatus(status)) {
+            if (date >= period.start) plan.lines.push_back({StatementLine::Payment, 0, 0, date, e.amount()});
+            continue;
+        }
+        if (isPaidStatus(status)) {
+            if (!options.onlyUnpaid)
+                plan.lines.push_back({StatementLine::Paid, 0, e.invoiceNumber(), date, e.amount()});
+            continue;
+        }
+        if (!isOpenStatus(status)) continue;
+        const int col = statementColumn(date, period.end);
+        plan.lines.push_back({StatementLine::Open, col, e.invoiceNumber(), date, e.dueAmount()});
+        if (!plan.totals[col].tryAdd(e.dueAmount())) return refuse(i, i);
+        if (date < period.end - static_cast<std::int64_t>(customer.daysBeforeInterest()) * 86400) {
+            const std::int32_t invoice = e.invoiceNumber();
+            Currency already;
+            for (const std::size_t q : charges.after(invoice, i)) {
+                const nbillRec& charge = ledger[q];
+                plan.lines.push_back({StatementLine::Interest, col, charge.invoiceNumber(),
+                                      static_cast<std::int64_t>(charge.entryDate()), charge.amount()});
+                if (!plan.totals[col].tryAdd(charge.amount()) || !already.tryAdd(charge.amount()))
+                    return refuse(q, i);
+                if (static_cast<std::int64_t>(charge.entryDate()) > period.end) {
+                    if (!addition.tryAdd(charge.amount())) return refuse(q, i);
+                    additionEntry = q;
+                }
+            }
+            const double due = interestCharge(ledger[i], customer, period.end, already.toDouble());
+            if (charging && due > 0.99) {
+                // Stored to the cent, so balances never carry a fraction of one.
+                const Currency amount = centsRounded(Currency::fromDouble(due));
+                plan.charges.push_back({i, amount});
+                // Listed under its invoice from here on, like a charge made
+                // on an earlier statement.
+                nbillRec planned;
+                clearInvoice(planned);
+                planned.set_entryDate(static_cast<std::uint32_t>(period.end));
+                setEntryStatus(planned, "N");
+                planned.set_poNumber("INTEREST");
+                planned.set_lineDesc(0, interestMark(invoice));
+                planned.set_amount(amount);
+                ledger.push_back(planned);
+                charges.add(ledger.back(), ledger.size() - 1);
+                plan.lines.push_back({StatementLine::Interest, col, 0, period.end, amount});
+                if (!plan.totals[col].tryAdd(amount) || !addition.tryAdd(amount)) return refuse(i, i);
+                additionEntry = i;
+            }
+        }
+        plan.lines.push_back({});
+    }
+    const std::optional<Currency> balance = Currency::checkedAdd(balanceAtEnd, addition);
+    if (!balance) return refuse(additionEntry, additionEntry);
+    plan.balance = *balance;
+    if (options.onlyUnpaid) {
+        for (std::size_t k = 0; k < ledger.size(); ++k) {
+            const std::optional<Currency> next = checkedBalanceAfter(plan.current, ledger[k]);
+            if (!next) return refuse(k, k);
+            plan.current = *next;
+        }
+    }
+    return plan;
+}
+
+// Writes the charges a plan made, each as one posting with a number of its
+// own; what could not be written is left out (the user has been told). True
+// when any was written: the ledger then holds them at its end.
+bool makeCharges(AppState& state, std::int32_t customer, const StatementPlan& plan, std::vector<nbillRec>& ledger,
+                 const StatementPeriod& period) {
+    bool any = false;
+    for (const NewCharge& c : plan.charges) {
+        if (!nextInvoiceNumber(state)) continue;
+        const std::int32_t chargedOn = ledger[c.invoiceEntry].invoiceNumber();
+        nbillRec ni;
+        clearInvoice(ni);
+        ni.set_entryDate(static_cast<std::uint32_t>(period.end));
+        ni.set_invoiceNumber(state.invoice.invoiceNumber());
+        setEntryStatus(ni, "N");
+        ni.set_poNumber("INTEREST");
+        ni.set_lineDesc(0, interestMark(chargedOn));
+        ni.set_lineQty(0, 1);
+        ni.set_amount(c.amount);
+        ni.set_taxCode(1, 1);
+        ni.set_taxCode(2, 13);
+        if (std::optional<nbillRec> written = appendInterest(customer, ni, chargedOn)) {
+            ledger.push_back(*written);
+            any = true;
+        }
+    }
+    return any;
 }
 
 } // namespace
 
-bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts, const ncompanyRec& customer,
-                      const StatementOptions& options, const Date& now, std::int32_t& statementPrinted,
-                      const ui::Picture& header, double pageWidth) {
+StatementOutcome oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts,
+                                  const ncompanyRec& customer, const StatementOptions& options, const Date& now,
+                                  std::int32_t& statementPrinted, const ui::Picture& header, double pageWidth) {
     const std::int32_t number = customer.number();
     const StatementPeriod period = statementPeriod(now, options.thisMonth);
     // The ledger as the sort left it under its lock: what another
     // workstation appends after that is on the next statement, as it would
     // be had it come a moment later.
     std::optional<std::vector<nbillRec>> sorted;
-    if (!sortLedger(number, &sorted)) return false;
+    if (!sortLedger(number, &sorted)) return StatementOutcome::NotDrawn;
     std::vector<nbillRec> ledger;
     if (sorted) {
         ledger = std::move(*sorted);
     } else {
         std::optional<DataStream> s = AccountFiles::open(number, false);
-        if (!s) return false;
+        if (!s) return StatementOutcome::NotDrawn;
         ledger = readLedger(*s);
     }
+    auto refuse = [&](std::size_t entry) {
+        notifier().MsgBox(tooLargeAmountText(number, entry, "the statement's totals",
+                                             "No statement was printed for this customer.",
+                                             ledger[entry].invoiceNumber()),
+                          msg::kCaution, "Important");
+        return StatementOutcome::NotDrawn;
+    };
     // Balances are sums of the signed amounts: stored running balances may
     // belong to another order of the entries.
-    Currency balanceAtEnd;
-    for (const nbillRec& e : ledger)
-        if (static_cast<std::int64_t>(e.entryDate()) <= period.end) balanceAtEnd = balanceAfter(balanceAtEnd, e);
-    if (ledger.empty() || balanceAtEnd == Currency()) return false;
+    std::optional<std::size_t> balanceRefused;
+    auto balanceAtEnd = [&] {
+        Currency balance;
+        for (std::size_t k = 0; k < ledger.size() && !balanceRefused; ++k) {
+            if (static_cast<std::int64_t>(ledger[k].entryDate()) > period.end) continue;
+            if (const std::optional<Currency> next = checkedBalanceAfter(balance, ledger[k])) balance = *next;
+            else balanceRefused = k;
+        }
+        return balance;
+    };
+    const Currency owed = balanceAtEnd();
+    if (balanceRefused) return refuse(*balanceRefused);
+    if (ledger.empty() || owed == Currency()) return StatementOutcome::NothingOwed;
+
+    const std::size_t stored = ledger.size();
+    StatementPlan plan = planStatement(ledger, owed, customer, options, period, options.interest);
+    if (plan.tooLarge) return refuse(*plan.tooLarge);
+    if (!plan.charges.empty()) {
+        // The sums held with every charge counted; the statement lists the
+        // charges as written, with their numbers, and its balance holds them
+        // (they are dated at the period end).
+        ledger.resize(stored);
+        makeCharges(state, number, plan, ledger, period);
+        const Currency withCharges = balanceAtEnd();
+        if (balanceRefused) return refuse(*balanceRefused);
+        plan = planStatement(ledger, withCharges, customer, options, period, false);
+        if (plan.tooLarge) return refuse(*plan.tooLarge);
+    }
 
     const std::string money = formatMoney(state, 7, true);
     auto amountText = [&](Currency c) { return Format(c.toDouble(), money); };
@@ -303,89 +489,39 @@ bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts
     pager.printLine(std::string(69, '_'), 50, y);
     y += 12;
 
-    // The charges are found in one pass over the ledger, not one per
-    // overdue invoice; a charge appended below joins them.
-    InterestCharges charges(ledger);
-    Currency totals[3];
-    Currency addition;
-    auto row = [&](std::int64_t date, const std::string& inv, const std::string& amount, int x) {
-        y += 12;
-        pager.printLine(Date::fromSeconds(date).shortDate(), 50, y);
-        pager.printLine(inv, 130, y);
-        pager.printLine(amount, x, y);
-    };
-    for (std::size_t i = 0; i < ledger.size(); ++i) {
-        const nbillRec e = ledger[i];  // the ledger grows while it is listed
-        const std::int64_t date = e.entryDate();
-        const std::string status = entryStatus(e);
-        if (!(date >= period.start || !isPaidStatus(status))) continue;
-        if (!(date <= period.end && !equalsText(e.poNumber(), "INTEREST"))) continue;
-        if (isPaymentStatus(status)) {
-            if (date >= period.start) row(date, "Payment ", amountText(e.amount()) + "-", kColumnX[0]);
+    for (const StatementLine& line : plan.lines) {
+        if (line.kind == StatementLine::Space) {
+            y += 12;
             continue;
         }
-        if (isPaidStatus(status)) {
-            if (!options.onlyUnpaid) row(date, std::to_string(e.invoiceNumber()), amountText(e.amount()) + " PD", kColumnX[0]);
-            continue;
-        }
-        if (!isOpenStatus(status)) continue;
-        const int col = statementColumn(date, period.end);
-        row(date, std::to_string(e.invoiceNumber()), amountText(e.dueAmount()), kColumnX[col]);
-        totals[col] += e.dueAmount();
-        if (date < period.end - static_cast<std::int64_t>(customer.daysBeforeInterest()) * 86400) {
-            Currency already;
-            for (const std::size_t q : charges.after(e.invoiceNumber(), i)) {
-                const nbillRec& charge = ledger[q];
-                row(charge.entryDate(), std::to_string(charge.invoiceNumber()) + " INT", amountText(charge.amount()),
-                    kColumnX[col]);
-                totals[col] += charge.amount();
-                already += charge.amount();
-                if (static_cast<std::int64_t>(charge.entryDate()) > period.end) addition += charge.amount();
-            }
-            const double charge = interestCharge(e, customer, period.end, already.toDouble());
-            if (charge > 0.99 && options.interest && nextInvoiceNumber(state)) {
-                nbillRec ni;
-                clearInvoice(ni);
-                ni.set_entryDate(static_cast<std::uint32_t>(period.end));
-                ni.set_invoiceNumber(state.invoice.invoiceNumber());
-                setEntryStatus(ni, "N");
-                ni.set_poNumber("INTEREST");
-                ni.set_lineDesc(0, interestMark(e.invoiceNumber()));
-                ni.set_lineQty(0, 1);
-                // Stored to the cent, so balances never carry a fraction of one.
-                ni.set_amount(centsRounded(Currency::fromDouble(charge)));
-                ni.set_taxCode(1, 1);
-                ni.set_taxCode(2, 13);
-                if (std::optional<nbillRec> written = appendInterest(number, ni)) {
-                    ledger.push_back(*written);
-                    charges.add(ledger.back(), ledger.size() - 1);
-                    row(period.end, std::to_string(written->invoiceNumber()) + " INT", amountText(written->amount()),
-                        kColumnX[col]);
-                    totals[col] += written->amount();
-                    addition += written->amount();
-                }
-            }
+        std::string invoice, amount = amountText(line.amount);
+        switch (line.kind) {
+        case StatementLine::Payment: invoice = "Payment "; amount += "-"; break;
+        case StatementLine::Paid: invoice = std::to_string(line.invoice); amount += " PD"; break;
+        case StatementLine::Interest: invoice = std::to_string(line.invoice) + " INT"; break;
+        default: invoice = std::to_string(line.invoice); break;
         }
         y += 12;
+        pager.printLine(Date::fromSeconds(line.date).shortDate(), 50, y);
+        pager.printLine(invoice, 130, y);
+        pager.printLine(amount, kColumnX[line.column], y);
     }
     y += 12;
     pager.printLine("TOTALS:", 60, y);
-    for (int c = 0; c < 3; ++c) pager.printLine(amountText(totals[c]), kColumnX[c], y);
+    for (int c = 0; c < 3; ++c) pager.printLine(amountText(plan.totals[c]), kColumnX[c], y);
     y += 12;
     pager.printLine(std::string(69, '-'), 50, y);
     y += 12;
     pager.printLine("Balance (as of " + Date::fromSeconds(period.shownEnd).shortDate() + ")", 60, y);
-    pager.printLine(amountText(balanceAtEnd + addition), 350, y);
+    pager.printLine(amountText(plan.balance), 350, y);
     if (options.onlyUnpaid) {
-        Currency current;
-        for (const nbillRec& e : ledger) current = balanceAfter(current, e);
         y += 24;
         pager.printLine("Current Balance as of " + now.shortDate(), 60, y);
-        pager.printLine(amountText(current), 350, y);
+        pager.printLine(amountText(plan.current), 350, y);
     }
     // The last page's number, like every other, only on a page in the range.
     pager.numberPage();
-    return true;
+    return StatementOutcome::Drawn;
 }
 
 } // namespace kb

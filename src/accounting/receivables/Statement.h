@@ -81,13 +81,22 @@ private:
     const ReportFonts& fonts_;
 };
 
+// What became of one customer's statement.
+enum class StatementOutcome {
+    Drawn,        // drawn on the job
+    NothingOwed,  // nothing owed at the period end: there is no statement
+    NotDrawn,     // refused (a damaged ledger, a ledger busy past the wait); the user has been told
+};
+
 // Draws one customer's statement (customer: the record of the number asked
-// for) and appends the interest charges it makes. statementPrinted is 1 once
-// a statement has been drawn on the job (the next starts on a new page). The
-// header picture is drawn when it is not null, scaled to pageWidth. Returns
-// true when a statement was drawn.
-bool oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts, const ncompanyRec& customer,
-                      const StatementOptions& options, const Date& now, std::int32_t& statementPrinted,
-                      const ui::Picture& header, double pageWidth);
+// for) and appends the interest charges it makes. Everything it shows is
+// added up before anything is drawn or charged: a sum a damaged entry leaves
+// beyond what money can hold refuses the statement, naming the entry, and
+// nothing of it is drawn. statementPrinted is 1 once a statement has been
+// drawn on the job (the next starts on a new page). The header picture is
+// drawn when it is not null, scaled to pageWidth.
+StatementOutcome oneCustStatement(AppState& state, ui::Graphics& g, const ReportFonts& fonts,
+                                  const ncompanyRec& customer, const StatementOptions& options, const Date& now,
+                                  std::int32_t& statementPrinted, const ui::Picture& header, double pageWidth);
 
 } // namespace kb

@@ -13,6 +13,7 @@
 #include "platform/ui/drawing/PrinterSetup.h"
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/Services.h"
+#include "platform/ui/dialogs/Dialogs.h"
 #include "controls/FormParts.h"
 #include "records/store/DataFolder.h"
 #include "records/store/DataOpener.h"
@@ -105,17 +106,17 @@ void statements::OK_Action() {
     a.setCursor(ui::Cursor::Standard);
 }
 
-bool statements::oneCustStatement(ui::Graphics& g, const ncompanyRec& customer) {
+StatementOutcome statements::oneCustStatement(ui::Graphics& g, const ncompanyRec& customer) {
     App& a = kb::app();
     a.setCursor(ui::Cursor::Wait);
     const StatementOptions options{gthismonth, isInterest, OnlyUnPaid};
     const double pageWidth = a.reportPrinter ? a.reportPrinter->pageWidth : g.width();
     pnum = 1;
     const ui::Picture header = statementHeader();
-    const bool drawn = kb::oneCustStatement(a, g, ReportFonts::of(a), customer, options, Date::now(),
-                                            a.statementPageUsed, header, pageWidth);
+    const StatementOutcome outcome = kb::oneCustStatement(a, g, ReportFonts::of(a), customer, options, Date::now(),
+                                                          a.statementPageUsed, header, pageWidth);
     a.setCursor(ui::Cursor::Standard);
-    return drawn;
+    return outcome;
 }
 
 void makestatements(App& app) {
@@ -135,8 +136,12 @@ void makestatements(App& app) {
                          });
     }
     statements& w = statementsInstance();
+    // A customer whose statement is refused is told of and passed over; the
+    // run goes on with the next.
     for (const ncompanyRec& c : chosen) w.oneCustStatement(*g, c);
-    g->finish();
+    // A run that drew no statement at all prints no empty page.
+    if (app.statementPageUsed == 0) g->abandon();
+    else g->finish();
 }
 
 void emailStatement(App& app) {
@@ -148,12 +153,23 @@ void emailStatement(App& app) {
     app.mailBody = "Statement is attached.";
     app.mailSubject = "Statement of account";
     app.mailAddress = customer.email(0);
-    MainMenuInstance().awaitDocument(MailDocument::Statement);
+    MainMenu& menu = MainMenuInstance();
+    menu.awaitDocument(MailDocument::Statement);
     std::unique_ptr<ui::Graphics> g = openReportJob(app);
     if (!g) return;
     app.statementPageUsed = 0;
-    w.oneCustStatement(*g, customer);
-    g->finish();
+    const StatementOutcome outcome = w.oneCustStatement(*g, customer);
+    if (outcome == StatementOutcome::Drawn) {
+        g->finish();
+        return;
+    }
+    // Nothing was drawn: no page is printed, and no file is waited for or
+    // mailed. A refusal has been told already.
+    g->abandon();
+    menu.stopAwaitingDocument();
+    if (outcome == StatementOutcome::NothingOwed)
+        ui::MsgBox("Customer " + std::to_string(customer.number()) + " owes nothing: there is no statement to send.",
+                   ui::mb::OK, "Statement");
 }
 
 } // namespace kb

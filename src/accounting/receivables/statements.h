@@ -53,9 +53,8 @@ public:
     void cancel_Action();
     void OK_Action();
 
-    // Draws the statement of customer (the record of that number); true
-    // when one was drawn.
-    bool oneCustStatement(ui::Graphics& g, const ncompanyRec& customer);
+    // Draws the statement of customer (the record of that number).
+    StatementOutcome oneCustStatement(ui::Graphics& g, const ncompanyRec& customer);
 
     bool isInterest = false;
     bool gthismonth = false;

@@ -43,6 +43,7 @@ struct PrintJob {
     ui::PrinterSetup setup;
     bool withDialog = false;
     int firstPage = 1, lastPage = 32767;
+    // No page at all: the job was abandoned before anything was drawn on it.
     std::vector<PrintedPage> pages;
     bool finished = false;
 };

@@ -98,4 +98,9 @@ void RecordingGraphics::nextPage() {
 
 void RecordingGraphics::finish() { job_.finished = true; }
 
+void RecordingGraphics::abandon() {
+    if (!job_.finished && job_.pages.size() == 1 && job_.pages.front().ops.empty()) job_.pages.clear();
+    finish();
+}
+
 } // namespace kb::headless

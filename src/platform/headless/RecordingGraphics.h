@@ -31,6 +31,7 @@ public:
     int firstPage() const override { return job_.firstPage; }
     int lastPage() const override { return job_.lastPage; }
     void finish() override;
+    void abandon() override;
 
 protected:
     void drawTextLine(const std::string& line, double x, double y) override;

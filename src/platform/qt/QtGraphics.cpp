@@ -7,6 +7,11 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 namespace kb::ui {
 
 QtGraphics::QtGraphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
@@ -19,16 +24,42 @@ QtGraphics::QtGraphics(std::unique_ptr<QPrinter> printer) : printer_(std::move(p
     last_ = printer_->toPage() > 0 ? printer_->toPage() : 32767;
     // A printer that makes the copies itself must not be sent them all.
     copies_ = printer_->supportsMultipleCopies() ? 1 : std::max(1, printer_->copyCount());
-    painter_.begin(printer_.get());
-    if (painter_.isActive()) painter_.setRenderHint(QPainter::Antialiasing, true);
+    // The painter begins at the first drawing: a job abandoned before it
+    // sends nothing to the printer (beginning alone makes a page). What can
+    // be told now is whether the printer, or the PDF file's place, is there.
+    usable_ = printer_->isValid();
+    if (usable_ && printer_->outputFormat() == QPrinter::PdfFormat) {
+        const std::filesystem::path file = qtext::fromQ(printer_->outputFileName());
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        usable_ = !file.empty() &&
+                  (::access(file.c_str(), W_OK) == 0 || (errno == ENOENT && ::access(folder.c_str(), W_OK) == 0));
+    }
+}
+
+bool QtGraphics::painting() {
+    if (finished_) return false;
+    if (!painter_.isActive() && usable_ && !beginFailed_) {
+        beginFailed_ = !painter_.begin(printer_.get());
+        if (!beginFailed_) painter_.setRenderHint(QPainter::Antialiasing, true);
+    }
+    return painter_.isActive();
 }
 
 QtGraphics::~QtGraphics() { finish(); }
 
 void QtGraphics::finish() {
-    if (finished_) return;
+    // A job nothing was drawn on still prints its (empty) page, as it always
+    // has; only abandon() ends one without it.
+    if (painting()) painter_.end();
     finished_ = true;
-    if (painter_.isActive()) painter_.end();
+}
+
+void QtGraphics::abandon() {
+    if (painter_.isActive()) {
+        finish();
+        return;
+    }
+    finished_ = true;
 }
 
 QFont QtGraphics::font() const { return qtfonts::printFont(textFont(), textSize(), bold(), italic(), underline()); }
@@ -55,14 +86,14 @@ double QtGraphics::textHeight() { return QFontMetricsF(font(), printer_.get()).l
 double QtGraphics::textAscent() { return QFontMetricsF(font(), printer_.get()).ascent(); }
 
 void QtGraphics::drawTextLine(const std::string& line, double x, double y) {
-    if (finished_ || !painter_.isActive() || line.empty()) return;
+    if (line.empty() || !painting()) return;
     painter_.setFont(font());
     painter_.setPen(QColor(foreColor().r, foreColor().g, foreColor().b));
     painter_.drawText(QPointF(x, y), qtext::toQ(line));
 }
 
 void QtGraphics::drawTextLineScaled(const std::string& line, double x, double y, double scaleX) {
-    if (finished_ || !painter_.isActive() || line.empty()) return;
+    if (line.empty() || !painting()) return;
     painter_.save();
     painter_.setFont(font());
     painter_.setPen(QColor(foreColor().r, foreColor().g, foreColor().b));
@@ -73,13 +104,13 @@ void QtGraphics::drawTextLineScaled(const std::string& line, double x, double y,
 }
 
 void QtGraphics::drawLine(double x1, double y1, double x2, double y2) {
-    if (finished_) return;
+    if (!painting()) return;
     outline();
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
 void QtGraphics::drawRect(double x, double y, double w, double h) {
-    if (finished_) return;
+    if (!painting()) return;
     outline();
     // The pen lies inside the rectangle, as the framework draws frames.
     double inset = penWidth() / 2.0;
@@ -87,12 +118,12 @@ void QtGraphics::drawRect(double x, double y, double w, double h) {
 }
 
 void QtGraphics::fillRect(double x, double y, double w, double h) {
-    if (finished_) return;
+    if (!painting()) return;
     painter_.fillRect(QRectF(x, y, w, h), QColor(foreColor().r, foreColor().g, foreColor().b));
 }
 
 void QtGraphics::drawRoundRect(double x, double y, double w, double h, double ovalW, double ovalH) {
-    if (finished_) return;
+    if (!painting()) return;
     outline();
     double inset = penWidth() / 2.0;
     painter_.drawRoundedRect(QRectF(x + inset, y + inset, std::max(0.0, w - penWidth()), std::max(0.0, h - penWidth())),
@@ -100,20 +131,20 @@ void QtGraphics::drawRoundRect(double x, double y, double w, double h, double ov
 }
 
 void QtGraphics::fillRoundRect(double x, double y, double w, double h, double ovalW, double ovalH) {
-    if (finished_) return;
+    if (!painting()) return;
     solid();
     painter_.drawRoundedRect(QRectF(x, y, w, h), ovalW / 2.0, ovalH / 2.0);
 }
 
 void QtGraphics::drawOval(double x, double y, double w, double h) {
-    if (finished_) return;
+    if (!painting()) return;
     outline();
     double inset = penWidth() / 2.0;
     painter_.drawEllipse(QRectF(x + inset, y + inset, std::max(0.0, w - penWidth()), std::max(0.0, h - penWidth())));
 }
 
 void QtGraphics::fillOval(double x, double y, double w, double h) {
-    if (finished_) return;
+    if (!painting()) return;
     solid();
     painter_.drawEllipse(QRectF(x, y, w, h));
 }
@@ -124,13 +155,13 @@ void QtGraphics::drawPicture(const Picture& p, double x, double y) {
 }
 
 void QtGraphics::drawPicture(const Picture& p, double x, double y, double w, double h) {
-    if (finished_ || p.isNull() || w <= 0 || h <= 0) return;
+    if (p.isNull() || w <= 0 || h <= 0 || !painting()) return;
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter_.drawImage(QRectF(x, y, w, h), qtimages::toImage(p));
 }
 
 void QtGraphics::nextPage() {
-    if (finished_ || !painter_.isActive()) return;
+    if (!painting()) return;
     printer_->newPage();
 }
 

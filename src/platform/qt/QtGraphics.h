@@ -13,12 +13,13 @@ namespace kb::ui {
 
 class QtGraphics : public Graphics {
 public:
-    // Takes the printer, set up for the job, and begins the first page.
+    // Takes the printer, set up for the job; the first page begins with the
+    // first drawing.
     explicit QtGraphics(std::unique_ptr<QPrinter> printer);
     ~QtGraphics() override;
 
-    // False when the printer or file could not be opened.
-    bool ok() const { return painter_.isActive(); }
+    // False when the printer is not there, or the PDF file cannot be written.
+    bool ok() const { return usable_; }
 
     double stringWidth(const std::string& text) override;
     double textHeight() override;
@@ -39,12 +40,16 @@ public:
     int lastPage() const override { return last_; }
     int copies() const override { return copies_; }
     void finish() override;
+    void abandon() override;
 
 protected:
     void drawTextLine(const std::string& line, double x, double y) override;
     void drawTextLineScaled(const std::string& line, double x, double y, double scaleX) override;
 
 private:
+    // Begins the job at its first drawing; false once it is finished or
+    // could not begin.
+    bool painting();
     QFont font() const;
     void outline();
     void solid();
@@ -54,6 +59,8 @@ private:
     double width_ = 0, height_ = 0;
     int first_ = 1, last_ = 32767, copies_ = 1;
     bool finished_ = false;
+    bool usable_ = false;
+    bool beginFailed_ = false;
 };
 
 } // namespace kb::ui

@@ -8,10 +8,18 @@
 
 #include <fstream>
 
+#include <map>
+
 #include "accounting/receivables/Deposit.h"
 #include "accounting/receivables/Statement.h"
+#include "accounting/receivables/statements.h"
+#include "app/MainMenu.h"
+#include "platform/ui/controls/RadioButton.h"
+#include "platform/ui/controls/Timer.h"
 #include "platform/ui/drawing/Graphics.h"
+#include "quoting/QuotingTestSupport.h"
 #include "records/store/Posting.h"
+#include "support/FileBytes.h"
 
 namespace kbtest {
 namespace {
@@ -28,7 +36,8 @@ protected:
         auto g = kb::ui::OpenPrinterDialog(nullptr);
         std::int32_t printed = 0;
         const bool drawn = kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), c, o,
-                                                kb::Date::fromSeconds(testNow()), printed, {}, 612);
+                                                kb::Date::fromSeconds(testNow()), printed, {}, 612) ==
+                           kb::StatementOutcome::Drawn;
         g->finish();
         return drawn;
     }
@@ -362,6 +371,163 @@ TEST_F(StatementTest, PagesHold28RowsOr26UnderTheNoteAndKeepToTheRange) {
     ASSERT_EQ(lastJob().pages.size(), 1u);
     EXPECT_EQ(textOp(page(0), "828")->y, 157) << "a skipped page moves the lines like a printed one";
     EXPECT_EQ(textOp(page(0), "827"), nullptr);
+}
+
+// Customer 77's ledger as a damaged one reached a shop: two invoices of
+// 100.00 whose stored due amounts (raw ten-thousandths) add up beyond what
+// money can hold; its balances are right, so the date order writes nothing.
+class DamagedStatementTest : public StatementTest {
+protected:
+    void SetUp() override {
+        StatementTest::SetUp();
+        backend.virtualClock().setSecondsSince1904(static_cast<double>(kb::Date::fromParts(2025, 1, 15, 12, 0, 0).totalSeconds()));
+    }
+    static std::int64_t day(int y, int m, int d) { return kb::Date::fromParts(y, m, d, 9, 0, 0).totalSeconds(); }
+    static kb::nbillRec damaged(std::int64_t date, std::int32_t invoice, double balance) {
+        kb::nbillRec e = makeEntry({date, invoice, 100, 0, "N", "", "", balance});
+        e.set_dueAmount(kb::Currency::fromRaw(4643282066680594544));
+        return e;
+    }
+    void writeDamaged77() {
+        writeLedger(77, {damaged(day(2024, 12, 5), 1001, 100), damaged(day(2024, 12, 10), 1002, 200)});
+    }
+    // Every file of the data folder with its bytes.
+    std::map<std::string, std::string> dataFiles() {
+        std::map<std::string, std::string> out;
+        for (const auto& f : fs::recursive_directory_iterator(h.kbdata()))
+            if (f.is_regular_file()) out[fs::relative(f.path(), h.kbdata()).string()] = kb::test::fileBytes(f.path());
+        return out;
+    }
+    // The one message the run showed.
+    std::string theMessage() {
+        const std::vector<std::string> told = backend.dialogs.messages();
+        EXPECT_EQ(told.size(), 1u);
+        return told.empty() ? std::string() : told.front();
+    }
+};
+
+// A sum of the statement that money cannot hold refuses that customer's
+// statement before any of it is drawn, naming the entry as the ledger window
+// numbers it, and the run goes on with the next customer: nothing half
+// drawn is printed and nothing is written, with or without interest.
+TEST_F(DamagedStatementTest, ADamagedLedgerRefusesItsOwnStatementAndTheRunGoesOn) {
+    kb::ncompanyRec bad = customer(77, "Damaged Ledger");
+    bad.set_statements(true);
+    bad.set_interestRate(20);
+    bad.set_daysDue(1);
+    bad.set_daysBeforeInterest(1);
+    kb::ncompanyRec good = customer(78, "Next In Line");
+    good.set_statements(true);
+    good.set_interestRate(20);
+    appendCustomer(bad);
+    appendCustomer(good);
+    for (const bool interest : {false, true}) {
+        SCOPED_TRACE(interest ? "adding interest" : "no new interest");
+        writeDamaged77();
+        writeLedger(78, {makeEntry({day(2024, 12, 20), 2001, 80, 80, "N", "", "", 80})});
+        const auto before = dataFiles();
+        const std::size_t jobs = backend.printJobs.size();
+
+        kb::statements& s = kb::statementsInstance();
+        drv.click(*s.lastMonth);
+        drv.click(interest ? *s.yes : *s.No);
+        drv.click(*s.stateCust);
+        expectPrinting();
+        backend.dialogs.expectMsgBox("Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large to add "
+                                     "to the statement's totals. No statement was printed for this customer.");
+        drv.click(s, "OK");
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        EXPECT_NE(theMessage().find("Entry 2 (invoice 1002) of customer 77's ledger"), std::string::npos);
+        backend.dialogs.clear();
+
+        ASSERT_EQ(backend.printJobs.size(), jobs + 1);
+        const auto& job = backend.printJobs.back();
+        ASSERT_EQ(job.pages.size(), 1u) << "customer 78's statement alone";
+        EXPECT_NE(textOp(job.pages[0], "Customer # 78"), nullptr);
+        EXPECT_NE(textOp(job.pages[0], "$80.00"), nullptr);
+        EXPECT_EQ(job.pages[0].text().find("Customer # 77"), std::string::npos);
+        EXPECT_EQ(job.pages[0].text().find("464328206668059"), std::string::npos);
+        EXPECT_EQ(dataFiles(), before) << "no interest, counter or ledger was written";
+    }
+}
+
+// An overdue invoice whose interest charge would take the statement's sums
+// beyond what money can hold: the charge is never written, nor a number
+// drawn for it.
+TEST_F(DamagedStatementTest, AChargeTheSumsCannotHoldIsNeverMade) {
+    kb::ncompanyRec c = customer(77, "Damaged Ledger");
+    c.set_interestRate(20);
+    c.set_daysDue(30);
+    kb::nbillRec huge = makeEntry({day(2024, 9, 2), 1001, 100, 0, "N", "", "", 100});
+    huge.set_dueAmount(kb::Currency::fromRaw(std::numeric_limits<std::int64_t>::max() - 10000));
+    writeLedger(77, {huge});
+    const auto before = dataFiles();
+    backend.dialogs.expectPrint(true);
+    backend.dialogs.expectMsgBox("Entry 1 (invoice 1001) of customer 77's ledger holds an amount too large to add "
+                                 "to the statement's totals.");
+    auto g = kb::ui::OpenPrinterDialog(nullptr);
+    std::int32_t printed = 0;
+    EXPECT_EQ(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), c, {false, true, false},
+                                   kb::Date::fromSeconds(static_cast<std::int64_t>(backend.virtualClock().secondsSince1904())),
+                                   printed, {}, 612),
+              kb::StatementOutcome::NotDrawn);
+    g->finish();
+    EXPECT_EQ(printed, 0);
+    EXPECT_EQ(lastJob().pages.at(0).ops.size(), 0u);
+    EXPECT_EQ(dataFiles(), before);
+}
+
+// The e-mailed statement: a statement that is not drawn (refused, or a
+// customer who owes nothing) prints no page, ends the wait for its file and
+// mails nothing, whatever file of its name turns up later.
+TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed) {
+    struct Case {
+        const char* name;
+        std::vector<kb::nbillRec> ledger;
+        const char* told;
+    };
+    kb::nbillRec big1 = makeEntry({day(2024, 12, 5), 1001, 600e12, 600e12, "N", "", "", 600e12});
+    kb::nbillRec big2 = makeEntry({day(2024, 12, 10), 1002, 600e12, 600e12, "N", "", "", 0});
+    const Case cases[] = {
+        {"balances beyond money", {big1, big2}, "Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large"},
+        {"totals beyond money", {damaged(day(2024, 12, 5), 1001, 100), damaged(day(2024, 12, 10), 1002, 200)},
+         "Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large to add to the statement's totals"},
+        {"nothing owed", {makeEntry({day(2024, 12, 5), 1001, 100, 0, "Y", "", "", 100}),
+                          makeEntry({day(2024, 12, 9), 0, 100, 0, "P", "", "", 0})},
+         "Customer 77 owes nothing: there is no statement to send."},
+    };
+    kb::ncompanyRec c = customer(77, "Mailed Customer");
+    c.set_email(0, "accounts@mailed.example");
+    appendCustomer(c);
+    const fs::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeLedger(77, k.ledger);
+        const std::size_t jobs = backend.printJobs.size();
+        kb::statements& s = kb::statementsInstance();
+        drv.click(*s.specifiedCust);
+        drv.click(*s.lastMonth);
+        drv.click(*s.No);
+        drv.click(s, "OK");
+        expectPrinting();
+        backend.dialogs.expectMsgBox(k.told);
+        findCustomerNumber(drv, "77");
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        EXPECT_EQ(theMessage().find(k.told), 0u);
+        backend.dialogs.clear();
+
+        ASSERT_EQ(backend.printJobs.size(), jobs + 1);
+        EXPECT_TRUE(backend.printJobs.back().pages.empty()) << "not even an empty page";
+        EXPECT_EQ(app.awaitedDocNumber, 0);
+        EXPECT_EQ(app.awaitedDocKind, kb::MailDocument::None);
+        EXPECT_EQ(kb::MainMenuInstance().fileReady->mode(), kb::ui::Timer::ModeOff);
+        // A file of the statement's name saved now is nobody's to mail.
+        fs::create_directories(mailFolder);
+        std::ofstream(mailFolder / "s77.pdf") << "%PDF-1.4";
+        drv.advance(5000);
+        EXPECT_TRUE(backend.mails.empty());
+        fs::remove(mailFolder / "s77.pdf");
+    }
 }
 
 } // namespace

@@ -663,8 +663,9 @@ TEST_F(LedgerWindowTest, ABalanceTooLargeToHoldIsRefusedNamingTheEntry) {
     auto g = kb::ui::OpenPrinterDialog(nullptr);
     std::int32_t printed = 0;
     backend.dialogs.expectMsgBox("Entry 2 (invoice 451) of customer 55's ledger holds an amount too large");
-    EXPECT_FALSE(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), customer(55, "Damaged"), {},
-                                      kb::Date::fromSeconds(testNow()), printed, {}, 612));
+    EXPECT_EQ(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), customer(55, "Damaged"), {},
+                                   kb::Date::fromSeconds(testNow()), printed, {}, 612),
+              kb::StatementOutcome::NotDrawn);
     g->finish();
     const auto after = ledgerOf(55);
     ASSERT_EQ(after.size(), before.size());
@@ -723,8 +724,9 @@ TEST_F(LedgerWindowTest, AnOpenLedgerHoldsUpNothingAndASaveKeepsWhatOthersWrote)
     backend.dialogs.expectPrint(true);
     auto g = kb::ui::OpenPrinterDialog(nullptr);
     std::int32_t printed = 0;
-    ASSERT_TRUE(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), c, {}, kb::Date::fromSeconds(testNow()), printed,
-                                     {}, 612));
+    ASSERT_EQ(kb::oneCustStatement(app, *g, kb::ReportFonts::of(app), c, {}, kb::Date::fromSeconds(testNow()), printed,
+                                   {}, 612),
+              kb::StatementOutcome::Drawn);
     g->finish();
     EXPECT_EQ(ledgerOf(60)[0].invoiceNumber(), 900);
 

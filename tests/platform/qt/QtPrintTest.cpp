@@ -9,6 +9,7 @@
 #include "platform/ui/drawing/Graphics.h"
 #include "platform/ui/drawing/PrinterSetup.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -122,6 +123,40 @@ TEST_F(QtPrintTest, WithNoSetupTheCLibrarysPaperWinsOverQtsGuess) {
     EXPECT_NEAR(g->width(), 595.28 - 72, 0.5);
     EXPECT_NEAR(g->height(), 841.89 - 72, 0.5);
     g->finish();
+}
+
+// A job that turns out to have nothing to print is abandoned without a
+// page (no file at all); one finished undrawn still prints its empty page,
+// and one drawn on keeps what it drew. A PDF that cannot be written is
+// refused when the job is opened, before anything is drawn.
+TEST_F(QtPrintTest, AnAbandonedJobPrintsNothingAndAFinishedOneItsPages) {
+    PrinterSetup setup;
+    const QString abandoned = dir.path() + "/abandoned.pdf", empty = dir.path() + "/empty.pdf",
+                  drawn = dir.path() + "/drawn.pdf";
+    {
+        auto g = backend->openPdfJob(abandoned.toStdString(), &setup);
+        ASSERT_NE(g, nullptr);
+        g->abandon();
+    }
+    EXPECT_FALSE(QFile::exists(abandoned));
+    {
+        auto g = backend->openPdfJob(empty.toStdString(), &setup);
+        ASSERT_NE(g, nullptr);
+        g->finish();
+    }
+    EXPECT_EQ(readPdf(empty, dir.path()).pages.size(), 1u);
+    {
+        auto g = backend->openPdfJob(drawn.toStdString(), &setup);
+        ASSERT_NE(g, nullptr);
+        g->setTextFont("Courier");
+        g->setTextSize(12);
+        g->drawString("Kept", 100, 100);
+        g->abandon();  // too late to take back: the page is printed
+    }
+    const PdfText text = readPdf(drawn, dir.path());
+    EXPECT_EQ(text.pages.size(), 1u);
+    EXPECT_EQ(text.words.count("Kept"), 1u);
+    EXPECT_EQ(backend->openPdfJob((dir.path() + "/no such folder/x.pdf").toStdString(), &setup), nullptr);
 }
 
 TEST_F(QtPrintTest, TextLandsAtItsBaselineFromThePrintableCorner) {

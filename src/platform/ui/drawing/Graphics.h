@@ -71,6 +71,10 @@ public:
     virtual int copies() const { return 1; }
     // Ends the job (also done by the destructor of a backend's graphics).
     virtual void finish() = 0;
+    // Ends a job nothing was drawn on without printing anything, not even an
+    // empty page (a document that turned out to have nothing to print). A
+    // job already drawn on is finished as it stands.
+    virtual void abandon() = 0;
 
     // The lines drawString would draw (exposed for the styled-text printer
     // and for tests).

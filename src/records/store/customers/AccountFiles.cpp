@@ -86,4 +86,9 @@ Currency balanceAfter(Currency previous, const nbillRec& entry) {
     return isPaymentStatus(entry.status()) ? previous - entry.amount() : previous + entry.amount();
 }
 
+std::optional<Currency> checkedBalanceAfter(Currency previous, const nbillRec& entry) {
+    return isPaymentStatus(entry.status()) ? Currency::checkedSub(previous, entry.amount())
+                                           : Currency::checkedAdd(previous, entry.amount());
+}
+
 } // namespace kb

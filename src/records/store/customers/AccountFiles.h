@@ -50,5 +50,7 @@ bool isPaidStatus(std::string_view status);     // "Y" or "y"
 bool isPaymentStatus(std::string_view status);  // "P"
 // The running balance after an entry: payments subtract, every other entry adds.
 Currency balanceAfter(Currency previous, const nbillRec& entry);
+// The same, or nothing when it lies beyond what money can hold.
+std::optional<Currency> checkedBalanceAfter(Currency previous, const nbillRec& entry);
 
 } // namespace kb
