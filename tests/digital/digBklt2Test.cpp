@@ -29,6 +29,9 @@
 #include "quoting/paper/paperCut.h"
 #include "quoting/paper/standardPapers.h"
 #include "records/myDigRec.h"
+#include "records/store/stock/StockPapers.h"
+
+#include <limits>
 
 namespace kbtest {
 namespace {
@@ -700,6 +703,36 @@ TEST_F(DigBklt2Test, OkGoesOnToTheMiscChargesAfterTheCutAndBackReturns) {
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(app.bookletOK, 0);
     EXPECT_EQ(window()->paperPop->listIndex(), 1);
+}
+
+// A booklet whose third paper's width holds no number (a damaged record, as
+// loaded): the cutting window's look at the stock matches that paper to no
+// stock paper by size and still opens, and a paper known by its stock number
+// is found as before.
+TEST_F(DigBklt2Test, ADamagedPaperWidthMatchesNoStockAndTheCutStillOpens) {
+    auto stock = [](const char* stockNum, const char* desc, double w, double l, std::int32_t avail, int slot) {
+        kb::materialRec m;
+        m.set_stockNum(stockNum);
+        m.set_supplier("ab");
+        m.set_desc(desc);
+        m.set_parentWidth(kb::Currency::fromDouble(w));
+        m.set_parentLength(kb::Currency::fromDouble(l));
+        m.set_sheetsAvail(avail);
+        auto s = kb::openStdPaperFile(true);
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(kb::writeMaterialRec(*s, m, slot));
+    };
+    stock("STK-1", "Paper 1", 13.5, 19, 10, 0);     // by stock number
+    stock("OTHER", "Paper 3", 15.5, 21, 9000, 1);  // by description and size only
+    app.grec.set_parentWidth(3, std::numeric_limits<double>::quiet_NaN());
+    digBklt2& w = open();
+    drv.click(*w.OKbtn);
+    EXPECT_EQ(backend.dialogs.messages(), std::vector<std::string>{}) << "the look did not stop on an error";
+    kb::paperCut* cut = app.findWindow<kb::paperCut>();
+    ASSERT_NE(cut, nullptr);
+    EXPECT_NE(cut->cutInfo->text().find("of Paper 1 and only 10 are available."), std::string::npos)
+        << cut->cutInfo->text();
+    EXPECT_EQ(app.paperAvailText, "Available\r10\r0\r0\r") << "paper 3 matches no stock paper by its size";
 }
 
 TEST_F(DigBklt2Test, AFailedPricingKeepsThePaperButNotItsPrice) {

@@ -8,6 +8,8 @@
 #include "jobs/history/HistoryRecall.h"
 #include "records/store/DataOpener.h"
 
+#include <limits>
+
 namespace kbtest {
 namespace {
 
@@ -56,6 +58,26 @@ TEST_F(RecallChecksTest, PaperMatchRules) {
     putStock("stdstock", paper("Other", "ABC", 25, 38, 60, 0, "GL"), 3);
     backend.dialogs.expectMsgBox(kNotVerified);
     kb::chkPaper(app);
+}
+
+// A recalled job whose paper width holds no number (a damaged record) matches
+// no stock paper by its size: its price is not verified, and the check goes
+// on rather than stopping. By its stock number the paper is still found.
+TEST_F(RecallChecksTest, ADamagedJobWidthMatchesNoPaperBySize) {
+    kb::njobRec& g = job();
+    g.set_parentWidth(1, std::numeric_limits<double>::quiet_NaN());
+    g.set_supplierStockNum(1, "");
+    putStock("stdstock", paper("80# Gloss Text", "ABC", 25, 38, 60), 3);
+    backend.dialogs.expectMsgBox("80# Gloss Text could not be verified.");
+    kb::chkPaper(app);
+    EXPECT_EQ(backend.dialogs.messages().size(), 1u);
+
+    backend.dialogs.clear();
+    job().set_parentWidth(1, std::numeric_limits<double>::quiet_NaN());
+    putStock("stdstock", paper("80# Gloss Text", "ABC", 25, 38, 60, 0, "GL80"), 3);
+    backend.dialogs.expectMsgBox("has changed", kb::ui::mb::AnswerNo);
+    kb::chkPaper(app);
+    EXPECT_EQ(backend.dialogs.messages().size(), 1u);
 }
 
 TEST_F(RecallChecksTest, PaperPriceDifferencesAndTheUpdate) {

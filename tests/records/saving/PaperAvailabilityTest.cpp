@@ -184,8 +184,9 @@ TEST_F(PaperCheck, MatchingRules) {
 }
 
 // A stock record whose sheet size is damaged (any 64-bit value may be read
-// from the file), or a job size too large to store, matches no paper by
-// description and size; the check goes on and finds none in stock.
+// from the file), or a job size too large to store or no number at all,
+// matches no paper by description and size; the check goes on and finds none
+// in stock.
 TEST_F(PaperCheck, ADamagedSizeMatchesNothing) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
@@ -202,6 +203,9 @@ TEST_F(PaperCheck, ADamagedSizeMatchesNothing) {
         {"job width beyond the range against the highest", 1e300, highest, false},
         {"job width beyond the range against the lowest", -1e300, lowest, false},
         {"job width beyond the range against a sound width", 1e300, 230000, false},
+        {"job width no number", std::numeric_limits<double>::quiet_NaN(), 230000, false},
+        {"job width infinite", std::numeric_limits<double>::infinity(), 230000, false},
+        {"job width infinite below", -std::numeric_limits<double>::infinity(), lowest, false},
         {"sound widths", 23, 230000, true},
     };
     for (const Case& c : cases) {

@@ -46,8 +46,13 @@ inline bool withinHundredth(Currency a, Currency b) {
     return apart < static_cast<std::uint64_t>(Currency::kScale / 100);
 }
 
-// The job's size is rounded once to the stored precision.
-inline bool sameSize(double job, Currency stored) { return withinHundredth(toCurrency(job), stored); }
+// The job's size is rounded once to the stored precision. A job size that is
+// no number (NaN or an infinity, read from a damaged job record) matches
+// nothing, as a size at either end of the stored range does: a look at the
+// stock goes on and finds no paper of that size.
+inline bool sameSize(double job, Currency stored) {
+    return std::isfinite(job) && withinHundredth(toCurrency(job), stored);
+}
 
 // The job's paper p as the stock and requirement records know it; a
 // large-format job's medium is known by its roll (or sheet) width and length.
