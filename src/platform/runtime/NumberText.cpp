@@ -1,6 +1,7 @@
 // Number patterns, Val, Str and CDbl (see NumberText.h for the rules).
 #include "platform/runtime/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -202,6 +203,36 @@ std::string Format(double value, std::string_view pattern) {
     return out;
 }
 
+namespace {
+
+// A number text from_chars found beyond a double's range, read as what it
+// is: one too small to hold is zero, one too large an infinity. text is the
+// C form: digits with one ".", then perhaps "e", a sign and digits.
+double outOfRange(std::string_view text) {
+    const std::size_t e = text.find_first_of("eE");
+    const std::string_view digits = text.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view ex = text.substr(e + 1);
+        const bool down = !ex.empty() && ex.front() == '-';
+        if (!ex.empty() && (ex.front() == '-' || ex.front() == '+')) ex.remove_prefix(1);
+        // An exponent of more digits than a long long holds is past any
+        // double either way.
+        for (char c : ex) exponent = std::min<long long>(exponent * 10 + (c - '0'), 1LL << 40);
+        if (down) exponent = -exponent;
+    }
+    // The place of the first digit that is not zero, from the point: 1 for
+    // "5", 0 for "0.5", -2 for "0.005".
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_not_of("0.");
+    if (first == std::string_view::npos) return 0.0;
+    const long long place = first < point ? static_cast<long long>(point - first)
+                                          : -static_cast<long long>(first - point - 1);
+    return place + exponent <= 0 ? 0.0 : HUGE_VAL;
+}
+
+} // namespace
+
 double Val(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
@@ -228,7 +259,7 @@ double Val(std::string_view text) {
     // from_chars takes no leading "." or sign; give it a leading zero.
     std::string body = "0" + (num[0] == '-' ? num.substr(1) : num);
     auto r = std::from_chars(body.data(), body.data() + body.size(), v);
-    if (r.ec == std::errc::result_out_of_range) v = HUGE_VAL;
+    if (r.ec == std::errc::result_out_of_range) v = outOfRange(body);
     return num[0] == '-' ? -v : v;
 }
 
@@ -347,7 +378,7 @@ double readGrouped(std::string_view text, const std::string& dec, const std::str
     }
     double v = 0.0;
     auto r = std::from_chars(num.data(), num.data() + num.size(), v);
-    if (r.ec == std::errc::result_out_of_range) v = HUGE_VAL;
+    if (r.ec == std::errc::result_out_of_range) v = outOfRange(num);
     return negative ? -v : v;
 }
 

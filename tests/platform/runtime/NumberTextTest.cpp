@@ -182,5 +182,41 @@ TEST(TypedNumber, ReadsTheLocaleSignsAndThePeriod) {
     }
 }
 
+// A number beyond what a double holds reads as what it is: too small to
+// hold is zero (with its sign), too large an infinity, which the fields
+// then refuse as beyond their range.
+TEST(TypedNumber, ANumberBeyondADoubleIsZeroWhenTooSmallAndInfiniteWhenTooLarge) {
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::string huge = "1" + std::string(400, '0');
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::string text;
+        double typed;  // typedNumber
+        double val;    // Val: no exponent
+    } cases[] = {
+        {"1e-999", 0, 1},
+        {"-1e-999", 0, -1},
+        {"1e999", inf, 1},
+        {"-1e999", -inf, -1},
+        {"0.0001e-400", 0, 0.0001},
+        {"123e-330", 0, 123},  // 1.23e-328: below the smallest double
+        {"1e-300", 1e-300, 1},
+        {"0.5e309", inf, 0.5},
+        {tiny, 0, 0},
+        {"-" + tiny, 0, 0},
+        {huge, inf, inf},
+        {huge + "e-500", 1e-100, inf},
+        {"1e99999999999999999999", inf, 1},
+        {"1e-99999999999999999999", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(typedNumber(c.text), c.typed);
+        EXPECT_EQ(Val(c.text), c.val);
+        EXPECT_EQ(std::signbit(typedNumber(c.text)), c.text[0] == '-');
+    }
+    EXPECT_EQ(wholeTypedNumber("1e-999"), 0.0);
+}
+
 } // namespace
 } // namespace kb
