@@ -218,9 +218,12 @@ TEST_F(MiscJobHandOverTest, AnEmptyPurchaseOrderIsMadeAgain) {
 // writes the order and takes the temporary away.
 TEST_F(MiscJobHandOverTest, ATemporaryLeftByAKilledPrintPOGoesWithTheNextOne) {
     const std::string name = "p" + std::to_string(number);
+    // (Not the folder's making lock, which the removal of leftovers makes.)
     const auto names = [&] {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(purchases())) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(purchases())) {
+            if (e.path().filename() != ".making") out.push_back(e.path().filename().string());
+        }
         return out;
     };
     const pid_t pid = ::fork();

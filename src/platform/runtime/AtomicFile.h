@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -58,8 +59,13 @@ enum class Replace {
 };
 
 // Writes bytes under a new temporary name beside target (".<name>.tmp-XXXXXX",
-// locked as its writer's until it is renamed) and renames it over target,
-// after removing what dead writers of target left (removeLeftoverTemporaries).
+// locked as its writer's before any other writer can see it, until it is
+// renamed) and renames it over target, after removing what dead writers of
+// target left (removeLeftoverTemporaries). The temporary is made without a
+// name, locked, written and then named; where the file system cannot do that
+// (a network share), it is made under its name while the making lock of
+// target's folder (".making" in it, made when missing and never removed) is
+// held shared, which keeps the removal of leftovers away until it is locked.
 // The caller holds target's ReplaceLock, or needs none (Replace::NewOnly,
 // where the rename that refuses to replace decides). An empty error code
 // means done; on any failure target is left as it was and the temporary
@@ -69,16 +75,31 @@ enum class Replace {
 // Runs in replaceWhole once the temporary is written, before its rename
 // (tests stop or kill a writer there, as a crash or a slow save would).
 extern std::function<void(const std::filesystem::path& temporary)> beforeReplaceRenameForTesting;
+// Runs in replaceWhole as soon as the temporary is there under its name:
+// made unnamed, once it is written and named; made under its name, before it
+// is locked (tests stop a writer there, as a slow disk or a busy machine
+// would).
+extern std::function<void(const std::filesystem::path& temporary)> temporaryMadeForTesting;
+// Every temporary is made under its name from the start, as on a file system
+// that cannot make a file without a name (a network share).
+extern bool namedTemporariesOnlyForTesting;
 
 // Removes the temporaries that earlier writers of target left behind when
 // they died mid-save: those whose writer's lock nobody holds. A save in
 // progress, here or on another workstation, keeps its temporary; so does one
-// this user cannot open to ask. Returns how many were removed.
+// this user cannot open to ask. Nothing goes while a writer is making its
+// temporary under its name (the folder's making lock is busy): the leftovers
+// go with a later write. Returns how many were removed.
 int removeLeftoverTemporaries(const std::filesystem::path& target);
 // The same under target's ReplaceLock, which every writer of such a file
 // takes: none of them is a save in progress, so every one goes (another
 // user's that this one may not open too).
 int removeLeftoverTemporaries(const std::filesystem::path& target, const ReplaceLock& held);
+
+// Gives the file made without a name (O_TMPFILE) open on fd the name `name`
+// relative to the folder open on `folder` (or AT_FDCWD). False with errno set
+// when it cannot: EEXIST when the name is taken.
+bool linkUnnamedFile(int fd, int folder, const std::string& name);
 
 // Replaces (or creates) path with bytes: waits for path's replace lock,
 // cleans up leftovers, replaceWhole. An empty error code means done.

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/FileLock.h"
 #include "platform/runtime/FileModes.h"
 #include "records/Notifier.h"
@@ -1063,13 +1064,6 @@ Fd openMakingLock(int folder) {
     return fd;
 }
 
-// Gives the unnamed file open on fd the name `name` in folder.
-bool linkUnnamed(int fd, int folder, const std::string& name) {
-    const std::string self = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, self.c_str(), folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
-    return ::linkat(fd, "", folder, name.c_str(), AT_EMPTY_PATH) == 0;
-}
-
 // Makes the record's file under the temporary name, locked before anyone
 // can see it: removeUnplaced takes an unlocked temporary for one a dead
 // posting left. Made without a name, locked, then named; where the file
@@ -1081,7 +1075,7 @@ bool makeLockedRecordFile(int folder, const std::string& temporary, PlacedRecord
         if (fd) {
             if (Posting::whileMakingRecordForTesting) Posting::whileMakingRecordForTesting();
             std::optional<FileLock> lock = tryLockExclusive(fd.get());
-            if (lock && linkUnnamed(fd.get(), folder, temporary)) {
+            if (lock && linkUnnamedFile(fd.get(), folder, temporary)) {
                 r.fd = std::move(fd);
                 r.lock = std::move(lock);
                 return true;

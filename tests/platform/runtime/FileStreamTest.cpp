@@ -208,11 +208,14 @@ TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
-    // No temporary is left behind (only the writers' lock file beside it).
+    // No temporary is left behind (only the writers' lock files beside it:
+    // the replace lock, and the making lock where temporaries are made under
+    // their names).
     auto countFiles = [&] {
         int n = 0;
         for (auto& e : std::filesystem::directory_iterator(dir.path())) {
-            if (e.path().filename() != ReplaceLock::lockFileOf(path).filename()) ++n;
+            const auto name = e.path().filename();
+            if (name != ReplaceLock::lockFileOf(path).filename() && name != ".making") ++n;
         }
         return n;
     };

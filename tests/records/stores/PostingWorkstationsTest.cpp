@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "PostingFixture.h"
+#include "support/FileMakings.h"
 #include "records/nbillRec.h"
 #include "records/store/customers/AccountFiles.h"
 
@@ -21,13 +22,6 @@ namespace kb::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Both ways a record file is made: without a name and named once locked,
-// and (on a file system that cannot do that) under its name from the start.
-struct Making {
-    const char* what;
-    bool namedOnly;
-} const makings[] = {{"made unnamed", false}, {"made under its name", true}};
 
 struct Payment {
     std::int32_t customer;
