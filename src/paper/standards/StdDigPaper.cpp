@@ -1,7 +1,6 @@
 #include "paper/standards/StdDigPaper.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 #include "digital/digBklt2.h"
@@ -18,6 +17,7 @@
 #include "quoting/paper/paperSpecs.h"
 #include "quoting/paper/standardPapers.h"
 #include "records/AppState.h"
+#include "records/store/stock/PaperMatch.h"
 #include "records/store/stock/StockPapers.h"
 #include "standards/StandardsApp.h"
 
@@ -30,7 +30,7 @@ constexpr const char* kUnlinkedText = "Please link a standard paper for this pri
 constexpr const char* kSizeText = "You chose a paper of a different size that the standard size indicated. ";
 constexpr int kDescWidth = 41;
 // Sizes agree when they differ by less than 0.02, in ten-thousandths.
-constexpr std::int64_t kSizeTolerance = 200;
+constexpr std::uint64_t kSizeTolerance = 200;
 
 // A standard size (x500) in ten-thousandths of the unit.
 std::int64_t stdSizeRaw(std::int32_t x500) { return static_cast<std::int64_t>(x500) * 20; }
@@ -114,9 +114,10 @@ void StdDigPaper::linkPaper() {
     const int s = runPop1->listIndex() + 1;
     const int k = chosenSlot();
     if (k == 0) return;
-    const std::int64_t dl = stdSizeRaw(a.dig.stdLength(s)) - toCurrency(g.parentLength(p)).raw();
-    const std::int64_t dw = stdSizeRaw(a.dig.stdWidth(s)) - toCurrency(g.parentWidth(p)).raw();
-    if (std::llabs(dl) >= kSizeTolerance || std::llabs(dw) >= kSizeTolerance) {
+    // A damaged size (no number, or at the end of the range) is of no
+    // standard size.
+    if (!sizeWithin(g.parentLength(p), Currency::fromRaw(stdSizeRaw(a.dig.stdLength(s))), kSizeTolerance) ||
+        !sizeWithin(g.parentWidth(p), Currency::fromRaw(stdSizeRaw(a.dig.stdWidth(s))), kSizeTolerance)) {
         caution(kSizeText);
         return;
     }

@@ -5,6 +5,9 @@
 
 #include "PaperListsTestSupport.h"
 
+#include <cmath>
+#include <limits>
+
 #include "digital/digBklt2.h"
 #include "paper/standards/StdDigPaper.h"
 #include "platform/ui/controls/ListBox.h"
@@ -164,7 +167,10 @@ TEST_F(StdDigPaperTest, OnlyAPaperOfTheStandardSizeIsLinked) {
     struct Case {
         double width, length;
         bool linked;
-    } cases[] = {{12, 18, true}, {12.0199, 18, true}, {12, 17.99, true}, {12.02, 18, false}, {12, 18.02, false}, {18, 12, false}};
+    } cases[] = {{12, 18, true}, {12.0199, 18, true}, {12, 17.99, true}, {12.02, 18, false}, {12, 18.02, false}, {18, 12, false},
+                   // damaged sizes of a job record: of no standard size
+                   {std::nan(""), 18, false}, {12, std::numeric_limits<double>::infinity(), false},
+                   {-1e300, 18, false}, {12, 1e300, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.length));
         app.dig.set_stdPaperStock(1, 0);

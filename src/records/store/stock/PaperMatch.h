@@ -29,13 +29,13 @@ inline std::size_t characters(std::string_view utf8) {
     return n;
 }
 
-// True when two stored sizes lie less than 0.01 apart. Sizes compare in
-// whole ten-thousandths, so "less than 0.01 apart" holds exactly: 0.01 apart
-// never matches however the binary fractions round. A size at either end of
-// the stored range is no size (a damaged record, or one too large to store)
-// and matches nothing; any two others are apart by what fits in 64 unsigned
-// bits, so the distance is taken there.
-inline bool withinHundredth(Currency a, Currency b) {
+// True when two stored sizes lie less than tolerance (in ten-thousandths)
+// apart. Sizes compare in whole ten-thousandths, so "less than 0.01 apart"
+// holds exactly: 0.01 apart never matches however the binary fractions
+// round. A size at either end of the stored range is no size (a damaged
+// record, or one too large to store) and matches nothing; any two others are
+// apart by what fits in 64 unsigned bits, so the distance is taken there.
+inline bool withinRaw(Currency a, Currency b, std::uint64_t tolerance) {
     constexpr std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t highest = std::numeric_limits<std::int64_t>::max();
     for (std::int64_t v : {a.raw(), b.raw()}) {
@@ -43,16 +43,18 @@ inline bool withinHundredth(Currency a, Currency b) {
     }
     const auto ua = static_cast<std::uint64_t>(a.raw()), ub = static_cast<std::uint64_t>(b.raw());
     const std::uint64_t apart = a.raw() < b.raw() ? ub - ua : ua - ub;
-    return apart < static_cast<std::uint64_t>(Currency::kScale / 100);
+    return apart < tolerance;
 }
+inline bool withinHundredth(Currency a, Currency b) { return withinRaw(a, b, Currency::kScale / 100); }
 
-// The job's size is rounded once to the stored precision. A job size that is
-// no number (NaN or an infinity, read from a damaged job record) matches
-// nothing, as a size at either end of the stored range does: a look at the
-// stock goes on and finds no paper of that size.
-inline bool sameSize(double job, Currency stored) {
-    return std::isfinite(job) && withinHundredth(toCurrency(job), stored);
+// A job's size against a stored one, the job's rounded once to the stored
+// precision. A job size that is no number (NaN or an infinity, read from a
+// damaged job record) matches nothing, as a size at either end of the stored
+// range does: a look at the stock goes on and finds no paper of that size.
+inline bool sizeWithin(double job, Currency stored, std::uint64_t tolerance) {
+    return std::isfinite(job) && withinRaw(toCurrency(job), stored, tolerance);
 }
+inline bool sameSize(double job, Currency stored) { return sizeWithin(job, stored, Currency::kScale / 100); }
 
 // The job's paper p as the stock and requirement records know it; a
 // large-format job's medium is known by its roll (or sheet) width and length.
