@@ -30,6 +30,7 @@
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/TextField.h"
 #include "records/store/Posting.h"
+#include "records/store/jobs/JobStore.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {
@@ -592,10 +593,10 @@ TEST_F(LedgerWindowTest, AReprintOfDamagedAmountsPrintsNothingWrong) {
     e.set_deposit(kb::Currency::fromRaw(-8570105956346031906));
     writeLedger(57, {e});
     kb::accountRec& w = open(57);
-    backend.dialogs.expectMsgBox("The taxes or the deposit of this invoice are too large to add up. Nothing was printed");
+    backend.dialogs.expectMsgBox("The deposit of invoice 431 is too large to take off its total. Nothing was printed");
     drv.click(w, "Reprint");
     ASSERT_FALSE(backend.dialogs.shown().empty());
-    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The taxes or the deposit", 0), 0u);
+    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The deposit of invoice 431", 0), 0u);
     EXPECT_TRUE(backend.printJobs.empty());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
     drv.click(w, "cancelBtn");
@@ -611,6 +612,62 @@ TEST_F(LedgerWindowTest, AReprintOfDamagedAmountsPrintsNothingWrong) {
     EXPECT_EQ(lastJob().pages.at(0).findText("Deposit"), nullptr);
     EXPECT_EQ(backend.dialogs.pending(), 0u);
     drv.click(again, "cancelBtn");
+}
+
+// A reprint refused for amounts too large to add up names what does not
+// fit: the deposit when the prices and taxes add up and only the deposit
+// taken off their total does not, else the price of the largest job, else
+// the taxes.
+TEST_F(LedgerWindowTest, AReprintTooLargeToAddUpNamesTheDepositOrThePrice) {
+    const struct {
+        const char* why;
+        std::int64_t price;  // raw, of job 1203 in the customer's history (0: no line)
+        std::int64_t tax1, tax2, deposit;
+        const char* told;
+    } cases[] = {
+        {"a damaged deposit on a job's invoice", 1000000, 720726645915958857, 0, -8570105956346031906,
+         "The deposit of invoice 512 is too large to take off its total. Nothing was printed; please check the "
+         "invoice's deposit."},
+        {"a damaged price", 9000000000000000000, 720726645916958857, 0, 0,
+         "The price of job 1203 is too large to add up with its taxes on an invoice. Nothing was printed; please "
+         "check that job's price."},
+        {"a damaged price and deposit", 9000000000000000000, 720726645916958857, 0, -8570105956346031906,
+         "The price of job 1203 is too large to add up with its taxes on an invoice."},
+        {"damaged taxes on no job", 0, 9000000000000000000, 720726645916958857, 0,
+         "The taxes or the deposit of this invoice are too large to add up. Nothing was printed; please check the "
+         "invoice's taxes and deposit."},
+    };
+    std::int32_t number = 59;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.price != 0) {
+            kb::njobRec job;
+            job.set_jobNumber(1203);
+            job.set_jobType("O");
+            job.set_category(1);
+            job.set_description("Flyers");
+            job.set_price(1, kb::Currency::fromRaw(c.price));
+            std::int32_t asNew = 0;
+            ASSERT_TRUE(kb::JobStore::save(job, 1203, false, number, asNew));
+        }
+        kb::nbillRec e = makeEntry({testNow() - 3 * kDay, 512, 0, 0, "N"});
+        if (c.price != 0) e.set_lineJob(0, 1203);
+        e.set_taxCode(1, 1);
+        e.set_taxAmount(1, kb::Currency::fromRaw(c.tax1));
+        e.set_taxCode(2, 2);
+        e.set_taxAmount(2, kb::Currency::fromRaw(c.tax2));
+        e.set_deposit(kb::Currency::fromRaw(c.deposit));
+        writeLedger(number, {e});
+        kb::accountRec& w = open(number);
+        const std::size_t earlier = backend.dialogs.messages().size();
+        backend.dialogs.expectMsgBox(c.told);
+        drv.click(w, "Reprint");
+        ASSERT_EQ(backend.dialogs.messages().size(), earlier + 1);
+        EXPECT_EQ(backend.dialogs.messages().back().rfind(c.told, 0), 0u) << backend.dialogs.messages().back();
+        EXPECT_TRUE(backend.printJobs.empty());
+        drv.click(w, "cancelBtn");
+        ++number;
+    }
 }
 
 TEST_F(LedgerWindowTest, ReprintOfAnEntryWithADamagedTaxCodeCountsItAsNone) {
