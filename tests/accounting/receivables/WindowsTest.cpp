@@ -430,59 +430,75 @@ TEST_F(WindowsTest, AChequeAmountWithDigitGroupingIsReadWhole) {
 // A payment's amount, and what the invoices it pays are due, are held in
 // 32-bit cents (at most 21,474,836.47 either way): a cheque beyond that is
 // refused with a message naming what does not fit, and nothing is printed
-// or posted; the largest that fits is posted as typed.
-TEST_F(WindowsTest, AChequeBeyondWhatAPaymentHoldsIsRefusedAndNothingPosted) {
-    struct Case {
-        const char* why;
-        const char* amount;
-        double invoice;  // invoice 1001, all of it due
-        double charge;   // an open interest charge on it (0: none)
-        const char* told;
-    };
-    const Case cases[] = {
-        {"fifty million on an invoice of fifty million", "50,000,000.00", 50e6, 0,
-         "The Amount, 50000000.00, does not fit a payment, which holds -21474836.48 to 21474836.47."},
-        {"one cent beyond", "21,474,836.48", 21474836.48, 0, "The Amount, 21474836.48, does not fit a payment"},
-        {"one cent beyond, below zero", "-21,474,836.49", 100, 0, "The Amount, -21474836.49, does not fit a payment"},
-        {"a cheque that fits on invoices that do not", "100.00", 50e6, 0,
-         "The total due on the invoices of this payment, 50000000.00, does not fit a payment"},
-        {"an interest charge that does not fit", "100.00", 100, 30e6,
-         "Interest charge 1002 on invoice 1001, 30000000.00, does not fit a payment"},
-    };
-    std::int32_t number = 10;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        appendCustomer(customer(number, "Beta"));
-        std::vector<kb::nbillRec> ledger = {
-            makeEntry({testNow() - 90 * kDay, 1001, c.invoice, c.invoice, "N", "", "", c.invoice})};
-        if (c.charge > 0)
-            ledger.push_back(makeEntry({testNow() - kDay, 1002, c.charge, c.charge, "N", "INTEREST",
-                                        "Interest on invoice 1001", c.invoice + c.charge}));
-        writeLedger(number, ledger);
-        const auto before = ledgerOf(number);
-        kb::checkDep& w = startDeposit();
-        enterCheque(w, c.amount, std::to_string(number), {1});
-        backend.dialogs.expectMsgBox(c.told);
-        drv.click(w, "done");
-        EXPECT_EQ(backend.dialogs.pending(), 0u);
-        EXPECT_TRUE(backend.printJobs.empty()) << "no deposit list printed";
-        EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
-        EXPECT_EQ(app.lateInvoices(1, 1).amountCents(), 0);
-        EXPECT_EQ(app.lateInvoices(1, 1).paid(1), 0);
-        const auto after = ledgerOf(number);
-        ASSERT_EQ(after.size(), before.size());
-        for (std::size_t i = 0; i < after.size(); ++i)
-            EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
-        ASSERT_NE(app.findWindow<kb::checkDep>(), nullptr) << "the payment stays to be corrected";
-        backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerYes);
-        drv.click(w, "cancel");
-        ++number;
-    }
+// or posted; the largest that fits is posted as typed. Each case runs in a
+// program of its own, so every case reaches the check it is there for even
+// when another fails.
+struct BeyondPayment {
+    const char* name;
+    const char* why;
+    const char* amount;
+    double invoice;  // invoice 1001, all of it due
+    double charge;   // an open interest charge on it (0: none)
+    const char* told;
+};
 
+void PrintTo(const BeyondPayment& c, std::ostream* os) { *os << c.why; }
+
+class ChequeBeyondPaymentTest : public WindowsTest, public ::testing::WithParamInterface<BeyondPayment> {};
+
+TEST_P(ChequeBeyondPaymentTest, AChequeBeyondWhatAPaymentHoldsIsRefusedAndNothingPosted) {
+    const BeyondPayment& c = GetParam();
+    SCOPED_TRACE(c.why);
+    const std::int32_t number = 10;
+    appendCustomer(customer(number, "Beta"));
+    std::vector<kb::nbillRec> ledger = {
+        makeEntry({testNow() - 90 * kDay, 1001, c.invoice, c.invoice, "N", "", "", c.invoice})};
+    if (c.charge > 0)
+        ledger.push_back(makeEntry({testNow() - kDay, 1002, c.charge, c.charge, "N", "INTEREST",
+                                    "Interest on invoice 1001", c.invoice + c.charge}));
+    writeLedger(number, ledger);
+    const auto before = ledgerOf(number);
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, c.amount, std::to_string(number), {1});
+    backend.dialogs.expectMsgBox(c.told);
+    drv.click(w, "done");
+    ASSERT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_EQ(backend.dialogs.messages().back().find(c.told), 0u) << backend.dialogs.messages().back();
+    EXPECT_TRUE(backend.printJobs.empty()) << "no deposit list printed";
+    EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
+    EXPECT_EQ(app.lateInvoices(1, 1).amountCents(), 0);
+    EXPECT_EQ(app.lateInvoices(1, 1).paid(1), 0);
+    const auto after = ledgerOf(number);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+    ASSERT_NE(app.findWindow<kb::checkDep>(), nullptr) << "the payment stays to be corrected";
+    backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerYes);
+    drv.click(w, "cancel");
     for (const std::string& m : backend.dialogs.messages())
         EXPECT_EQ(m.find("stopped on an error"), std::string::npos) << m;
+}
 
-    // The largest cheque the field holds pays an invoice of as much.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChequeBeyondPaymentTest,
+    ::testing::Values(
+        BeyondPayment{"FiftyMillion", "fifty million on an invoice of fifty million", "50,000,000.00", 50e6, 0,
+                      "The Amount, 50000000.00, does not fit a payment, which holds -21474836.48 to 21474836.47."},
+        BeyondPayment{"OneCentBeyond", "one cent beyond", "21,474,836.48", 21474836.48, 0,
+                      "The Amount, 21474836.48, does not fit a payment"},
+        // The invoice fits: only the amount's own check can refuse it.
+        BeyondPayment{"OneCentBeyondBelowZero", "one cent beyond, below zero", "-21,474,836.49", 100, 0,
+                      "The Amount, -21474836.49, does not fit a payment"},
+        BeyondPayment{"InvoicesBeyond", "a cheque that fits on invoices that do not", "100.00", 50e6, 0,
+                      "The total due on the invoices of this payment, 50000000.00, does not fit a payment"},
+        BeyondPayment{"InterestChargeBeyond", "an interest charge that does not fit", "100.00", 100, 30e6,
+                      "Interest charge 1002 on invoice 1001, 30000000.00, does not fit a payment"}),
+    [](const ::testing::TestParamInfo<BeyondPayment>& info) { return std::string(info.param.name); });
+
+// The largest cheque the field holds pays an invoice of as much, posted as
+// typed.
+TEST_F(WindowsTest, TheLargestChequeAPaymentHoldsIsPostedAsTyped) {
+    const std::int32_t number = 15;
     appendCustomer(customer(number, "Beta"));
     writeLedger(number, {makeEntry({testNow() - kDay, 1001, 21474836.47, 21474836.47, "N", "", "", 21474836.47})});
     kb::checkDep& w = startDeposit();
