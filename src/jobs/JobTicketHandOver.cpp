@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "quoting/summary/QuoteActions.h"
 #include "platform/ui/dialogs/Dialogs.h"
+#include "records/HeldMessages.h"
 #include "records/materialRec.h"
 #include "records/store/stock/InkFile.h"
 #include "records/store/jobs/JobDocuments.h"
@@ -54,16 +55,28 @@ bool handOverToProduction(App& app) {
     // leaves stock booked for a job whose quote is still waiting.
     const std::int32_t number = app.grec.jobNumber();
     Posting posting("Job " + std::to_string(number) + " to production");
-    if (!planHandOver(app, posting)) {
-        // The opener named the busy file. The ticket request stored the job
-        // in the jobs file before the hand-over began, and that stays: the
-        // estimator is told so, what the hand-over would have written and
-        // did not, and that the same request finishes it (it finds the job
-        // stored with its quote still waiting).
+    // What the files say while the hand-over is planned (the opener naming
+    // a busy file) is held: a hand-over that stops is told in one message
+    // that carries it, and one that goes on shows it as it came.
+    bool planned = false;
+    std::string why;
+    {
+        HeldMessages held;
+        planned = planHandOver(app, posting);
+        if (planned) held.release();
+        else why = held.take();
+    }
+    if (!planned) {
+        // The ticket request stored the job in the jobs file before the
+        // hand-over began, and that stays: the estimator is told so, what
+        // the hand-over would have written and did not, that the same
+        // request finishes it (it finds the job stored with its quote still
+        // waiting), and why the files could not be had.
         const std::string ink = app.grec.isJobType('O') ? ", its ink was not added to the ink list" : "";
         ui::MsgBox("Job " + std::to_string(number) + " is stored in the jobs file, but it was not handed over to "
                        "production: its paper was not booked" + ink + " and its quote is still in the quotes "
-                       "file. Ask for its job ticket again once the files are free; that finishes the hand-over.",
+                       "file. Ask for its job ticket again once the files are free; that finishes the hand-over." +
+                       (why.empty() ? "" : " " + why),
                    ui::mb::OK | ui::mb::Caution, "Important");
         return false;
     }

@@ -179,9 +179,15 @@ TEST_F(HandOverTest, BusyQuotesWritesNothingAndSaysSo) {
     const Files before = snapshot();
     auto other = kb::openDataStream(true, file("quotes"));  // another workstation's save
     ASSERT_TRUE(other);
-    backend.dialogs.expectMsgBox("quotes");
+    // One box: what is stored and how to finish, then the opener's reason
+    // naming the busy file.
+    const std::size_t earlier = backend.dialogs.shown().size();
     backend.dialogs.expectMsgBox("Job 77 is stored in the jobs file, but it was not handed over to production");
     EXPECT_FALSE(handOverToProduction(app));
+    ASSERT_EQ(backend.dialogs.shown().size(), earlier + 1);
+    const std::string told = backend.dialogs.shown().back().text;
+    EXPECT_EQ(told.rfind("Job 77 is stored in the jobs file", 0), 0u) << told;
+    EXPECT_NE(told.find("finishes the hand-over. Unable to open file quotes"), std::string::npos) << told;
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(records().empty());
     EXPECT_EQ(app.grec.jobNumber(), 77) << "the job stays as it was, to be handed over again";

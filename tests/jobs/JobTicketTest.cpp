@@ -286,14 +286,17 @@ TEST_F(JobTicketTest, HandOverWithABusyFileSaysSoAndKeepsTheSummary) {
         auto other = kb::openDataStream(true, kb::DataFolder::file("quotes"));  // another workstation's save
         ASSERT_TRUE(other);
         expectPrinted();
-        backend.dialogs.expectMsgBox("Unable to open file quotes");
         backend.dialogs.expectMsgBox("Job 77 is stored in the jobs file");
+        const std::size_t earlier = backend.dialogs.messages().size();
         drv.click(*w.jobTicketBtn);
+        // One box, the opener's reason after the hand-over's own words.
+        EXPECT_EQ(backend.dialogs.messages().size(), earlier + 1);
     }
     EXPECT_EQ(backend.dialogs.shown().back().text,
               "Job 77 is stored in the jobs file, but it was not handed over to production: its paper was not "
               "booked, its ink was not added to the ink list and its quote is still in the quotes file. Ask for its "
-              "job ticket again once the files are free; that finishes the hand-over.");
+              "job ticket again once the files are free; that finishes the hand-over. Unable to open file quotes "
+              "Check if file has been moved or in use and try again");
     EXPECT_EQ(backend.dialogs.shown().back().title, "Important");
     EXPECT_TRUE(inFile(77, JobStore::kJobs)) << "as the message says, the job is stored";
     auto ink = kb::openInkFile(false);

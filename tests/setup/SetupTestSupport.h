@@ -65,7 +65,7 @@ protected:
     // Saves what memory holds as the standards file (a test's own values).
     void saveStandards() { ASSERT_TRUE(app.saveRates()); }
 
-    void TearDown() override { EXPECT_EQ(backend.dialogs.pending(), 0u) << "an expected dialog was never shown"; }
+    void TearDown() override { expectEveryExpectedDialogShown(backend.dialogs); }
 
     // Clicks a main-window button and gives the window it opened.
     template <class W>

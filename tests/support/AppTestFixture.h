@@ -118,9 +118,7 @@ protected:
     // Starts the program and expects it to go on.
     void startApp() { ASSERT_TRUE(h.start()) << "the start-up sequence stopped"; }
 
-    void TearDown() override {
-        EXPECT_EQ(backend.dialogs.pending(), 0u) << "an expected dialog was never shown";
-    }
+    void TearDown() override { expectEveryExpectedDialogShown(backend.dialogs); }
 };
 
 } // namespace kbtest

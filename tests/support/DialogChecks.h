@@ -15,8 +15,12 @@ inline void expectNoUnexpectedDialog(const kb::headless::DialogResponder& dialog
     if (const auto& unexpected = dialogs.firstUnexpected()) ADD_FAILURE() << *unexpected;
 }
 
-inline void expectDialogsAsScripted(const kb::headless::DialogResponder& dialogs) {
+inline void expectEveryExpectedDialogShown(const kb::headless::DialogResponder& dialogs) {
     EXPECT_EQ(dialogs.pending(), 0u) << "an expected dialog was never shown";
+}
+
+inline void expectDialogsAsScripted(const kb::headless::DialogResponder& dialogs) {
+    expectEveryExpectedDialogShown(dialogs);
     expectNoUnexpectedDialog(dialogs);
 }
 

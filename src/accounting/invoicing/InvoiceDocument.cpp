@@ -330,11 +330,21 @@ std::optional<Currency> creditWithTax(const InvoiceLines& lines, const InvoiceCh
     return t->total;
 }
 
-std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges& ch, bool fromHistory) {
+std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges& ch, bool fromHistory,
+                                std::int32_t invoiceNumber) {
     if (lines.missingJob != 0) return missingJobText(lines.missingJob, fromHistory);
     std::int32_t job = lines.oversizedJob;
-    const std::optional<InvoiceTotals> totals = job == 0 ? totalsOf(lines, ch) : std::nullopt;
-    if (job == 0 && (!totals || !creditWithTax(lines, ch) || !Currency::checkedSub(totals->total, ch.deposit))) {
+    if (job == 0) {
+        const std::optional<InvoiceTotals> totals = totalsOf(lines, ch);
+        if (totals && creditWithTax(lines, ch)) {
+            if (Currency::checkedSub(totals->total, ch.deposit)) return {};
+            // The prices and taxes add up: it is the deposit taken off their
+            // total that does not fit (a damaged entry's), not any price.
+            const std::string invoice =
+                invoiceNumber != 0 ? "invoice " + std::to_string(invoiceNumber) : std::string("this invoice");
+            return "The deposit of " + invoice + " is too large to take off its total. Nothing was printed; "
+                   "please check the invoice's deposit.";
+        }
         // The taxes or the total overflow: the largest price is the one to check.
         double largest = -1;
         for (const InvoiceLine& l : lines.lines) {
@@ -348,7 +358,6 @@ std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges&
             return "The taxes or the deposit of this invoice are too large to add up. Nothing was printed; "
                    "please check the invoice's taxes and deposit.";
     }
-    if (job == 0) return {};
     return "The price of job " + std::to_string(job) +
            " is too large to add up with its taxes on an invoice. Nothing was printed; please check that job's price.";
 }
@@ -370,7 +379,10 @@ InvoicePrint printInvoice(App& a, const InvoicePrintInput& in, std::unique_ptr<u
                           const std::function<bool()>& beforeDrawing) {
     const std::int32_t fileSel = in.isReprint ? in.customer->number() : JobStore::kJobs;
     const InvoiceLines lines = loadInvoiceLines(*in.invoice, fileSel, in.individualDescriptions);
-    if (const std::string problem = invoiceLinesProblem(lines, in.charges, in.isReprint); !problem.empty()) {
+    // A reprinted entry has its number; a new invoice takes one only once
+    // it is drawn.
+    const std::int32_t number = in.isReprint ? in.invoice->invoiceNumber() : 0;
+    if (const std::string problem = invoiceLinesProblem(lines, in.charges, in.isReprint, number); !problem.empty()) {
         ui::MsgBox(problem, ui::mb::OK | ui::mb::Caution, "Important");
         return InvoicePrint::Stopped;
     }

@@ -115,8 +115,11 @@ std::optional<InvoiceTotals> totalsOf(const InvoiceLines& lines, const InvoiceCh
 std::optional<Currency> creditWithTax(const InvoiceLines& lines, const InvoiceCharges& charges);
 // Why the document of these lines cannot be made: a job that could not be
 // loaded, or amounts too large to add up, named by the job whose price makes
-// them so. Empty when it can be made.
-std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges& charges, bool fromHistory);
+// them so, or by the deposit when it is the deposit taken off the total that
+// does not fit (the invoice named by invoiceNumber when it has one, else
+// "this invoice"). Empty when it can be made.
+std::string invoiceLinesProblem(const InvoiceLines& lines, const InvoiceCharges& charges, bool fromHistory,
+                                std::int32_t invoiceNumber = 0);
 
 // Draws the document on g from lines already loaded and checked
 // (invoiceLinesProblem).

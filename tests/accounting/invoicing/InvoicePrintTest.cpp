@@ -172,5 +172,18 @@ TEST_F(InvoicePrintTest, AMissingJobStopsThePrintWithItsNumber) {
     EXPECT_TRUE(backend.printJobs.empty());
 }
 
+// A new invoice has no number until it is drawn: a deposit too large to take
+// off its total is the deposit of "this invoice", and nothing is printed.
+TEST_F(InvoicePrintTest, ADepositTooLargeToTakeOffTheTotalStopsThePrint) {
+    writeJobFile({productionJob(1, -900000000000000)});
+    invoice.set_lineJob(0, 1);
+    in.charges.deposit = Currency::fromRaw(9000000000000000000);
+    backend.dialogs.expectMsgBox("The deposit of this invoice is too large to take off its total. Nothing was "
+                                 "printed; please check the invoice's deposit.");
+    std::unique_ptr<kb::ui::Graphics> page;
+    EXPECT_EQ(kb::printInvoice(app, in, page), kb::InvoicePrint::Stopped);
+    EXPECT_TRUE(backend.printJobs.empty());
+}
+
 } // namespace
 } // namespace kbtest

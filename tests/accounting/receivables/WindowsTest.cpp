@@ -30,6 +30,7 @@
 #include "platform/ui/controls/RadioButton.h"
 #include "platform/ui/controls/TextField.h"
 #include "records/store/Posting.h"
+#include "records/store/jobs/JobStore.h"
 #include "support/ControlInventory.h"
 
 namespace kbtest {
@@ -429,59 +430,75 @@ TEST_F(WindowsTest, AChequeAmountWithDigitGroupingIsReadWhole) {
 // A payment's amount, and what the invoices it pays are due, are held in
 // 32-bit cents (at most 21,474,836.47 either way): a cheque beyond that is
 // refused with a message naming what does not fit, and nothing is printed
-// or posted; the largest that fits is posted as typed.
-TEST_F(WindowsTest, AChequeBeyondWhatAPaymentHoldsIsRefusedAndNothingPosted) {
-    struct Case {
-        const char* why;
-        const char* amount;
-        double invoice;  // invoice 1001, all of it due
-        double charge;   // an open interest charge on it (0: none)
-        const char* told;
-    };
-    const Case cases[] = {
-        {"fifty million on an invoice of fifty million", "50,000,000.00", 50e6, 0,
-         "The Amount, 50000000.00, does not fit a payment, which holds -21474836.48 to 21474836.47."},
-        {"one cent beyond", "21,474,836.48", 21474836.48, 0, "The Amount, 21474836.48, does not fit a payment"},
-        {"one cent beyond, below zero", "-21,474,836.49", 100, 0, "The Amount, -21474836.49, does not fit a payment"},
-        {"a cheque that fits on invoices that do not", "100.00", 50e6, 0,
-         "The total due on the invoices of this payment, 50000000.00, does not fit a payment"},
-        {"an interest charge that does not fit", "100.00", 100, 30e6,
-         "Interest charge 1002 on invoice 1001, 30000000.00, does not fit a payment"},
-    };
-    std::int32_t number = 10;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        appendCustomer(customer(number, "Beta"));
-        std::vector<kb::nbillRec> ledger = {
-            makeEntry({testNow() - 90 * kDay, 1001, c.invoice, c.invoice, "N", "", "", c.invoice})};
-        if (c.charge > 0)
-            ledger.push_back(makeEntry({testNow() - kDay, 1002, c.charge, c.charge, "N", "INTEREST",
-                                        "Interest on invoice 1001", c.invoice + c.charge}));
-        writeLedger(number, ledger);
-        const auto before = ledgerOf(number);
-        kb::checkDep& w = startDeposit();
-        enterCheque(w, c.amount, std::to_string(number), {1});
-        backend.dialogs.expectMsgBox(c.told);
-        drv.click(w, "done");
-        EXPECT_EQ(backend.dialogs.pending(), 0u);
-        EXPECT_TRUE(backend.printJobs.empty()) << "no deposit list printed";
-        EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
-        EXPECT_EQ(app.lateInvoices(1, 1).amountCents(), 0);
-        EXPECT_EQ(app.lateInvoices(1, 1).paid(1), 0);
-        const auto after = ledgerOf(number);
-        ASSERT_EQ(after.size(), before.size());
-        for (std::size_t i = 0; i < after.size(); ++i)
-            EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
-        ASSERT_NE(app.findWindow<kb::checkDep>(), nullptr) << "the payment stays to be corrected";
-        backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerYes);
-        drv.click(w, "cancel");
-        ++number;
-    }
+// or posted; the largest that fits is posted as typed. Each case runs in a
+// program of its own, so every case reaches the check it is there for even
+// when another fails.
+struct BeyondPayment {
+    const char* name;
+    const char* why;
+    const char* amount;
+    double invoice;  // invoice 1001, all of it due
+    double charge;   // an open interest charge on it (0: none)
+    const char* told;
+};
 
+void PrintTo(const BeyondPayment& c, std::ostream* os) { *os << c.why; }
+
+class ChequeBeyondPaymentTest : public WindowsTest, public ::testing::WithParamInterface<BeyondPayment> {};
+
+TEST_P(ChequeBeyondPaymentTest, AChequeBeyondWhatAPaymentHoldsIsRefusedAndNothingPosted) {
+    const BeyondPayment& c = GetParam();
+    SCOPED_TRACE(c.why);
+    const std::int32_t number = 10;
+    appendCustomer(customer(number, "Beta"));
+    std::vector<kb::nbillRec> ledger = {
+        makeEntry({testNow() - 90 * kDay, 1001, c.invoice, c.invoice, "N", "", "", c.invoice})};
+    if (c.charge > 0)
+        ledger.push_back(makeEntry({testNow() - kDay, 1002, c.charge, c.charge, "N", "INTEREST",
+                                    "Interest on invoice 1001", c.invoice + c.charge}));
+    writeLedger(number, ledger);
+    const auto before = ledgerOf(number);
+    kb::checkDep& w = startDeposit();
+    enterCheque(w, c.amount, std::to_string(number), {1});
+    backend.dialogs.expectMsgBox(c.told);
+    drv.click(w, "done");
+    ASSERT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_EQ(backend.dialogs.messages().back().find(c.told), 0u) << backend.dialogs.messages().back();
+    EXPECT_TRUE(backend.printJobs.empty()) << "no deposit list printed";
+    EXPECT_EQ(app.findWindow<kb::checkProblem>(), nullptr);
+    EXPECT_EQ(app.lateInvoices(1, 1).amountCents(), 0);
+    EXPECT_EQ(app.lateInvoices(1, 1).paid(1), 0);
+    const auto after = ledgerOf(number);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+        EXPECT_EQ(std::memcmp(after[i].data(), before[i].data(), kb::nbillRec::kSize), 0) << i;
+    ASSERT_NE(app.findWindow<kb::checkDep>(), nullptr) << "the payment stays to be corrected";
+    backend.dialogs.expectMsgBox("Are you sure you want to cancel", kb::ui::mb::AnswerYes);
+    drv.click(w, "cancel");
     for (const std::string& m : backend.dialogs.messages())
         EXPECT_EQ(m.find("stopped on an error"), std::string::npos) << m;
+}
 
-    // The largest cheque the field holds pays an invoice of as much.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChequeBeyondPaymentTest,
+    ::testing::Values(
+        BeyondPayment{"FiftyMillion", "fifty million on an invoice of fifty million", "50,000,000.00", 50e6, 0,
+                      "The Amount, 50000000.00, does not fit a payment, which holds -21474836.48 to 21474836.47."},
+        BeyondPayment{"OneCentBeyond", "one cent beyond", "21,474,836.48", 21474836.48, 0,
+                      "The Amount, 21474836.48, does not fit a payment"},
+        // The invoice fits: only the amount's own check can refuse it.
+        BeyondPayment{"OneCentBeyondBelowZero", "one cent beyond, below zero", "-21,474,836.49", 100, 0,
+                      "The Amount, -21474836.49, does not fit a payment"},
+        BeyondPayment{"InvoicesBeyond", "a cheque that fits on invoices that do not", "100.00", 50e6, 0,
+                      "The total due on the invoices of this payment, 50000000.00, does not fit a payment"},
+        BeyondPayment{"InterestChargeBeyond", "an interest charge that does not fit", "100.00", 100, 30e6,
+                      "Interest charge 1002 on invoice 1001, 30000000.00, does not fit a payment"}),
+    [](const ::testing::TestParamInfo<BeyondPayment>& info) { return std::string(info.param.name); });
+
+// The largest cheque the field holds pays an invoice of as much, posted as
+// typed.
+TEST_F(WindowsTest, TheLargestChequeAPaymentHoldsIsPostedAsTyped) {
+    const std::int32_t number = 15;
     appendCustomer(customer(number, "Beta"));
     writeLedger(number, {makeEntry({testNow() - kDay, 1001, 21474836.47, 21474836.47, "N", "", "", 21474836.47})});
     kb::checkDep& w = startDeposit();
@@ -592,10 +609,10 @@ TEST_F(LedgerWindowTest, AReprintOfDamagedAmountsPrintsNothingWrong) {
     e.set_deposit(kb::Currency::fromRaw(-8570105956346031906));
     writeLedger(57, {e});
     kb::accountRec& w = open(57);
-    backend.dialogs.expectMsgBox("The taxes or the deposit of this invoice are too large to add up. Nothing was printed");
+    backend.dialogs.expectMsgBox("The deposit of invoice 431 is too large to take off its total. Nothing was printed");
     drv.click(w, "Reprint");
     ASSERT_FALSE(backend.dialogs.shown().empty());
-    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The taxes or the deposit", 0), 0u);
+    EXPECT_EQ(backend.dialogs.shown().back().text.rfind("The deposit of invoice 431", 0), 0u);
     EXPECT_TRUE(backend.printJobs.empty());
     EXPECT_EQ(backend.dialogs.pending(), 0u);
     drv.click(w, "cancelBtn");
@@ -611,6 +628,62 @@ TEST_F(LedgerWindowTest, AReprintOfDamagedAmountsPrintsNothingWrong) {
     EXPECT_EQ(lastJob().pages.at(0).findText("Deposit"), nullptr);
     EXPECT_EQ(backend.dialogs.pending(), 0u);
     drv.click(again, "cancelBtn");
+}
+
+// A reprint refused for amounts too large to add up names what does not
+// fit: the deposit when the prices and taxes add up and only the deposit
+// taken off their total does not, else the price of the largest job, else
+// the taxes.
+TEST_F(LedgerWindowTest, AReprintTooLargeToAddUpNamesTheDepositOrThePrice) {
+    const struct {
+        const char* why;
+        std::int64_t price;  // raw, of job 1203 in the customer's history (0: no line)
+        std::int64_t tax1, tax2, deposit;
+        const char* told;
+    } cases[] = {
+        {"a damaged deposit on a job's invoice", 1000000, 720726645915958857, 0, -8570105956346031906,
+         "The deposit of invoice 512 is too large to take off its total. Nothing was printed; please check the "
+         "invoice's deposit."},
+        {"a damaged price", 9000000000000000000, 720726645916958857, 0, 0,
+         "The price of job 1203 is too large to add up with its taxes on an invoice. Nothing was printed; please "
+         "check that job's price."},
+        {"a damaged price and deposit", 9000000000000000000, 720726645916958857, 0, -8570105956346031906,
+         "The price of job 1203 is too large to add up with its taxes on an invoice."},
+        {"damaged taxes on no job", 0, 9000000000000000000, 720726645916958857, 0,
+         "The taxes or the deposit of this invoice are too large to add up. Nothing was printed; please check the "
+         "invoice's taxes and deposit."},
+    };
+    std::int32_t number = 59;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.price != 0) {
+            kb::njobRec job;
+            job.set_jobNumber(1203);
+            job.set_jobType("O");
+            job.set_category(1);
+            job.set_description("Flyers");
+            job.set_price(1, kb::Currency::fromRaw(c.price));
+            std::int32_t asNew = 0;
+            ASSERT_TRUE(kb::JobStore::save(job, 1203, false, number, asNew));
+        }
+        kb::nbillRec e = makeEntry({testNow() - 3 * kDay, 512, 0, 0, "N"});
+        if (c.price != 0) e.set_lineJob(0, 1203);
+        e.set_taxCode(1, 1);
+        e.set_taxAmount(1, kb::Currency::fromRaw(c.tax1));
+        e.set_taxCode(2, 2);
+        e.set_taxAmount(2, kb::Currency::fromRaw(c.tax2));
+        e.set_deposit(kb::Currency::fromRaw(c.deposit));
+        writeLedger(number, {e});
+        kb::accountRec& w = open(number);
+        const std::size_t earlier = backend.dialogs.messages().size();
+        backend.dialogs.expectMsgBox(c.told);
+        drv.click(w, "Reprint");
+        ASSERT_EQ(backend.dialogs.messages().size(), earlier + 1);
+        EXPECT_EQ(backend.dialogs.messages().back().rfind(c.told, 0), 0u) << backend.dialogs.messages().back();
+        EXPECT_TRUE(backend.printJobs.empty());
+        drv.click(w, "cancelBtn");
+        ++number;
+    }
 }
 
 TEST_F(LedgerWindowTest, ReprintOfAnEntryWithADamagedTaxCodeCountsItAsNone) {

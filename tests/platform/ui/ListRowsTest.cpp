@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <random>
 
 using namespace kbtest;
@@ -265,6 +266,53 @@ TEST_F(ListRowsTest, SortByTextsAlikeAtTheStartReadsEachRowFewTimes) {
         });
         for (int r = 0; r < n; ++r)
             ASSERT_EQ(w.kept->cell(r, 0), "r" + std::to_string(want[static_cast<std::size_t>(r)])) << r << " " << direction;
+    }
+}
+
+// Mixed-case texts alike in their first bytes, a word of every letter of
+// the alphabet in upper and lower case after the shared head (and deeper,
+// after a longer one), sort as the one text comparison orders them: a
+// letter left upper case would sort "Customer Zeta" before "Customer apple".
+// A few rows are compared, many go by their bytes eight at a time: both
+// ways are taken, in either direction, by rows given their texts and rows
+// kept by the window.
+TEST_F(ListRowsTest, SortByMixedCaseTextsAfterASharedHeadFollowsTheTextComparison) {
+    std::vector<std::string> names;
+    for (char i = 0; i < 26; ++i) {
+        const std::string upper(1, static_cast<char>('A' + i)), lower(1, static_cast<char>('a' + i));
+        names.push_back("Customer " + upper + "eta");
+        names.push_back("Customer " + lower + "pple");
+        names.push_back("CUSTOMER " + lower + upper + "x");
+        names.push_back("customer " + upper + lower + "X");
+        names.push_back("Customer Printing House " + (i % 2 ? upper : lower) + "ane");
+    }
+    std::vector<std::vector<std::string>> tables = {{"Customer Zeta", "Customer apple"}, names};
+    tables.emplace_back(names.begin(), names.begin() + 20);
+    std::mt19937 rng(11);
+    std::shuffle(names.begin(), names.end(), rng);
+    tables.push_back(names);
+    for (const auto& texts : tables) {
+        Table t;
+        for (std::size_t i = 0; i < texts.size(); ++i) t.push_back({"r" + std::to_string(i), texts[i], "", ""});
+        w.fill(t);
+        for (int direction : {ui::ListBox::SortAscending, ui::ListBox::SortDescending}) {
+            std::vector<std::size_t> want(texts.size());
+            std::iota(want.begin(), want.end(), std::size_t{0});
+            std::stable_sort(want.begin(), want.end(), [&](std::size_t a, std::size_t b) {
+                return kb::compareText(texts[a], texts[b]) * direction < 0;
+            });
+            for (ui::ListBox* l : {w.plain, w.kept}) {
+                SCOPED_TRACE(l->name() + " " + std::to_string(texts.size()) + " rows, direction " +
+                             std::to_string(direction));
+                l->setColumnSortDirection(1, direction);
+                l->setSortedColumn(1);
+                l->sort();
+                std::vector<std::string> got, expected;
+                for (int r = 0; r < l->listCount(); ++r) got.push_back(l->cell(r, 1));
+                for (std::size_t i : want) expected.push_back(texts[i]);
+                EXPECT_EQ(got, expected);
+            }
+        }
     }
 }
 

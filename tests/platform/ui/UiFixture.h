@@ -104,7 +104,7 @@ protected:
     kb::ui::Application app{&backend};
     kb::headless::UiDriver drv{app, backend};
 
-    void TearDown() override { expectNoUnexpectedDialog(backend.dialogs); }
+    void TearDown() override { expectDialogsAsScripted(backend.dialogs); }
 };
 
 } // namespace kbtest

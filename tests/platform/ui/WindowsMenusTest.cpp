@@ -591,6 +591,17 @@ TEST_F(UiTest, UnexpectedDialogFailsWithItsText) {
     const auto first = backend.dialogs.takeUnexpected();
     ASSERT_TRUE(first);
     EXPECT_NE(first->find("\"Unable to open file\" (no dialog expected)"), std::string::npos) << *first;
+    backend.dialogs.clear();  // the box expected was there to be passed over, never to come
+}
+
+// A box the test expected that never came fails the test as one it did not
+// expect does: the fixture checks both when the test ends.
+TEST_F(UiTest, AnExpectedDialogNeverShownFailsTheTest) {
+    backend.dialogs.expectMsgBox("Quote has been saved.");
+    EXPECT_NONFATAL_FAILURE(TearDown(), "an expected dialog was never shown");
+    // Once it is shown, the test ends as scripted.
+    ui::MsgBox("Quote has been saved.");
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
 }
 
 // A box nobody expected, inside a handler, ends the test: it is not told as
@@ -632,6 +643,7 @@ TEST_F(UiTest, AnUnexpectedBoxInAHandlerFailsTheTestWhateverTheHandlerDoes) {
         EXPECT_NONFATAL_FAILURE(expectNoUnexpectedDialog(backend.dialogs), named);
         EXPECT_EQ(backend.dialogs.takeUnexpected(), named);
     }
+    backend.dialogs.clear();  // the box expected was there to be passed over, never to come
 }
 
 // ---------------------------------------------------------------- failing handlers
@@ -687,6 +699,8 @@ TEST_F(UiTest, WrongDialogKindIsUnexpected) {
     backend.dialogs.expectOpenFile(std::string("/tmp/x"));
     EXPECT_THROW(ui::MsgBox("Hello"), kb::headless::UnexpectedDialog);
     EXPECT_EQ(backend.dialogs.takeUnexpected(), "unexpected message box: \"Hello\" (expected open-file dialog)");
+    EXPECT_EQ(backend.dialogs.pending(), 1u) << "the open-file dialog is still expected";
+    backend.dialogs.clear();
 }
 
 // ---------------------------------------------------------------- services
