@@ -43,7 +43,8 @@ bool planHandOver(App& app, Posting& posting) {
     if (!makePaperOrdersFolder() || !posting.lock(files)) return false;
     RecordAccess planned(posting);
     materialRec work;
-    checkPaperAvailability(app, work, true, planned);
+    // A damaged job books nothing, and then nothing else of it goes either.
+    if (!checkPaperAvailability(app, work, true, planned)) return false;
     addJobInk(app, planned);
     planQuoteFreed(posting, app.grec, number);  // a job never saved as a quote has none
     return true;

@@ -6,6 +6,7 @@
 
 #include "support/AppTestFixture.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -191,6 +192,23 @@ TEST_F(HandOverTest, BusyQuotesWritesNothingAndSaysSo) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_TRUE(records().empty());
     EXPECT_EQ(app.grec.jobNumber(), 77) << "the job stays as it was, to be handed over again";
+}
+
+// A job whose record holds a size that is no number books no paper; the
+// rest of the hand-over (the ink entry, the freed quote) waits with it, and
+// the one box says why.
+TEST_F(HandOverTest, ADamagedJobWritesNothingAndSaysWhy) {
+    prepare("O", 1);
+    app.grec.set_parentWidth(1, std::nan(""));
+    const Files before = snapshot();
+    const std::size_t earlier = backend.dialogs.shown().size();
+    backend.dialogs.expectMsgBox("Job 77 is stored in the jobs file, but it was not handed over to production");
+    EXPECT_FALSE(handOverToProduction(app));
+    ASSERT_EQ(backend.dialogs.shown().size(), earlier + 1);
+    EXPECT_NE(backend.dialogs.shown().back().text.find("(the record is damaged)"), std::string::npos)
+        << backend.dialogs.shown().back().text;
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_TRUE(records().empty());
 }
 
 TEST_F(HandOverTest, StoppedAfterAnyStepIsCompletedWhole) {
