@@ -391,14 +391,9 @@ StatementOutcome oneCustStatement(AppState& state, ui::Graphics& g, const Report
     // be had it come a moment later.
     std::optional<std::vector<nbillRec>> sorted;
     if (!sortLedger(number, &sorted)) return StatementOutcome::NotDrawn;
-    std::vector<nbillRec> ledger;
-    if (sorted) {
-        ledger = std::move(*sorted);
-    } else {
-        std::optional<DataStream> s = AccountFiles::open(number, false);
-        if (!s) return StatementOutcome::NotDrawn;
-        ledger = readLedger(*s);
-    }
+    // No ledger at all: a customer who was never invoiced owes nothing.
+    if (!sorted) return StatementOutcome::NothingOwed;
+    std::vector<nbillRec> ledger = std::move(*sorted);
     auto refuse = [&](std::size_t entry) {
         notifier().MsgBox(tooLargeAmountText(number, entry, "the statement's totals",
                                              "No statement was printed for this customer.",

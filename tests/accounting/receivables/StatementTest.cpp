@@ -495,6 +495,7 @@ TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed
         {"nothing owed", {makeEntry({day(2024, 12, 5), 1001, 100, 0, "Y", "", "", 100}),
                           makeEntry({day(2024, 12, 9), 0, 100, 0, "P", "", "", 0})},
          "Customer 77 owes nothing: there is no statement to send."},
+        {"never invoiced", {}, "Customer 77 owes nothing: there is no statement to send."},
     };
     kb::ncompanyRec c = customer(77, "Mailed Customer");
     c.set_email(0, "accounts@mailed.example");
@@ -502,7 +503,8 @@ TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed
     const fs::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        writeLedger(77, k.ledger);
+        if (k.ledger.empty()) fs::remove(kb::AccountFiles::file(77));
+        else writeLedger(77, k.ledger);
         const std::size_t jobs = backend.printJobs.size();
         kb::statements& s = kb::statementsInstance();
         drv.click(*s.specifiedCust);
