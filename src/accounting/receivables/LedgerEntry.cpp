@@ -83,8 +83,8 @@ std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, std::i
 }
 
 std::string tooLargeAmountText(std::int32_t customer, std::size_t entry, const std::string& addedTo,
-                               const std::string& whatNotDone) {
-    return tooLargeText(customer, entry, 0, addedTo, whatNotDone);
+                               const std::string& whatNotDone, std::int32_t invoice) {
+    return tooLargeText(customer, entry, invoice, addedTo, whatNotDone);
 }
 
 std::optional<std::string> overlayLedgerFields(nbillRec& entry, const LedgerFields& f) {

@@ -32,9 +32,10 @@ BalanceRun recomputeBalances(std::span<nbillRec> ledger);
 std::string tooLargeBalanceText(std::int32_t customer, std::size_t entry, std::int32_t invoice,
                                 const std::string& whatNotDone);
 // The same for any sum of stored amounts: "Entry n of customer c's ledger
-// holds an amount too large to add to <addedTo>. <whatNotDone> Please ...".
+// holds an amount too large to add to <addedTo>. <whatNotDone> Please ...",
+// the entry's invoice named too when one is given.
 std::string tooLargeAmountText(std::int32_t customer, std::size_t entry, const std::string& addedTo,
-                               const std::string& whatNotDone);
+                               const std::string& whatNotDone, std::int32_t invoice = 0);
 
 // The window's fields of one entry as typed. A field left unchanged since it
 // was shown is nothing, so an amount shown rounded keeps its stored value;
