@@ -52,9 +52,19 @@ bool ProductionAnalysis::panalysis(const std::string& startText, const std::stri
 
     App& a = kb::app();
     a.setCursor(ui::Cursor::Wait);
-    totals = ProductionTotals();
+    // Added up whole before anything is shown: a run refused on a damaged
+    // job leaves the window's figures (and what the viewer shows and exports)
+    // as they were.
+    ProductionTotals run;
     RecordingEngineNotifier failures;
-    addProductionPeriod(totals, a, ProductionPeriod{start->totalSeconds(), end.totalSeconds()}, failures, progress);
+    const std::optional<std::string> refused =
+        addProductionPeriod(run, a, ProductionPeriod{start->totalSeconds(), end.totalSeconds()}, failures, progress);
+    if (refused) {
+        a.setCursor(ui::Cursor::Standard);
+        ui::MsgBox(*refused, ui::mb::Caution, "Important");
+        return false;
+    }
+    totals = run;
     pricingFailures.clear();
     for (const auto& f : failures.failures) pricingFailures.push_back(f.text);
     ShowPanalysis(*start, end);

@@ -26,7 +26,10 @@ public:
     // and nothing else when one is no date; the start date is tested first),
     // counts every job due from 00:00:00 of the start day to 23:59:59 of the
     // end day, and shows the report. progress is told of each customer read
-    // (the window's progress bar and its label). False when a date was bad.
+    // (the window's progress bar and its label). A job whose amounts are too
+    // large to add up is named in a message and nothing is shown; the
+    // figures stay those of the last run. False when a date was bad or the
+    // run was refused.
     bool panalysis(const std::string& startText, const std::string& endText,
                    const ProductionProgress& progress = {});
 

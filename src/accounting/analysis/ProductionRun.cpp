@@ -78,8 +78,9 @@ private:
 
 } // namespace
 
-void addProductionPeriod(ProductionTotals& totals, AppState& app, const ProductionPeriod& period,
-                         EngineNotifier& failures, const ProductionProgress& progress) {
+std::optional<std::string> addProductionPeriod(ProductionTotals& totals, AppState& app,
+                                               const ProductionPeriod& period, EngineNotifier& failures,
+                                               const ProductionProgress& progress) {
     const std::vector<Customer> customers = readCustomers();
     const auto customerCount = static_cast<std::int64_t>(customers.size());
 
@@ -89,6 +90,16 @@ void addProductionPeriod(ProductionTotals& totals, AppState& app, const Producti
     rateRec time, cost;
     EngineOutputs outputs;
     PricingContext ctx{job, app.std, app.dig, app, time, cost, outputs, failures, 0};
+    std::int32_t customer = 0;  // the customer whose history is read
+    std::optional<std::string> refused;
+    // Adds the job being priced; a damaged amount stops the walk, naming it.
+    auto gather = [&](std::int32_t quantity) {
+        if (gatherData(totals, ctx, quantity)) return;
+        refused = "Job " + std::to_string(job.jobNumber()) + " in the history of customer " +
+                  std::to_string(customer) +
+                  " holds an amount too large to add up in the production analysis. Nothing was shown. "
+                  "Please check that job's prices.";
+    };
 
     // One history record: counted when it lies in the period.
     auto visit = [&](DataStream& history, const std::uint8_t* image) {
@@ -101,15 +112,15 @@ void addProductionPeriod(ProductionTotals& totals, AppState& app, const Producti
         if (type == 'C') {
             // Counted through the jobs it joins, looked up in the same
             // history, whatever their own due date and category.
-            for (int i = 0; i <= 3; ++i) {
+            for (int i = 0; i <= 3 && !refused; ++i) {
                 const std::int32_t joined = lgrec.combinedJobNums(i);
-                if (joined > 0 && JobStore::scanRecords(history, job, joined)) gatherData(totals, ctx, quantity);
+                if (joined > 0 && JobStore::scanRecords(history, job, joined)) gather(quantity);
             }
             return;
         }
         if (lgrec.category() >= kJoinedCategory) return;
         job = lgrec;
-        gatherData(totals, ctx, quantity);
+        gather(quantity);
     };
 
     std::vector<std::uint8_t> block;
@@ -123,6 +134,7 @@ void addProductionPeriod(ProductionTotals& totals, AppState& app, const Producti
         if (!std::filesystem::exists(file, ec)) continue;
         auto history = openDataStream(false, file);
         if (!history) continue;  // the opener has said why
+        customer = c.number;
         ctx.customerDiscount = c.discount;
         const std::int64_t jobs = RecordFile::count(*history, njobRec::kSize);
         // Whole records only, in blocks, into a buffer that serves every
@@ -133,11 +145,13 @@ void addProductionPeriod(ProductionTotals& totals, AppState& app, const Producti
             if (block.size() < bytes) block.resize(bytes);
             history->setPosition(i * static_cast<std::int64_t>(njobRec::kSize));
             const std::int64_t whole = static_cast<std::int64_t>(history->readInto(block.data(), bytes) / njobRec::kSize);
-            for (std::int64_t k = 0; k < whole; ++k) visit(*history, block.data() + k * njobRec::kSize);
+            for (std::int64_t k = 0; k < whole && !refused; ++k) visit(*history, block.data() + k * njobRec::kSize);
+            if (refused) return refused;
             i += whole;
             if (whole < want) break;  // the file shrank under us: stop at what exists
         }
     }
+    return std::nullopt;
 }
 
 } // namespace kb

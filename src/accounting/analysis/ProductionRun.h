@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kb {
@@ -33,7 +34,12 @@ using ProductionProgress =
 // with a number of 0 or below (vendors, free places) and customers without a
 // history file are passed over; no file is created or written. Pricing
 // failures go to failures, never to the screen.
-void addProductionPeriod(ProductionTotals& totals, AppState& app, const ProductionPeriod& period,
-                         EngineNotifier& failures, const ProductionProgress& progress = {});
+//
+// A job whose amounts take a money total beyond what money can hold (a
+// damaged record) ends the walk there: the refusal naming that job and its
+// customer is returned, and the totals, partly added up, are not to be shown.
+std::optional<std::string> addProductionPeriod(ProductionTotals& totals, AppState& app,
+                                               const ProductionPeriod& period, EngineNotifier& failures,
+                                               const ProductionProgress& progress = {});
 
 } // namespace kb

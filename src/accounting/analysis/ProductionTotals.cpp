@@ -51,23 +51,30 @@ void priceAgain(PricingContext& ctx, std::int32_t quantity, Entry&& entry) {
 // The index of a machine total, or -1 when the number lies outside the table.
 int machineIndex(int number, int last) { return number >= 0 && number <= last ? number : -1; }
 
+// Adds the amounts of one job to the money totals, each sum checked: a
+// damaged amount is remembered, never wrapped nor raised half way through.
+struct MoneyAdder {
+    bool fits = true;
+    void operator()(Currency& sum, Currency v) { fits = sum.tryAdd(v) && fits; }
+};
+
 // The figures every counted job adds, whatever its kind.
-void addCharges(ProductionTotals& t, const PricingContext& ctx) {
-    t.miscprepCharges += money(ctx.out.aaChargeTotal);
-    t.typecost += ctx.job.designCharge();
-    t.myDelivery += ctx.job.deliveryCharge();
+void addCharges(ProductionTotals& t, const PricingContext& ctx, MoneyAdder& add) {
+    add(t.miscprepCharges, money(ctx.out.aaChargeTotal));
+    add(t.typecost, ctx.job.designCharge());
+    add(t.myDelivery, ctx.job.deliveryCharge());
 }
 
 bool folded(const njobRec& job) {
     return static_cast<int>(job.parallelFolds(1)) + static_cast<int>(job.rightAngleFolds(1)) > 0;
 }
 
-void addDigital(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity, bool booklet) {
+void addDigital(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity, bool booklet, MoneyAdder& add) {
     njobRec& job = ctx.job;
     const int p = machineIndex(job.printer(), ProductionTotals::kDigitalPrinters);
     if (p >= 0) {
         t.numcopyjobs[p] += 1;
-        t.copyjobtot[p] += job.price(1);
+        add(t.copyjobtot[p], job.price(1));
     }
     double paperSell = 0.0;
     double clicks = 0.0;
@@ -90,34 +97,34 @@ void addDigital(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity,
     t.ProgramTime += hours(ctx.time.slot(kDtp));
     t.myFileHandleTime += hours(ctx.time.slot(kFileHandling));
     if (p >= 0) {
-        t.copyPaperSell[p] += money(paperSell);
+        add(t.copyPaperSell[p], money(paperSell));
         t.numclicks[p] += clicks;
     }
-    addCharges(t, ctx);
+    addCharges(t, ctx, add);
 }
 
-void addLargeFormat(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity) {
+void addLargeFormat(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity, MoneyAdder& add) {
     njobRec& job = ctx.job;
     const int q = machineIndex(job.printer(), ProductionTotals::kLargeFormatPrinters);
     if (q >= 0) {
-        t.LFtotal[q] += job.price(1);
-        t.LFpaperSell[q] += job.paperSell(6);
+        add(t.LFtotal[q], job.price(1));
+        add(t.LFpaperSell[q], job.paperSell(6));
     }
     priceAgain(ctx, quantity, [](PricingContext& c, std::int32_t n) { return calcLargeFormatJob(c, n); });
     t.myFileHandleTime += hours(ctx.time.slot(kFileHandling));
     if (q >= 0) {
         t.numberLFjobs[q] += 1;
-        t.LFinkSell[q] += money(ctx.out.inkCost);
+        add(t.LFinkSell[q], money(ctx.out.inkCost));
     }
-    addCharges(t, ctx);
+    addCharges(t, ctx, add);
 }
 
-void addOffset(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity) {
+void addOffset(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity, MoneyAdder& add) {
     njobRec& job = ctx.job;
     const int r = machineIndex(job.press(1), ProductionTotals::kPresses);
     if (r >= 0) {
-        t.jobtotal[r] += job.price(1);
-        t.pprsell[r] += job.paperSell(1);
+        add(t.jobtotal[r], job.price(1));
+        add(t.pprsell[r], job.paperSell(1));
     }
     priceAgain(ctx, quantity, [](PricingContext& c, std::int32_t n) { return calcSheetJobPrice(c, n); });
     if (folded(job)) {
@@ -126,7 +133,7 @@ void addOffset(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity) 
     }
     t.cutime += hours(ctx.time.slot(kCut)) + hours(ctx.time.slot(kTrim));
     t.myFileHandleTime += hours(ctx.time.slot(kFileHandling));
-    t.filmcost += money(ctx.cost.slot(kFilm));
+    add(t.filmcost, money(ctx.cost.slot(kFilm)));
     t.filmTime += hours(ctx.time.slot(kFilm));
     if (job.proofSize(0) == kDtpProof) {
         t.dtpProofTime += hours(ctx.time.slot(kProofs));
@@ -149,23 +156,25 @@ void addOffset(ProductionTotals& t, PricingContext& ctx, std::int32_t quantity) 
         t.metalplates[r] += job.metalPlates(1);
         t.washups[r] += job.nonBlackInks(1);
         t.cregisters[r] += job.closeRegisters(1);
-        t.offsetInk[r] += money(ctx.out.inkCost);
+        add(t.offsetInk[r], money(ctx.out.inkCost));
     }
-    addCharges(t, ctx);
+    addCharges(t, ctx, add);
 }
 
 } // namespace
 
-void gatherData(ProductionTotals& totals, PricingContext& ctx, std::int32_t pricingQuantity) {
-    if (ctx.job.status() == kMiscJobStage) return;
+bool gatherData(ProductionTotals& totals, PricingContext& ctx, std::int32_t pricingQuantity) {
+    if (ctx.job.status() == kMiscJobStage) return true;
+    MoneyAdder add;
     switch (typeLetter(ctx.job)) {
-    case 'X': addDigital(totals, ctx, pricingQuantity, true); break;
-    case 'D': addDigital(totals, ctx, pricingQuantity, false); break;
+    case 'X': addDigital(totals, ctx, pricingQuantity, true, add); break;
+    case 'D': addDigital(totals, ctx, pricingQuantity, false, add); break;
     case 'C':
     case 'M': break;
-    case 'L': addLargeFormat(totals, ctx, pricingQuantity); break;
-    default: addOffset(totals, ctx, pricingQuantity); break;
+    case 'L': addLargeFormat(totals, ctx, pricingQuantity, add); break;
+    default: addOffset(totals, ctx, pricingQuantity, add); break;
     }
+    return add.fits;
 }
 
 } // namespace kb

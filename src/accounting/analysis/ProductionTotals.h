@@ -76,7 +76,10 @@ struct ProductionTotals {
 // ("C") add nothing. A machine number outside its table (presses 1-12,
 // digital printers 1-6, large-format printers 1-10) adds to no machine total;
 // the job's other figures still count. A pricing that fails is reported
-// through ctx.notifier and the job adds what the pricing left.
-void gatherData(ProductionTotals& totals, PricingContext& ctx, std::int32_t pricingQuantity);
+// through ctx.notifier and the job adds what the pricing left. False when an
+// amount of the job (a damaged record) makes a money total go beyond what
+// money can hold: that total keeps what it had, and the totals are not to
+// be shown.
+bool gatherData(ProductionTotals& totals, PricingContext& ctx, std::int32_t pricingQuantity);
 
 } // namespace kb

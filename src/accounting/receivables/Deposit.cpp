@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "accounting/invoicing/InvoiceMoney.h"
+#include "accounting/receivables/LedgerEntry.h"
 #include "accounting/receivables/ReceivablesReports.h"
 #include "platform/runtime/NumberText.h"
 #include "platform/runtime/StringUtil.h"
 #include "records/AppState.h"
+#include "records/Notifier.h"
 #include "records/store/customers/AccountFiles.h"
 #include "records/store/Posting.h"
 
@@ -54,6 +56,14 @@ std::string beyondChequeText(const std::string& what, const std::string& figure)
 }
 std::string beyondChequeText(const std::string& what, std::int64_t cents) {
     return beyondChequeText(what, centsText(cents));
+}
+
+// Why cheque c cannot be applied to its payer's ledger: the entry an amount
+// of the payment cannot be added to or taken from, and its invoice.
+std::string beyondLedgerText(const AppState& state, int c, const std::vector<nbillRec>& ledger, std::size_t entry,
+                             const std::string& whatNotDone) {
+    return tooLargeAmountText(state.lateInvoices(c, 1).customer(), entry, "this payment", whatNotDone,
+                              ledger[entry].invoiceNumber());
 }
 
 // A refused cheque keeps nothing of its check: no amount, no lines.
@@ -192,6 +202,11 @@ ChequeCheck checkCheque(AppState& state, int c, const ncompanyRec& payer, const 
         return tooLarge(state, c, beyondChequeText("The interest due on the invoices of this payment", interest));
     out.invTotalCents = static_cast<std::int32_t>(invTotal);
     out.interestCents = static_cast<std::int32_t>(interest);
+    // Every amount the posting changes must still be money: a damaged entry
+    // is named now, before the deposit is printed. Forgiving the interest,
+    // which writes the most, is supposed.
+    if (const auto entry = planChequePosting(state, c, {out.invTotalCents, true, false}, ledger, 0).tooLarge)
+        return tooLarge(state, c, beyondLedgerText(state, c, ledger, *entry, "Nothing of this payment was kept."));
     if (wholeNumberOf(invCells[0]) == 1) return out;  // a deposit on order
     const Currency expected = Currency::fromCents(invTotal + interest);
     const bool differs = std::llabs((amount - expected).raw()) > 50;  // more than 0.005
@@ -257,27 +272,41 @@ ChequePostingPlan planChequePosting(const AppState& state, int c, const DepositC
     std::int64_t interestTotal = 0;
     for (const ChargeClass& ch : charges) interestTotal += ch.cents;
 
+    // A damaged entry whose amounts the payment would take beyond money:
+    // nothing is planned, and the entry is named.
+    auto refused = [](std::int64_t i) {
+        ChequePostingPlan none;
+        none.tooLarge = static_cast<std::size_t>(i);
+        return none;
+    };
+
     std::int64_t remaining = amountCents;
+    // False when the entry's paid or due amount cannot take the payment.
     auto settle = [&](std::int64_t i) {
         nbillRec& e = ledger[static_cast<std::size_t>(i)];
         const std::int64_t due = centsOf(e.dueAmount());
         const std::int64_t applied = remaining < due ? remaining : due;
+        const std::optional<Currency> paid = Currency::checkedAdd(e.paidAmount(), Currency::fromCents(applied));
+        const std::optional<Currency> left = Currency::checkedSub(e.dueAmount(), Currency::fromCents(applied));
+        if (!paid || !left) return false;
         setEntryStatus(e, remaining < due ? "N" : "Y");
-        e.set_paidAmount(e.paidAmount() + Currency::fromCents(applied));
-        e.set_dueAmount(e.dueAmount() - Currency::fromCents(applied));
+        e.set_paidAmount(*paid);
+        e.set_dueAmount(*left);
         remaining -= applied;
         changed[static_cast<std::size_t>(i)] = true;
+        return true;
     };
     for (int j = 1; j <= 20; ++j) {
         const lateinvRec& row = state.lateInvoices(c, j);
         const std::int32_t v = row.invoiceNo();
         if (v == 0) continue;
         if (v == 1 && count == 1) {
-            if (ledger[0].dueAmount() > Currency()) settle(0);
+            if (ledger[0].dueAmount() > Currency() && !settle(0)) return refused(0);
             continue;
         }
         const std::int64_t i = newestWithNumber(ledger, v);
-        if (i >= 0 && !isPaymentStatus(entryStatus(ledger[static_cast<std::size_t>(i)]))) settle(i);
+        if (i >= 0 && !isPaymentStatus(entryStatus(ledger[static_cast<std::size_t>(i)])) && !settle(i))
+            return refused(i);
         if (interestTotal <= 0 || row.invoiceJ() <= 0) continue;
         for (const ChargeClass& ch : charges) {
             if (ch.slot != j || ch.state == ChargeClass::Unpaid) continue;
@@ -322,8 +351,12 @@ ChequePostingPlan planChequePosting(const AppState& state, int c, const DepositC
     setLines(pay, lines);
     setEntryStatus(pay, "P");
     pay.set_invoiceNumber(0);
+    // The balances go on from the last entry's, which names a balance the
+    // payment cannot be taken from.
     const Currency before = count > 0 ? ledger[static_cast<std::size_t>(count - 1)].balance() : Currency();
-    pay.set_balance(before - pay.amount());
+    const std::optional<Currency> payBalance = Currency::checkedSub(before, pay.amount());
+    if (!payBalance) return refused(count - 1);
+    pay.set_balance(*payBalance);
     plan.appended.push_back(pay);
 
     // Forgiven interest: exactly the charges marked forgiven; nothing when
@@ -336,7 +369,9 @@ ChequePostingPlan planChequePosting(const AppState& state, int c, const DepositC
         clearInvoice(f);
         f.set_entryDate(runDate);
         f.set_amount(Currency::fromCents(forgivenCents));
-        f.set_balance(pay.balance() - f.amount());
+        const std::optional<Currency> forgivenBalance = Currency::checkedSub(pay.balance(), f.amount());
+        if (!forgivenBalance) return refused(count - 1);
+        f.set_balance(*forgivenBalance);
         std::vector<std::string> purchase;
         for (int j = 1; j <= 20; ++j)
             if (state.lateInvoices(c, j).invoiceJ() > 0) purchase.push_back(std::to_string(state.lateInvoices(c, j).invoiceJ()) + " ");
@@ -369,11 +404,17 @@ std::string chequePostingName(const AppState& state, int c) {
     return "Payment of cheque " + head.checkNumber() + " from " + head.company();
 }
 
-bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate, Posting& posting) {
+bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate, Posting& posting,
+                std::string* tooLarge) {
     const auto path = AccountFiles::file(state.lateInvoices(c, 1).customer());
     if (!posting.lock({path})) return false;
     const std::vector<nbillRec> ledger = readLedger(posting.file(path));
     const ChequePostingPlan plan = planChequePosting(state, c, cheque, ledger, runDate);
+    if (plan.tooLarge) {
+        // The ledger changed since the cheque was checked.
+        if (tooLarge) *tooLarge = beyondLedgerText(state, c, ledger, *plan.tooLarge, "This payment was not posted.");
+        return false;
+    }
     for (const auto& [i, e] : plan.rewritten) posting.writeRecord(path, e, i);
     auto next = static_cast<std::int64_t>(ledger.size());
     for (const nbillRec& e : plan.appended) posting.writeRecord(path, e, next++);
@@ -382,8 +423,14 @@ bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::
 
 bool postCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate) {
     if (state.lateInvoices(c, 1).amountCents() <= 0) return true;
-    Posting posting(chequePostingName(state, c));
-    return planCheque(state, c, cheque, runDate, posting) && posting.commit();
+    std::string tooLarge;
+    {
+        Posting posting(chequePostingName(state, c));
+        if (planCheque(state, c, cheque, runDate, posting, &tooLarge)) return posting.commit();
+    }
+    // Told once the ledger is let go again.
+    if (!tooLarge.empty()) notifier().MsgBox(tooLarge, msg::kCaution, "Important");
+    return false;
 }
 
 } // namespace kb

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@ bool fitsChequeField(std::int64_t cents);
 // What a cheque check found.
 struct ChequeCheck {
     // TooLarge: the amount, the invoices' total or an interest charge does
-    // not fit the cheque's fields; nothing of the cheque is kept.
+    // not fit the cheque's fields, or posting it would take an entry of the
+    // ledger beyond what money can hold (problem names the entry); nothing
+    // of the cheque is kept.
     enum Result { Accepted, NoRows, NoInvoices, MissingInvoice, Warning, TooLarge };
     Result result = Accepted;
     std::string problem;            // the payment warning's text, or why the cheque is too large
@@ -86,20 +89,29 @@ std::vector<ChargeClass> classifyCharges(const AppState& state, int c, const Dep
 // The entries posting cheque c writes into its payer's ledger, given the
 // ledger as it is now: the rewritten entries (index and new image) and the
 // entries appended (payment, and forgiven interest when some is forgiven).
+// When the payment would take an entry's paid or due amount, or the running
+// balance after the last entry, beyond what money can hold (a damaged
+// entry), nothing is planned and tooLarge names that entry.
 struct ChequePostingPlan {
     std::vector<std::pair<std::int64_t, nbillRec>> rewritten;
     std::vector<nbillRec> appended;
+    std::optional<std::size_t> tooLarge;
 };
 ChequePostingPlan planChequePosting(const AppState& state, int c, const DepositCheque& cheque,
                                     const std::vector<nbillRec>& ledger, std::uint32_t runDate);
 
 // Posts cheque c as one posting (every entry of the cheque or none). A
 // cheque of amount 0 or less is passed over (true). False when the payer's
-// ledger could not be locked or written (the user has been told).
+// ledger could not be locked or written, or holds an entry the payment
+// cannot be applied to (the user has been told, naming the entry).
 bool postCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate);
 // Its posting: takes the payer's ledger lock and plans the cheque's writes.
-// False when the ledger could not be locked (told).
-bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate, Posting& posting);
+// False when the ledger could not be locked (told), or when it holds an
+// entry the payment cannot be applied to: nothing is planned and tooLarge
+// (when given) gets the message naming the entry, for the caller to tell
+// once the ledger is let go.
+bool planCheque(const AppState& state, int c, const DepositCheque& cheque, std::uint32_t runDate, Posting& posting,
+                std::string* tooLarge = nullptr);
 // What the posting of cheque c is called.
 std::string chequePostingName(const AppState& state, int c);
 

@@ -28,8 +28,14 @@ SlotQuantities combinedQuantities(const njobRec& first) {
 }
 
 Currency toCents(Currency amount) {
+    // Whole cents first, then the half: adding the half before dividing
+    // would go beyond the range for an amount at its ends (a damaged one),
+    // while the rounded amount always lies within it.
     const std::int64_t raw = amount.raw();
-    const std::int64_t cents = raw >= 0 ? (raw + 50) / 100 : (raw - 50) / 100;
+    std::int64_t cents = raw / 100;
+    const std::int64_t rest = raw % 100;
+    if (rest >= 50) ++cents;
+    else if (rest <= -50) --cents;
     return Currency::fromCents(cents);
 }
 

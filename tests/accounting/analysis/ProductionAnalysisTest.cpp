@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <vector>
 
 #include "accounting/analysis/PData.h"
+#include "accounting/reports/report2.h"
 #include "platform/ui/controls/TextArea.h"
+#include "platform/ui/controls/TextField.h"
+#include "utilities/fileUtilities.h"
 #include "records/store/DataFolder.h"
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
@@ -214,6 +218,72 @@ TEST_F(ProductionAnalysisTest, TheReportShowsItsTitleLargerThanTheRest) {
     EXPECT_EQ(v.ef->text().find("an earlier"), std::string::npos);
     EXPECT_EQ(v.ef->selStart(), 0);
     EXPECT_EQ(v.ef->selLength(), 0);
+}
+
+// Every file under the folder and its bytes.
+std::map<std::filesystem::path, std::string> filesUnder(const std::filesystem::path& root) {
+    std::map<std::filesystem::path, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.is_regular_file()) out[e.path()] = kb::test::fileBytes(e.path());
+    return out;
+}
+
+// A damaged job whose price cannot be added up with the jobs before it: the
+// analysis run from the shop's window refuses in one message naming the job
+// and its customer, shows and writes nothing, and leaves the figures of the
+// last run (what the viewer shows and exports) as they were.
+TEST_F(ProductionAnalysisTest, AJobTooLargeToAddUpIsRefusedNamingItAndNothingIsShown) {
+    const Date october = Date::fromParts(2026, 10, 1);
+    writeCustomers({7});
+    writeHistory(7, {offsetJob(1, stored(october) + 3600, 100), offsetJob(2, stored(start) + 3600, 6e14),
+                     offsetJob(3, stored(start) + 7200, 6e14), offsetJob(4, stored(start) + 9000, 5)});
+    kb::fileUtilities& utilities = kb::fileUtilitiesInstance();
+    utilities.show();
+    drv.click(utilities, "panalysis");
+    kb::report2* w = app.findWindow<kb::report2>();
+    ASSERT_NE(w, nullptr);
+    // The period typed over what the fields hold, then OK.
+    auto runFromWindow = [&](const Date& from, const Date& to) {
+        drv.activate(*w);
+        for (auto [field, date] : {std::pair{w->startDate, from}, std::pair{w->endDate, to}}) {
+            drv.clickText(*field, 0, static_cast<int>(field->text().size()));
+            drv.type(date.shortDate());
+        }
+        drv.click(*w, "OK");
+    };
+    const std::string told = "Job 3 in the history of customer 7 holds an amount too large to add up in the "
+                             "production analysis. Nothing was shown. Please check that job's prices.";
+
+    // A first run refused: no report is drawn.
+    auto filesBefore = filesUnder(h.root());
+    backend.dialogs.expectMsgBox(told);
+    runFromWindow(start, end);
+    EXPECT_EQ(app.findWindow<kb::PData>(), nullptr) << "no report";
+    EXPECT_EQ(w->analysis.totals.jobtotal[1], Currency());
+    EXPECT_EQ(w->analysis.totals.numberjobs[1], 0);
+    EXPECT_EQ(filesUnder(h.root()), filesBefore);
+
+    // A run that adds up is shown; a refused one after it leaves the report
+    // and the figures behind it as they were.
+    runFromWindow(october, Date::fromParts(2026, 10, 31));
+    kb::PData* viewer = app.findWindow<kb::PData>();
+    ASSERT_NE(viewer, nullptr);
+    const std::string shown = viewer->ef->text();
+    EXPECT_NE(shown.find("Sales  = $100.00"), std::string::npos);
+    filesBefore = filesUnder(h.root());
+    backend.dialogs.expectMsgBox(told);
+    runFromWindow(start, end);
+    EXPECT_EQ(viewer->ef->text(), shown);
+    EXPECT_EQ(w->analysis.totals.jobtotal[1], Currency::fromDouble(100));
+    EXPECT_EQ(w->analysis.totals.numberjobs[1], 1);
+    EXPECT_EQ(filesUnder(h.root()), filesBefore) << "nothing written";
+    EXPECT_TRUE(backend.printJobs.empty());
+    EXPECT_EQ(app.cursor(), kb::ui::Cursor::Standard);
+
+    // One message each time, the one expected.
+    const std::vector<std::string> messages = backend.dialogs.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const std::string& m : messages) EXPECT_EQ(m, told);
 }
 
 } // namespace

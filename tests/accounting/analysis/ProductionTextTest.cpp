@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "records/TextFormat.h"
 
@@ -190,6 +191,20 @@ TEST(ProductionTextCsv, OnlyFieldsThatNeedItAreQuoted) {
     EXPECT_EQ(kb::csvField("A,B"), "\"A,B\"");
     EXPECT_EQ(kb::csvField("12\" wide"), "\"12\"\" wide\"");
     EXPECT_EQ(kb::csvField("two\rlines"), "\"two\rlines\"");
+}
+
+// Totals at the very ends of money's range (damaged jobs that still add up)
+// are written rounded to cents like any other, never turned round.
+TEST_F(ProductionText, TotalsAtTheEndsOfMoneysRangeKeepTheirSign) {
+    c.pressName[1] = "Heidelberg";
+    t.jobtotal[1] = Currency::fromRaw(std::numeric_limits<std::int64_t>::max() - 10);
+    t.numberjobs[1] = 1;
+    t.pprsell[1] = Currency::fromRaw(std::numeric_limits<std::int64_t>::min() + 10);
+    const std::string report = kb::productionReportText(t, c, start, end, now).text;
+    EXPECT_NE(report.find("\t\tSales  = $92233720368547"), std::string::npos) << report;
+    EXPECT_NE(report.find("\t\tPaper sold  = -$92233720368547"), std::string::npos) << report;
+    EXPECT_NE(kb::productionExportText(t, c, "11/1/2026", "11/30/2026", now).find(",Heidelberg,$92233720368547"),
+              std::string::npos);
 }
 
 } // namespace

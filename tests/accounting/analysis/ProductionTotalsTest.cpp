@@ -186,5 +186,55 @@ TEST(ProductionTotals, MachineOutsideItsTableAddsToNoMachineAndTheRunGoesOn) {
     }
 }
 
+// A damaged amount that would take a money total beyond what money can hold
+// is said (false), never wrapped nor raised: that total keeps what it had.
+TEST(ProductionTotals, AnAmountTooLargeToAddIsSaidAndItsTotalKeepsWhatItHad) {
+    const Currency large = money(6e14);  // two of them do not fit
+    struct Case {
+        const char* what;
+        void (JobRecords::*load)();
+        void (*damage)(kb::njobRec&, Currency);
+        Currency& (*total)(ProductionTotals&);
+    };
+    const Case cases[] = {
+        {"offset price", &JobRecords::loadSampleOffsetJob, [](kb::njobRec& j, Currency v) { j.set_price(1, v); },
+         [](ProductionTotals& t) -> Currency& { return t.jobtotal[1]; }},
+        {"offset paper", &JobRecords::loadSampleOffsetJob, [](kb::njobRec& j, Currency v) { j.set_paperSell(1, v); },
+         [](ProductionTotals& t) -> Currency& { return t.pprsell[1]; }},
+        {"layout and design", &JobRecords::loadSampleOffsetJob,
+         [](kb::njobRec& j, Currency v) { j.set_designCharge(v); },
+         [](ProductionTotals& t) -> Currency& { return t.typecost; }},
+        {"delivery", &JobRecords::loadSampleDigitalJob, [](kb::njobRec& j, Currency v) { j.set_deliveryCharge(v); },
+         [](ProductionTotals& t) -> Currency& { return t.myDelivery; }},
+        {"digital price", &JobRecords::loadSampleDigitalJob, [](kb::njobRec& j, Currency v) { j.set_price(1, v); },
+         [](ProductionTotals& t) -> Currency& { return t.copyjobtot[1]; }},
+        {"large-format price", &JobRecords::loadSampleRollJob, [](kb::njobRec& j, Currency v) { j.set_price(1, v); },
+         [](ProductionTotals& t) -> Currency& { return t.LFtotal[1]; }},
+        {"large-format media", &JobRecords::loadSampleRollJob,
+         [](kb::njobRec& j, Currency v) { j.set_paperSell(6, v); },
+         [](ProductionTotals& t) -> Currency& { return t.LFpaperSell[1]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobRecords r;
+        (r.*c.load)();
+        ProductionTotals t;
+        c.total(t) = large;  // what the jobs before it added
+        c.damage(r.job, large);
+        bool fits = true;
+        EXPECT_NO_THROW(fits = kb::gatherData(t, r.ctx, r.job.quantity(1)));
+        EXPECT_FALSE(fits);
+        EXPECT_EQ(c.total(t), large);
+
+        // The same amount on its own adds up.
+        JobRecords fresh;
+        (fresh.*c.load)();
+        c.damage(fresh.job, large);
+        ProductionTotals first;
+        EXPECT_TRUE(kb::gatherData(first, fresh.ctx, fresh.job.quantity(1)));
+        EXPECT_EQ(c.total(first), large);
+    }
+}
+
 } // namespace
 } // namespace kbtest
