@@ -449,6 +449,15 @@ TEST_F(DamagedStatementTest, ADamagedLedgerRefusesItsOwnStatementAndTheRunGoesOn
         EXPECT_EQ(job.pages[0].text().find("464328206668059"), std::string::npos);
         EXPECT_EQ(dataFiles(), before) << "no interest, counter or ledger was written";
     }
+    // With 78 owing nothing too, the run draws no statement and prints no
+    // empty page.
+    writeLedger(78, {});
+    kb::statements& s = kb::statementsInstance();
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Entry 2 (invoice 1002) of customer 77's ledger");
+    drv.click(s, "OK");
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_TRUE(backend.printJobs.back().pages.empty());
 }
 
 // An overdue invoice whose interest charge would take the statement's sums
