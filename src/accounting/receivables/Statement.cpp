@@ -352,11 +352,10 @@ StatementPlan planStatement(std::vector<nbillRec>& ledger, Currency balanceAtEnd
 }
 
 // Writes the charges a plan made, each as one posting with a number of its
-// own; what could not be written is left out (the user has been told). True
-// when any was written: the ledger then holds them at its end.
-bool makeCharges(AppState& state, std::int32_t customer, const StatementPlan& plan, std::vector<nbillRec>& ledger,
+// own, and appends them to ledger; what could not be written is left out
+// (the user has been told).
+void makeCharges(AppState& state, std::int32_t customer, const StatementPlan& plan, std::vector<nbillRec>& ledger,
                  const StatementPeriod& period) {
-    bool any = false;
     for (const NewCharge& c : plan.charges) {
         if (!nextInvoiceNumber(state)) continue;
         const std::int32_t chargedOn = ledger[c.invoiceEntry].invoiceNumber();
@@ -371,12 +370,8 @@ bool makeCharges(AppState& state, std::int32_t customer, const StatementPlan& pl
         ni.set_amount(c.amount);
         ni.set_taxCode(1, 1);
         ni.set_taxCode(2, 13);
-        if (std::optional<nbillRec> written = appendInterest(customer, ni, chargedOn)) {
-            ledger.push_back(*written);
-            any = true;
-        }
+        if (std::optional<nbillRec> written = appendInterest(customer, ni, chargedOn)) ledger.push_back(*written);
     }
-    return any;
 }
 
 } // namespace
