@@ -90,7 +90,9 @@ is_known_failing() {
 # ---------------------------------------------------------------- processes
 
 # Starts a private X server on the first free display from :90 on, readable
-# only with its own cookie and not listening on the network.
+# only with its own cookie and not listening on the network. It never resets:
+# when the last client leaves (Kestrelbid quits before KBSetup14 starts), a
+# resetting server refuses the next program's connection while it starts over.
 start_xvfb() {
     local n cookie auth="$SMOKE_TMP/Xauthority"
     for n in $(seq 90 250); do
@@ -99,7 +101,7 @@ start_xvfb() {
         rm -f "$auth"
         : >"$auth"
         xauth -q -f "$auth" add ":$n" . "$cookie" || fail "xauth could not write $auth"
-        Xvfb ":$n" -nolisten tcp -auth "$auth" -screen 0 1280x1024x24 >"$SMOKE_TMP/xvfb.log" 2>&1 &
+        Xvfb ":$n" -noreset -nolisten tcp -auth "$auth" -screen 0 1280x1024x24 >"$SMOKE_TMP/xvfb.log" 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n" XAUTHORITY="$auth"
         local deadline=$((SECONDS + SMOKE_TIMEOUT))
