@@ -156,7 +156,11 @@ void emailStatement(App& app) {
     MainMenu& menu = MainMenuInstance();
     menu.awaitDocument(MailDocument::Statement);
     std::unique_ptr<ui::Graphics> g = openReportJob(app);
-    if (!g) return;
+    if (!g) {
+        // The print was cancelled: there is no document to wait for.
+        menu.stopAwaitingDocument();
+        return;
+    }
     app.statementPageUsed = 0;
     const StatementOutcome outcome = w.oneCustStatement(*g, customer);
     if (outcome == StatementOutcome::Drawn) {

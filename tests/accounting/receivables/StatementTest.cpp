@@ -541,5 +541,40 @@ TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed
     }
 }
 
+// An e-mailed statement whose print the user cancels (at the page setup or
+// at the print dialog) leaves no wait behind: a file of its name saved later
+// is not mailed.
+TEST_F(DamagedStatementTest, AnEmailedStatementWhosePrintIsCancelledIsNotWaitedFor) {
+    kb::ncompanyRec c = customer(77, "Mailed Customer");
+    c.set_email(0, "accounts@mailed.example");
+    appendCustomer(c);
+    writeLedger(77, {makeEntry({day(2024, 12, 5), 1001, 100, 100, "N", "", "", 100})});
+    const fs::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
+    for (const bool atPageSetup : {true, false}) {
+        SCOPED_TRACE(atPageSetup ? "cancelled at the page setup" : "cancelled at the print dialog");
+        const std::size_t jobs = backend.printJobs.size();
+        kb::statements& s = kb::statementsInstance();
+        drv.click(*s.specifiedCust);
+        drv.click(*s.lastMonth);
+        drv.click(*s.No);
+        drv.click(s, "OK");
+        backend.dialogs.expectPageSetup(!atPageSetup);
+        if (!atPageSetup) backend.dialogs.expectPrint(false);
+        findCustomerNumber(drv, "77");
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        EXPECT_TRUE(backend.dialogs.messages().empty());
+
+        EXPECT_EQ(backend.printJobs.size(), jobs);
+        EXPECT_EQ(app.awaitedDocNumber, 0);
+        EXPECT_EQ(app.awaitedDocKind, kb::MailDocument::None);
+        EXPECT_EQ(kb::MainMenuInstance().fileReady->mode(), kb::ui::Timer::ModeOff);
+        fs::create_directories(mailFolder);
+        std::ofstream(mailFolder / "s77.pdf") << "%PDF-1.4";
+        drv.advance(5000);
+        EXPECT_TRUE(backend.mails.empty());
+        fs::remove(mailFolder / "s77.pdf");
+    }
+}
+
 } // namespace
 } // namespace kbtest
