@@ -203,6 +203,22 @@ private:
     std::unordered_map<std::int32_t, std::vector<std::size_t>> places_;
 };
 
+// The entry of an interest charge on invoice chargedOn, dated at the period
+// end; its own invoice number is given when it is written.
+nbillRec interestEntry(std::int32_t chargedOn, std::int64_t periodEnd, Currency amount) {
+    nbillRec e;
+    clearInvoice(e);
+    e.set_entryDate(static_cast<std::uint32_t>(periodEnd));
+    setEntryStatus(e, "N");
+    e.set_poNumber("INTEREST");
+    e.set_lineDesc(0, interestMark(chargedOn));
+    e.set_lineQty(0, 1);
+    e.set_amount(amount);
+    e.set_taxCode(1, 1);
+    e.set_taxCode(2, 13);
+    return e;
+}
+
 // Appends one interest entry to the ledger as one posting; its balance
 // continues from the ledger's last entry as it is now. The written entry, or
 // nothing when it could not be written (the user has been told).
@@ -322,14 +338,7 @@ StatementPlan planStatement(std::vector<nbillRec>& ledger, Currency balanceAtEnd
                 plan.charges.push_back({i, amount});
                 // Listed under its invoice from here on, like a charge made
                 // on an earlier statement.
-                nbillRec planned;
-                clearInvoice(planned);
-                planned.set_entryDate(static_cast<std::uint32_t>(period.end));
-                setEntryStatus(planned, "N");
-                planned.set_poNumber("INTEREST");
-                planned.set_lineDesc(0, interestMark(invoice));
-                planned.set_amount(amount);
-                ledger.push_back(planned);
+                ledger.push_back(interestEntry(invoice, period.end, amount));
                 charges.add(ledger.back(), ledger.size() - 1);
                 plan.lines.push_back({StatementLine::Interest, col, 0, period.end, amount});
                 if (!plan.totals[col].tryAdd(amount) || !addition.tryAdd(amount)) return refuse(i, i);
@@ -359,17 +368,8 @@ void makeCharges(AppState& state, std::int32_t customer, const StatementPlan& pl
     for (const NewCharge& c : plan.charges) {
         if (!nextInvoiceNumber(state)) continue;
         const std::int32_t chargedOn = ledger[c.invoiceEntry].invoiceNumber();
-        nbillRec ni;
-        clearInvoice(ni);
-        ni.set_entryDate(static_cast<std::uint32_t>(period.end));
+        nbillRec ni = interestEntry(chargedOn, period.end, c.amount);
         ni.set_invoiceNumber(state.invoice.invoiceNumber());
-        setEntryStatus(ni, "N");
-        ni.set_poNumber("INTEREST");
-        ni.set_lineDesc(0, interestMark(chargedOn));
-        ni.set_lineQty(0, 1);
-        ni.set_amount(c.amount);
-        ni.set_taxCode(1, 1);
-        ni.set_taxCode(2, 13);
         if (std::optional<nbillRec> written = appendInterest(customer, ni, chargedOn)) ledger.push_back(*written);
     }
 }
