@@ -55,10 +55,7 @@ void QtGraphics::finish() {
 }
 
 void QtGraphics::abandon() {
-    if (painter_.isActive()) {
-        finish();
-        return;
-    }
+    if (painter_.isActive()) painter_.end();
     finished_ = true;
 }
 
