@@ -4,6 +4,7 @@
 
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
+#include "accounting/receivables/ReceivablesTestSupport.h"
 
 #include "services/EmailHandOff.h"
 #include "accounting/receivables/statements.h"
@@ -301,8 +302,14 @@ TEST_F(EmailWatcherTest, AStatementWaitTakesOnlyTheStatement) {
     kb::ncompanyRec customer = kbtest::makeCustomer({77, "Acme Printing"});
     customer.set_email(0, "accounts@acme.example");
     app.custdata = customer;
-    backend.dialogs.expectPageSetup(false);  // the statement is printed later
+    // An open invoice, so there is a statement to print; the file the print
+    // would save is put in the folder by hand below.
+    const auto now = static_cast<std::int64_t>(backend.virtualClock().secondsSince1904());
+    kbtest::writeLedger(77, {kbtest::makeEntry({now - 90 * 86400, 1001, 100, 100, "N", "", "", 100})});
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrint(true);
     kb::emailStatement(app);
+    ASSERT_FALSE(backend.printJobs.back().pages.empty());
     printed("q77.pdf");
     printed("Statement 77.pdf");
     drv.advance(4000);
