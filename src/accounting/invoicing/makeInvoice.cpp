@@ -197,6 +197,11 @@ void makeInvoice::OK_Action() {
         const InvoicePrint r = printInvoice(a, windowInput(a, 0), invGr, &drawn, [this, &a] {
             if (!takeInvoiceNumber()) return false;
             setTitle("i" + std::to_string(a.invoice.invoiceNumber()));
+            // The e-mail wait begins before the invoice is drawn: a print
+            // saved as a file into the e-mail folder is there as soon as it
+            // is finished, and a wait begun after that would take it for a
+            // file that was there before.
+            checkForPdfInvoice(a);
             return true;
         });
         if (r == InvoicePrint::Stopped) return;
@@ -207,7 +212,6 @@ void makeInvoice::OK_Action() {
             return;
         }
         keepTotals(a, drawn);
-        checkForPdfInvoice(a);
         close();
         printOKInstance().showPrintOk();
         return;

@@ -52,6 +52,13 @@ void DialogResponder::expectPrint(bool ok, int firstPage, int lastPage) {
     queue_.push_back({DialogKind::Print, "", a});
 }
 
+void DialogResponder::expectPrintToFile(const std::string& path) {
+    Answer a;
+    a.ok = true;
+    a.path = path;
+    queue_.push_back({DialogKind::Print, "", a});
+}
+
 std::vector<std::string> DialogResponder::messages() const {
     std::vector<std::string> out;
     for (const auto& d : shown_)

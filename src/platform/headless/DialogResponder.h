@@ -47,6 +47,9 @@ public:
     void expectPageSetup(bool ok);
     // Print dialog: OK with the page range, or Cancel.
     void expectPrint(bool ok, int firstPage = 1, int lastPage = 32767);
+    // Print dialog: OK, printing to the file at path (the job's pages are
+    // written there when it is finished).
+    void expectPrintToFile(const std::string& path);
 
     // Every dialog shown, in order.
     const std::vector<ShownDialog>& shown() const { return shown_; }

@@ -285,6 +285,7 @@ std::unique_ptr<ui::Graphics> HeadlessBackend::openPrintJob(ui::PrinterSetup* se
         if (!a.ok) return nullptr;
         job.firstPage = a.firstPage;
         job.lastPage = a.lastPage;
+        job.savedTo = a.path.value_or("");
     }
     printJobs.push_back(std::move(job));
     return std::make_unique<RecordingGraphics>(printJobs.back());

@@ -43,6 +43,10 @@ struct PrintJob {
     ui::PrinterSetup setup;
     bool withDialog = false;
     int firstPage = 1, lastPage = 32767;
+    // Where the print dialog saved the job as a file ("Print to File"), as
+    // the window system's PDF printer does when the job is finished; empty
+    // for a printer.
+    std::string savedTo;
     // No page at all: the job was abandoned before anything was drawn on it.
     std::vector<PrintedPage> pages;
     bool finished = false;

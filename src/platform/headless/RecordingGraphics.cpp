@@ -2,6 +2,8 @@
 
 #include "platform/headless/FontMetrics.h"
 
+#include <fstream>
+
 namespace kb::headless {
 
 RecordingGraphics::RecordingGraphics(PrintJob& job) : job_(job) {
@@ -96,7 +98,15 @@ void RecordingGraphics::nextPage() {
     job_.pages.back().ops.reserve(last);
 }
 
-void RecordingGraphics::finish() { job_.finished = true; }
+void RecordingGraphics::finish() {
+    if (job_.finished) return;
+    job_.finished = true;
+    // Printed to a file: the pages' texts stand for the document.
+    if (job_.savedTo.empty() || job_.pages.empty()) return;
+    std::ofstream out(job_.savedTo, std::ios::binary | std::ios::trunc);
+    out << "%PDF-1.4\n";
+    for (const PrintedPage& p : job_.pages) out << p.text() << "\n";
+}
 
 void RecordingGraphics::abandon() {
     if (!job_.finished && job_.pages.size() == 1 && job_.pages.front().ops.empty()) job_.pages.clear();

@@ -6,6 +6,8 @@
 
 #include "accounting/LedgerInvariant.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <limits>
 #include "accounting/receivables/statements.h"
 #include "platform/runtime/Date.h"
@@ -150,6 +152,30 @@ TEST_F(InvoiceWindowsTest, PrintNowDrawsTheNumberAfterTheDialogsAndYesPosts) {
     EXPECT_EQ(ledger[0].dueAmount(), Currency::fromCents(11078));
     EXPECT_FALSE(inJobs(401));
     EXPECT_TRUE(inHistory(402, 17));
+}
+
+// An invoice printed as a file straight into the e-mail folder, as the print
+// dialog's PDF printer saves it when the job is finished, is the file the
+// wait hands to the mail program: the wait began before the file was there.
+TEST_F(InvoiceWindowsTest, AnInvoicePrintedIntoTheEmailFolderIsMailed) {
+    writeJobFile({productionJob(401, 12.3456)});
+    kb::makeInvoice& w = invoiceFor({401});
+    const std::filesystem::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
+    std::filesystem::create_directories(mailFolder);
+    const std::string pdf = (mailFolder / "i2.pdf").string();
+    backend.dialogs.expectPageSetup(true);
+    backend.dialogs.expectPrintToFile(pdf);
+    drv.click(*w.OK);
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    drv.advance(2000);
+    ASSERT_EQ(backend.mails.size(), 1u);
+    const std::vector<std::string>& mail = backend.mails[0];
+    const auto attach = std::find(mail.begin(), mail.end(), "--attach");
+    ASSERT_NE(attach, mail.end());
+    ASSERT_NE(attach + 1, mail.end());
+    EXPECT_EQ(*(attach + 1), pdf);
+    EXPECT_NE(std::find(mail.begin(), mail.end(), "Invoice 2"), mail.end());
+    EXPECT_NE(open<kb::printOK>(), nullptr) << "the print is still to be confirmed";
 }
 
 // A job whose stored price is damaged, at a large tax rate: the invoice's
