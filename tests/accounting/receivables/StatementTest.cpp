@@ -398,6 +398,34 @@ protected:
             if (f.is_regular_file()) out[fs::relative(f.path(), h.kbdata()).string()] = kb::test::fileBytes(f.path());
         return out;
     }
+    // Customer 77, who takes statements by e-mail.
+    void appendMailedCustomer77() {
+        kb::ncompanyRec c = customer(77, "Mailed Customer");
+        c.set_email(0, "accounts@mailed.example");
+        appendCustomer(c);
+    }
+    // Print Statements for a specified customer, last month, no new
+    // interest: OK opens the customer finder.
+    void askForEmailedStatement() {
+        kb::statements& s = kb::statementsInstance();
+        drv.click(*s.specifiedCust);
+        drv.click(*s.lastMonth);
+        drv.click(*s.No);
+        drv.click(s, "OK");
+    }
+    // No e-mail wait is left on: a file of the statement's name saved now is
+    // nobody's to mail.
+    void expectNoWaitAndNothingMailed() {
+        EXPECT_EQ(app.awaitedDocNumber, 0);
+        EXPECT_EQ(app.awaitedDocKind, kb::MailDocument::None);
+        EXPECT_EQ(kb::MainMenuInstance().fileReady->mode(), kb::ui::Timer::ModeOff);
+        const fs::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
+        fs::create_directories(mailFolder);
+        std::ofstream(mailFolder / "s77.pdf") << "%PDF-1.4";
+        drv.advance(5000);
+        EXPECT_TRUE(backend.mails.empty());
+        fs::remove(mailFolder / "s77.pdf");
+    }
     // The one message the run showed.
     std::string theMessage() {
         const std::vector<std::string> told = backend.dialogs.messages();
@@ -506,20 +534,13 @@ TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed
          "Customer 77 owes nothing: there is no statement to send."},
         {"never invoiced", {}, "Customer 77 owes nothing: there is no statement to send."},
     };
-    kb::ncompanyRec c = customer(77, "Mailed Customer");
-    c.set_email(0, "accounts@mailed.example");
-    appendCustomer(c);
-    const fs::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
+    appendMailedCustomer77();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         if (k.ledger.empty()) fs::remove(kb::AccountFiles::file(77));
         else writeLedger(77, k.ledger);
         const std::size_t jobs = backend.printJobs.size();
-        kb::statements& s = kb::statementsInstance();
-        drv.click(*s.specifiedCust);
-        drv.click(*s.lastMonth);
-        drv.click(*s.No);
-        drv.click(s, "OK");
+        askForEmailedStatement();
         expectPrinting();
         backend.dialogs.expectMsgBox(k.told);
         findCustomerNumber(drv, "77");
@@ -529,15 +550,7 @@ TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed
 
         ASSERT_EQ(backend.printJobs.size(), jobs + 1);
         EXPECT_TRUE(backend.printJobs.back().pages.empty()) << "not even an empty page";
-        EXPECT_EQ(app.awaitedDocNumber, 0);
-        EXPECT_EQ(app.awaitedDocKind, kb::MailDocument::None);
-        EXPECT_EQ(kb::MainMenuInstance().fileReady->mode(), kb::ui::Timer::ModeOff);
-        // A file of the statement's name saved now is nobody's to mail.
-        fs::create_directories(mailFolder);
-        std::ofstream(mailFolder / "s77.pdf") << "%PDF-1.4";
-        drv.advance(5000);
-        EXPECT_TRUE(backend.mails.empty());
-        fs::remove(mailFolder / "s77.pdf");
+        expectNoWaitAndNothingMailed();
     }
 }
 
@@ -545,19 +558,12 @@ TEST_F(DamagedStatementTest, AnEmailedStatementNotDrawnIsNeitherPrintedNorMailed
 // at the print dialog) leaves no wait behind: a file of its name saved later
 // is not mailed.
 TEST_F(DamagedStatementTest, AnEmailedStatementWhosePrintIsCancelledIsNotWaitedFor) {
-    kb::ncompanyRec c = customer(77, "Mailed Customer");
-    c.set_email(0, "accounts@mailed.example");
-    appendCustomer(c);
+    appendMailedCustomer77();
     writeLedger(77, {makeEntry({day(2024, 12, 5), 1001, 100, 100, "N", "", "", 100})});
-    const fs::path mailFolder = h.kbdata() / "KBtext" / "Email to Customer";
     for (const bool atPageSetup : {true, false}) {
         SCOPED_TRACE(atPageSetup ? "cancelled at the page setup" : "cancelled at the print dialog");
         const std::size_t jobs = backend.printJobs.size();
-        kb::statements& s = kb::statementsInstance();
-        drv.click(*s.specifiedCust);
-        drv.click(*s.lastMonth);
-        drv.click(*s.No);
-        drv.click(s, "OK");
+        askForEmailedStatement();
         backend.dialogs.expectPageSetup(!atPageSetup);
         if (!atPageSetup) backend.dialogs.expectPrint(false);
         findCustomerNumber(drv, "77");
@@ -565,14 +571,7 @@ TEST_F(DamagedStatementTest, AnEmailedStatementWhosePrintIsCancelledIsNotWaitedF
         EXPECT_TRUE(backend.dialogs.messages().empty());
 
         EXPECT_EQ(backend.printJobs.size(), jobs);
-        EXPECT_EQ(app.awaitedDocNumber, 0);
-        EXPECT_EQ(app.awaitedDocKind, kb::MailDocument::None);
-        EXPECT_EQ(kb::MainMenuInstance().fileReady->mode(), kb::ui::Timer::ModeOff);
-        fs::create_directories(mailFolder);
-        std::ofstream(mailFolder / "s77.pdf") << "%PDF-1.4";
-        drv.advance(5000);
-        EXPECT_TRUE(backend.mails.empty());
-        fs::remove(mailFolder / "s77.pdf");
+        expectNoWaitAndNothingMailed();
     }
 }
 
