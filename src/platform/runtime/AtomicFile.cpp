@@ -1,5 +1,6 @@
 // Temporary file of its own, mode of the old file, fsync, rename over, fsync
-// the folder; writers serialized on a lock file beside the target.
+// the folder; writers that must take turns serialize on a lock file beside
+// the target.
 #include "platform/runtime/AtomicFile.h"
 
 #include <fcntl.h>
@@ -405,13 +406,10 @@ int removeLeftoverTemporaries(const fs::path& target) { return removeTemporaries
 
 int removeLeftoverTemporaries(const fs::path& target, const ReplaceLock&) { return removeTemporaries(target, false); }
 
-std::error_code writeFileAtomically(const fs::path& path, std::string_view bytes) {
-    std::error_code ec;
-    auto lock = ReplaceLock::acquire(path, ec);
-    if (!lock) return ec;
-    removeLeftoverTemporaries(path, *lock);
-    return replaceWhole(path, bytes);
-}
+// No replace lock: its lock file would stay beside every document and
+// every file saved into the user's folders for good, and a whole-file write
+// needs none (each writer's temporary is its own, locked until renamed).
+std::error_code writeFileAtomically(const fs::path& path, std::string_view bytes) { return replaceWhole(path, bytes); }
 
 std::error_code replaceFileWith(const fs::path& temporary, const fs::path& target) {
     int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);

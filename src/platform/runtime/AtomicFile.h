@@ -6,10 +6,15 @@
 // Whatever happens, the path names either all of the old contents or all of
 // the new, and is never missing or empty on the way.
 //
-// Writers that replace one file serialize on its replace lock: a lock file
-// beside it (".<name>.lock"), which no rename moves. A lock on the file
-// itself would not do: it stays on the old file once the new one is renamed
-// over it, and the next writer would lock the new file meanwhile.
+// Writers of one file need not take turns to keep it whole: each writes a
+// temporary of its own and the last rename wins. Where they must take turns
+// (a read, change and write of the shop's standards, the ledgers of a data
+// reset, the paper import, all in the data folder) they serialize on the
+// file's replace lock: a lock file beside it (".<name>.lock"), which no
+// rename moves. A lock on the file itself would not do: it stays on the old
+// file once the new one is renamed over it, and the next writer would lock
+// the new file meanwhile. A document or a file in a folder of the user's
+// gets no lock file beside it.
 
 #include <sys/stat.h>
 
@@ -101,8 +106,11 @@ int removeLeftoverTemporaries(const std::filesystem::path& target, const Replace
 // when it cannot: EEXIST when the name is taken.
 bool linkUnnamedFile(int fd, int folder, const std::string& name);
 
-// Replaces (or creates) path with bytes: waits for path's replace lock,
-// cleans up leftovers, replaceWhole. An empty error code means done.
+// Replaces (or creates) path with bytes (replaceWhole): nothing is left
+// beside it but the file itself (and the folder's making lock, where a
+// temporary had to be made under its name). Two writers at once both finish
+// and the file holds the whole of one of them. An empty error code means
+// done.
 [[nodiscard]] std::error_code writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // For a file already written whole under a temporary name in the same folder

@@ -6,6 +6,8 @@
 
 #include "accounting/invoicing/InvoiceTemplate.h"
 
+#include <algorithm>
+
 namespace kbtest {
 namespace {
 
@@ -85,14 +87,26 @@ TEST_F(InvoiceTemplateTest, DocumentAndTicketCounter) {
     kb::test::putFileBytes(kb::DataFolder::file("KBtext", "deliveryTemplate.rtf"), "{\\rtf1 [invnum ]}");
     writeJobFile({productionJob(9, 10)});
     invoice.set_lineJob(0, 9);
+    // Each document folder holds its documents alone (and at most the
+    // folder's making lock): nothing is left beside a document for good.
+    const auto filesIn = [](const char* folder) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(kb::DataFolder::file("KBtext", folder)))
+            if (e.path().filename() != ".making") names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
     ASSERT_TRUE(kb::createWPinvoice(app, in));
     EXPECT_EQ(kb::test::fileBytes(kb::DataFolder::file("KBtext", "invoices") / "i1234.rtf"), "{\\rtf1 1234}");
+    ASSERT_TRUE(kb::createWPinvoice(app, in)) << "printed again, over the first";
+    EXPECT_EQ(filesIn("invoices"), std::vector<std::string>{"i1234.rtf"});
     kb::test::putFileBytes(kb::DataFolder::file("delTicketNum"), std::string("\0\0\0\x29", 4));
     in.deliveryTicket = true;
     ASSERT_TRUE(kb::createWPinvoice(app, in));
     EXPECT_TRUE(std::filesystem::exists(kb::DataFolder::file("KBtext", "deliveryTkts") / "d42.rtf"));
+    EXPECT_EQ(filesIn("deliveryTkts"), std::vector<std::string>{"d42.rtf"});
     EXPECT_EQ(counterValue("delTicketNum"), 42);
-    EXPECT_EQ(backend.launches.size(), 2u);
+    EXPECT_EQ(backend.launches.size(), 3u);
     // A missing template: nothing drawn, nothing written.
     std::filesystem::remove(kb::DataFolder::file("KBtext", "deliveryTemplate.rtf"));
     backend.dialogs.expectMsgBox("Can't find KBdata:KBtext:deliveryTemplate.rtf.");

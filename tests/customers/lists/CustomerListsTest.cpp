@@ -218,6 +218,18 @@ TEST_F(CustomerListsTest, ExportWritesOneTabLineForEachTakenRecordVendorsInclude
     EXPECT_EQ(backend.dialogs.shown().front().suggestedName, "kbCustExport.txt");
     EXPECT_EQ(app.findWindow<kb::selectCustomers>(), nullptr);
 
+    // Saved again over the first: the user's folder holds the export alone,
+    // no lock file or temporary beside it.
+    const std::string firstExport = readFile(file);
+    kb::selectCustomers& twice = openSelection("EXPT");
+    backend.dialogs.expectSaveFile(file.string());
+    drv.click(*twice.selectOK);
+    std::vector<std::string> inFolder;
+    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        inFolder.push_back(e.path().filename().string());
+    EXPECT_EQ(inFolder, std::vector<std::string>{"kbCustExport.txt"});
+    EXPECT_EQ(readFile(file), firstExport);
+
     // Cancel writes nothing.
     std::filesystem::remove(file);
     kb::selectCustomers& again = openSelection("EXPT");

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -76,6 +77,20 @@ struct Writer {
         if (::waitpid(pid, &status, options) != pid) return -1;
         if (!WIFSTOPPED(status)) pid = -1;
         return status;
+    }
+    // Whether it ended with status 0 within the time (else it is left
+    // running, for the destructor to end).
+    bool doneWithin(std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) {
+                pid = -1;
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            }
+            ::usleep(10000);
+        }
+        return false;
     }
 };
 
@@ -178,6 +193,50 @@ TEST_F(AtomicFileWorkstations, AKilledWritersTemporaryGoesWithTheNextWrite) {
             EXPECT_EQ(test::fileBytes(po), "the document");
             EXPECT_TRUE(temporariesOf(po).empty()) << "the dead writer's temporary is gone";
         }
+    }
+}
+
+// Two workstations save one document whole at the same moment (an invoice
+// printed twice, a customer list exported twice into one folder). Neither
+// waits for the other: the second finishes while the first is held up with
+// its temporary made, the first then finishes too, the document holds the
+// whole of the last one renamed, and the folder holds the document alone
+// (with the folder's making lock where temporaries are made under their
+// names): no lock file or temporary beside it.
+TEST_F(AtomicFileWorkstations, TwoSaversOfOneDocumentBothFinishAndLeaveNothingBesideIt) {
+    const std::string firstBytes(200000, 'f'), secondBytes(150000, 's');
+    for (const Making& m : makings) {
+        SCOPED_TRACE(m.what);
+        test::TempFolder invoices;
+        const fs::path doc = invoices / "i1042.rtf";
+        auto saver = [&](const std::string& bytes, bool holdUp) {
+            Writer w;
+            w.pid = ::fork();
+            if (w.pid == 0) {
+                namedTemporariesOnlyForTesting = m.namedOnly;
+                if (holdUp) temporaryMadeForTesting = [](const fs::path&) { ::raise(SIGSTOP); };
+                ::_exit(writeFileAtomically(doc, bytes) ? 1 : 0);
+            }
+            return w;
+        };
+        Writer first = saver(firstBytes, true);
+        ASSERT_GT(first.pid, 0);
+        ASSERT_TRUE(WIFSTOPPED(first.wait(WUNTRACED))) << "the first saver is held up with its temporary made";
+
+        Writer second = saver(secondBytes, false);
+        ASSERT_GT(second.pid, 0);
+        EXPECT_TRUE(second.doneWithin(std::chrono::seconds(20))) << "the second saver finished meanwhile";
+        EXPECT_EQ(test::fileBytes(doc), secondBytes);
+
+        ::kill(first.pid, SIGCONT);
+        const int status = first.wait();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first saver finished too";
+        EXPECT_EQ(test::fileBytes(doc), firstBytes);
+
+        std::vector<std::string> beside;
+        for (const auto& e : fs::directory_iterator(invoices.path()))
+            if (e.path() != doc && e.path().filename() != ".making") beside.push_back(e.path().filename());
+        EXPECT_TRUE(beside.empty()) << "left beside the document: " << ::testing::PrintToString(beside);
     }
 }
 

@@ -208,15 +208,12 @@ TEST(AtomicFile, ReplacesWholeOrLeavesTheOldFile) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
-    // No temporary is left behind (only the writers' lock files beside it:
-    // the replace lock, and the making lock where temporaries are made under
-    // their names).
+    // Nothing is left beside it: no temporary, no lock file (only the
+    // folder's making lock, where temporaries are made under their names).
     auto countFiles = [&] {
         int n = 0;
-        for (auto& e : std::filesystem::directory_iterator(dir.path())) {
-            const auto name = e.path().filename();
-            if (name != ReplaceLock::lockFileOf(path).filename() && name != ".making") ++n;
-        }
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename() != ".making") ++n;
         return n;
     };
     int count = countFiles();
@@ -411,7 +408,7 @@ TEST(AtomicFile, AKilledWritersTemporaryGoesWithTheNextWriteALiveOnesStays) {
 
 // Every save has a temporary name of its own: a leftover of a crashed save
 // (or a link planted under such a name) never blocks one and is removed by
-// the next writer that holds the lock; a new-only replacement never
+// the next writer; a new-only replacement never
 // replaces a file that is there.
 TEST(AtomicFile, LeftoversBlockNothingAndAreCleanedUp) {
     test::TempFolder dir;
