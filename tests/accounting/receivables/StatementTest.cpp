@@ -488,6 +488,40 @@ TEST_F(DamagedStatementTest, ADamagedLedgerRefusesItsOwnStatementAndTheRunGoesOn
     EXPECT_TRUE(backend.printJobs.back().pages.empty());
 }
 
+// An interest charge already in the ledger counts in its invoice's column:
+// an open invoice due a little under what money can hold and its stored
+// charge of 2.00 add up beyond it (the balances, of the invoiced amounts,
+// are sound), and the statement is refused naming the charge.
+TEST_F(DamagedStatementTest, AStoredChargeTheTotalsCannotHoldRefusesTheStatement) {
+    kb::ncompanyRec c = customer(77, "Damaged Ledger");
+    c.set_statements(true);
+    c.set_interestRate(20);
+    c.set_daysDue(1);
+    c.set_daysBeforeInterest(1);
+    appendCustomer(c);
+    kb::nbillRec invoice = makeEntry({day(2024, 9, 2), 1001, 100, 0, "N", "", "", 100});
+    invoice.set_dueAmount(kb::Currency::fromRaw(9223372036854765807));
+    writeLedger(77, {invoice, makeEntry({day(2024, 10, 2), 1002, 2, 2, "N", "INTEREST", "Interest on invoice 1001", 102})});
+    const auto before = dataFiles();
+    const std::size_t jobs = backend.printJobs.size();
+
+    kb::statements& s = kb::statementsInstance();
+    drv.click(*s.lastMonth);
+    drv.click(*s.No);
+    drv.click(*s.stateCust);
+    expectPrinting();
+    backend.dialogs.expectMsgBox("Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large to add "
+                                 "to the statement's totals. No statement was printed for this customer.");
+    drv.click(s, "OK");
+    EXPECT_EQ(backend.dialogs.pending(), 0u);
+    EXPECT_EQ(theMessage().find("Entry 2 (invoice 1002) of customer 77's ledger"), 0u);
+    backend.dialogs.clear();
+
+    ASSERT_EQ(backend.printJobs.size(), jobs + 1);
+    EXPECT_TRUE(backend.printJobs.back().pages.empty()) << "nothing of customer 77 is drawn";
+    EXPECT_EQ(dataFiles(), before);
+}
+
 // An overdue invoice whose interest charge would take the statement's sums
 // beyond what money can hold: the charge is never written, nor a number
 // drawn for it.
