@@ -426,6 +426,32 @@ protected:
         EXPECT_TRUE(backend.mails.empty());
         fs::remove(mailFolder / "s77.pdf");
     }
+    // Customer 77, who takes statements and is charged interest a day
+    // after an invoice is due.
+    static kb::ncompanyRec statementCustomer77() {
+        kb::ncompanyRec c = customer(77, "Damaged Ledger");
+        c.set_statements(true);
+        c.set_interestRate(20);
+        c.set_daysDue(1);
+        c.set_daysBeforeInterest(1);
+        return c;
+    }
+    // Print Statements for every statement customer, last month, with or
+    // without new interest; the run is expected to refuse customer 77's
+    // statement in its one box, naming entry 2 (invoice 1002) of his ledger.
+    void runStatementsRefusing77(bool interest) {
+        kb::statements& s = kb::statementsInstance();
+        drv.click(*s.lastMonth);
+        drv.click(interest ? *s.yes : *s.No);
+        drv.click(*s.stateCust);
+        expectPrinting();
+        backend.dialogs.expectMsgBox("Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large to add "
+                                     "to the statement's totals. No statement was printed for this customer.");
+        drv.click(s, "OK");
+        EXPECT_EQ(backend.dialogs.pending(), 0u);
+        EXPECT_EQ(theMessage().find("Entry 2 (invoice 1002) of customer 77's ledger"), 0u);
+        backend.dialogs.clear();
+    }
     // The one message the run showed.
     std::string theMessage() {
         const std::vector<std::string> told = backend.dialogs.messages();
@@ -439,15 +465,10 @@ protected:
 // numbers it, and the run goes on with the next customer: nothing half
 // drawn is printed and nothing is written, with or without interest.
 TEST_F(DamagedStatementTest, ADamagedLedgerRefusesItsOwnStatementAndTheRunGoesOn) {
-    kb::ncompanyRec bad = customer(77, "Damaged Ledger");
-    bad.set_statements(true);
-    bad.set_interestRate(20);
-    bad.set_daysDue(1);
-    bad.set_daysBeforeInterest(1);
     kb::ncompanyRec good = customer(78, "Next In Line");
     good.set_statements(true);
     good.set_interestRate(20);
-    appendCustomer(bad);
+    appendCustomer(statementCustomer77());
     appendCustomer(good);
     for (const bool interest : {false, true}) {
         SCOPED_TRACE(interest ? "adding interest" : "no new interest");
@@ -456,17 +477,7 @@ TEST_F(DamagedStatementTest, ADamagedLedgerRefusesItsOwnStatementAndTheRunGoesOn
         const auto before = dataFiles();
         const std::size_t jobs = backend.printJobs.size();
 
-        kb::statements& s = kb::statementsInstance();
-        drv.click(*s.lastMonth);
-        drv.click(interest ? *s.yes : *s.No);
-        drv.click(*s.stateCust);
-        expectPrinting();
-        backend.dialogs.expectMsgBox("Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large to add "
-                                     "to the statement's totals. No statement was printed for this customer.");
-        drv.click(s, "OK");
-        EXPECT_EQ(backend.dialogs.pending(), 0u);
-        EXPECT_NE(theMessage().find("Entry 2 (invoice 1002) of customer 77's ledger"), std::string::npos);
-        backend.dialogs.clear();
+        runStatementsRefusing77(interest);
 
         ASSERT_EQ(backend.printJobs.size(), jobs + 1);
         const auto& job = backend.printJobs.back();
@@ -493,29 +504,14 @@ TEST_F(DamagedStatementTest, ADamagedLedgerRefusesItsOwnStatementAndTheRunGoesOn
 // charge of 2.00 add up beyond it (the balances, of the invoiced amounts,
 // are sound), and the statement is refused naming the charge.
 TEST_F(DamagedStatementTest, AStoredChargeTheTotalsCannotHoldRefusesTheStatement) {
-    kb::ncompanyRec c = customer(77, "Damaged Ledger");
-    c.set_statements(true);
-    c.set_interestRate(20);
-    c.set_daysDue(1);
-    c.set_daysBeforeInterest(1);
-    appendCustomer(c);
+    appendCustomer(statementCustomer77());
     kb::nbillRec invoice = makeEntry({day(2024, 9, 2), 1001, 100, 0, "N", "", "", 100});
     invoice.set_dueAmount(kb::Currency::fromRaw(9223372036854765807));
     writeLedger(77, {invoice, makeEntry({day(2024, 10, 2), 1002, 2, 2, "N", "INTEREST", "Interest on invoice 1001", 102})});
     const auto before = dataFiles();
     const std::size_t jobs = backend.printJobs.size();
 
-    kb::statements& s = kb::statementsInstance();
-    drv.click(*s.lastMonth);
-    drv.click(*s.No);
-    drv.click(*s.stateCust);
-    expectPrinting();
-    backend.dialogs.expectMsgBox("Entry 2 (invoice 1002) of customer 77's ledger holds an amount too large to add "
-                                 "to the statement's totals. No statement was printed for this customer.");
-    drv.click(s, "OK");
-    EXPECT_EQ(backend.dialogs.pending(), 0u);
-    EXPECT_EQ(theMessage().find("Entry 2 (invoice 1002) of customer 77's ledger"), 0u);
-    backend.dialogs.clear();
+    runStatementsRefusing77(false);
 
     ASSERT_EQ(backend.printJobs.size(), jobs + 1);
     EXPECT_TRUE(backend.printJobs.back().pages.empty()) << "nothing of customer 77 is drawn";
