@@ -1,10 +1,10 @@
 # File utilities (F on the main menu) and the windows it opens: the customer
 # selection for the phone list (the page setup cancelled: nothing printed)
-# and for the export (a file written where the save dialog says), the mass
-# e-mail window (typed into, then Done), the shipping labels, the data reset
-# window (Cancel), the purge of quotes due before 2000 (the free records go:
-# the quote file and its index come out packed and in step), and the order
-# frequency report, which closes the window.
+# and for the export (a file written where the save dialog says, alone in its
+# folder), the mass e-mail window (typed into, then Done), the shipping
+# labels, the data reset window (Cancel), the purge of quotes due before 2000
+# (the free records go: the quote file and its index come out packed and in
+# step), and the order frequency report, which closes the window.
 
 window_size "File Utilities" 442 391     # src/utilities/fileUtilitiesLayout.cpp
 window_size "Select Customers" 405 118   # src/customers/lists/selectCustomersLayout.cpp
@@ -40,7 +40,10 @@ fu_phone_list() {
 step fileutilities.phonelist fu_phone_list
 
 fu_export() {
-    local out="$SMOKE_TMP/kbCustExport.txt"
+    # Saved into an empty folder of the user's, which then holds the export
+    # alone: nothing is left beside a file the program writes there.
+    local folder="$SMOKE_TMP/export" out="$SMOKE_TMP/export/kbCustExport.txt"
+    mkdir -p "$folder"
     click_control "$FU" 249 56 171 20
     wait_window "Select Customers"
     # Everyone, not only newsletter recipients.
@@ -53,6 +56,7 @@ fu_export() {
     wait_no_window "Select Customers"
     [ -s "$out" ] || fail "the customer export $out was not written"
     grep -q $'\t' "$out" || fail "the customer export holds no tab-separated line"
+    [ "$(ls -A "$folder")" = kbCustExport.txt ] || fail "left beside the export: $(ls -A "$folder" | tr '\n' ' ')"
 }
 step fileutilities.export fu_export
 
