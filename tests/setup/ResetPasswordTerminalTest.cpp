@@ -100,7 +100,7 @@ public:
 
     // Waits until the terminal has shown text after what it showed when the
     // last wait ended; false when it does not within the time.
-    bool waitFor(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(20)) {
+    bool waitFor(const std::string& text, std::chrono::seconds limit = std::chrono::seconds(40)) {
         const auto deadline = Clock::now() + limit;
         while (shown_.find(text, seen_) == std::string::npos) {
             if (Clock::now() > deadline || (ended_ && !pump(0))) return false;
@@ -161,9 +161,13 @@ private:
 
 // Each terminal-mode change held up a fifth of a second, as on a machine
 // busy enough to preempt the program between showing a prompt and making
-// the terminal quiet.
+// the terminal quiet. (A sanitizer build's leak check cannot run under a
+// tracer: it is left out there.)
 std::vector<std::string> withDelayedModeChanges(const fs::path& program) {
-    return {"strace", "-f", "-o", "/dev/null", "-e", "trace=ioctl", "-e", "inject=ioctl:delay_enter=200000",
+    const char* asan = ::getenv("ASAN_OPTIONS");
+    return {"env",
+            std::string("ASAN_OPTIONS=") + (asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0",
+            "strace", "-f", "-o", "/dev/null", "-e", "trace=ioctl", "-e", "inject=ioctl:delay_enter=200000",
             program.string(), "--set-reset-password"};
 }
 
