@@ -21,7 +21,7 @@ termios savedTerminal{};
 volatile sig_atomic_t terminalSaved = 0;
 
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction previousActions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
+struct sigaction previousActions[std::size(kEndingSignals)];
 
 void restoreTerminal() {
     // TCSANOW, never TCSAFLUSH: what was typed and not yet read is the
@@ -37,7 +37,16 @@ extern "C" void restoreAndEnd(int sig) {
     raise(sig);
 }
 
-} // namespace
+// The terminal on standard input kept from echoing for as long as this
+// lives, and put back as it was when it ends (or when a signal ends the
+// program meanwhile). Does nothing where standard input is no terminal.
+class QuietTerminal {
+public:
+    QuietTerminal();
+    ~QuietTerminal();
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+};
 
 QuietTerminal::QuietTerminal() {
     termios before{};
@@ -62,6 +71,8 @@ QuietTerminal::~QuietTerminal() {
     terminalSaved = 0;
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &previousActions[i], nullptr);
 }
+
+} // namespace
 
 std::optional<std::string> readHiddenLine(const char* prompt) {
     std::cerr << prompt << std::flush;

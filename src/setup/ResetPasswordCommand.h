@@ -16,28 +16,17 @@ constexpr const char* kSetResetPasswordOption = "--set-reset-password";
 // Reads one line after showing prompt; nothing at the end of input.
 using HiddenReader = std::function<std::optional<std::string>(const char* prompt)>;
 
-// The terminal on standard input kept from echoing for as long as this
-// lives, and put back as it was when it ends (or when the program is
-// interrupted or ended by a signal meanwhile). Echo goes off before any
-// prompt is shown and nothing typed is thrown away on the way in or out: an
-// answer typed the moment its prompt shows, or both answers typed at once,
-// are neither echoed nor lost. Does nothing where standard input is no
-// terminal.
-class QuietTerminal {
-public:
-    QuietTerminal();
-    ~QuietTerminal();
-    QuietTerminal(const QuietTerminal&) = delete;
-    QuietTerminal& operator=(const QuietTerminal&) = delete;
-};
-
-// Shows prompt and reads a line from standard input; echo is the caller's
-// QuietTerminal's to keep off.
+// Shows prompt and reads a line from standard input; setResetPasswordCommand
+// keeps the terminal from echoing meanwhile.
 std::optional<std::string> readHiddenLine(const char* prompt);
 
 // Runs the command; the process's exit status (0 when the password was set).
-// On a terminal, echo stays off from before the first prompt until the
-// second answer is read.
+// On a terminal, echo goes off before the first prompt is shown and stays
+// off until the second answer is read, and nothing typed is thrown away on
+// the way in or out: an answer typed the moment its prompt shows, or both
+// answers typed at once, are neither echoed nor lost. The terminal is put
+// back as it was on every way out, an interrupt or a signal that ends the
+// program included.
 int setResetPasswordCommand(std::ostream& out, const HiddenReader& read, bool inputIsTerminal, int iterations);
 
 } // namespace kb::setup

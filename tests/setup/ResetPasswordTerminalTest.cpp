@@ -18,13 +18,13 @@
 
 #include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "records/store/ResetPassword.h"
 #include "support/AppTestFixture.h"
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace kbtest {
 namespace {
@@ -40,29 +40,16 @@ constexpr const char* kSecondPrompt = "The same password again: ";
 class ProgramWithData {
 public:
     ProgramWithData() {
-        const fs::path built = KB_SETUP_PROGRAM;
-        // Beside the build's own folder, where a hard link serves.
-        std::string templ = (built.parent_path().parent_path() / "kbpty-XXXXXX").string();
-        if (!::mkdtemp(templ.data())) {
-            templ = (fs::temp_directory_path() / "kbpty-XXXXXX").string();
-            if (!::mkdtemp(templ.data())) throw std::runtime_error("cannot make a folder for the program");
-        }
-        folder_ = templ;
-        program_ = folder_ / "KBSetup14";
         std::error_code ec;
-        fs::create_hard_link(built, program_, ec);
-        if (ec) fs::copy_file(built, program_);
-        fs::create_directory(folder_ / "KBdata");
+        fs::create_hard_link(KB_SETUP_PROGRAM, program(), ec);
+        if (ec) fs::copy_file(KB_SETUP_PROGRAM, program());
+        fs::create_directory(kbdata());
     }
-    ~ProgramWithData() {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    const fs::path& program() const { return program_; }
+    fs::path program() const { return folder_ / "KBSetup14"; }
     fs::path kbdata() const { return folder_ / "KBdata"; }
 
 private:
-    fs::path folder_, program_;
+    kb::test::TempFolder folder_;
 };
 
 // One run of the program on a pseudo-terminal of its own. The test keeps

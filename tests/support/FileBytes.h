@@ -4,11 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kb::test {
 
@@ -29,6 +32,16 @@ inline mode_t fileMode(const std::filesystem::path& p) {
     struct stat st {};
     ::stat(p.c_str(), &st);
     return st.st_mode & 07777;
+}
+
+// The names in a folder, sorted, but the one named leaving (a folder's
+// ".making" lock, say).
+inline std::vector<std::string> folderNames(const std::filesystem::path& folder, std::string_view leaving = {}) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename() != leaving) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // n bytes of an image from offset off as hex, "0A FF 10", for comparing

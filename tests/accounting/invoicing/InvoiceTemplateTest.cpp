@@ -6,8 +6,6 @@
 
 #include "accounting/invoicing/InvoiceTemplate.h"
 
-#include <algorithm>
-
 namespace kbtest {
 namespace {
 
@@ -90,11 +88,7 @@ TEST_F(InvoiceTemplateTest, DocumentAndTicketCounter) {
     // Each document folder holds its documents alone (and at most the
     // folder's making lock): nothing is left beside a document for good.
     const auto filesIn = [](const char* folder) {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(kb::DataFolder::file("KBtext", folder)))
-            if (e.path().filename() != ".making") names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
+        return kb::test::folderNames(kb::DataFolder::file("KBtext", folder), ".making");
     };
     ASSERT_TRUE(kb::createWPinvoice(app, in));
     EXPECT_EQ(kb::test::fileBytes(kb::DataFolder::file("KBtext", "invoices") / "i1234.rtf"), "{\\rtf1 1234}");

@@ -4,6 +4,7 @@
 
 #include "support/AppTestFixture.h"
 #include "customers/CustomerTestSupport.h"
+#include "support/FileBytes.h"
 
 #include <algorithm>
 #include <fstream>
@@ -224,10 +225,7 @@ TEST_F(CustomerListsTest, ExportWritesOneTabLineForEachTakenRecordVendorsInclude
     kb::selectCustomers& twice = openSelection("EXPT");
     backend.dialogs.expectSaveFile(file.string());
     drv.click(*twice.selectOK);
-    std::vector<std::string> inFolder;
-    for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
-        inFolder.push_back(e.path().filename().string());
-    EXPECT_EQ(inFolder, std::vector<std::string>{"kbCustExport.txt"});
+    EXPECT_EQ(kb::test::folderNames(file.parent_path()), std::vector<std::string>{"kbCustExport.txt"});
     EXPECT_EQ(readFile(file), firstExport);
 
     // Cancel writes nothing.

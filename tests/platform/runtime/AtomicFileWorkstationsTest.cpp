@@ -95,17 +95,23 @@ struct Writer {
 };
 
 // The writer in a child process: `before` arranges its hooks, then it
-// replaces target with bytes; it exits with its Result.
-template <typename F>
-Writer startWriter(const Making& m, const fs::path& target, const std::string& bytes, Replace how, F before) {
+// writes (write() -> its error code); it exits with its Result.
+template <typename F, typename W>
+Writer startWriterOf(const Making& m, F before, W write) {
     Writer w;
     w.pid = ::fork();
     if (w.pid == 0) {
         namedTemporariesOnlyForTesting = m.namedOnly;
         before();
-        ::_exit(resultOf(replaceWhole(target, bytes, how)));
+        ::_exit(resultOf(write()));
     }
     return w;
+}
+
+// The same writer replacing target with bytes.
+template <typename F>
+Writer startWriter(const Making& m, const fs::path& target, const std::string& bytes, Replace how, F before) {
+    return startWriterOf(m, before, [&] { return replaceWhole(target, bytes, how); });
 }
 
 class AtomicFileWorkstations : public ::testing::Test {
@@ -210,14 +216,9 @@ TEST_F(AtomicFileWorkstations, TwoSaversOfOneDocumentBothFinishAndLeaveNothingBe
         test::TempFolder invoices;
         const fs::path doc = invoices / "i1042.rtf";
         auto saver = [&](const std::string& bytes, bool holdUp) {
-            Writer w;
-            w.pid = ::fork();
-            if (w.pid == 0) {
-                namedTemporariesOnlyForTesting = m.namedOnly;
-                if (holdUp) temporaryMadeForTesting = [](const fs::path&) { ::raise(SIGSTOP); };
-                ::_exit(writeFileAtomically(doc, bytes) ? 1 : 0);
-            }
-            return w;
+            return startWriterOf(
+                m, [&] { if (holdUp) temporaryMadeForTesting = [](const fs::path&) { ::raise(SIGSTOP); }; },
+                [&] { return writeFileAtomically(doc, bytes); });
         };
         Writer first = saver(firstBytes, true);
         ASSERT_GT(first.pid, 0);
@@ -233,10 +234,8 @@ TEST_F(AtomicFileWorkstations, TwoSaversOfOneDocumentBothFinishAndLeaveNothingBe
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first saver finished too";
         EXPECT_EQ(test::fileBytes(doc), firstBytes);
 
-        std::vector<std::string> beside;
-        for (const auto& e : fs::directory_iterator(invoices.path()))
-            if (e.path() != doc && e.path().filename() != ".making") beside.push_back(e.path().filename());
-        EXPECT_TRUE(beside.empty()) << "left beside the document: " << ::testing::PrintToString(beside);
+        EXPECT_EQ(test::folderNames(invoices.path(), ".making"), std::vector<std::string>{"i1042.rtf"})
+            << "nothing is left beside the document";
     }
 }
 
